@@ -1,0 +1,40 @@
+// BasicLink: the one list structure of the object model. Every node is both an entry in one list
+// and the head of its own list of children; deleting a node deletes its children, last first.
+#pragma once
+
+#include <cstdint>
+
+#include "RuntimeClass.h"
+
+class BasicLink {
+    QEL_DECLARE_ROOT_CLASS()
+public:
+    BasicLink() = default;
+    virtual ~BasicLink();
+    virtual void destroy();
+    BasicLink(const BasicLink&) = delete;
+    BasicLink& operator=(const BasicLink&) = delete;
+
+    void addTail(BasicLink* node);
+    void addHead(BasicLink* node);
+    void insertAfter(BasicLink* node, BasicLink* after);
+    void insertBefore(BasicLink* node, BasicLink* before);
+    // Unlinks the child and returns its previous sibling, so a backwards walk can go on.
+    BasicLink* remove(BasicLink* node);
+
+    uint32_t getCount() const;
+    BasicLink* getAt(int32_t n) const;
+    // One child chosen with the engine's random generator; a list of one leaves the seed alone.
+    BasicLink* getRandom() const;
+
+    // Neither mark set: the walks of the object model visit the child.
+    bool isActive() const { return !bMarkedForDeletion && !bInactive; }
+
+    BasicLink* prev = nullptr;
+    BasicLink* next = nullptr;
+    BasicLink* firstChild = nullptr;
+    BasicLink* lastChild = nullptr;
+    BasicLink* owner = nullptr;
+    uint8_t bMarkedForDeletion = 0;
+    uint8_t bInactive = 0;
+};

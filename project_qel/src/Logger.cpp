@@ -1,0 +1,70 @@
+// Logger: UTF-8 log lines stamped with the milliseconds since the previous line. Logging is a best
+// effort: a log that cannot be written never stops the program.
+#include "Logger.h"
+
+#include <cstdarg>
+
+#include "Folders.h"
+#include "Qel.h"
+#include "TimeValue.h"
+
+QEL_IMPLEMENT_NAMED_CLASS(Logger, 0xb95aee60, nullptr, nullptr)
+
+static const char kUtf8Bom[] = "\xEF\xBB\xBF";
+
+UString Logger::getLogName() { return UString(kProductId) + L".log"; }
+UString Logger::getLogPath() { return getUserFolder() + getLogName(); }
+UString Logger::getCrashLogName() { return UString(L"crash.") + kProductId + L".log"; }
+UString Logger::getCrashLogPath() { return getUserFolder() + getCrashLogName(); }
+
+Logger::Logger() : path(getLogPath()) {
+    stream = std::make_unique<FileStream>(path, FileStream::WRITE);
+    if (stream->open) stream->writeString(kUtf8Bom);
+    else stream.reset();
+
+    log(L"Application: %s", getVersionText().c_str());
+    log(L"Current directory: %s", getCurrentFolder().c_str());
+    for (const UString& argument : commandLineArguments) log(L"Command-line parameter: [%s]", argument.c_str());
+    log(L"Log file: %s", path.c_str());
+    TimeValue now;
+    getCurrentTime(now);
+    log(L"Log date: %s UTC", formatDateTime(now).c_str());
+}
+
+Logger::~Logger() = default;
+
+void Logger::logFrom(const UString* format, ...) {
+    if (!stream) return;
+    UString text;
+    va_list args;
+    va_start(args, format);
+    formatText(text, *format, args);
+    va_end(args);
+    writeLine(text);
+}
+
+void Logger::writeLine(const UString& text) {
+    const double now = getAbsoluteTime();
+    const int32_t ms = lastLineTime > 0.0 ? static_cast<int32_t>((now - lastLineTime) * 1000.0) : 0;
+    const UString line = ms != 0 ? formatString(L"+%lu\t%s", static_cast<unsigned long>(static_cast<uint32_t>(ms)), text.c_str())
+                                 : formatString(L"\t%s", text.c_str());
+    stream->writeLine(line);
+    lastLineTime = now;
+}
+
+void Logger::close() {
+    if (!stream) return;
+    stream->flush();
+    stream.reset();
+    copyFile(path, getCrashLogPath());
+}
+
+void qelLogFrom(const char* function, const UString* format, ...) {
+    if (!theEngine || !theEngine->logger) return;
+    UString message;
+    va_list args;
+    va_start(args, format);
+    formatText(message, *format, args);
+    va_end(args);
+    theEngine->logger->log(L"%s(): %s", utf8ToWide(function).c_str(), message.c_str());
+}

@@ -1,0 +1,63 @@
+// MemoryIniFile: a whole ini file held in memory as sections of key and value texts. The engine's
+// configuration files, the services' settings and the texture descriptions live in these. Owns
+// its tables; save() replaces the file on disk only once the new content is safely written.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "ByteBuffer.h"
+#include "NameHash.h"
+#include "TextUtils.h"
+
+class MemoryIniFile {
+public:
+    // Reads the file when the file manager says it exists (archive or disk, as its bForceDisk
+    // says); otherwise starts empty, without a message. save() writes to this name.
+    explicit MemoryIniFile(const UString& fileName);
+    // Parses the bytes; the file name stays empty.
+    explicit MemoryIniFile(const ByteBuffer& buffer);
+    virtual ~MemoryIniFile();
+    MemoryIniFile(const MemoryIniFile&) = delete;
+    MemoryIniFile& operator=(const MemoryIniFile&) = delete;
+
+    // True when the key is in the section; a missing section is created (empty).
+    bool hasKey(const UString& section, const UString& key);
+
+    // A missing key is fatal: test with hasKey and write the default first.
+    UString getString(const UString& section, const UString& key);
+    int32_t getInt(const UString& section, const UString& key);
+    double getDouble(const UString& section, const UString& key);
+    bool getBool(const UString& section, const UString& key);   // first character 'Y'
+
+    void setString(const UString& section, const UString& key, const UString& value);
+    void setInt(const UString& section, const UString& key, int32_t value);
+    void setDouble(const UString& section, const UString& key, double value);
+    void setBool(const UString& section, const UString& key, bool value);
+
+    // Writes the whole file to its name through a temporary file; on failure the old file stays
+    // and a warning is logged. True when the file on disk now holds this content.
+    bool save();
+
+    // The bytes save() writes: BOM, then per section "[name]", "key=value" lines and an empty
+    // line, each ended by a single line feed.
+    std::string toBytes() const;
+
+    const UString& getFileName() const { return fileName; }
+
+    // Text forms of typed values; numbers always use '.' as the decimal point.
+    static UString formatInt(int32_t value);        // "%d"
+    static UString formatDouble(double value);      // "%.8lf"
+    static UString formatBool(bool value);          // "Yes" / "No"
+
+private:
+    using KeyTable = std::unordered_map<UString, UString, NameHash>;
+    using SectionTable = std::unordered_map<UString, KeyTable, NameHash>;
+
+    void parse(const ByteBuffer& buffer);
+    KeyTable& findOrCreateSection(const UString& section);
+
+    UString fileName;
+    SectionTable sections{NameHash::kInitialBuckets};
+};

@@ -1,0 +1,46 @@
+// WadRecord: decoding and checking one directory record, and writing it back.
+#include "WadRecord.h"
+
+#include <cstring>
+
+#include "LittleEndian.h"
+
+bool WadRecord::read(const uint8_t* p, size_t available, WadRecord& out, std::string* problem) {
+    auto fail = [problem](const char* why) {
+        if (problem) *problem = why;
+        return false;
+    };
+    out = WadRecord();
+    if (p == nullptr || available < kSize) return fail("record cut short");
+
+    uint8_t field[kNameSize];
+    std::memcpy(field, p, kNameSize);
+    if (field[0] & 0x80)
+        for (uint8_t& b : field) b ^= kScrambleKey;
+    const void* end = std::memchr(field, 0, kNameSize);
+    const size_t length = end ? static_cast<size_t>(static_cast<const uint8_t*>(end) - field) : kNameSize;
+    out.name.assign(reinterpret_cast<const char*>(field), length);
+    out.offset = readLittleEndian32(p + kOffsetField);
+    out.size = readLittleEndian32(p + kSizeField);
+    out.storedSize = readLittleEndian32(p + kStoredSizeField);
+
+    if (end == nullptr) return fail("name not terminated within its 80 bytes");
+    if (length == 0) return fail("empty name");
+    if (out.offset < 0) return fail("negative offset");
+    if (out.size < 0 || out.storedSize < 0) return fail("negative size");
+    if (out.size > kMaxEntrySize || out.storedSize > kMaxEntrySize) return fail("size beyond the limit");
+    return true;
+}
+
+void WadRecord::write(uint8_t* p) const {
+    std::memset(p, 0, kNameSize);
+    std::memcpy(p, name.data(), name.size() < kNameSize - 1 ? name.size() : kNameSize - 1);
+    writeLittleEndian32(p + kOffsetField, offset);
+    writeLittleEndian32(p + kSizeField, size);
+    writeLittleEndian32(p + kStoredSizeField, storedSize);
+}
+
+bool WadRecord::isWritableName(const std::string& name) {
+    return !name.empty() && name.size() < kNameSize && (static_cast<uint8_t>(name[0]) & 0x80) == 0 &&
+           name.find('\0') == std::string::npos;
+}

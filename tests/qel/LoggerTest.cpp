@@ -1,0 +1,99 @@
+// The log file: header, line stamps, closing with the crash copy, and a folder that cannot be
+// written.
+#include <sys/stat.h>
+
+#include "Folders.h"
+#include "Logger.h"
+#include "Qel.h"
+#include "TestSupport.h"
+
+using qeltest::BareEngine;
+using qeltest::readFileBytes;
+
+namespace {
+
+std::vector<std::string> lines(const std::string& bytes) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n') {
+            out.push_back(bytes.substr(start, i - start));
+            start = i + 1;
+        }
+    return out;
+}
+
+TEST(Logger, WritesBomHeaderAndStampedLines) {
+    commandLineArguments = {L"-one", L"two", L"\u00e9"};
+    BareEngine engine;
+    Logger* logger = theEngine->logger;
+    const std::string logPath = engine.home().userFolder() + "KR7Vindledemo.log";
+    EXPECT_EQ(wideToUtf8(logger->path), logPath);
+
+    logger->log(L"%s(): %s", L"test", L"first");
+    // Lines within the same millisecond carry no count; a later one carries "+ms\t".
+    logger->lastLineTime = getAbsoluteTime() - 0.0019;
+    logger->log(L"late");
+    engine.shutDown();
+    commandLineArguments.clear();
+
+    const std::string bytes = readFileBytes(logPath);
+    ASSERT_GE(bytes.size(), 3u);
+    EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    const std::vector<std::string> all = lines(bytes.substr(3));
+    ASSERT_GE(all.size(), 7u);
+    EXPECT_EQ(all[0], "\tApplication: KR7Vindledemo v4.22.m 64bit ");
+    EXPECT_NE(all[1].find("Current directory: "), std::string::npos);
+    EXPECT_NE(all[2].find("Command-line parameter: [-one]"), std::string::npos);
+    EXPECT_NE(all[3].find("Command-line parameter: [two]"), std::string::npos);
+    EXPECT_NE(all[4].find("Command-line parameter: [\xC3\xA9]"), std::string::npos);
+    EXPECT_NE(all[5].find("Log file: " + logPath), std::string::npos);
+    EXPECT_NE(all[6].find("Log date: "), std::string::npos);
+    EXPECT_NE(all[6].find(" UTC"), std::string::npos);
+    EXPECT_NE(bytes.find("test(): first\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\n+1\tlate\n"), std::string::npos);
+    EXPECT_NE(bytes.find("~Qel(): Done. Clean exit.\n"), std::string::npos);
+    // A clean exit leaves no crash copy.
+    EXPECT_FALSE(qeltest::pathExists(engine.home().userFolder() + "crash.KR7Vindledemo.log"));
+}
+
+TEST(Logger, CloseCopiesOnceAndStopsLogging) {
+    BareEngine engine;
+    Logger* logger = theEngine->logger;
+    logger->log(L"before close");
+    logger->close();
+    logger->log(L"after close");
+    const std::string crash = engine.home().userFolder() + "crash.KR7Vindledemo.log";
+    const std::string copy = readFileBytes(crash);
+    EXPECT_EQ(copy, readFileBytes(engine.home().userFolder() + "KR7Vindledemo.log"));
+    EXPECT_NE(copy.find("before close"), std::string::npos);
+    EXPECT_EQ(copy.find("after close"), std::string::npos);
+    // A second close makes no second copy.
+    qeltest::writeFileBytes(crash, "marker");
+    logger->close();
+    EXPECT_EQ(readFileBytes(crash), "marker");
+}
+
+TEST(Logger, UnwritableFolderMeansNoLogAndNoFailure) {
+    qeltest::TempHome home;
+    // A file where the user folder's first level should be: nothing below it can be created.
+    qeltest::writeFileBytes(home.path() + "/Library", "not a folder");
+    Qel* engine = new Qel(QelBare{});
+    EXPECT_EQ(theEngine->logger->stream, nullptr);
+    theEngine->logger->log(L"dropped");
+    delete engine;
+    EXPECT_FALSE(qeltest::pathExists(home.userFolder() + "KR7Vindledemo.log"));
+}
+
+TEST(Logger, QelLogNamesTheFunction) {
+    BareEngine engine;
+    qelLog("caller", L"value %d of %s", 7, L"seven");
+    QEL_LOG(L"percent %s", L"100%");
+    engine.shutDown();
+    const std::string bytes = readFileBytes(engine.home().userFolder() + "KR7Vindledemo.log");
+    EXPECT_NE(bytes.find("caller(): value 7 of seven\n"), std::string::npos);
+    EXPECT_NE(bytes.find("TestBody(): percent 100%\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// Properties: which fields a container serialises and in which packet form, the text forms of
+// integers, doubles and containers, reading numbers back, and an object's property-driven
+// serialisation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "Packet.h"
+#include "Property.h"
+#include "PropertyContainer.h"
+#include "PropertyDouble.h"
+#include "PropertyInt.h"
+#include "QelBase.h"
+#include "TestSupport.h"
+
+namespace {
+
+// Records every packet call with its value; when reading, hands out the queued values.
+class RecordingPacket : public Packet {
+public:
+    RecordingPacket(bool reading_, int32_t mode_ = 0) : reading(reading_), mode(mode_) {}
+    bool isReading() const override { return reading; }
+    int32_t getModeFlags() const override { return mode; }
+    void doInt(int32_t* v) override {
+        if (reading) *v = static_cast<int32_t>(take());
+        calls.push_back("int " + std::to_string(*v));
+    }
+    void doVarint(uint32_t* v) override {
+        if (reading) *v = static_cast<uint32_t>(take());
+        calls.push_back("varint " + std::to_string(*v));
+    }
+    void doDouble16(double* v) override {
+        if (reading) *v = take();
+        calls.push_back("double16 " + std::to_string(*v));
+    }
+    void doDoubleAsFloat(double* v) override {
+        if (reading) *v = take();
+        calls.push_back("doubleAsFloat " + std::to_string(*v));
+    }
+    void doBool(bool*) override { calls.push_back("bool"); }
+    void doDWORD(uint32_t*) override { calls.push_back("dword"); }
+    void doFloat(float*) override { calls.push_back("float"); }
+    void doFloat16(float*) override { calls.push_back("float16"); }
+    void doUColor(uint32_t*) override { calls.push_back("ucolor"); }
+    void doUString(UString*, int32_t) override { calls.push_back("ustring"); }
+    bool doPointer2(QelBase**) override { calls.push_back("pointer2"); return false; }
+    bool doResourcePointer2(QelBase**) override { calls.push_back("resourcePointer2"); return false; }
+
+    std::vector<std::string> calls;
+    std::deque<double> input;
+
+private:
+    double take() {
+        const double v = input.empty() ? 0.0 : input.front();
+        if (!input.empty()) input.pop_front();
+        return v;
+    }
+    bool reading;
+    int32_t mode;
+};
+
+using Calls = std::vector<std::string>;
+
+std::string num(double v) { return std::to_string(v); }
+
+class PropertyTest : public ::testing::Test {
+protected:
+    qeltest::BareEngine engine;
+};
+
+}  // namespace
+
+TEST_F(PropertyTest, ContainerSerialisesOnlyFieldsWithoutFlagOneOrTwo) {
+    int32_t uid = 12;
+    int32_t state = 7;
+    double timeInState = 1.5;
+    double stateLeft = 0.25;
+    PropertyContainer outer(L"object", 0);
+    outer.addTail(new PropertyInt(L"objectUID", 3, &uid));
+    outer.addTail(new PropertyInt(L"state", 0, &state));
+    PropertyContainer* inner = new PropertyContainer(L"StateBase", 0);
+    inner->addTail(new PropertyDouble(L"timeInState", 4, &timeInState));
+    inner->addTail(new PropertyDouble(L"stateLeft", 1, &stateLeft));
+    outer.addTail(inner);
+
+    // The packet's mode does not matter here: flags 1 and 2 always keep a field out.
+    for (int32_t mode : {0, 1, 2, 3}) {
+        RecordingPacket out(false, mode);
+        outer.serializeValue(&out);
+        EXPECT_EQ(out.calls, (Calls{"int 7", "double16 " + num(1.5)})) << "mode " << mode;
+    }
+
+    RecordingPacket in(true);
+    in.input = {9, 0.5};
+    outer.serializeValue(&in);
+    EXPECT_EQ(state, 9);
+    EXPECT_EQ(timeInState, 0.5);
+    EXPECT_EQ(uid, 12);
+    EXPECT_EQ(stateLeft, 0.25);
+}
+
+TEST_F(PropertyTest, ContainerHonoursDirectionFlagsAndSkipsInactiveChildren) {
+    struct Case { int32_t flags; bool marked; bool inactive; bool written; bool read; };
+    const Case cases[] = {
+        {0, false, false, true, true},
+        {0x200, false, false, true, false},   // only when the packet writes
+        {0x400, false, false, false, true},   // only when the packet reads
+        {0x600, false, false, false, false},
+        {0, true, false, false, false},
+        {0, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.flags) + (c.marked ? " marked" : "") + (c.inactive ? " inactive" : ""));
+        int32_t v = 4;
+        PropertyContainer box(L"box", 0);
+        PropertyInt* p = new PropertyInt(L"v", c.flags, &v);
+        p->bMarkedForDeletion = c.marked;
+        p->bInactive = c.inactive;
+        box.addTail(p);
+        RecordingPacket out(false);
+        box.serializeValue(&out);
+        EXPECT_EQ(out.calls.size(), c.written ? 1u : 0u);
+        RecordingPacket in(true);
+        in.input = {5};
+        box.serializeValue(&in);
+        EXPECT_EQ(in.calls.size(), c.read ? 1u : 0u);
+        EXPECT_EQ(v, c.read ? 5 : 4);
+    }
+}
+
+TEST_F(PropertyTest, KindsChooseTheirPacketForm) {
+    int32_t i = -3;
+    int32_t u = 300;
+    double d = 2.5;
+    struct Case { Property* p; std::string call; };
+    const Case cases[] = {
+        {new PropertyInt(L"i", 0, &i), "int -3"},
+        {new PropertyInt(L"u", 0x40, &u), "varint 300"},
+        {new PropertyDouble(L"d16", 4, &d), "double16 " + num(2.5)},
+        {new PropertyDouble(L"d", 0, &d), "doubleAsFloat " + num(2.5)},
+    };
+    for (const Case& c : cases) {
+        RecordingPacket out(false);
+        c.p->serializeValue(&out);
+        EXPECT_EQ(out.calls, Calls{c.call}) << testing::PrintToString(c.p->name);
+        delete c.p;
+    }
+    // An unsigned varint read back lands in the signed field as its bits.
+    RecordingPacket in(true);
+    in.input = {4294967295.0};
+    PropertyInt back(L"u", 0x40, &u);
+    back.serializeValue(&in);
+    EXPECT_EQ(u, -1);
+}
+
+TEST_F(PropertyTest, NetSerializePassesOnlyToChildrenAndWritesNothingOfItsOwn) {
+    int32_t v = 1;
+    PropertyInt leaf(L"v", 0, &v);
+    RecordingPacket out(false);
+    leaf.netSerialize(&out);
+    EXPECT_TRUE(out.calls.empty());
+
+    PropertyContainer box(L"box", 0);
+    box.addTail(new PropertyInt(L"w", 0, &v));
+    box.netSerialize(&out);
+    EXPECT_TRUE(out.calls.empty());
+}
+
+TEST_F(PropertyTest, ObjectSerialisesItsStateThroughItsProperties) {
+    QelBase o;
+    o.objectUID = 33;
+    o.setState(4, false, 0.0);
+    o.tick(0.0, 0.75);
+    o.setState(6, false, 2.0);
+    RecordingPacket out(false);
+    o.netSerialize(&out);
+    EXPECT_EQ(out.calls, (Calls{"int 4", "double16 " + num(0.75)}));
+
+    QelBase copy;
+    RecordingPacket in(true);
+    in.input = {4, 0.75};
+    copy.netSerialize(&in);
+    EXPECT_EQ(copy.state, 4);
+    EXPECT_EQ(copy.timeInState, 0.75);
+    EXPECT_EQ(copy.objectUID, -1);
+    EXPECT_EQ(copy.stateGoto, 0);
+}
+
+TEST_F(PropertyTest, DoubleTextKeepsOneDigitAfterThePoint) {
+    struct Case { double v; const wchar_t* text; };
+    const Case cases[] = {
+        {3.0, L"3.0"}, {0.1, L"0.1"}, {100.0, L"100.0"}, {1.5, L"1.5"}, {2.0, L"2.0"},
+        {0.125, L"0.125"}, {-2.25, L"-2.25"}, {0.0, L"0.0"}, {1e-10, L"0.0"}, {1.000000001, L"1.000000001"},
+    };
+    for (const Case& c : cases) {
+        double v = c.v;
+        PropertyDouble p(L"d", 0, &v);
+        EXPECT_EQ(p.getValueText(), c.text) << c.v;
+        EXPECT_EQ(p.toString(), std::wstring(L"d:") + c.text);
+    }
+}
+
+TEST_F(PropertyTest, IntTextRoundTripsAndUnreadableTextLeavesTheField) {
+    struct Case { const wchar_t* text; int32_t expected; };
+    const Case cases[] = {
+        {L"42", 42}, {L"  -7", -7}, {L"12abc", 12}, {L"abc", 99}, {L"", 99}, {L"-", 99},
+        {L"99999999999", 2147483647},
+    };
+    for (const Case& c : cases) {
+        int32_t v = 99;
+        PropertyInt p(L"hp", 0, &v);
+        p.setValueText(c.text);
+        EXPECT_EQ(v, c.expected) << testing::PrintToString(std::wstring(c.text));
+    }
+    int32_t v = -15;
+    PropertyInt p(L"hp", 0, &v);
+    EXPECT_EQ(p.getValueText(), L"-15");
+    EXPECT_EQ(p.toString(), L"hp:-15");
+}
+
+TEST_F(PropertyTest, DoubleReadsNumbersAndLeavesTheFieldOnNone) {
+    struct Case { const wchar_t* text; double expected; };
+    const Case cases[] = {{L"2.5", 2.5}, {L" -0.75", -0.75}, {L"3", 3.0}, {L"abc", 9.0}, {L"", 9.0}, {L".", 9.0}};
+    for (const Case& c : cases) {
+        double v = 9.0;
+        PropertyDouble p(L"d", 0, &v);
+        p.setValueText(c.text);
+        EXPECT_EQ(v, c.expected) << testing::PrintToString(std::wstring(c.text));
+    }
+}
+
+TEST_F(PropertyTest, ContainerTextListsItsChildren) {
+    PropertyContainer position(L"position", 0);
+    EXPECT_EQ(position.getValueText(), L"(empty)");
+    EXPECT_EQ(position.toString(), L"position()");
+
+    double x = 1.0;
+    double y = -2.5;
+    int32_t hidden = 5;
+    position.addTail(new PropertyDouble(L"x", 0, &x));
+    position.addTail(new PropertyDouble(L"y", 0, &y));
+    EXPECT_EQ(position.getValueText(), L"...");
+    EXPECT_EQ(position.toString(), L"position(x:1.0,y:-2.5)");
+
+    PropertyContainer outer(L"o", 0);
+    PropertyInt* skipped = new PropertyInt(L"h", 0, &hidden);
+    skipped->bInactive = 1;
+    outer.addTail(skipped);
+    PropertyContainer* empty = new PropertyContainer(L"e", 0);
+    outer.addTail(empty);
+    // The inactive child is left out, and so is its comma.
+    EXPECT_EQ(outer.toString(), L"o(e())");
+    skipped->bInactive = 0;
+    EXPECT_EQ(outer.toString(), L"o(h:5,e())");
+    // Plain properties have no value text of their own.
+    Property bare(L"bare", 0);
+    EXPECT_EQ(bare.getValueText(), L"");
+    EXPECT_EQ(bare.toString(), L"bare:");
+}
+
+TEST_F(PropertyTest, KindsAreRegisteredUnderPropertyWithoutFactories) {
+    for (RuntimeClass* kind : {PropertyContainer::staticClass(), PropertyDouble::staticClass(), PropertyInt::staticClass()}) {
+        EXPECT_EQ(kind->parent, Property::staticClass()) << testing::PrintToString(kind->name);
+        EXPECT_EQ(kind->factory, nullptr);
+    }
+    EXPECT_EQ(Property::staticClass()->parent, QelBase::staticClass());
+    EXPECT_EQ(Property::staticClass()->factory, nullptr);
+}
