@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the project twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test in both builds. Any failure or sanitizer report
-# fails the run.
+# UndefinedBehaviorSanitizer) and runs every test in both builds, then fuzzes the network layer for
+# a bounded time. Any failure or sanitizer report fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install.sh"
@@ -19,4 +19,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 bash "$root/scripts/build.sh" "$root/build-asan" -DQEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 (cd "$root/build-asan" && ctest --output-on-failure -j "$jobs" --timeout 600)
+
+echo "=== fuzzing the network layer (bounded) ==="
+QEL_FUZZ_SECONDS="${QEL_FUZZ_SECONDS:-60}" bash "$root/scripts/fuzz.sh"
 echo "All tests passed."

@@ -1,10 +1,9 @@
-// Process entry: stores the program name and arguments, builds the engine, and takes it down
-// again. The frame loop and the window come with the engine's next steps.
+// Process entry: keeps the program name and the arguments as wide texts, runs the main loop until
+// the player or the application asks to quit, then shuts down.
 #include <clocale>
 
 #include "Folders.h"
-#include "Logger.h"
-#include "Qel.h"
+#include "MainLoop.h"
 
 int main(int argc, char** argv) {
     // Only character classification follows the environment: ini files keep the C decimal point.
@@ -12,8 +11,7 @@ int main(int argc, char** argv) {
     if (argc > 0) programName = extractFileName(utf8ToWide(argv[0]));
     for (int i = 1; i < argc; ++i) commandLineArguments.push_back(utf8ToWide(argv[i]));
 
-    Qel* engine = new Qel();
-    QEL_LOG(L"Engine is up.");
-    delete engine;
+    runMainLoop();
+    exitApplication();
     return 0;
 }

@@ -67,6 +67,7 @@ void BasicLink::insertBefore(BasicLink* node, BasicLink* before) {
 }
 
 BasicLink* BasicLink::remove(BasicLink* node) {
+    if (walkNext == node) walkNext = node->next;
     if (firstChild == lastChild) {
         firstChild = lastChild = nullptr;
     } else {

@@ -37,4 +37,7 @@ public:
     BasicLink* owner = nullptr;
     uint8_t bMarkedForDeletion = 0;
     uint8_t bInactive = 0;
+    // The child a walk over this list visits next. Removing that child moves it on, so a child
+    // that destroys or moves its next sibling during the walk never leaves it dangling.
+    BasicLink* walkNext = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "Folders.h"
 #include "Logger.h"
 #include "Qel.h"
+#include "QelGraphics.h"
 
 QEL_IMPLEMENT_NAMED_CLASS(ErrorManager, 0x2a617545, nullptr, nullptr)
 
@@ -73,6 +74,16 @@ void ErrorManager::errorFrom(const UString* format, ...) {
 
     if (theEngine) theEngine->bShuttingDown = true;
     if (theEngine && theEngine->input) SDL_ShowCursor(1);
+    if (theEngine && theEngine->graphics) {
+        QelGraphics* graphics = theEngine->graphics;
+        graphics->saveScreenshot(getCrashImagePath());
+        if (graphics->bFullScreen) {
+            // Cleared first: a failure inside the restore must not try the restore again.
+            graphics->bFullScreen = false;
+            graphics->restorePresentation(true);
+        }
+        graphics->releaseDevice();
+    }
     fatalErrorBox(text);
     logFatal(L"Forced exit.");
     if (theEngine && theEngine->logger) theEngine->logger->close();

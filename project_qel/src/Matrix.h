@@ -14,3 +14,10 @@ struct Matrix {
     float at(int row, int column) const { return m[4 * column + row]; }
     float& at(int row, int column) { return m[4 * column + row]; }
 };
+
+class QelGraphics;
+struct Vector;
+
+// Multiplies the look-at from eye to target onto the device's current GL matrix: the rotation of
+// lookAtMatrix, then the translation by -eye. Needs the device's context.
+void lookAt(QelGraphics& device, Vector eye, Vector target, Vector up);

@@ -1,18 +1,108 @@
-// NetRole: the current network role (server or client). Only the parts the object model reads are
-// here; the network layer builds on them.
+// NetRole: the network role of a running game, server or client. Owns the map from object id to
+// object and gives ids out, writes and executes the replication commands (spawn, copy, remote
+// call), buffers outgoing commands and sends them on the network clock, and keeps the shared
+// random generator. Commands from a peer are checked before they run; a peer whose data does not
+// hold is dropped, never the program.
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
-class QelBase;
+#include "NetHost.h"
+#include "NetRandom.h"
+#include "Packet.h"
 
-class NetRole {
+class NetPlayback;
+class NetRecorder;
+class RPC;
+
+class NetRole : public NetHost {
 public:
-    virtual ~NetRole() = default;
-    // Deletes a registered object on every machine (through the role's root object).
-    virtual void sendDeleteObject(QelBase* object) = 0;
+    static constexpr int32_t RPCCOUNT = 1536;
 
-    uint8_t bExecutesOnServer = 0;
-    uint8_t bExecutesOnClient = 0;
-    uint8_t bAllowNewObjectRegistations = 0;
+    enum GameType : int32_t { GAME_LOCAL = 0, GAME_TWOPLAYERS = 1, GAME_LAN = 2, GAME_INTERNET = 3 };
+    enum Command : uint8_t { SPAWNOBJ = 0, SPAWNNAMED = 1, COPYOBJ = 2, COMMAND_RPC = 3 };
+    enum QuitReason : int32_t {
+        QUIT_NONE = 0,
+        QUIT_USERQUIT = 1,
+        QUIT_DISCONNECTED = 2,
+        QUIT_GAMEOVER = 3,
+        QUIT_PLAYBACKFINISHED = 4,
+        QUIT_EMERGENCY = 7
+    };
+
+    // The defaults make a bare server role (for tools and tests of single objects).
+    explicit NetRole(const UString& productId = L"", const UString& playerName = L"", int32_t gameType = GAME_LOCAL,
+                     bool isServer = true, double version = 0.0, double networkFrameInterval = 0.05);
+    ~NetRole() override;
+
+    // Network deletion through the root's call; without a root, unregister and delete here.
+    virtual void sendDeleteObject(QelBase* object);
+    // The object registered under the id, or null (packets treat null as broken peer data).
+    virtual QelBase* findObject(int32_t id);
+    void registerObject(QelBase* o, int32_t id = 0);
+    void unregisterObject(QelBase* o);
+    int32_t getObjectCount() const { return static_cast<int32_t>(objectMap.size()); }
+
+    void sendRPC(RPC* call, Packet* packet = nullptr);
+    void writeFullState(Packet* packet = nullptr);
+    void netPostConstructAll();
+
+    void processMessage(Packet* packet) override;
+    // Runs one command; false when the peer's data cannot be used (the caller drops the peer).
+    virtual bool processCommand(Packet* packet, int32_t command);
+    void beforeNewNode(Packet* datagram, const UString& name) override;
+
+    using NetHost::tick;
+    void tick(double time, double dt) override;
+    void render() override;
+
+    // Recording: the header, the full state now, then every payload before it runs. A new
+    // recording replaces the old one; a file that cannot be written leaves the game unrecorded.
+    void startRecording(const UString& path);
+    void stopRecording();
+    // Playback: the header goes into this role now; the network frames then take the records in
+    // place of the network, and the end of the recording sets quitReason 4. Once per role.
+    void startPlayback(const UString& path);
+
+    // QUITUSERQUIT, QUITDISCONNECTED, ... as the identifier text; QUITUNKNOWN for anything else.
+    UString getQuitReasonText() const;
+    void dumpObjectMap();
+
+    bool bExecutesOnServer = false;
+    bool bExecutesOnClient = false;
+    QelBase* root = nullptr;
+    NetRandom netRandom;
+    int32_t nextObjectUID;
+    bool bNoOutput = false;
+    int32_t quitReason = QUIT_NONE;
+    bool bAllowNewObjectRegistations = true;
+    std::unordered_map<int32_t, QelBase*> objectMap;
+    NetRecorder* netRecorder = nullptr;   // owned
+    NetPlayback* netPlayback = nullptr;   // owned
+    Packet outgoing;
+    bool bNetworkFrame = false;
+    int32_t networkFrameCount = 0;
+    double clock = 0.0;
+    double lastStep = 0.0;
+    double nextNetworkFrameTime = 0.0;
+    double networkFrameInterval;
+    std::vector<int32_t> rpcCount;
+    std::vector<int32_t> rpcCountPrevious;
+    // Peers dropped for data that did not hold.
+    int32_t droppedPeers = 0;
+
+protected:
+    // The frame step the network clock advances by; the engine's frame step.
+    virtual double frameStep() const;
+    // A console line in the network form "tag function |   message".
+    static void consoleLog(const wchar_t* function, const UString& message);
+    // Logs why, and disconnects the peer the packet came from; the message's rest is dropped.
+    void rejectPeer(Packet* packet, const UString& why);
+
+private:
+    bool spawn(Packet* packet, bool named);
+    // One recorded payload on a network frame, in place of the network.
+    void receivePlayback();
 };

@@ -4,18 +4,39 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "Console.h"
+#include "Context.h"
+#include "DebugOverlay.h"
 #include "ErrorManager.h"
+#include "EventManager.h"
 #include "FileManager.h"
 #include "Folders.h"
+#include "FontGDI.h"
+#include "KeyCodes.h"
+#include "Language.h"
 #include "Logger.h"
 #include "MemoryIniFile.h"
+#include "QelAudio.h"
+#include "QelGraphics.h"
+#include "QelInput.h"
+#include "QelNetwork.h"
 #include "ResourceManager.h"
 #include "TimeKeeper.h"
+#include "TimeValue.h"
 
 QEL_IMPLEMENT_NAMED_CLASS(Qel, 0x00016602, nullptr, nullptr)
 
 Qel* theEngine = nullptr;
 uint32_t randomSeed = 0;
+bool restartRequested = false;
+
+double timeUpdated = 0.0, timeWorkStart = 0.0, timeTicked = 0.0, timeConsoleTicked = 0.0, timeRendered = 0.0,
+       timeHudDone = 0.0, timePresented = 0.0, timeWaited = 0.0, hudDuration = 0.0;
+int32_t glErrorFrames = 0;
+int32_t residentTextureBytes = 0;
+int32_t residentImageBytes = 0;
 
 uint32_t nextRandom() {
     randomSeed = randomSeed * 214013u + 2531011u;
@@ -70,6 +91,15 @@ Qel::Qel() {
     readStaticConfiguration();
     readUserConfiguration();
     resourceManager = new ResourceManager();
+    eventManager = new EventManager();
+    input = new QelInput();
+    graphics = new QelGraphics();
+    input->initAfterGraphics();
+    audio = new QelAudio();
+    systemFont = new FontGDI();
+    console = new Console();
+    network = new QelNetwork();
+    language = new Language();
     frameTimer.start(0.001);
     QEL_LOG(L"Started.");
 }
@@ -122,6 +152,7 @@ void Qel::readUserConfiguration() {
 
 void Qel::saveConfiguration() {
     if (!userConfig) return;
+    if (graphics) graphics->saveSettings();
     userConfig->setInt(kEngineSection, L"defaultLanguage", defaultLanguage);
     userConfig->save();
 }
@@ -135,13 +166,29 @@ Qel::~Qel() {
     saveConfiguration();
 
     QEL_LOG(L"1...");
+    delete language;
+    language = nullptr;
     QEL_LOG(L"2...");
+    delete network;
+    network = nullptr;
     QEL_LOG(L"3...");
+    if (console) console->destroy();
+    console = nullptr;
     QEL_LOG(L"4...");
+    if (systemFont) systemFont->destroy();
+    systemFont = nullptr;
     QEL_LOG(L"5...");
+    delete audio;
+    audio = nullptr;
     QEL_LOG(L"6...");
+    delete graphics;
+    graphics = nullptr;
     QEL_LOG(L"7...");
+    delete input;
+    input = nullptr;
     QEL_LOG(L"8...");
+    delete eventManager;
+    eventManager = nullptr;
     QEL_LOG(L"9...");
     delete resourceManager;
     resourceManager = nullptr;
@@ -165,4 +212,159 @@ Qel::~Qel() {
     logger = nullptr;
     frameTimer.stop();
     if (theEngine == this) theEngine = nullptr;
+}
+
+void Qel::handleEvent(const SDL_Event& event) {
+    if (input) input->handleEvent(event);
+}
+
+double Qel::getFrameTime() const { return frameTimer.tickTime; }
+
+double Qel::getFrameDelta() const {
+    double delta = frameTimer.tickTime - frameTimer.previousTickTime;
+    if (!bReleaseMode && input) {
+        if (input->keys[DIK_F11]) delta *= 5.0;
+        else if (input->keys[DIK_F10]) delta /= 10.0;
+    }
+    return delta;
+}
+
+void Qel::changeQELmode(int32_t target) {
+    QEL_LOG(L"Change request from %d to %d (t=%.3lf).", qelMode, target, timeKeeper ? timeKeeper->getTime() : 0.0);
+    if (bShuttingDown) {
+        QEL_LOG(L"Shutdown in progress -- ignoring.");
+        return;
+    }
+    while (qelMode != target) {
+        const int32_t oldMode = qelMode;
+        qelMode = oldMode < target ? oldMode + 1 : oldMode - 1;
+        QEL_LOG(L"Changing mode from %d to %d.", oldMode, qelMode);
+        if (audio) audio->onQELmodeChange(oldMode, qelMode);
+        if (graphics) graphics->onQELmodeChange(oldMode, qelMode);
+        if (input) input->onQELmodeChange(oldMode, qelMode);
+        QEL_LOG(L"Notifying %d objects.", static_cast<int32_t>(objectList.getCount()));
+        for (BasicLink* link = objectList.firstChild; link;) {
+            BasicLink* following = link->next;
+            if (link->isActive()) static_cast<OwnerLink*>(link)->object->onQELmodeChange(oldMode, qelMode);
+            link = following;
+        }
+    }
+    QEL_LOG(L"Mode change complete.");
+}
+
+bool Qel::checkMode() {
+    if (qelMode == MODE_OK) {
+        if (!bHasFocus) {
+            changeQELmode(MODE_INACTIVE);
+            return false;
+        }
+        return true;
+    }
+    if (qelMode == MODE_INACTIVE) {
+        if (bHasFocus) {
+            changeQELmode(MODE_OK);
+            return false;
+        }
+        if (graphics && graphics->bFullScreen) {
+            changeQELmode(MODE_LOST);
+            return false;
+        }
+        if (!bTickWhilePaused) sleepMilliseconds(500);
+        return true;
+    }
+    // MODE_LOST: wait for the focus, then build window and context again.
+    if (!bHasFocus) {
+        sleepMilliseconds(100);
+        return false;
+    }
+    if (graphics) graphics->restorePresentation(true);
+    changeQELmode(MODE_INACTIVE);
+    return false;
+}
+
+UString Qel::getScreenshotName() const {
+    TimeValue now;
+    getCurrentTime(now);
+    return formatString(L"%s%s %s %.3lf.%s", getUserFolder().c_str(), kProductId, formatDateTime(now).c_str(),
+                        timeKeeper ? timeKeeper->getTime() : 0.0, L"jpg");
+}
+
+void Qel::takeScreenshot() {
+    // The picture is written by the graphics device, by the extension of the name.
+    if (graphics) graphics->saveScreenshot(getScreenshotName());
+}
+
+void Qel::frame(Context* context) {
+    if (!checkMode()) return;
+    const bool ticking = qelMode == MODE_OK || (bTickWhilePaused && qelMode == MODE_INACTIVE);
+    auto now = [this]() { return timeKeeper ? timeKeeper->getTime() : 0.0; };
+
+    statRenderables = statRenderablesDrawn = statVertices = statTexturesUsed = statTexturePixels = 0;
+    statCollisions = statVBufferWrites = statUpdateVisuals = statInvXforms = 0;
+
+    if (ticking) {
+        ++frameCount;
+        if (input) input->update();
+        if (audio) audio->update();
+        timeUpdated = now();
+        timeWorkStart = now();
+        if (lastFrameTime == 0.0) lastFrameTime = timeWorkStart;
+        if (context) {
+            context->tickFrame();
+            if (eventManager) eventManager->dispatch(context);
+            timeTicked = now();
+        }
+        if (console) console->tickFrame();
+        timeConsoleTicked = now();
+    }
+
+    if (graphics) graphics->setInitialFrameRenderState();
+    if (context) context->renderFrame();
+
+    if (ticking) {
+        timeRendered = now();
+        const double delta = timeRendered - lastFrameTime;
+        const double work = timeRendered - timeWorkStart;
+        lastFrameTime = timeRendered;
+        totalWorkTime += work;
+        fps = 1.0 / std::max(0.00001, delta);
+        const int slot = frameCount % HISTORY_SIZE;
+        frameTimeHistory[slot] = static_cast<int32_t>(std::max(0.00001, work) * 1000.0);
+        textureBytesHistory[slot] = residentTextureBytes;
+        imageBytesHistory[slot] = residentImageBytes;
+        soundBytesHistory[slot] = residentSoundBytes;
+        streamBytesHistory[slot] = residentStreamBytes;
+        if (input && input->keys[DIK_F9] && !input->previousKeys[DIK_F9]) takeScreenshot();
+        DebugOverlay overlay(*this);   // the counters as they stand before the console draws
+        if (console) console->renderFrame();
+        if (debugLevel != 0) overlay.draw();
+    }
+
+    timeHudDone = now();
+    hudDuration = timeHudDone - timeRendered;
+    if (graphics) graphics->present();
+
+    if (ticking) {
+        timePresented = now();
+        frameTimer.waitForTick();
+        timeWaited = now();
+    }
+    if (input) input->typedChar = 0;
+    if (frameCount % 1000 == 0) glErrorFrames = 0;
+
+    if (graphics && graphics->frameGLError != 0) {
+        QEL_LOG(L"WARNING: Frame %d OpenGL error is %s!", frameCount,
+                ErrorManager::getGLErrorName(static_cast<uint32_t>(graphics->frameGLError)).c_str());
+        if (glErrorFrames >= 10) QEL_ERROR(L"Excessive OpenGL errors.");
+        ++glErrorFrames;
+        const int32_t textureBytes = residentTextureBytes;
+        changeQELmode(MODE_LOST);
+        QEL_LOG(L"Purged %dK textures.", (textureBytes - residentTextureBytes) / 1024);
+    }
+    if (graphics) graphics->frameGLError = 0;
+
+    if (bRestartPresentation && qelMode == MODE_OK) {
+        changeQELmode(MODE_LOST);
+        bRestartPresentation = false;
+    }
 }

@@ -26,6 +26,7 @@ class FontGDI;
 class EventManager;
 class Language;
 class Context;
+union SDL_Event;
 
 // Engine modes; they change one step at a time.
 enum QelMode : int32_t { MODE_LOST = 1, MODE_INACTIVE = 2, MODE_OK = 3 };
@@ -37,6 +38,20 @@ uint32_t nextRandom();
 
 class Qel;
 extern Qel* theEngine;
+
+// Set together with defaultLanguage = -1 by the language option; the main loop then deletes and
+// rebuilds engine and application object after the current frame.
+extern bool restartRequested;
+
+// Timing marks of the last frames, in game-clock seconds; the debug overlay prints them.
+extern double timeUpdated, timeWorkStart, timeTicked, timeConsoleTicked, timeRendered, timeHudDone,
+    timePresented, timeWaited, hudDuration;
+// Bytes held by textures in OpenGL and by decoded images; the textures and images raise and lower
+// them, the frame keeps their history.
+extern int32_t residentTextureBytes;
+extern int32_t residentImageBytes;
+// Frames with an OpenGL error since frameCount last passed a multiple of 1000; survives restarts.
+extern int32_t glErrorFrames;
 
 // Tag for the engine without SDL video and without the data folder's static configuration:
 // logger, error manager, time keeper, file manager, user configuration and resource manager only.
@@ -57,6 +72,17 @@ public:
 
     // Writes the engine's own settings and saves the user configuration.
     void saveConfiguration();
+    // Every SDL event, between frames: passed on to the input object.
+    void handleEvent(const SDL_Event& event);
+    // One turn of the main loop on the given context (or none).
+    void frame(Context* context);
+    // Steps qelMode to the target one mode at a time, telling every service and object.
+    void changeQELmode(int32_t target);
+    // The frame clock: the frame timer's tick time and the step between the last two ticks.
+    double getFrameTime() const;
+    double getFrameDelta() const;
+    // The F9 screenshot's file name: user folder, product id, date and time, game clock.
+    UString getScreenshotName() const;
 
     Logger* logger = nullptr;
     MemoryIniFile* userConfig = nullptr;
@@ -123,6 +149,9 @@ public:
 
 private:
     void startLog();
+    // The mode check at the start of a frame; false when the frame ends there.
+    bool checkMode();
+    void takeScreenshot();
     void readStaticConfiguration();
     void readUserConfiguration();
 };

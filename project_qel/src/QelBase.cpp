@@ -6,10 +6,18 @@
 #include "ErrorManager.h"
 #include "EventManager.h"
 #include "NetRole.h"
+#include "Packet.h"
 #include "PropertyContainer.h"
 #include "PropertyInt.h"
 #include "Qel.h"
 #include "QelNetwork.h"
+#include "RPCAddChild.h"
+#include "RPCDeleteChildren.h"
+#include "RPCForceState.h"
+#include "RPCNetConstruct.h"
+#include "RPCNetPostConstruct.h"
+#include "RPCRemoveChild.h"
+#include "RPCSetState.h"
 
 QEL_IMPLEMENT_NAMED_CLASS(QelBase, 0x4e8e73dd, BasicLink::staticClass(), (qelFactory<QelBase, BasicLink>))
 
@@ -37,9 +45,11 @@ QelBase* QelBase::getParent() const { return dynamic_cast<QelBase*>(owner); }
 
 template <class Visit>
 void QelBase::walkChildren(Visit visit) {
-    // Read next first: the visit may destroy the child, or the child may remove itself.
-    for (BasicLink* link = firstChild; link;) {
-        BasicLink* following = link->next;
+    // The next child is taken before the visit and kept up to date by remove: the visit may
+    // destroy the child, its next sibling, or move either elsewhere.
+    BasicLink* const outerWalk = walkNext;
+    for (BasicLink* link = firstChild; link; link = walkNext) {
+        walkNext = link->next;
         QelBase* child = static_cast<QelBase*>(link);
         if (child->bMarkedForDeletion) {
             child->destroy();
@@ -47,8 +57,8 @@ void QelBase::walkChildren(Visit visit) {
             visit(child);
             if (child->bMarkedForDeletion) child->destroy();
         }
-        link = following;
     }
+    walkNext = outerWalk;
 }
 
 void QelBase::tick(double total, double dt) {
@@ -102,13 +112,143 @@ void QelBase::onInputModeChange() {}
 void QelBase::onLowMemory() {}
 void QelBase::onPresentationChange() {}
 
+namespace {
+constexpr uint32_t kSerializeMarker = 0xfefdfcfbu;
+}  // namespace
+
+bool QelBase::isAncestorOf(const QelBase* o) const {
+    for (const QelBase* p = o ? o->getParent() : nullptr; p; p = p->getParent())
+        if (p == this) return true;
+    return false;
+}
+
+// Reads references up to the null one and appends each as a child. A reference that would make a
+// loop (this object or one of its parents) is broken data: the packet is marked and reading stops.
+static void readChildReferences(QelBase* self, Packet* packet) {
+    for (;;) {
+        QelBase* child = nullptr;
+        if (!packet->doPointer2(&child) || packet->isBroken()) return;
+        if (child == self || child->isAncestorOf(self)) {
+            packet->markBroken();
+            return;
+        }
+        if (child->owner) child->owner->remove(child);   // a list node is in one list at a time
+        self->addTail(child);
+    }
+}
+
 void QelBase::netSerialize(Packet* packet) {
     PropertyContainer* properties = getProperties();
     properties->serializeValue(packet);
     delete properties;
+    if (packet->getModeFlags() & Packet::FLAG_CLASS_IDS) {
+        uint32_t marker = kSerializeMarker;
+        packet->doDWORD(&marker);
+        // Read from outside, a wrong marker means writer and reader disagree about the fields.
+        if (marker != kSerializeMarker) {
+            packet->markBroken();
+            return;
+        }
+    }
+    bool hasChildren = firstChild != nullptr;
+    packet->doBool(&hasChildren);
+    if (!hasChildren) return;
+    if (packet->isReading()) {
+        readChildReferences(this, packet);
+        return;
+    }
+    const bool replicating = (packet->getModeFlags() & Packet::FLAG_REPLICATION) != 0;
+    for (BasicLink* link = firstChild; link; link = link->next) {
+        QelBase* child = static_cast<QelBase*>(link);
+        if (!replicating || child->objectUID > 0) packet->doPointer2(&child);
+    }
+    QelBase* none = nullptr;
+    packet->doPointer2(&none);
 }
 
-void QelBase::netSerializeChildren(Packet*) {}
+void QelBase::netSerializeChildren(Packet* packet) {
+    bool hasChildren = firstChild != nullptr;
+    packet->doBool(&hasChildren);
+    if (!hasChildren) return;
+    if (packet->isReading()) {
+        readChildReferences(this, packet);
+        return;
+    }
+    for (BasicLink* link = firstChild; link; link = link->next) {
+        QelBase* child = static_cast<QelBase*>(link);
+        if (child->objectUID > 0) packet->doPointer2(&child);
+    }
+    QelBase* none = nullptr;
+    packet->doPointer2(&none);
+}
+
+void QelBase::setState(int32_t newState, double delay) {
+    if (delay == 0.0) {
+        StateBase::setState(newState, false, 0.0);
+        return;
+    }
+    NetRole* role = THEROLE;
+    if (!role || role->isServer()) {
+        // Calls made by a state-change hook here must reach the clients.
+        const bool saved = role ? role->bExecutesOnClient : false;
+        if (role) role->bExecutesOnClient = false;
+        StateBase::setState(newState, false, delay);
+        if (role) role->bExecutesOnClient = saved;
+    }
+    if (!role || role->isClient()) {
+        const bool saved = role ? role->bExecutesOnServer : false;
+        if (role) role->bExecutesOnServer = false;
+        setStateGoto(newState);
+        if (role) role->bExecutesOnServer = saved;
+    }
+}
+
+void QelBase::rpcDeleteChildren(QelBase* target) {
+    RPCDeleteChildren call;
+    call.target = target;
+    call.send();
+}
+
+void QelBase::rpcAddChild(QelBase* target, QelBase* child) {
+    RPCAddChild call;
+    call.target = target;
+    call.child = child;
+    call.send();
+}
+
+void QelBase::rpcRemoveChild(QelBase* target, QelBase* child) {
+    RPCRemoveChild call;
+    call.target = target;
+    call.child = child;
+    call.send();
+}
+
+void QelBase::rpcNetConstruct(QelBase* target) {
+    RPCNetConstruct call;
+    call.target = target;
+    call.send();
+}
+
+void QelBase::rpcNetPostConstruct(QelBase* target) {
+    RPCNetPostConstruct call;
+    call.target = target;
+    call.send();
+}
+
+void QelBase::rpcForceState(QelBase* target, int32_t state) {
+    RPCForceState call;
+    call.target = target;
+    call.state = state;
+    call.send();
+}
+
+void QelBase::rpcSetState(QelBase* target, int32_t state, double delay) {
+    RPCSetState call;
+    call.target = target;
+    call.state = state;
+    call.delay = delay;
+    call.send();
+}
 void QelBase::netPostReplicate() {}
 void QelBase::netPostConstruct() {}
 

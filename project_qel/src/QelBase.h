@@ -55,6 +55,22 @@ public:
     // A new container named after the object; the caller owns it.
     PropertyContainer* getProperties();
     bool isValidUID() const { return objectUID > 0; }
+    // True when this object is a parent, grandparent ... of o.
+    bool isAncestorOf(const QelBase* o) const;
+
+    // The state change that respects the roles: now everywhere for delay 0; with a delay the
+    // server schedules it and a client only records the target (the server's change follows).
+    using StateBase::setState;
+    void setState(int32_t newState, double delay);
+
+    // The tree and state calls, run on the server and on every client (flags 3).
+    static void rpcDeleteChildren(QelBase* target);
+    static void rpcAddChild(QelBase* target, QelBase* child);
+    static void rpcRemoveChild(QelBase* target, QelBase* child);
+    static void rpcNetConstruct(QelBase* target);
+    static void rpcNetPostConstruct(QelBase* target);
+    static void rpcForceState(QelBase* target, int32_t state);
+    static void rpcSetState(QelBase* target, int32_t state, double delay);
     QelBase* getParent() const;
 
     uint8_t bVisible = 1;

@@ -1,5 +1,5 @@
-// ReferenceList: the references that point at an object. When the object goes, every reference
-// still in the list is cleared, so nothing keeps a dangling pointer to it.
+// ReferenceList: the object links that point at one object. When the object goes, every link
+// still in the list is cleared, first link first, and each link's holder hears of it.
 #pragma once
 
 #include "BasicLink.h"
@@ -7,6 +7,6 @@
 class ReferenceList : public BasicLink {
 public:
     ReferenceList() = default;
-    // Clears the references without deleting them: their holders own them.
+    // Clears the links without deleting them: their holders own them.
     ~ReferenceList() override;
 };

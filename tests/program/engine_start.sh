@@ -1,58 +1,77 @@
 #!/usr/bin/env bash
-# Starts the built game headless in a private HOME and checks what it writes: the log, the user
-# configuration, and the fatal reports for a missing or incomplete static configuration.
+# Starts the built game under a private X server in a private HOME and checks what it writes: the
+# log, the user configuration with every key's default, and the fatal reports for a missing or
+# incomplete static configuration.
 set -uo pipefail
+source "$(dirname "$0")/common.bash"
+ensure_xvfb "$@"
 bin="$1"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+trap 'kill_game; rm -rf "$work"' EXIT
 
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QEL_HEADLESS=1
-user="Library/Application Support/Brindlemark studios/KR7Vindledemo/4.22"
+good_static() { echo "\xEF\xBB\xBF[Language]\nsingleLanguage=-1\nlanguageMask=\n[Edition]\nbHoliday=No\n[Graphics]\nditherDepth=0\nhq2x=$1\n"; }
 
-# Runs a copy of the game whose static configuration is given on standard input.
-run_game() {
-    local name="$1"; shift
-    mkdir -p "$work/$name/game" "$work/$name/home"
-    cp "$bin/KR7Vindledemo" "$work/$name/game/"
-    if [ "$name" != "missing" ]; then cat > "$work/$name/game/KR7Vindledemo.cfg.static"; fi
-    (cd "$work/$name" && HOME="$work/$name/home" timeout 60 ./game/KR7Vindledemo "$@" > out.txt 2>&1)
-    echo $? > "$work/$name/status"
-}
-
-good_static() {
-    printf '\xEF\xBB\xBF[Language]\nsingleLanguage=-1\nlanguageMask=\n[Edition]\nbHoliday=No\n[Graphics]\nditherDepth=0\nhq2x=%s\n' "$1"
-}
-
-# A normal start and clean exit.
-good_static 1 | run_game ok first "second arg"
-[ "$(cat "$work/ok/status")" = 0 ] || { cat "$work/ok/out.txt"; fail "clean start exited with $(cat "$work/ok/status")"; }
-log="$work/ok/home/$user/KR7Vindledemo.log"
-cfg="$work/ok/home/$user/KR7Vindledemo.cfg"
+# A normal start, a few frames, Alt+Q and a clean exit.
+install_game "$bin" "$work/ok" "$(good_static 1)"
+start_game "$work/ok" first "second arg"
+win="$(wait_window)" || { cat "$work/ok/out.txt"; fail "no game window"; }
+sleep 1
+xdotool key --window "$win" alt+q
+wait_exit 20; status="$exit_status"
+[ "$status" = 0 ] || { cat "$work/ok/out.txt"; fail "clean start exited with $status"; }
+log="$work/ok/home/$user_dir/KR7Vindledemo.log"
+cfg="$work/ok/home/$user_dir/KR7Vindledemo.cfg"
 grep -q "Command-line parameter: \[first\]" "$log" || fail "first argument not logged"
 grep -q "Command-line parameter: \[second arg\]" "$log" || fail "second argument not logged"
-grep -q "Qel(): Started." "$log" || fail "no start line"
-grep -q "HQ2X: 1" "$log" || fail "no HQ2X line"
-grep -q "~Qel(): Done. Clean exit." "$log" || fail "no clean exit line"
-grep -q "\[Qel\]$" "$cfg" || fail "user configuration lacks the engine section"
-grep -q "^bEnableDelayedLoad=Yes$" "$cfg" || fail "user configuration lacks its defaults"
-[ ! -e "$work/ok/home/$user/crash.KR7Vindledemo.log" ] || fail "clean run left a crash log"
+for line in "Using SDL linked version: " "Using SDL compiled version: " "SDL_GetBasePath: " "Starting SDL..." \
+            "HQ2X: 1" "QelAudio(): Started." "QelNetwork(): Done." "Qel(): Started." "createQEL(): Entering game loop." \
+            "deleteQEL(): QEL shutting down..." "~Qel(): Initiating shutdown..." "~Qel(): Done. Clean exit."; do
+    grep -qF "$line" "$log" || fail "log lacks '$line'"
+done
+compiled="$(sdl2-config --version 2>/dev/null || pkg-config --modversion sdl2)"
+grep -qF "Using SDL compiled version: $compiled" "$log" || fail "compiled SDL version is not $compiled"
+# The shutdown steps, in their order.
+prev=0
+for step in 1 2 3 4 5 6 7 8 9 10 11 12 13 14; do
+    n="$(grep -n "~Qel(): $step\.\.\.$" "$log" | head -1 | cut -d: -f1)"
+    [ -n "$n" ] && [ "$n" -gt "$prev" ] || fail "shutdown step $step missing or out of order"
+    prev="$n"
+done
+for line in "[Qel]" "warning=Do NOT modify this file unless you are explicitly instructed to do so!" "debugLevel=0" \
+            "debugCode=1" "maxFrameDuration=0.50000000" "defaultLanguage=-2" "bTickWhilePaused=No" \
+            "bEnableDelayedLoad=Yes" "[QelAudio]" "bNoAudio=No" "frequency=22050" "mixBufferDuration=0.10000000" \
+            "[QelNetwork]" "bEmulateLocalhost=Yes" "[QelGraphics]" "[QelInput]"; do
+    grep -qxF "$line" <(sed 's/^\xEF\xBB\xBF//' "$cfg") || fail "user configuration lacks '$line'"
+done
+[ ! -e "$work/ok/home/$user_dir/crash.KR7Vindledemo.log" ] || fail "clean run left a crash log"
 
-# A scale factor other than 1 or 2 is logged as read and then taken as 1.
-good_static 0 | run_game hq0
-[ "$(cat "$work/hq0/status")" = 0 ] || fail "hq2x=0 start failed"
-grep -q "HQ2X: 0" "$work/hq0/home/$user/KR7Vindledemo.log" || fail "hq2x value not logged"
+# A scale factor other than 1 or 2 is logged as read and then taken as 1; the window's close ends it.
+install_game "$bin" "$work/hq0" "$(good_static 0)"
+start_game "$work/hq0"
+win="$(wait_window)" || fail "no game window for hq2x=0"
+close_window "$win"
+wait_exit 20; status="$exit_status"
+[ "$status" = 0 ] || fail "hq2x=0 run exited with $status"
+grep -q "HQ2X: 0" "$work/hq0/home/$user_dir/KR7Vindledemo.log" || fail "hq2x value not logged"
 
 # No static configuration: the file manager's fatal verification error.
-run_game missing < /dev/null
-[ "$(cat "$work/missing/status")" = 255 ] || fail "missing static configuration exited with $(cat "$work/missing/status")"
+install_game "$bin" "$work/missing" none
+start_game "$work/missing"
+wait_exit 30; status="$exit_status"
+[ "$status" = 255 ] || fail "missing static configuration exited with $status"
 grep -q "^\*\*\* ERROR \*\*\* " "$work/missing/out.txt" || fail "no error report on standard output"
 grep -q "KR7Vindledemo.cfg.static" "$work/missing/out.txt" || fail "report does not name the file"
-grep -q "error(): Forced exit." "$work/missing/home/$user/crash.KR7Vindledemo.log" || fail "no crash log"
+grep -q "error(): Forced exit." "$work/missing/home/$user_dir/crash.KR7Vindledemo.log" || fail "no crash log"
 
-# A static configuration without the edition section: the missing-key error for bHoliday.
-printf '[Language]\nsingleLanguage=-1\nlanguageMask=\n[Graphics]\nditherDepth=0\nhq2x=1\n' | run_game noedition
-[ "$(cat "$work/noedition/status")" = 255 ] || fail "missing key exited with $(cat "$work/noedition/status")"
-grep -q "Key 'bHoliday' could not be found in section 'Edition'." "$work/noedition/out.txt" || { cat "$work/noedition/out.txt"; fail "wrong missing-key report"; }
+# A static configuration without the edition section: the missing-key error for bHoliday, exactly.
+install_game "$bin" "$work/noedition" "[Language]\nsingleLanguage=-1\nlanguageMask=\n[Graphics]\nditherDepth=0\nhq2x=1\n"
+start_game "$work/noedition"
+wait_exit 30; status="$exit_status"
+[ "$status" = 255 ] || fail "missing key exited with $status"
+report="$(grep -A4 '^\*\*\* ERROR \*\*\*' "$work/noedition/out.txt")"
+expected_first="*** ERROR *** Error: Key 'bHoliday' could not be found in section 'Edition'."
+[ "$(echo "$report" | head -1)" = "$expected_first" ] || { cat "$work/noedition/out.txt"; fail "wrong missing-key report"; }
+echo "$report" | grep -q "^ Function: " || fail "report lacks its function line"
+[ -z "$(xdotool search --pid "$game_pid" 2>/dev/null)" ] || fail "window left behind"
 
 echo "engine start: all checks passed"

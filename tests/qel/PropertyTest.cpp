@@ -12,7 +12,13 @@
 #include "Property.h"
 #include "PropertyContainer.h"
 #include "PropertyDouble.h"
+#include "PropertyBool.h"
+#include "PropertyDWORD.h"
+#include "PropertyFloat.h"
 #include "PropertyInt.h"
+#include "PropertyPointer.h"
+#include "PropertyUColor.h"
+#include "PropertyUString.h"
 #include "QelBase.h"
 #include "TestSupport.h"
 
@@ -21,9 +27,7 @@ namespace {
 // Records every packet call with its value; when reading, hands out the queued values.
 class RecordingPacket : public Packet {
 public:
-    RecordingPacket(bool reading_, int32_t mode_ = 0) : reading(reading_), mode(mode_) {}
-    bool isReading() const override { return reading; }
-    int32_t getModeFlags() const override { return mode; }
+    RecordingPacket(bool reading_, int32_t mode_ = 0) : Packet(mode_, 0), reading(reading_) { bWriting = !reading_; }
     void doInt(int32_t* v) override {
         if (reading) *v = static_cast<int32_t>(take());
         calls.push_back("int " + std::to_string(*v));
@@ -59,7 +63,6 @@ private:
         return v;
     }
     bool reading;
-    int32_t mode;
 };
 
 using Calls = std::vector<std::string>;
@@ -177,7 +180,8 @@ TEST_F(PropertyTest, ObjectSerialisesItsStateThroughItsProperties) {
     o.setState(6, false, 2.0);
     RecordingPacket out(false);
     o.netSerialize(&out);
-    EXPECT_EQ(out.calls, (Calls{"int 4", "double16 " + num(0.75)}));
+    // The state's fields, then the bit that says the object has no children.
+    EXPECT_EQ(out.calls, (Calls{"int 4", "double16 " + num(0.75), "bool"}));
 
     QelBase copy;
     RecordingPacket in(true);
@@ -262,10 +266,97 @@ TEST_F(PropertyTest, ContainerTextListsItsChildren) {
 }
 
 TEST_F(PropertyTest, KindsAreRegisteredUnderPropertyWithoutFactories) {
-    for (RuntimeClass* kind : {PropertyContainer::staticClass(), PropertyDouble::staticClass(), PropertyInt::staticClass()}) {
+    for (RuntimeClass* kind : {PropertyContainer::staticClass(), PropertyDouble::staticClass(), PropertyInt::staticClass(),
+                               PropertyBool::staticClass(), PropertyDWORD::staticClass(), PropertyFloat::staticClass(),
+                               PropertyPointer::staticClass(), PropertyUColor::staticClass(),
+                               PropertyUString::staticClass()}) {
         EXPECT_EQ(kind->parent, Property::staticClass()) << testing::PrintToString(kind->name);
         EXPECT_EQ(kind->factory, nullptr);
     }
     EXPECT_EQ(Property::staticClass()->parent, QelBase::staticClass());
     EXPECT_EQ(Property::staticClass()->factory, nullptr);
+}
+
+TEST_F(PropertyTest, EveryKindWritesAndReadsItsTextForm) {
+    bool b = true;
+    uint32_t dw = 0xBEEF;
+    float f = 1.5f;
+    int32_t i = -42;
+    double d = 0.125;
+    uint32_t color = 0x44332211;   // memory bytes 11 22 33 44: red, green, blue, alpha
+    UString s = L"Pilot";
+    QelBase* none = nullptr;
+    struct Case {
+        Property* p;
+        const wchar_t* text;       // getValueText
+        const wchar_t* shown;      // toString
+        const wchar_t* input;      // setValueText ...
+        const wchar_t* after;      // ... and the text it gives then
+    };
+    const Case cases[] = {
+        {new PropertyBool(L"b", 0, &b), L"\x0e", L"b:true", L"0", L"\x0e"},   // no text form to read
+        {new PropertyDWORD(L"dw", 0, &dw), L"0000beef", L"dw:0000beef", L"ff00", L"0000ff00"},
+        {new PropertyFloat(L"f", 0, &f), L"1.5", L"f:1.5", L"2.25", L"2.25"},
+        {new PropertyInt(L"i", 0, &i), L"-42", L"i:-42", L"17", L"17"},
+        {new PropertyDouble(L"d", 0, &d), L"0.125", L"d:0.125", L"3", L"3.0"},
+        {new PropertyUColor(L"c", 0, &color), L"44112233", L"c:44112233", L"80aabbcc", L"80aabbcc"},
+        {new PropertyUString(L"s", 0, &s), L"Pilot", L"s:Pilot", L"Ace", L"Ace"},
+        {new PropertyPointer(L"p", 0, &none, QelBase::staticClass()), L"NULL", L"p:NULL", L"0", L"NULL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.p->name));
+        EXPECT_EQ(c.p->getValueText(), c.text);
+        EXPECT_EQ(c.p->toString(), c.shown);
+        c.p->setValueText(c.input);
+        EXPECT_EQ(c.p->getValueText(), c.after);
+        c.p->setValueText(L"zz");   // no number: unchanged
+        EXPECT_EQ(c.p->getValueText(), std::wstring(c.p->name == L"s" ? L"zz" : c.after));
+        delete c.p;
+    }
+    bool off = false;
+    PropertyBool pb(L"b", 0, &off);
+    EXPECT_EQ(pb.getValueText(), L"\x0d");
+    EXPECT_EQ(pb.toString(), L"b:false");
+    // The colour text restores the same memory bytes.
+    uint32_t back = 0;
+    PropertyUColor pc(L"c", 0, &back);
+    pc.setValueText(L"44112233");
+    EXPECT_EQ(back, 0x44332211u);
+    // A pointer to an object without a resource name shows its class and id; an address is not
+    // taken back.
+    QelBase target;
+    target.objectUID = 9;
+    QelBase* field = &target;
+    PropertyPointer pp(L"p", 0, &field, QelBase::staticClass());
+    EXPECT_EQ(pp.toString(), L"p:QelBase9");
+    pp.setValueText(pp.getValueText());
+    EXPECT_EQ(field, &target);
+    pp.setValueText(L"0");
+    EXPECT_EQ(field, nullptr);
+}
+
+TEST_F(PropertyTest, NewKindsChooseTheirPacketForm) {
+    bool b = true;
+    uint32_t dw = 1;
+    float f = 1.0f;
+    uint32_t c = 2;
+    UString s = L"x";
+    QelBase* p = nullptr;
+    struct Case { Property* p; std::string call; };
+    const Case cases[] = {
+        {new PropertyBool(L"b", 0, &b), "bool"},
+        {new PropertyDWORD(L"dw", 0, &dw), "dword"},
+        {new PropertyFloat(L"f", 0, &f), "float"},
+        {new PropertyFloat(L"f16", 4, &f), "float16"},
+        {new PropertyUColor(L"c", 0, &c), "ucolor"},
+        {new PropertyUString(L"s", 0, &s), "ustring"},
+        {new PropertyPointer(L"p", 0, &p, QelBase::staticClass()), "pointer2"},
+        {new PropertyPointer(L"r", 0x20, &p, QelBase::staticClass()), "resourcePointer2"},
+    };
+    for (const Case& k : cases) {
+        RecordingPacket out(false);
+        k.p->serializeValue(&out);
+        EXPECT_EQ(out.calls, Calls{k.call}) << testing::PrintToString(k.p->name);
+        delete k.p;
+    }
 }

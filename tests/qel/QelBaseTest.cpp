@@ -35,6 +35,15 @@ public:
         log->push_back("tick " + name);
         QelBase::tick(total, dt);
         if (markInWalk) bMarkedForDeletion = 1;
+        if (victim) {
+            delete victim;
+            victim = nullptr;
+        }
+        if (moveTo) {
+            if (owner) owner->remove(this);
+            moveTo->addTail(this);
+            moveTo = nullptr;
+        }
     }
     void render() override {
         log->push_back("render " + name);
@@ -54,6 +63,8 @@ public:
     std::string name;
     Log* log;
     bool markInWalk = false;
+    Probe* victim = nullptr;      // deleted during this object's tick
+    QelBase* moveTo = nullptr;    // this object moves itself there during its tick
     bool hit = false;
     bool takesPreview = false;
     bool takesBubble = false;
@@ -210,6 +221,25 @@ TEST_F(QelBaseTest, TickAndRenderSkipInactiveAndDestroyMarkedChildren) {
             EXPECT_EQ(idle->timeInState, 0.0);
         }
     }
+}
+
+TEST_F(QelBaseTest, TickSurvivesChildrenThatDeleteOrMoveTheirNeighbours) {
+    Log local;
+    Probe parent("p", &local);
+    Probe other("other", &local);
+    Probe* a = new Probe("a", &local);
+    Probe* b = new Probe("b", &local);
+    Probe* c = new Probe("c", &local);
+    Probe* d = new Probe("d", &local);
+    for (Probe* x : {a, b, c, d}) parent.addChild(x);
+    a->victim = b;        // the next sibling goes while the walk is on a
+    c->moveTo = &other;   // c leaves for another list during its own tick
+    local.clear();
+    parent.tick(1.0, 0.1);
+    EXPECT_EQ(local, (Log{"tick p", "tick a", "~b", "tick c", "tick d"}));
+    EXPECT_EQ(parent.getCount(), 2u);
+    EXPECT_EQ(other.getCount(), 1u);
+    EXPECT_EQ(parent.walkNext, nullptr);
 }
 
 TEST_F(QelBaseTest, TickRunsTheStateClockFirst) {

@@ -32,8 +32,7 @@ public:
 // Records the state's packet calls; when reading, hands out the queued values.
 class RecordingPacket : public Packet {
 public:
-    explicit RecordingPacket(bool reading_) : reading(reading_) {}
-    bool isReading() const override { return reading; }
+    explicit RecordingPacket(bool reading_) : Packet(0, 0), reading(reading_) { bWriting = !reading_; }
     void doInt(int32_t* v) override {
         if (reading) *v = static_cast<int32_t>(take());
         calls.push_back("int " + std::to_string(*v));
@@ -183,6 +182,7 @@ TEST(StateBase, SetStateGotoOnlyRecords) {
 }
 
 TEST(StateBase, PacketCarriesStateGotoAndTimeButNotTheDelay) {
+    qeltest::BareEngine engine;   // packets are engine objects
     Machine writer;
     writer.setState(3, false, 0.0);
     writer.tick(0.0, 1.25);

@@ -1,0 +1,11 @@
+// GameGlobal: the game's application object, the game's subclass of the menu framework's Global.
+// The main loop creates it right after the engine object and deletes it before the engine.
+#pragma once
+
+#include "Global.h"
+
+class GameGlobal : public Global {
+public:
+    GameGlobal();
+    ~GameGlobal() override;
+};

@@ -1,0 +1,31 @@
+// Global: the application object's base, one per run (theApplication). Owns the screen stack
+// that every frame ticks and renders, and the web link the player chose on the way out. The game
+// derives its own application object from it.
+#pragma once
+
+#include "TextUtils.h"
+
+class ContextManager;
+
+class Global {
+public:
+    Global();
+    // Deletes the screens, then saves the player's data.
+    virtual ~Global();
+    Global(const Global&) = delete;
+    Global& operator=(const Global&) = delete;
+
+    // Once, right after construction: finalises the class registry and builds the screen stack.
+    virtual void initPreLoader();
+    // Applies the player's settings to the engine: frame rate and presentation.
+    virtual void applySettings();
+    // Saves the player's data and the engine's configuration.
+    virtual void saveUserData();
+
+    static constexpr double kMaxFrameRate = 60.0;
+
+    ContextManager* contextManager = nullptr;   // the screen stack, owned
+    UString pendingWebLink;                     // opened after shut-down when not empty
+};
+
+extern Global* theApplication;

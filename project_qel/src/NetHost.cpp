@@ -1,0 +1,329 @@
+// NetHost: dispatch of received datagrams, the handshake, fragmenting payloads, serving resend
+// requests and dropping peers that fall silent. Datagrams that do not parse are ignored.
+#include "NetHost.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "ControlDatagram.h"
+#include "DataDatagram.h"
+#include "Logger.h"
+#include "NetConnection.h"
+#include "Qel.h"
+#include "QelNetwork.h"
+
+NetHost::NetHost(const UString& productId_, const UString& playerName_, int32_t gameType_, bool isServer_, double version_)
+    : gameType(gameType_),
+      bServer(isServer_),
+      sendBuffer(Packet::FLAG_REPLICATION, Packet::DEFAULT_CAPACITY),
+      productId(productId_),
+      version(version_),
+      playerName(playerName_) {
+    QEL_LOG(L"Creating %s host...", bServer ? L"SERVER" : L"CLIENT");
+}
+
+NetHost::~NetHost() {
+    while (!nodes.empty()) disconnectNode(nodes.back(), true);
+    inQready.clear();
+    if (ownsConnection) delete connection;
+    connection = nullptr;
+}
+
+void NetHost::consoleLine(const UString& message) {
+    if (theEngine && theEngine->logger)
+        theEngine->logger->log(L"> %s %s |   %s", bServer ? L"S      " : L"     C ", L"serviceInPacketSpecial",
+                               message.c_str());
+}
+
+bool NetHost::hasNode(const Node* node) const { return std::find(nodes.begin(), nodes.end(), node) != nodes.end(); }
+
+void NetHost::tick() {
+    if (connection) {
+        for (int32_t i = 0; i < kReceiveLimit; ++i) {
+            Packet* datagram = connection->receive();
+            if (!datagram) break;
+            serviceInPacket(datagram);
+            connection->release(datagram);
+        }
+    }
+    while (!inQready.empty()) {
+        std::unique_ptr<Packet> message = std::move(inQready.front());
+        inQready.pop_front();
+        processMessage(message.get());
+    }
+    const double now = networkTime();
+    const std::vector<Node*> snapshot = nodes;
+    for (Node* node : snapshot) {
+        if (!hasNode(node) || !node->isActive()) continue;
+        if (now > node->lastProgress + timeout) removeNode(node);
+    }
+}
+
+void NetHost::sendToNode(Packet* payload, Node* node) {
+    const int32_t total = payload->getLength();
+    const int32_t count = total / kMaxFragment + 1;
+    const int32_t fragment = total / count + 1;
+    if (total == 0) {
+        sendPacket(payload, node, 0, 0);
+        return;
+    }
+    for (int32_t offset = 0; offset < total; offset += fragment)
+        sendPacket(payload, node, offset, std::min(fragment, total - offset));
+}
+
+void NetHost::sendToAll(Packet* payload) {
+    const std::vector<Node*> snapshot = nodes;
+    for (Node* node : snapshot)
+        if (hasNode(node) && node->isActive()) sendToNode(payload, node);
+}
+
+void NetHost::sendPacket(Packet* payload, Node* node, int32_t offset, int32_t length) {
+    DataDatagram d;
+    d.hostKey = hostUID;
+    d.sequence = ++node->sequenceOut;
+    d.bMoreFragments = offset + length < payload->getLength();
+    d.ack = node->sequenceIn;
+    d.resendRequest = offset == 0 ? node->nextMissingSequence() : 0;
+    d.fragmentLength = length;
+    Packet* datagram = d.build(sendBuffer, *payload, offset);
+    datagram->node = node;
+    datagram->address = node->address;
+    if (connection) connection->sendRaw(datagram, node->address);
+    else datagram->time = networkTime();
+    node->addSent(datagram);
+}
+
+void NetHost::serviceInPacket(Packet* datagram) {
+    if (datagram->bytesLeft() < 4) return;
+    uint32_t key = 0;
+    datagram->doDWORD(&key);
+    if (key == kControlMarker) serviceInPacketSpecial(datagram);
+    else serviceInPacketNormal(datagram, key);
+}
+
+void NetHost::serviceInPacketNormal(Packet* datagram, uint32_t key) {
+    Node* node = nullptr;
+    for (Node* n : nodes)
+        if (n->isActive() && n->nodeUID == key && n->address.sameIP(datagram->address)) {
+            node = n;
+            break;
+        }
+    if (!node) return;
+
+    DataDatagram d;
+    d.hostKey = key;
+    if (!DataDatagram::readAfterKey(*datagram, d)) return;
+    if (!d.verify(*datagram)) {
+        QEL_LOG(L"WARNING: received corrupt packet contents (from=%s, sequence=%d)", datagram->address.toString().c_str(),
+                d.sequence);
+        return;
+    }
+    datagram->node = node;
+    node->address.setPort(datagram->address.getPort());
+    if (d.sequence <= node->sequenceIn) return;   // an old duplicate
+    if (d.sequence - node->sequenceIn > kSequenceWindow) return;
+
+    node->ackIn = std::max(node->ackIn, std::min(d.ack, node->sequenceOut));
+    node->onAck();
+
+    if (d.resendRequest > 0) {
+        if (connection) connection->getStats()->resendRequests += 1;
+        Packet* sent = node->findSent(d.resendRequest);
+        if (sent && networkTime() > sent->time + 1.1 * node->ping) {
+            if (connection) {
+                connection->sendRaw(sent, node->address);
+                connection->getStats()->resends += 1;
+            } else {
+                sent->time = networkTime();
+            }
+        }
+    }
+
+    Packet* fragment = new Packet(datagram->flags, d.fragmentLength);
+    if (d.fragmentLength > 0) std::memcpy(fragment->data(), datagram->data() + d.fragmentOffset, static_cast<size_t>(d.fragmentLength));
+    fragment->setReadSize(d.fragmentLength);
+    fragment->node = node;
+    fragment->address = datagram->address;
+    fragment->sequence = d.sequence;
+    fragment->time = datagram->time;
+    fragment->bMoreFragments = d.bMoreFragments;
+    node->newIncoming(fragment, inQready, connection);
+}
+
+void NetHost::serviceInPacketSpecial(Packet* datagram) {
+    ControlDatagram c;
+    if (!ControlDatagram::readAfterMarker(*datagram, c)) return;
+    const NetAddress& source = datagram->address;
+    const double minimumVersion = parseDouble(kMinimumVersion);
+    switch (c.type) {
+    case ControlDatagram::CONNECT_REQUEST: {
+        if (!bServer) return;
+        consoleLine(formatString(L"New Connect attempt from %s", source.toString().c_str()));
+        if (findNodeByAddress(source)) {
+            consoleLine(formatString(L"%s already exists", source.toString().c_str()));
+            return;
+        }
+        if (countConnections() >= maxConnections) {
+            consoleLine(formatString(L"Sending FULL to %s", source.toString().c_str()));
+            sendRefusal(ERRORSERVERISFULL, source);
+            return;
+        }
+        if (c.productId.find(kProductCode) == UString::npos) {
+            sendRefusal(ERRORINCOMPATIBLEGAME, source);
+            return;
+        }
+        // Written so that a version that is no number is refused too.
+        if (!(c.version + 0.001 >= minimumVersion)) {
+            sendRefusal(formatString(ERRORMINVERSIONCLIENT, kMinimumVersion, c.version), source);
+            return;
+        }
+        consoleLine(L"Accepting connection...");
+        Node* node = createNode(datagram, c.playerName);
+        sendAccept(node);
+        consoleLine(L"Done.");
+        onConnect(node);
+        return;
+    }
+    case ControlDatagram::ACCEPTED: {
+        if (bServer) return;
+        consoleLine(formatString(L"Connection acccepted by %s", source.toString().c_str()));
+        if (countConnections() >= maxConnections) return;
+        if (findNodeByAddress(source)) {
+            QEL_LOG(L"%s already exists", source.toString().c_str());
+            return;
+        }
+        if (c.productId.find(kProductCode) == UString::npos) {
+            sendRefusal(ERRORINCOMPATIBLEGAME, source);
+            return;
+        }
+        if (!(c.version + 0.001 >= minimumVersion)) {
+            onConnectRefused(formatString(ERRORMINVERSIONSERVER, kMinimumVersion, c.version));
+            return;
+        }
+        Node* node = createNode(datagram, L"ServerPlayer");
+        node->nodeUID = c.serverKey;
+        hostUID = c.clientKey;
+        onConnect(node);
+        return;
+    }
+    case ControlDatagram::REFUSED:
+        onConnectRefused(c.reason);
+        return;
+    case ControlDatagram::DISCONNECT_NOTIFY: {
+        QEL_LOG(L"%s: New DISCONNECT notify from %s", bServer ? L"SERVER" : L"CLIENT", source.toString().c_str());
+        for (Node* n : nodes)
+            if (n->isActive() && n->nodeUID == c.senderKey && n->address.sameIP(source)) {
+                removeNode(n);
+                return;
+            }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+int32_t NetHost::countConnections() const {
+    if (gameType == GAME_PLAYBACK) return 1;
+    int32_t count = 0;
+    for (const Node* n : nodes)
+        if (n->isActive()) ++count;
+    return count;
+}
+
+Node* NetHost::findNodeByKey(uint32_t key) const {
+    for (Node* n : nodes)
+        if (n->isActive() && n->nodeUID == key) return n;
+    return nullptr;
+}
+
+Node* NetHost::findNodeByAddress(const NetAddress& address) const {
+    for (Node* n : nodes)
+        if (n->isActive() && n->address == address) return n;
+    return nullptr;
+}
+
+bool NetHost::nameExists(const UString& name) const {
+    for (const Node* n : nodes)
+        if (n->isActive() && n->name == name) return true;
+    return false;
+}
+
+void NetHost::removeNode(Node* node) {
+    if (!hasNode(node)) return;
+    onDisconnect(node);
+    if (!hasNode(node)) return;   // the hook removed it already
+    inQready.erase(std::remove_if(inQready.begin(), inQready.end(),
+                                  [node](const std::unique_ptr<Packet>& m) { return m->node == node; }),
+                   inQready.end());
+    nodes.erase(std::find(nodes.begin(), nodes.end(), node));
+    delete node;
+}
+
+void NetHost::disconnectNode(Node* node, bool notify) {
+    if (!hasNode(node)) return;
+    if (notify) sendDisconnectNotify(node);
+    removeNode(node);
+}
+
+void NetHost::sendConnectRequest(const NetAddress& address) {
+    ControlDatagram c;
+    c.type = ControlDatagram::CONNECT_REQUEST;
+    c.productId = productId;
+    c.version = version;
+    c.playerName = playerName;
+    sendBuffer.clear();
+    c.write(sendBuffer);
+    if (connection) connection->sendRaw(&sendBuffer, address);
+}
+
+void NetHost::sendAccept(Node* node) {
+    ControlDatagram c;
+    c.type = ControlDatagram::ACCEPTED;
+    c.productId = productId;
+    c.version = version;
+    c.serverKey = hostUID;
+    c.clientKey = node->nodeUID;
+    sendBuffer.clear();
+    c.write(sendBuffer);
+    if (connection) connection->sendRaw(&sendBuffer, node->address);
+}
+
+void NetHost::sendRefusal(const UString& reason, const NetAddress& address) {
+    ControlDatagram c;
+    c.type = ControlDatagram::REFUSED;
+    c.reason = reason;
+    sendBuffer.clear();
+    c.write(sendBuffer);
+    if (connection) connection->sendRaw(&sendBuffer, address);
+}
+
+void NetHost::sendDisconnectNotify(Node* node) {
+    ControlDatagram c;
+    c.type = ControlDatagram::DISCONNECT_NOTIFY;
+    c.senderKey = hostUID;
+    sendBuffer.clear();
+    c.write(sendBuffer);
+    if (connection) connection->sendRaw(&sendBuffer, node->address);
+}
+
+Node* NetHost::createNode(Packet* datagram, const UString& name) {
+    beforeNewNode(datagram, name);
+    Node* node = new Node();
+    nodes.push_back(node);
+    node->address = datagram->address;
+    const UString base = name.empty() ? UString(L"Anonymous") : name;
+    UString candidate = base;
+    for (int32_t i = 0; i < 16; ++i) {
+        candidate = i == 0 ? base : base + formatString(L"-%d", i);
+        if (!nameExists(candidate)) break;
+    }
+    node->name = candidate;
+    return node;
+}
+
+void NetHost::onConnect(Node*) {}
+void NetHost::onDisconnect(Node*) {}
+void NetHost::processMessage(Packet*) {}
+void NetHost::onConnectRefused(const UString&) {}
+void NetHost::beforeNewNode(Packet*, const UString&) {}

@@ -1,0 +1,91 @@
+// NetHost: the transport half of every network role. Owns the nodes (one per connected peer), runs
+// the connection handshake, and moves payloads between peers as sequenced, fragmented, checked
+// UDP datagrams with acknowledgement and resend requests. Roles derive from it and give the
+// payloads their meaning through the virtual hooks.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Node.h"
+#include "Packet.h"
+#include "QelBase.h"
+#include "TextUtils.h"
+
+class NetConnection;
+
+class NetHost : public QelBase {
+public:
+    static constexpr uint32_t kControlMarker = 0xFEFDFCFBu;
+    static constexpr int32_t kMaxFragment = 512;
+    static constexpr const wchar_t* kProductCode = L"KR7";
+    static constexpr const wchar_t* kMinimumVersion = L"4.21";
+    static constexpr int32_t GAME_PLAYBACK = 4;
+    // Datagrams taken per tick at most, so a flood cannot hold the frame.
+    static constexpr int32_t kReceiveLimit = 8192;
+    // A sequence this far beyond what has arrived is not believed.
+    static constexpr int32_t kSequenceWindow = 1 << 20;
+
+    static constexpr const wchar_t* ERRORSERVERISFULL = L"Server is full.";
+    static constexpr const wchar_t* ERRORINCOMPATIBLEGAME = L"Incompatible game.";
+    static constexpr const wchar_t* ERRORMINVERSIONCLIENT = L"You need at least version %s of the game (you have %.2lf).";
+    static constexpr const wchar_t* ERRORMINVERSIONSERVER = L"Server must be at least version %s of the game (it's %.2lf).";
+
+    NetHost(const UString& productId, const UString& playerName, int32_t gameType, bool isServer, double version);
+    // Disconnects every node with a notify, then deletes the connection when it owns it.
+    ~NetHost() override;
+
+    // Once per network frame: receive and dispatch, process complete messages, drop silent peers.
+    using QelBase::tick;
+    void tick();
+    void sendToNode(Packet* payload, Node* node);
+    void sendToAll(Packet* payload);
+    void sendPacket(Packet* payload, Node* node, int32_t offset, int32_t length);
+    virtual void serviceInPacket(Packet* datagram);
+
+    int32_t countConnections() const;
+    Node* findNodeByKey(uint32_t key) const;
+    Node* findNodeByAddress(const NetAddress& address) const;
+    bool nameExists(const UString& name) const;
+    void disconnectNode(Node* node, bool notify);
+    const std::vector<Node*>& getNodes() const { return nodes; }
+    bool isServer() const { return bServer; }
+    bool isClient() const { return !bServer; }
+
+    void sendConnectRequest(const NetAddress& address);
+    void sendAccept(Node* node);
+    void sendRefusal(const UString& reason, const NetAddress& address);
+    void sendDisconnectNotify(Node* node);
+    Node* createNode(Packet* datagram, const UString& name);
+
+    virtual void onConnect(Node* node);
+    virtual void onDisconnect(Node* node);
+    virtual void processMessage(Packet* message);
+    virtual void onConnectRefused(const UString& reason);
+    virtual void beforeNewNode(Packet* datagram, const UString& name);
+
+    NetConnection* connection = nullptr;
+    bool ownsConnection = false;
+    uint32_t hostUID = 0;
+    int32_t gameType;
+    std::vector<Node*> nodes;
+    int32_t maxConnections = 0;
+    double timeout = 5.0;
+    Node::Queue inQready;
+    bool bServer;
+    Packet sendBuffer;
+    UString productId;
+    double version;
+    UString playerName;
+
+protected:
+    void serviceInPacketSpecial(Packet* datagram);
+    void serviceInPacketNormal(Packet* datagram, uint32_t key);
+    // A line for the console, in the network's "side function |   message" form.
+    void consoleLine(const UString& message);
+
+private:
+    // onDisconnect, then the node's waiting messages and the node itself go.
+    void removeNode(Node* node);
+    bool hasNode(const Node* node) const;
+};

@@ -1,0 +1,326 @@
+// NetRole: the object map, the command stream in both directions with its checks, the network
+// clock, and the clean-up that leaves no object behind when the role goes.
+#include "NetRole.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "Context.h"
+#include "ErrorManager.h"
+#include "Logger.h"
+#include "NetPlayback.h"
+#include "NetRecorder.h"
+#include "Qel.h"
+#include "QelNetwork.h"
+#include "RPC.h"
+#include "RootObject.h"
+#include "RuntimeClassManager.h"
+
+NetRole::NetRole(const UString& productId_, const UString& playerName_, int32_t gameType_, bool isServer_,
+                 double version_, double networkFrameInterval_)
+    : NetHost(productId_, playerName_, gameType_, isServer_, version_),
+      outgoing(Packet::FLAG_REPLICATION, Packet::DEFAULT_CAPACITY),
+      networkFrameInterval(networkFrameInterval_),
+      rpcCount(RPCCOUNT, 0),
+      rpcCountPrevious(RPCCOUNT, 0) {
+    nextObjectUID = 2 + static_cast<int32_t>(nextRandom() & 0xFF);
+    objectMap.reserve(193);
+    if (!(RuntimeClassManager::getInstance()->classArray.size() < static_cast<size_t>(RPCCOUNT)))
+        ErrorManager::assertFailed(L"RuntimeClassManager::getInstance()->classArray.size()<RPCCOUNT", __func__, __FILE__,
+                                   __LINE__);
+    THEROLE = this;
+}
+
+NetRole::~NetRole() {
+    if (THEROLE == this) THEROLE = nullptr;
+    delete netRecorder;
+    netRecorder = nullptr;
+    delete netPlayback;
+    netPlayback = nullptr;
+    // Every mapped object goes with the role: those in the tree with it (its children), the ones
+    // that were spawned but never linked anywhere here. Ids are cleared first so that nothing
+    // counts as a registered object any more.
+    std::vector<QelBase*> orphans;
+    for (auto& entry : objectMap) {
+        QelBase* top = entry.second;
+        while (top->getParent()) top = top->getParent();
+        if (top != this && top->owner == nullptr && std::find(orphans.begin(), orphans.end(), top) == orphans.end())
+            orphans.push_back(top);
+    }
+    for (auto& entry : objectMap) entry.second->objectUID = -1;
+    objectMap.clear();
+    root = nullptr;
+    for (QelBase* o : orphans) delete o;
+    destroyAllChildren();
+}
+
+void NetRole::consoleLog(const wchar_t* function, const UString& message) {
+    NetRole* role = THEROLE;
+    const wchar_t* tag = !role ? L"???    " : role->isServer() ? L"S      " : L"     C ";
+    if (theEngine && theEngine->logger) theEngine->logger->log(L"> %s %s |   %s", tag, function, message.c_str());
+}
+
+void NetRole::sendDeleteObject(QelBase* object) {
+    if (RootObject* r = dynamic_cast<RootObject*>(root)) {
+        r->sendDeleteObject(object);
+        return;
+    }
+    unregisterObject(object);
+    delete object;
+}
+
+QelBase* NetRole::findObject(int32_t id) {
+    auto it = objectMap.find(id);
+    return it == objectMap.end() ? nullptr : it->second;
+}
+
+void NetRole::registerObject(QelBase* o, int32_t id) {
+    if (o->isValidUID()) ErrorManager::assertFailed(L"!o->isValidUID()", __func__, __FILE__, __LINE__);
+    if (id < 1) id = nextObjectUID++;
+    o->objectUID = id;
+    objectMap.emplace(id, o);
+    if (isServer() && !bExecutesOnClient) {
+        uint8_t command = SPAWNOBJ;
+        outgoing.doBits(&command, 2);
+        RuntimeClass* c = o->getClass();
+        outgoing.doClassID(&c);
+        outgoing.doVarint(&id);
+    }
+    if (id == 1) {
+        if (!(root == nullptr)) ErrorManager::assertFailed(L"root==NULL", __func__, __FILE__, __LINE__);
+        root = o;
+        addTail(o);
+    }
+}
+
+void NetRole::unregisterObject(QelBase* o) {
+    if (!o) return;
+    if (!o->isValidUID()) ErrorManager::assertFailed(L"o->isValidUID()", __func__, __FILE__, __LINE__);
+    auto it = objectMap.find(o->objectUID);
+    if (it != objectMap.end() && it->second == o) objectMap.erase(it);
+    if (o == root) root = nullptr;
+    o->objectUID = -1;
+}
+
+void NetRole::sendRPC(RPC* call, Packet* packet) {
+    if (!packet) packet = &outgoing;
+    uint8_t command = COMMAND_RPC;
+    packet->doBits(&command, 2);
+    RuntimeClass* c = call->getClass();
+    packet->doClassID(&c);
+    call->netSerialize(packet);
+    if (c->index >= 0 && c->index < RPCCOUNT) rpcCount[static_cast<size_t>(c->index)] += 1;
+}
+
+void NetRole::writeFullState(Packet* packet) {
+    if (!packet) packet = &outgoing;
+    std::vector<int32_t> ids;
+    ids.reserve(objectMap.size());
+    for (auto& entry : objectMap) ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    for (int32_t id : ids) {
+        uint8_t command = SPAWNNAMED;
+        packet->doBits(&command, 2);
+        RuntimeClass* c = objectMap[id]->getClass();
+        packet->doClassID(&c);
+        packet->doVarint(&id);
+    }
+    for (int32_t id : ids) {
+        uint8_t command = COPYOBJ;
+        packet->doBits(&command, 2);
+        packet->doVarint(&id);
+        objectMap[id]->netSerializeChildren(packet);
+    }
+}
+
+void NetRole::netPostConstructAll() {
+    std::vector<std::pair<int32_t, QelBase*>> objects(objectMap.begin(), objectMap.end());
+    for (auto& entry : objects) {
+        // A hook may have deleted a later object of the copy.
+        auto it = objectMap.find(entry.first);
+        if (it != objectMap.end() && it->second == entry.second) entry.second->netPostConstruct();
+    }
+}
+
+void NetRole::rejectPeer(Packet* packet, const UString& why) {
+    droppedPeers += 1;
+    Node* node = packet->node;
+    QEL_LOG(L"Dropping the rest of a message from %s: %s", node ? node->address.toString().c_str() : L"(no peer)",
+            why.c_str());
+    packet->markBroken();
+    if (node && std::find(nodes.begin(), nodes.end(), node) != nodes.end()) disconnectNode(node, true);
+}
+
+void NetRole::processMessage(Packet* packet) {
+    if (netRecorder) netRecorder->writePacket(packet);
+    while (packet->bytesLeft() > 0) {
+        uint8_t command = 0;
+        packet->doBits(&command, 2);
+        if (packet->isBroken() || !processCommand(packet, command)) {
+            rejectPeer(packet, packet->isBroken() ? UString(L"malformed command") : UString(L"command refused"));
+            return;
+        }
+    }
+}
+
+namespace {
+// A blank object of a received class, or null when the class makes none that is a QelBase.
+QelBase* createReceivedObject(RuntimeClass* c) {
+    // Screens are the owner's business and never replicated.
+    if (!c || !c->factory || !c->isKindOf(QelBase::staticClass()) || c->isKindOf(Context::staticClass())) return nullptr;
+    return dynamic_cast<QelBase*>(static_cast<BasicLink*>(c->createObject()));
+}
+}  // namespace
+
+bool NetRole::spawn(Packet* packet, bool named) {
+    RuntimeClass* c = nullptr;
+    packet->doClassID(&c);
+    int32_t id = 0;
+    packet->doVarint(&id);
+    if (packet->isBroken()) return false;
+    if (named) {
+        // Ids are positive, unique, and id 1 is the one root, made of a root class.
+        if (id < 1 || objectMap.count(id)) return false;
+        if (id == 1 && (root || !c->isKindOf(RootObject::staticClass()))) return false;
+    } else if (id != nextObjectUID) {
+        QEL_LOG(L"Object %s ID should be %d, but is %d.", c->name.c_str(), id, nextObjectUID);
+        return false;
+    }
+    QelBase* o = createReceivedObject(c);
+    if (!o) return false;
+    registerObject(o, named ? id : 0);
+    return true;
+}
+
+bool NetRole::processCommand(Packet* packet, int32_t command) {
+    // A server runs only the calls a client may send; everything else from a client is refused.
+    if (isServer() && command != COMMAND_RPC) return false;
+    switch (command) {
+    case SPAWNOBJ:
+        return spawn(packet, false);
+    case SPAWNNAMED:
+        return spawn(packet, true);
+    case COPYOBJ: {
+        int32_t id = 0;
+        packet->doVarint(&id);
+        QelBase* o = packet->isBroken() ? nullptr : findObject(id);
+        if (!o) return false;
+        o->netSerializeChildren(packet);
+        if (packet->isBroken()) return false;
+        o->netPostReplicate();
+        return true;
+    }
+    case COMMAND_RPC: {
+        RuntimeClass* c = nullptr;
+        packet->doClassID(&c);
+        if (packet->isBroken() || !c->factory || c == RPC::staticClass() || !c->isKindOf(RPC::staticClass())) return false;
+        std::unique_ptr<RPC> call(static_cast<RPC*>(c->createObject()));
+        if (isServer() && !call->bAllowedFromClient) return false;
+        call->netSerialize(packet);
+        if (packet->isBroken() || !call->isAcceptable()) return false;
+        call->executeLocally();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void NetRole::beforeNewNode(Packet*, const UString&) {
+    sendToAll(&outgoing);
+    outgoing.clear();
+}
+
+double NetRole::frameStep() const { return theEngine ? theEngine->getFrameDelta() : 0.0; }
+
+void NetRole::tick(double, double) {
+    THEROLE = this;
+    const double step = frameStep();
+    clock += step;
+    lastStep = step;
+    bNetworkFrame = false;
+    if (clock >= nextNetworkFrameTime) {
+        bNetworkFrame = true;
+        networkFrameCount += 1;
+        // After a long stall the rhythm starts again instead of running every missed frame.
+        if (networkFrameInterval <= 0.0 || clock - nextNetworkFrameTime > 100.0 * networkFrameInterval)
+            nextNetworkFrameTime = clock + networkFrameInterval;
+        else
+            while (nextNetworkFrameTime <= clock) nextNetworkFrameTime += networkFrameInterval;
+        if (netPlayback) receivePlayback();
+        else NetHost::tick();
+    }
+    QelBase::tick(clock, step);
+    if (bNetworkFrame) {
+        sendToAll(&outgoing);
+        outgoing.clear();
+        rpcCountPrevious = rpcCount;
+        std::fill(rpcCount.begin(), rpcCount.end(), 0);
+    }
+    THEROLE = nullptr;
+}
+
+void NetRole::receivePlayback() {
+    std::unique_ptr<Packet> message(netPlayback->readPacket());
+    if (message) {
+        processMessage(message.get());
+        // A refused payload leaves this copy of the game where the recording never was.
+        if (message->isBroken()) {
+            QEL_LOG(L"A recorded payload was refused; the playback stops.");
+            netPlayback->finish();
+        }
+    }
+    if (netPlayback->isFinished()) quitReason = QUIT_PLAYBACKFINISHED;
+}
+
+void NetRole::startRecording(const UString& path) {
+    delete netRecorder;
+    netRecorder = new NetRecorder(path);
+    netRecorder->writeHeader(hostUID, netRandom, networkFrameInterval);
+    if (!netRecorder->isRecording()) return;
+    // The snapshot is written with this role current, as object references need it.
+    NetRole* previous = THEROLE;
+    THEROLE = this;
+    Packet state(Packet::FLAG_REPLICATION, Packet::DEFAULT_CAPACITY);
+    state.time = networkTime();
+    writeFullState(&state);
+    netRecorder->writePacket(&state);
+    THEROLE = previous;
+}
+
+void NetRole::stopRecording() {
+    delete netRecorder;
+    netRecorder = nullptr;
+}
+
+void NetRole::startPlayback(const UString& path) {
+    if (!(netPlayback == nullptr)) ErrorManager::assertFailed(L"netPlayback==NULL", __func__, __FILE__, __LINE__);
+    netPlayback = new NetPlayback(path);
+    netPlayback->playbackHeader(hostUID, networkFrameInterval, netRandom);
+}
+
+void NetRole::render() {
+    THEROLE = this;
+    QelBase::render();
+    THEROLE = nullptr;
+}
+
+UString NetRole::getQuitReasonText() const {
+    switch (quitReason) {
+    case QUIT_USERQUIT: return L"QUITUSERQUIT";
+    case QUIT_DISCONNECTED: return L"QUITDISCONNECTED";
+    case QUIT_GAMEOVER: return L"QUITGAMEOVER";
+    case QUIT_PLAYBACKFINISHED: return L"QUITPLAYBACKFINISHED";
+    case QUIT_EMERGENCY: return L"QUITEMERGENCY";
+    default: return L"QUITUNKNOWN";
+    }
+}
+
+void NetRole::dumpObjectMap() {
+    QEL_LOG(L"Starting dump..");
+    QEL_LOG(L"Map size: %d", static_cast<int32_t>(objectMap.size()));
+    for (auto& entry : objectMap)
+        QEL_LOG(L"Object ID %d (%08lx) (class=%s)", entry.first,
+                static_cast<unsigned long>(reinterpret_cast<uintptr_t>(entry.second)), entry.second->getClass()->name.c_str());
+    QEL_LOG(L"Dump done.");
+}

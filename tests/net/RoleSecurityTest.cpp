@@ -1,0 +1,183 @@
+// What a peer may send: a server runs only the calls a client may send and drops a client that
+// sends anything else; a client drops a server whose data does not hold. Neither ever stops the
+// program; the dropped client ends with the disconnected reason.
+#include "RoleHarness.h"
+
+#include "RPCAddChild.h"
+#include "RPCDeleteObject.h"
+
+using namespace roletest;
+
+namespace {
+
+class RoleSecurityTest : public RoleFixture {
+protected:
+    void SetUp() override {
+        RoleFixture::SetUp();
+        startServer("127.0.0.1:0");
+        thing = create(server->root, 5);
+        ann = addClient("127.0.0.1:0");
+        bob = addClient("127.0.0.1:0");
+        ASSERT_TRUE(connectAll());
+        ASSERT_TRUE(runUntil([&] { return find<Thing>(ann, thing->objectUID) && find<Thing>(bob, thing->objectUID); }));
+    }
+    Thing* thing = nullptr;
+    Client* ann = nullptr;
+    Client* bob = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RoleSecurityTest, ServerDropsAClientThatSendsWhatClientsMayNot) {
+    struct Case {
+        const char* name;
+        std::function<void(Client*, Thing*)> write;   // appends to the client's outgoing commands
+    };
+    auto command = [](Client* c, uint8_t code) { c->outgoing.doBits(&code, 2); };
+    const Case cases[] = {
+        {"spawn", [&](Client* c, Thing*) {
+             command(c, NetRole::SPAWNOBJ);
+             RuntimeClass* k = Thing::staticClass();
+             c->outgoing.doClassID(&k);
+             c->outgoing.doVarint(&c->nextObjectUID);
+         }},
+        {"named spawn", [&](Client* c, Thing*) {
+             command(c, NetRole::SPAWNNAMED);
+             RuntimeClass* k = Thing::staticClass();
+             c->outgoing.doClassID(&k);
+             int32_t id = 5000;
+             c->outgoing.doVarint(&id);
+         }},
+        {"copy", [&](Client* c, Thing* t) {
+             command(c, NetRole::COPYOBJ);
+             c->outgoing.doVarint(&t->objectUID);
+             AsRole as(c);
+             t->netSerializeChildren(&c->outgoing);
+         }},
+        {"call for everyone", [&](Client* c, Thing* t) { Call3 call; call.target = t; call.argument = 1; c->sendRPC(&call); }},
+        {"server-only call", [&](Client* c, Thing* t) { Call1 call; call.target = t; call.argument = 1; c->sendRPC(&call); }},
+        {"engine deletion", [&](Client* c, Thing* t) {
+             RPCDeleteObject call;
+             call.target = c->root;
+             call.object = t;
+             c->sendRPC(&call);
+         }},
+        {"allowed call, then a forbidden one", [&](Client* c, Thing* t) {
+             Call5 ok; ok.target = t; ok.argument = 2; c->sendRPC(&ok);
+             Call3 bad; bad.target = t; bad.argument = 3; c->sendRPC(&bad);
+         }},
+        {"class index out of range", [&](Client* c, Thing*) {
+             command(c, NetRole::COMMAND_RPC);
+             uint32_t index = 100000;
+             c->outgoing.doVarint(&index);
+         }},
+        {"allowed call on an unknown id", [&](Client* c, Thing*) {
+             command(c, NetRole::COMMAND_RPC);
+             RuntimeClass* k = Call5::staticClass();
+             c->outgoing.doClassID(&k);
+             uint32_t id = 77777;
+             c->outgoing.doVarint(&id);
+         }},
+    };
+    int rejected = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh offender each round; Bob stays connected throughout.
+        Client* offender = addClient("127.0.0.1:0");
+        ASSERT_TRUE(connectAll());
+        Thing* copy = nullptr;
+        ASSERT_TRUE(runUntil([&] { return (copy = find<Thing>(offender, thing->objectUID)) != nullptr; }));
+        thing->ran.clear();
+        const int32_t before = server->getObjectCount();
+        c.write(offender, copy);
+        ASSERT_TRUE(runUntil([&] { return offender->quitReason == NetRole::QUIT_DISCONNECTED; }, 100));
+        ++rejected;
+        EXPECT_EQ(server->droppedPeers, rejected);
+        EXPECT_EQ(server->getObjectCount(), before);
+        // Only the allowed call before the forbidden one ran.
+        EXPECT_EQ(thing->ran, std::string(c.name).rfind("allowed call, then", 0) == 0 ? std::vector<int32_t>{2}
+                                                                                      : std::vector<int32_t>{});
+        EXPECT_EQ(server->findObject(thing->objectUID), thing);
+        EXPECT_EQ(bob->quitReason, 0);
+        runUntil([&] { return false; }, 5);
+        EXPECT_EQ(server->countConnections(), 2) << "Ann and Bob stay";
+        silent[offender] = 1;   // gone
+    }
+    EXPECT_NE(logText().find("Dropping the rest of a message from"), std::string::npos);
+}
+
+TEST_F(RoleSecurityTest, ClientDropsAServerWhoseDataDoesNotHold) {
+    struct Case {
+        const char* name;
+        std::function<void(Packet&)> write;
+    };
+    auto command = [](Packet& p, uint8_t code) { p.doBits(&code, 2); };
+    const Case cases[] = {
+        {"copy of an unknown id", [&](Packet& p) { command(p, NetRole::COPYOBJ); int32_t id = 9999; p.doVarint(&id); }},
+        {"spawn with the wrong id", [&](Packet& p) {
+             command(p, NetRole::SPAWNOBJ);
+             RuntimeClass* k = Thing::staticClass();
+             p.doClassID(&k);
+             int32_t id = server->nextObjectUID + 3;
+             p.doVarint(&id);
+         }},
+        {"second root", [&](Packet& p) {
+             command(p, NetRole::SPAWNNAMED);
+             RuntimeClass* k = TestRoot::staticClass();
+             p.doClassID(&k);
+             int32_t id = 1;
+             p.doVarint(&id);
+         }},
+        {"spawn of a class without factory", [&](Packet& p) {
+             command(p, NetRole::SPAWNNAMED);
+             RuntimeClass* k = RootObject::staticClass()->parent->parent;   // BasicLink: no QelBase
+             p.doClassID(&k);
+             int32_t id = 4242;
+             p.doVarint(&id);
+         }},
+        {"a loop in the tree", [&](Packet& p) {
+             RPCAddChild call;
+             call.target = thing;
+             call.child = server->root;
+             command(p, NetRole::COMMAND_RPC);
+             RuntimeClass* k = RPCAddChild::staticClass();
+             p.doClassID(&k);
+             call.netSerialize(&p);
+         }},
+        {"deleting the root", [&](Packet& p) {
+             RPCDeleteObject call;
+             call.target = server->root;
+             call.object = server->root;
+             command(p, NetRole::COMMAND_RPC);
+             RuntimeClass* k = RPCDeleteObject::staticClass();
+             p.doClassID(&k);
+             call.netSerialize(&p);
+         }},
+        {"a call cut short", [&](Packet& p) {
+             command(p, NetRole::COMMAND_RPC);
+             RuntimeClass* k = Call3::staticClass();
+             p.doClassID(&k);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Client* victim = addClient("127.0.0.1:0");
+        ASSERT_TRUE(connectAll());
+        Node* node = server->nodes.back();
+        Packet bad(Packet::FLAG_REPLICATION, 256);
+        {
+            AsRole as(server.get());
+            c.write(bad);
+        }
+        server->sendToNode(&bad, node);
+        ASSERT_TRUE(runUntil([&] { return victim->quitReason == NetRole::QUIT_DISCONNECTED; }, 100));
+        EXPECT_GE(victim->droppedPeers, 1);
+        // The client's copy is intact: the root and the thing are still there.
+        EXPECT_NE(victim->root, nullptr);
+        EXPECT_NE(find<Thing>(victim, thing->objectUID), nullptr);
+        // The server hears the client's goodbye; the others play on.
+        ASSERT_TRUE(runUntil([&] { return server->countConnections() == 2; }, 100));
+        EXPECT_EQ(ann->quitReason, 0);
+        silent[victim] = 1;
+    }
+}

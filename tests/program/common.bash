@@ -1,0 +1,91 @@
+# Shared steps of the program-level tests: a private X server, a private HOME per run, starting the
+# game, waiting for its window and its exit within bounds, and killing whatever is left.
+user_dir="Library/Application Support/Brindlemark studios/KR7Vindledemo/4.22"
+game_pid=""
+
+fail() { echo "FAIL: $*"; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null; exit 1; }
+
+# Re-runs the calling script under its own Xvfb server unless it already runs under one.
+ensure_xvfb() {
+    if [ -z "${QEL_TEST_XVFB:-}" ]; then
+        QEL_TEST_XVFB=1 exec timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+    fi
+    export SDL_AUDIODRIVER=dummy QEL_HEADLESS=1
+    # A sanitized build checks the game's own memory, not the desktop libraries it loads.
+    export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0"
+    unset SDL_VIDEODRIVER
+}
+
+# start_game <run folder> [arguments...]: a copy of the game in <run>/game with HOME <run>/home.
+start_game() {
+    local run="$1"; shift
+    mkdir -p "$run/home"
+    (cd "$run" && exec env HOME="$run/home" ./game/KR7Vindledemo "$@" > "$run/out.txt" 2>&1) &
+    game_pid=$!
+}
+
+# Prints the game's window id once it is mapped; fails after 20 seconds.
+wait_window() {
+    local w=""
+    for _ in $(seq 1 200); do
+        w="$(xdotool search --sync --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)" || true
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        kill -0 "$game_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits at most <seconds> for the game to end; sets exit_status to its status, or "running".
+# (Not in a subshell: only this shell can collect the game's status.)
+wait_exit() {
+    local seconds="$1"
+    exit_status=running
+    for _ in $(seq 1 $((seconds * 10))); do
+        if ! kill -0 "$game_pid" 2>/dev/null; then wait "$game_pid"; exit_status=$?; game_pid=""; return 0; fi
+        sleep 0.1
+    done
+}
+
+# True while the game still runs after <seconds>.
+still_running_after() { sleep "$1"; kill -0 "$game_pid" 2>/dev/null; }
+
+kill_game() { [ -n "$game_pid" ] && { kill -9 "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; game_pid=""; }; true; }
+
+# Asks the window to close as a window manager would (WM_DELETE_WINDOW).
+close_window() {
+    python3 - "$1" <<'PY'
+import ctypes, ctypes.util, sys
+x = ctypes.CDLL(ctypes.util.find_library("X11"))
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+d = x.XOpenDisplay(None)
+win = int(sys.argv[1])
+e = XEvent()
+e.xclient.type = 33  # ClientMessage
+e.xclient.window = win
+e.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+e.xclient.format = 32
+e.xclient.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XSendEvent(d, win, 0, 0, ctypes.byref(e))
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XFlush(d)
+PY
+}
+
+# A copy of the built game with the given static configuration (none when $3 is "none").
+install_game() {
+    local bin="$1" run="$2" static="$3"
+    mkdir -p "$run/game"
+    cp "$bin/KR7Vindledemo" "$run/game/"
+    if [ "$static" = default ]; then cp "$bin/KR7Vindledemo.cfg.static" "$run/game/";
+    elif [ "$static" != none ]; then printf '%b' "$static" > "$run/game/KR7Vindledemo.cfg.static"; fi
+}

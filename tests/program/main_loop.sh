@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Drives the running game as a player would: the quit keys end it with status 0 and its shutdown
+# lines, other keys do not; the frames run at 60 a second; focus loss and regain step the engine
+# through its modes and a lost full-screen display is restored.
+set -uo pipefail
+source "$(dirname "$0")/common.bash"
+ensure_xvfb "$@"
+bin="$1"
+work="$(mktemp -d)"
+trap 'kill_game; rm -rf "$work"' EXIT
+
+log_of() { echo "$work/$1/home/$user_dir/KR7Vindledemo.log"; }
+
+# Each quit key ends the game; before it, keys that only look like quit keys leave it running.
+n=0
+for quit in alt+q alt+F4 super+q; do
+    n=$((n + 1))
+    install_game "$bin" "$work/q$n" default
+    start_game "$work/q$n"
+    win="$(wait_window)" || fail "no game window ($quit)"
+    for harmless in q ctrl+q shift+F4 F4; do xdotool key --window "$win" "$harmless"; done
+    still_running_after 1 || fail "a harmless key ended the game before $quit"
+    xdotool key --window "$win" "$quit"
+    wait_exit 20
+    [ "$exit_status" = 0 ] || fail "$quit: exit status $exit_status"
+    log="$(log_of "q$n")"
+    grep -q "deleteQEL(): QEL shutting down..." "$log" || fail "$quit: no shutdown line"
+    grep -q "~Qel(): Done. Clean exit." "$log" || fail "$quit: no clean exit"
+done
+
+# The frame rate: frames counted by the engine over the time between entering and leaving the loop.
+log="$(log_of q1)"
+frames="$(grep -o 'Rendered [0-9]* frames' "$log" | grep -o '[0-9]*')"
+ms="$(awk -F'\t' '/createQEL\(\): Entering game loop./{on=1; next} on && /deleteQEL\(\): QEL shutting down/{ if ($1 ~ /^\+/) t += substr($1, 2); print t; exit } on { if ($1 ~ /^\+/) t += substr($1, 2) }' "$log")"
+[ -n "$frames" ] && [ -n "$ms" ] && [ "$ms" -gt 500 ] || fail "cannot measure the frame rate (frames=$frames ms=$ms)"
+rate=$((frames * 1000 / ms))
+[ "$rate" -ge 50 ] && [ "$rate" -le 63 ] || fail "frame rate $rate per second ($frames frames in $ms ms)"
+
+# Focus: full screen by default, so the loss goes 3 -> 2 -> 1 and the regain re-creates the display.
+install_game "$bin" "$work/focus" default
+start_game "$work/focus"
+win="$(wait_window)" || fail "no game window (focus)"
+sleep 0.5
+xdotool windowfocus --sync "$win" 2>/dev/null
+sleep 0.5
+root="$(xwininfo -root | awk '/Window id:/{print $4}')"
+xdotool windowfocus "$root"
+sleep 1.5
+xdotool windowfocus "$(xdotool search --onlyvisible --pid "$game_pid" | head -1)"
+sleep 1.5
+win="$(wait_window)" || fail "no window after the focus came back"
+xdotool key --window "$win" alt+q
+wait_exit 20
+[ "$exit_status" = 0 ] || fail "focus run: exit status $exit_status"
+log="$(log_of focus)"
+for line in "windowFocusLost(): Window focus lost." "changeQELmode(): Changing mode from 3 to 2." \
+            "changeQELmode(): Changing mode from 2 to 1." "windowFocusGained(): Window focus gained." \
+            "changeQELmode(): Changing mode from 1 to 2." "changeQELmode(): Changing mode from 2 to 3."; do
+    grep -qF "$line" "$log" || { grep -E "focus|mode|restore" "$log"; fail "focus run: log lacks '$line'"; }
+done
+lost="$(grep -n 'Changing mode from 2 to 1.' "$log" | head -1 | cut -d: -f1)"
+restored="$(awk -v from="$lost" 'NR > from && /restorePresentation\(\)/ {print NR; exit}' "$log")"
+[ -n "$restored" ] || fail "focus run: the lost display was not restored"
+
+echo "main loop: all checks passed"

@@ -1,0 +1,189 @@
+// DataGenerator: drawing recipes per pattern, the staged files, and the archive tool run as a
+// child process (no shell, so no quoting of paths).
+#include "DataGenerator.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "JpegEncoder.h"
+#include "StandinSound.h"
+#include "TgaEncoder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool writeBytes(const fs::path& path, const void* bytes, size_t count, std::string& error) {
+    std::error_code code;
+    fs::create_directories(path.parent_path(), code);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(count));
+    out.close();
+    if (!out) {
+        error = "cannot write '" + path.string() + "'";
+        return false;
+    }
+    return true;
+}
+
+bool runTool(const std::vector<std::string>& args, std::string& error) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        error = "cannot start '" + args[0] + "'";
+        return false;
+    }
+    if (child == 0) {
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            error = "lost '" + args[0] + "'";
+            return false;
+        }
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        error = "'" + args[0] + " " + args[1] + "' failed (status " + std::to_string(WEXITSTATUS(status)) + ")";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Canvas DataGenerator::draw(const ResourceRow& row) {
+    const uint32_t first = row.colours[0];
+    const uint32_t second = row.colours.size() > 1 ? row.colours[1] : 0u;
+    const int32_t w = row.width, h = row.height, small = std::min(w, h);
+    const uint32_t white = Canvas::rgba(255, 255, 255, 255);
+    Canvas canvas(w, h, second);
+    if (row.pattern == "solid") canvas.fillRect(0, 0, w, h, first);
+    if (row.pattern == "checker") canvas.checker(std::max(1, small / 8), first, second);
+    if (row.pattern == "gradient") canvas.gradient(first, second, false);
+    if (row.pattern == "vgradient") canvas.gradient(first, second, true);
+    if (row.pattern == "stripes") canvas.stripes(std::max(2, small / 8), first, second);
+    if (row.pattern == "disc") canvas.ring(w / 2.0, h / 2.0, small / 2.0, 0.0, first);
+    if (row.pattern == "ring") canvas.ring(w / 2.0, h / 2.0, small / 2.0, small * 0.3, first);
+    if (row.pattern == "frames") {
+        const int32_t cw = w / std::max(row.columns, 1), ch = h / std::max(row.rows, 1);
+        const int32_t columns = row.bHasFrames ? row.columns : 1, rows = row.bHasFrames ? row.rows : 1;
+        for (int32_t r = 0; r < rows; ++r)
+            for (int32_t c = 0; c < columns; ++c) {
+                const int32_t x = c * (row.bHasFrames ? cw : w), y = r * (row.bHasFrames ? ch : h);
+                const int32_t fw = row.bHasFrames ? cw : w, fh = row.bHasFrames ? ch : h;
+                canvas.frameRect(x, y, fw, fh, 1, first);
+                const std::string number = std::to_string(r * columns + c);
+                canvas.label(x, y, fw, fh, row.label.empty() ? number : row.label + " " + number, white);
+            }
+        return canvas;
+    }
+    canvas.label(0, 0, w, h, row.label, white);
+    return canvas;
+}
+
+SkinDescription DataGenerator::describe(const ResourceRow& row) {
+    SkinDescription description;
+    description.width = row.width;
+    description.height = row.height;
+    description.bHasAlpha = endsWith(row.name, ".tga");
+    if (!row.bHasFrames) {
+        SkinFrame whole;
+        whole.width = row.width;
+        whole.height = row.height;
+        description.frames.push_back(whole);
+        return description;
+    }
+    const int32_t cw = row.width / row.columns, ch = row.height / row.rows;
+    for (int32_t r = 0; r < row.rows; ++r)
+        for (int32_t c = 0; c < row.columns; ++c) {
+            SkinFrame frame;
+            frame.left = c * cw;
+            frame.top = r * ch;
+            frame.width = cw;
+            frame.height = ch;
+            frame.originAdjustX = row.originAdjustX;
+            frame.originAdjustY = row.originAdjustY;
+            description.frames.push_back(frame);
+        }
+    return description;
+}
+
+bool DataGenerator::stage(const ResourceRow& row, const std::string& folder, std::string& error) {
+    return row.isImage() ? stageImage(row, folder, error) : stageSound(row, folder, error);
+}
+
+bool DataGenerator::stageSound(const ResourceRow& row, const std::string& folder, std::string& error) {
+    const std::string file = row.kind == "music" ? standin::encodeMusic(row.name, row.bLoop)
+                                                 : standin::encodeSound(row.name, row.bLoop);
+    if (file.empty()) {
+        error = row.name + ": the encoder refused it";
+        return false;
+    }
+    return writeBytes(fs::path(folder) / row.name, file.data(), file.size(), error);
+}
+
+bool DataGenerator::stageImage(const ResourceRow& row, const std::string& folder, std::string& error) {
+    const Canvas canvas = draw(row);
+    std::string image;
+    if (endsWith(row.name, ".tga")) {
+        image = TgaEncoder::encode(canvas.pixels(), canvas.width(), canvas.height());
+    } else {
+        UString reason;
+        if (!JpegEncoder::encode(reinterpret_cast<const uint8_t*>(canvas.pixels()), canvas.width(), canvas.height(), 4,
+                                 false, kJpegQuality, image, reason)) {
+            error = row.name + ": " + wideToUtf8(reason);
+            return false;
+        }
+    }
+    const fs::path base = fs::path(folder) / row.name;
+    if (image.empty() || !writeBytes(base, image.data(), image.size(), error)) {
+        if (error.empty()) error = row.name + ": cannot encode";
+        return false;
+    }
+    const SkinDescription description = describe(row);
+    // The archive mode reads only the preload record; the ini file is what the disk mode reads,
+    // and both must give the same record.
+    if (row.bHasFrames) {
+        const std::string ini = description.toIniText();
+        if (!writeBytes(base.string() + ".ini", ini.data(), ini.size(), error)) return false;
+    }
+    const ByteBuffer record = description.toRecord();
+    return writeBytes(base.string() + ".ini.preload", record.data, static_cast<size_t>(record.length), error);
+}
+
+bool DataGenerator::run(const ResourceTable& table, const std::string& stageFolder, const std::string& outFolder,
+                        const std::string& wadTool, std::string& error) {
+    std::error_code code;
+    fs::remove_all(stageFolder, code);
+    std::set<std::string> archives;
+    for (const ResourceRow& row : table.rows) {
+        if (!stage(row, (fs::path(stageFolder) / row.archive).string(), error)) {
+            error = "line " + std::to_string(row.line) + ": " + error;
+            return false;
+        }
+        archives.insert(row.archive);
+        ++(row.isImage() ? imageCount : soundCount);
+    }
+    fs::create_directories(outFolder, code);
+    for (const std::string& archive : archives) {
+        if (!runTool({wadTool, "pack", (fs::path(stageFolder) / archive).string(), (fs::path(outFolder) / archive).string()},
+                     error))
+            return false;
+        ++archiveCount;
+    }
+    return true;
+}

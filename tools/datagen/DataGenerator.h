@@ -1,0 +1,33 @@
+// DataGenerator: turns the resource table into data archives. Draws each image, writes it as TGA
+// or JPEG with its skin ini file (when it has frames) and its binary preload record, and makes
+// each stand-in sound and music track as Ogg Vorbis, into a staging folder per archive; then packs
+// each staging folder with the archive tool.
+#pragma once
+
+#include <string>
+
+#include "Canvas.h"
+#include "ResourceTable.h"
+#include "SkinDescription.h"
+
+class DataGenerator {
+public:
+    static constexpr int kJpegQuality = 90;
+
+    // The staging folder is emptied first. False with a message in error on the first failure.
+    bool run(const ResourceTable& table, const std::string& stageFolder, const std::string& outFolder,
+             const std::string& wadTool, std::string& error);
+
+    static Canvas draw(const ResourceRow& row);
+    // What the engine will read back: size, alpha (TGA has it, JPEG not) and the frames.
+    static SkinDescription describe(const ResourceRow& row);
+
+    int imageCount = 0;
+    int soundCount = 0;   // sounds and music
+    int archiveCount = 0;
+
+private:
+    bool stage(const ResourceRow& row, const std::string& folder, std::string& error);
+    bool stageImage(const ResourceRow& row, const std::string& folder, std::string& error);
+    bool stageSound(const ResourceRow& row, const std::string& folder, std::string& error);
+};
