@@ -8,7 +8,7 @@ PACKAGES=(
   zlib1g-dev libjpeg-dev libsdl2-dev libvorbis-dev libogg-dev vorbis-tools
   libgl-dev libgl1-mesa-dev libgl1-mesa-dri
   xvfb xauth xdotool x11-utils
-  python3 fonts-dejavu-core
+  python3 fonts-dejavu-core libfreetype-dev
 )
 
 SUDO=""

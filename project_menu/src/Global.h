@@ -6,6 +6,8 @@
 #include "TextUtils.h"
 
 class ContextManager;
+class FontQuad;
+class QelBase;
 
 class Global {
 public:
@@ -25,6 +27,14 @@ public:
     static constexpr double kMaxFrameRate = 60.0;
 
     ContextManager* contextManager = nullptr;   // the screen stack, owned
+    // Holder of the loaded resources (glyph textures, code-point tables, the fonts); owned.
+    QelBase* resourceHolder = nullptr;
+    // The quad fonts, children of resourceHolder; null until the data archive has been read.
+    FontQuad* fontTiny = nullptr;
+    FontQuad* fontSmall = nullptr;
+    FontQuad* fontSmallOutline = nullptr;
+    FontQuad* fontMedium = nullptr;
+    FontQuad* fontLarge = nullptr;
     UString pendingWebLink;                     // opened after shut-down when not empty
 };
 

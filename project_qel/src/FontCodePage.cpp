@@ -3,10 +3,10 @@
 // composite lists.
 #include "FontCodePage.h"
 
-#include <cstring>
+#include <algorithm>
+#include <iterator>
 
 #include "ErrorManager.h"
-#include "LittleEndian.h"
 #include "Logger.h"
 #include "MemoryFile.h"
 #include "Qel.h"

@@ -81,7 +81,10 @@ void FontQuad::addSourceTexture(Texture* texture, int32_t firstPosition) {
         if (nextSymbolToLoad != 32) {
             FontSymbol* sym = getSymbol(table.entries[static_cast<size_t>(nextSymbolToLoad)]);
             if (sym->pBaseQuad != nullptr) fontAssert(L"sym->pBaseQuad==NULL", "addSourceTexture", __LINE__);
-            sym->pBaseQuad = static_cast<Quad*>(skin);
+            // A glyph texture must fit one OpenGL texture: a tiled one has no plain quads to copy from.
+            Quad* quad = dynamic_cast<Quad*>(skin);
+            if (quad == nullptr) fontAssert(L"dynamic_cast<Quad*>(skin)!=NULL", "addSourceTexture", __LINE__);
+            sym->pBaseQuad = quad;
             skin->setOrigin(7);
             sym->spacing = defaultSpacing;
             const int32_t h = static_cast<int32_t>(skin->height);

@@ -46,7 +46,9 @@ void Logger::logFrom(const UString* format, ...) {
 void Logger::writeLine(const UString& text) {
     const double now = getAbsoluteTime();
     const int32_t ms = lastLineTime > 0.0 ? static_cast<int32_t>((now - lastLineTime) * 1000.0) : 0;
-    const UString line = ms != 0 ? formatString(L"+%lu\t%s", static_cast<unsigned long>(static_cast<uint32_t>(ms)), text.c_str())
+    // The clock starts again at 0 when SDL is shut down (the engine's last step, or a restart):
+    // a step back carries no count rather than a wrapped one.
+    const UString line = ms > 0 ? formatString(L"+%lu\t%s", static_cast<unsigned long>(static_cast<uint32_t>(ms)), text.c_str())
                                  : formatString(L"\t%s", text.c_str());
     stream->writeLine(line);
     lastLineTime = now;

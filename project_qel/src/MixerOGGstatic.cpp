@@ -4,6 +4,7 @@
 #include "MixerOGGstatic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ErrorManager.h"
 #include "Logger.h"
@@ -40,6 +41,13 @@ MixerOGGstatic::MixerOGGstatic(const ByteBuffer* file, bool loop_, int32_t maxPl
         QEL_LOG(L"Decoded %d frames where the file reports %d.", filled / 2, totalFrames);
     bufferValues = filled;
     memoryFile = nullptr;
+}
+
+MixerOGGstatic::MixerOGGstatic(std::vector<float> values, int32_t sampleRate_, bool loop_, int32_t maxPlaybacks_)
+    : MixerOGG(sampleRate_, loop_, maxPlaybacks_) {
+    buffer = std::move(values);
+    bufferValues = bufferCapacity = static_cast<int32_t>(buffer.size());
+    totalFrames = bufferValues / 2;
 }
 
 bool MixerOGGstatic::refill(int32_t& cursor, int32_t& max) {

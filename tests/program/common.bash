@@ -8,12 +8,39 @@ fail() { echo "FAIL: $*"; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null;
 # Re-runs the calling script under its own Xvfb server unless it already runs under one.
 ensure_xvfb() {
     if [ -z "${QEL_TEST_XVFB:-}" ]; then
+        command -v xvfb-run > /dev/null || fail "xvfb-run is not installed"
         QEL_TEST_XVFB=1 exec timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
     fi
     export SDL_AUDIODRIVER=dummy QEL_HEADLESS=1
     # A sanitized build checks the game's own memory, not the desktop libraries it loads.
     export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0"
     unset SDL_VIDEODRIVER
+}
+
+# start_test "$@": the opening of every program test: its own X server, $bin from its first argument.
+start_test() {
+    ensure_xvfb "$@"
+    bin="$1"
+}
+
+# require_built <program>: fails unless the build left <program> in $bin.
+require_built() { [ -x "$bin/$1" ] || fail "$bin/$1 not built"; }
+
+# make_work: a scratch folder $work for the runs; on exit the game is killed and the folder removed.
+make_work() {
+    work="$(mktemp -d)"
+    trap 'kill_game; rm -rf "$work"' EXIT
+}
+
+# run_display_tests <seconds> <test program> [test arguments...]: the display tests of a test
+# program with Mesa's software renderer. Under the sanitizers the software GL driver (and the
+# session-bus library) keep memory to the end of the process, and the driver is unloaded before the
+# leak check, so its leaks cannot even be named or suppressed; the same code runs leak-checked in
+# the unit tests, so here only ASan and UBSan errors count.
+run_display_tests() {
+    local seconds="$1" program="$2"; shift 2
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" QEL_TEST_DISPLAY=1 LIBGL_ALWAYS_SOFTWARE=1 \
+        timeout "$seconds" "$bin/$program" --gtest_brief=1 "$@"
 }
 
 # start_game <run folder> [arguments...]: a copy of the game in <run>/game with HOME <run>/home.

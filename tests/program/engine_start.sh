@@ -4,10 +4,8 @@
 # incomplete static configuration.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
-ensure_xvfb "$@"
-bin="$1"
-work="$(mktemp -d)"
-trap 'kill_game; rm -rf "$work"' EXIT
+start_test "$@"
+make_work
 
 good_static() { echo "\xEF\xBB\xBF[Language]\nsingleLanguage=-1\nlanguageMask=\n[Edition]\nbHoliday=No\n[Graphics]\nditherDepth=0\nhq2x=$1\n"; }
 

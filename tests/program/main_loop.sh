@@ -4,10 +4,8 @@
 # through its modes and a lost full-screen display is restored.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
-ensure_xvfb "$@"
-bin="$1"
-work="$(mktemp -d)"
-trap 'kill_game; rm -rf "$work"' EXIT
+start_test "$@"
+make_work
 
 log_of() { echo "$work/$1/home/$user_dir/KR7Vindledemo.log"; }
 

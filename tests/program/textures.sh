@@ -4,22 +4,17 @@
 # F9 screenshot, which must appear in the user folder as a JPEG that decodes.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
-ensure_xvfb "$@"
-bin="$1"
-[ -x "$bin/test_qel" ] || fail "$bin/test_qel not built"
+start_test "$@"
+require_built test_qel
+make_work
+
+run_display_tests 120 test_qel --gtest_filter='TextureDisplay.*' || fail "texture display tests"
+run_display_tests 60 test_qel --gtest_filter='TextureDisplayDeathTest.*' --gtest_death_test_style=fast \
+    || fail "crash screenshot test"
+
+# F9 in the running game, on the software renderer too: a JPEG named after the product, the date
+# and the game clock.
 export LIBGL_ALWAYS_SOFTWARE=1
-# Under the sanitizers the software GL driver is unloaded before the leak check, so its leaks
-# cannot be named or suppressed; the test program's own memory is leak-checked in the unit tests.
-display_asan="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
-work="$(mktemp -d)"
-trap 'kill_game; rm -rf "$work"' EXIT
-
-ASAN_OPTIONS="$display_asan" QEL_TEST_DISPLAY=1 timeout 120 "$bin/test_qel" --gtest_brief=1 --gtest_filter='TextureDisplay.*' \
-    || fail "texture display tests"
-ASAN_OPTIONS="$display_asan" QEL_TEST_DISPLAY=1 timeout 60 "$bin/test_qel" --gtest_brief=1 --gtest_filter='TextureDisplayDeathTest.*' \
-    --gtest_death_test_style=fast || fail "crash screenshot test"
-
-# F9 in the running game: a JPEG named after the product, the date and the game clock.
 install_game "$bin" "$work/f9" default
 start_game "$work/f9"
 win="$(wait_window)" || { cat "$work/f9/out.txt"; fail "no game window"; }

@@ -7,37 +7,25 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../tools/soundgen/OggToneWriter.h"
 #include "ByteBuffer.h"
 #include "Mixer.h"
-#include "MixerOGG.h"
+#include "MixerOGGstatic.h"
 
 namespace audiotest {
 
-// A source whose buffer holds exactly the given stereo values and which refills like a decoded
-// sound: a new channel starts at 0, the end loops or finishes. Counts its refills.
-class FakeSource : public MixerOGG {
+// A sound whose buffer holds exactly the given stereo values and which refills as a decoded sound
+// does: a new channel starts at 0, the end loops or finishes. Counts its refills.
+class FakeSource : public MixerOGGstatic {
 public:
     FakeSource(std::vector<float> values, int32_t rate, bool loop_ = false, int32_t playbacks = 5)
-        : MixerOGG(rate, loop_, playbacks) {
-        buffer = std::move(values);
-        bufferValues = bufferCapacity = static_cast<int32_t>(buffer.size());
-        totalFrames = bufferValues / 2;
-    }
+        : MixerOGGstatic(std::move(values), rate, loop_, playbacks) {}
     bool refill(int32_t& cursor, int32_t& max) override {
         ++refills;
-        if (bufferValues <= 0) return false;
-        if (max < 0) {
-            cursor = 0;
-            max = bufferValues;
-        }
-        if (cursor >= max) {
-            if (!loop) return false;
-            cursor = 0;
-        }
-        return true;
+        return MixerOGGstatic::refill(cursor, max);
     }
     int refills = 0;
 };

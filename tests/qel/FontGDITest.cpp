@@ -11,7 +11,7 @@
 #include "TestSupport.h"
 #include "Texture.h"
 
-TEST(FontGDIGlyphs, WidthsAreTheDesignedOnes) {
+TEST(FontGDIGlyphs, WidthsMatchTheTable) {
     const char* rows[] = {
         "2 1 3 5 5 5 5 2 2 2 5 3 2 3 1 5", "3 3 3 3 3 3 3 3 3 3 1 2 4 3 4 3", "4 3 3 3 3 3 3 3 3 1 3 4 3 5 4 3",
         "3 4 3 3 3 3 3 5 3 3 3 2 5 2 5 3", "2 3 3 3 3 3 2 3 3 1 2 3 2 5 3 3", "3 4 3 3 2 3 3 5 3 3 3 3 1 3 4 4",

@@ -9,6 +9,7 @@
 #include "FontFixtures.h"
 #include "FontQuad.h"
 #include "MemoryFile.h"
+#include "QuadGroup.h"
 #include "Qel.h"
 #include "ResourceManager.h"
 #include "TestSupport.h"
@@ -44,7 +45,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FontQuadTest, StartsWithTheDesignedDefaults) {
+TEST_F(FontQuadTest, StartsWithItsDefaults) {
     EXPECT_EQ(font->spaceWidth, 4);
     EXPECT_EQ(font->defaultSpacing, 1);
     EXPECT_EQ(font->name, L"<unknown>");
@@ -249,6 +250,12 @@ TEST_F(FontQuadTest, BrokenGlyphSetsAreFatal) {
     EXPECT_QEL_FATAL(font->addSourceTexture(t, 255), "nextSymbolToLoad+_pTexture->skins.size()<=codepage2unicodeEntries");
     EXPECT_QEL_FATAL(font->setCompositeChar(0xE9, 'e', 0xB4, -999, -999), "sym->pAccentQuad!=NULL");
     EXPECT_QEL_FATAL(font->setCompositeChar(0xE9, 'e', 0xB4, -999, -999), "FontQuad");
+    // A tiled glyph texture has quad groups, not quads to copy glyphs from.
+    Texture* tiled = glyphTexture({3}, 8);
+    textures.push_back(tiled);
+    delete tiled->skins[0];
+    tiled->skins[0] = new QuadGroup();
+    EXPECT_QEL_FATAL(font->addSourceTexture(tiled, 'x'), "dynamic_cast<Quad*>(skin)!=NULL");
 }
 
 TEST_F(FontQuadTest, LoadedTablesServeTheExtraGlyphs) {

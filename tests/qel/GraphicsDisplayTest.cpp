@@ -83,11 +83,11 @@ uint32_t pixelAt(const GrabbedFrame& f, int x, int yFromTop) {
     return p | 0xff000000u;   // the window may have no alpha channel
 }
 
-// A quad over the whole logical screen at z = 0, untextured and opaque.
-void drawScreenQuad(QelGraphics* g, uint8_t r, uint8_t gr, uint8_t b) {
+// A quad over the whole logical screen at z = 0, untextured (opaque unless alpha says otherwise).
+void drawScreenQuad(QelGraphics* g, uint8_t r, uint8_t gr, uint8_t b, uint8_t alpha = 255) {
     g->gl.Disable(GL_TEXTURE_2D);
     g->resetWorldTransform();
-    g->gl.Color4ub(r, gr, b, 255);
+    g->gl.Color4ub(r, gr, b, alpha);
     g->gl.Begin(GL_QUADS);
     g->gl.Vertex3f(-400, -240, 0);
     g->gl.Vertex3f(400, -240, 0);
@@ -307,15 +307,7 @@ TEST(GraphicsDisplay, RenderStateAndTransforms) {
     // A texel of alpha 0 never reaches the picture in blended mode.
     g->clearDevice(0xff000000u);
     g->setInitialFrameRenderState();
-    g->gl.Disable(GL_TEXTURE_2D);
-    g->gl.Color4ub(255, 255, 255, 0);
-    g->gl.Begin(GL_QUADS);
-    g->gl.Vertex3f(-400, -240, 0);
-    g->gl.Vertex3f(400, -240, 0);
-    g->gl.Vertex3f(400, 240, 0);
-    g->gl.Vertex3f(-400, 240, 0);
-    g->gl.End();
-    g->gl.Enable(GL_TEXTURE_2D);
+    drawScreenQuad(g, 255, 255, 255, 0);
     bool ok = false;
     std::unique_ptr<GrabbedFrame> frame = g->grabFrameBuffer(&ok);
     ASSERT_TRUE(ok);

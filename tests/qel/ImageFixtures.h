@@ -10,6 +10,10 @@
 
 #include <jpeglib.h>
 
+#include "FileManager.h"
+#include "Qel.h"
+#include "TestSupport.h"
+#include "TextUtils.h"
 #include "TgaHeader.h"
 
 namespace imagetest {
@@ -84,5 +88,18 @@ inline std::string jpegOf(int width, int height, J_COLOR_SPACE space, int compon
 inline std::string rgbJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b, int quality = 95) {
     return jpegOf(width, height, JCS_RGB, 3, {r, g, b}, quality);
 }
+
+// A bare engine reading from disk, and image files written into a private folder for it.
+class ImageFileTest : public testing::Test {
+protected:
+    // Writes the bytes as dir/name and returns the name the engine opens them by.
+    UString fixture(const std::string& name, const std::string& bytes) {
+        qeltest::writeFileBytes(dir.file(name), bytes);
+        theEngine->fileManager->bForceDisk = true;
+        return utf8ToWide(dir.file(name));
+    }
+    qeltest::BareEngine engine;
+    qeltest::TempDir dir;
+};
 
 }  // namespace imagetest

@@ -141,16 +141,7 @@ TEST(JpegEncoder, RefusesImpossibleImages) {
     EXPECT_THAT(wideToUtf8(error), testing::HasSubstr("65500"));
 }
 
-class JpegFileTest : public testing::Test {
-protected:
-    UString fixture(const std::string& name, const std::string& bytes) {
-        qeltest::writeFileBytes(dir.file(name), bytes);
-        theEngine->fileManager->bForceDisk = true;
-        return utf8ToWide(dir.file(name));
-    }
-    qeltest::BareEngine engine;
-    qeltest::TempDir dir;
-};
+using JpegFileTest = imagetest::ImageFileTest;
 
 TEST_F(JpegFileTest, DecodesWithoutAlpha) {
     MemoryImageFile image(fixture("a.jpg", imagetest::rgbJpeg(8, 8, 10, 20, 30, 100)), 0);

@@ -53,6 +53,8 @@ TEST(Logger, WritesBomHeaderAndStampedLines) {
     EXPECT_NE(all[6].find(" UTC"), std::string::npos);
     EXPECT_NE(bytes.find("test(): first\n"), std::string::npos);
     EXPECT_NE(bytes.find("\n+1\tlate\n"), std::string::npos);
+    // SDL's clock restarts at 0 after the engine's last step: never a wrapped count.
+    EXPECT_EQ(bytes.find("+429496"), std::string::npos);
     EXPECT_NE(bytes.find("~Qel(): Done. Clean exit.\n"), std::string::npos);
     // A clean exit leaves no crash copy.
     EXPECT_FALSE(qeltest::pathExists(engine.home().userFolder() + "crash.KR7Vindledemo.log"));

@@ -13,19 +13,12 @@ using imagetest::rgba;
 
 namespace {
 
-class MemoryImageFileTest : public testing::Test {
+class MemoryImageFileTest : public imagetest::ImageFileTest {
 protected:
-    UString fixture(const std::string& name, const std::string& bytes) {
-        qeltest::writeFileBytes(dir.file(name), bytes);
-        theEngine->fileManager->bForceDisk = true;
-        return utf8ToWide(dir.file(name));
-    }
     UString tgaOfSize(const std::string& name, int w, int h) {
         std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, rgba(1, 2, 3, 4));
         return fixture(name, TgaEncoder::encode(pixels.data(), w, h));
     }
-    qeltest::BareEngine engine;
-    qeltest::TempDir dir;
 };
 
 TEST_F(MemoryImageFileTest, AnswersWithTheClassOfItsBase) {

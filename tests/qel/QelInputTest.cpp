@@ -48,18 +48,22 @@ public:
     int calls = 0;
 };
 
-SDL_Event keyEvent(uint32_t type, int32_t scancode) {
+// An event of the type with every other byte zero.
+SDL_Event blankEvent(uint32_t type) {
     SDL_Event e;
     std::memset(&e, 0, sizeof e);
     e.type = type;
+    return e;
+}
+
+SDL_Event keyEvent(uint32_t type, int32_t scancode) {
+    SDL_Event e = blankEvent(type);
     std::memcpy(&e.key.keysym.scancode, &scancode, sizeof scancode);   // any value, as raw bytes
     return e;
 }
 
 SDL_Event axisEvent(int32_t which, int axis, int16_t value) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_JOYAXISMOTION;
+    SDL_Event e = blankEvent(SDL_JOYAXISMOTION);
     e.jaxis.which = which;
     e.jaxis.axis = static_cast<uint8_t>(axis);
     e.jaxis.value = value;
@@ -67,27 +71,21 @@ SDL_Event axisEvent(int32_t which, int axis, int16_t value) {
 }
 
 SDL_Event hatEvent(int32_t which, uint8_t value) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_JOYHATMOTION;
+    SDL_Event e = blankEvent(SDL_JOYHATMOTION);
     e.jhat.which = which;
     e.jhat.value = value;
     return e;
 }
 
 SDL_Event buttonEvent(uint32_t type, int32_t which, int button) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = type;
+    SDL_Event e = blankEvent(type);
     e.jbutton.which = which;
     e.jbutton.button = static_cast<uint8_t>(button);
     return e;
 }
 
 SDL_Event mouseEvent(uint32_t type, int button, int32_t x, int32_t y) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = type;
+    SDL_Event e = blankEvent(type);
     if (type == SDL_MOUSEMOTION) {
         e.motion.x = x;
         e.motion.y = y;
@@ -102,9 +100,7 @@ SDL_Event mouseEvent(uint32_t type, int button, int32_t x, int32_t y) {
 }
 
 SDL_Event textEvent(const char* text) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_TEXTINPUT;
+    SDL_Event e = blankEvent(SDL_TEXTINPUT);
     std::strncpy(e.text.text, text, sizeof e.text.text - 1);
     return e;
 }

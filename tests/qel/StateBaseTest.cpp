@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "Packet.h"
+#include "RecordingPacket.h"
 #include "PropertyContainer.h"
 #include "PropertyDouble.h"
 #include "PropertyInt.h"
 #include "StateBase.h"
 #include "TestSupport.h"
+
+using qeltest::RecordingPacket;
 
 namespace {
 
@@ -27,41 +30,6 @@ public:
     struct Seen { int32_t state; double timeInState; };
     int changes = 0;
     std::vector<Seen> seen;
-};
-
-// Records the state's packet calls; when reading, hands out the queued values.
-class RecordingPacket : public Packet {
-public:
-    explicit RecordingPacket(bool reading_) : Packet(0, 0), reading(reading_) { bWriting = !reading_; }
-    void doInt(int32_t* v) override {
-        if (reading) *v = static_cast<int32_t>(take());
-        calls.push_back("int " + std::to_string(*v));
-    }
-    void doDouble16(double* v) override {
-        if (reading) *v = take();
-        calls.push_back("double16 " + std::to_string(*v));
-    }
-    void doBool(bool*) override { calls.push_back("bool"); }
-    void doVarint(uint32_t*) override { calls.push_back("varint"); }
-    void doDWORD(uint32_t*) override { calls.push_back("dword"); }
-    void doFloat(float*) override { calls.push_back("float"); }
-    void doFloat16(float*) override { calls.push_back("float16"); }
-    void doDoubleAsFloat(double*) override { calls.push_back("doubleAsFloat"); }
-    void doUColor(uint32_t*) override { calls.push_back("ucolor"); }
-    void doUString(UString*, int32_t) override { calls.push_back("ustring"); }
-    bool doPointer2(QelBase**) override { calls.push_back("pointer2"); return false; }
-    bool doResourcePointer2(QelBase**) override { calls.push_back("resourcePointer2"); return false; }
-
-    std::vector<std::string> calls;
-    std::deque<double> input;
-
-private:
-    double take() {
-        const double v = input.empty() ? 0.0 : input.front();
-        if (!input.empty()) input.pop_front();
-        return v;
-    }
-    bool reading;
 };
 
 }  // namespace

@@ -112,16 +112,7 @@ TEST(TgaEncoder, WritesWhatTheDecoderReadsBack) {
 }
 
 // The fatal reports as the engine raises them while decoding an image file.
-class TgaFileTest : public testing::Test {
-protected:
-    UString fixture(const std::string& name, const std::string& bytes) {
-        qeltest::writeFileBytes(dir.file(name), bytes);
-        theEngine->fileManager->bForceDisk = true;
-        return utf8ToWide(dir.file(name));
-    }
-    qeltest::BareEngine engine;
-    qeltest::TempDir dir;
-};
+using TgaFileTest = imagetest::ImageFileTest;
 
 TEST_F(TgaFileTest, DecodesThroughTheImage) {
     MemoryImageFile image(fixture("a.tga", imagetest::exampleTga()), 0);

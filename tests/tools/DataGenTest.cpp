@@ -2,12 +2,10 @@
 // their skin descriptions and the stand-in sounds and music, the engine reads every one back, and
 // the preload records equal what the engine builds from the same image and ini file on disk. The
 // generator refuses bad tables.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -22,50 +20,23 @@
 #include "Sound.h"
 #include "Stream.h"
 #include "TestSupport.h"
+#include "ToolTestSupport.h"
 
 namespace fs = std::filesystem;
 
-namespace {
+using tooltest::ToolRun;
+using tooltest::binFolder;
+using tooltest::readEntry;
 
-fs::path binFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+namespace {
 
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-std::string quote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct GeneratorRun {
-    int status = -1;
-    std::string output;
-};
-
-GeneratorRun runGenerator(const std::string& table, const std::string& stage, const std::string& out) {
-    const std::string command = quote((binFolder() / "qeldatagen").string()) + " " + quote(table) + " " + quote(stage) +
-                                " " + quote(out) + " " + quote((binFolder() / "qelwad").string()) + " 2>&1";
-    GeneratorRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    const int raw = pclose(pipe);
-    if (raw != -1 && WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
-    return run;
-}
-
-std::string readEntry(const UString& name) {
-    int32_t size = -1;
-    std::unique_ptr<Stream> stream(theEngine->fileManager->open(name, &size));
-    std::string bytes(static_cast<size_t>(size), '\0');
-    if (size > 0) {
-        EXPECT_EQ(stream->read(&bytes[0], size), size);
-    }
-    return bytes;
+// The generator packs with the archive tool built beside it.
+ToolRun runGenerator(const std::string& table, const std::string& stage, const std::string& out) {
+    return tooltest::runTool("qeldatagen", {table, stage, out, tooltest::toolPath("qelwad")});
 }
 
 std::string bytesOf(const ByteBuffer& buffer) {
@@ -227,7 +198,7 @@ TEST(DataGenerator, PacksASmallTable) {
                             "two.dat\tgfx/a.tga\timage\t4\t4\tsolid\t00ff00ff\t-\t-\n"
                             "one.dat\tsfx/a.ogg\tsound\t-\t-\tonce\t-\t-\t-\n"
                             "one.dat\tsfx/music/m.ogg\tmusic\t-\t-\tloop\t-\t-\t-\n");
-    const GeneratorRun run = runGenerator(dir.file("table.tsv"), dir.file("stage"), dir.file("out"));
+    const ToolRun run = runGenerator(dir.file("table.tsv"), dir.file("stage"), dir.file("out"));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, testing::HasSubstr("3 images and 2 sounds in 2 archives"));
     ASSERT_TRUE(qeltest::pathExists(dir.file("out/one.dat")));
@@ -274,7 +245,7 @@ TEST(DataGenerator, RefusesBadTables) {
     for (const Case& c : cases) {
         qeltest::TempDir dir;
         qeltest::writeFileBytes(dir.file("table.tsv"), std::string("# header\n") + c.row + "\n");
-        const GeneratorRun run = runGenerator(dir.file("table.tsv"), dir.file("stage"), dir.file("out"));
+        const ToolRun run = runGenerator(dir.file("table.tsv"), dir.file("stage"), dir.file("out"));
         EXPECT_EQ(run.status, 1) << c.what << ": " << run.output;
         EXPECT_THAT(run.output, testing::HasSubstr(c.message)) << c.what;
         EXPECT_FALSE(qeltest::pathExists(dir.file("out/a.dat"))) << c.what;

@@ -1,56 +1,27 @@
 // The archive tool run as the build uses it: packing a folder, reading the archive back through
 // the engine byte for byte, listing and extracting, and refusing what it cannot pack.
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <random>
 
 #include "FileManager.h"
 #include "Qel.h"
-#include "Stream.h"
 #include "TestSupport.h"
+#include "ToolTestSupport.h"
 
 using qeltest::BareEngine;
 using qeltest::TempDir;
 using qeltest::readFileBytes;
 using qeltest::writeFileBytes;
+using tooltest::ToolRun;
+using tooltest::readEntry;
 
 namespace {
 
-struct ToolRun {
-    int status = -1;   // exit status, -1 when the tool did not exit normally
-    std::string output;   // standard output and error together
-};
-
-std::string toolPath() {
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "qelwad").string();
-}
-
-std::string quote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-ToolRun runTool(const std::vector<std::string>& args) {
-    std::string command = quote(toolPath());
-    for (const std::string& a : args) command += " " + quote(a);
-    command += " 2>&1";
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    const int raw = pclose(pipe);
-    if (raw != -1 && WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
-    return run;
-}
+ToolRun runTool(const std::vector<std::string>& args) { return tooltest::runTool("qelwad", args); }
 
 std::string randomBytes(size_t count, unsigned seed) {
     std::mt19937 generator(seed);
@@ -59,20 +30,11 @@ std::string randomBytes(size_t count, unsigned seed) {
     return bytes;
 }
 
-std::string readEntry(const UString& name) {
-    int32_t size = -1;
-    std::unique_ptr<Stream> stream(theEngine->fileManager->open(name, &size));
-    std::string bytes(static_cast<size_t>(size), '\0');
-    if (size > 0) {
-        EXPECT_EQ(stream->read(&bytes[0], size), size);
-    }
-    return bytes;
-}
-
 class WadToolTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(qeltest::pathExists(toolPath())) << toolPath();
+        const std::string tool = tooltest::toolPath("qelwad");
+        ASSERT_TRUE(qeltest::pathExists(tool)) << tool;
         std::filesystem::create_directories(source.file("gfx/sub"));
         std::filesystem::create_directories(source.file("sfx"));
         files = {

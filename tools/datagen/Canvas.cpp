@@ -67,6 +67,19 @@ void Canvas::ring(double centreX, double centreY, double outer, double inner, ui
         }
 }
 
+void Canvas::glow(double centreX, double centreY, double radius, uint32_t colour) {
+    if (!(radius > 0.0)) return;
+    const double alpha = static_cast<double>(colour >> 24);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const double dx = x + 0.5 - centreX, dy = y + 0.5 - centreY;
+            const double falloff = 1.0 - std::sqrt(dx * dx + dy * dy) / radius;
+            if (falloff <= 0.0) continue;
+            const uint32_t a = static_cast<uint32_t>(alpha * falloff * falloff + 0.5);
+            data[static_cast<size_t>(y) * w + x] = (colour & 0x00ffffffu) | a << 24;
+        }
+}
+
 void Canvas::text(int32_t x, int32_t y, int32_t scale, const std::string& text, uint32_t colour) {
     for (size_t k = 0; k < text.size(); ++k) {
         const int32_t left = x + static_cast<int32_t>(k) * PixelFont::kAdvance * scale;

@@ -26,6 +26,8 @@ public:
     void stripes(int32_t stripe, uint32_t a, uint32_t b);
     // Filled between the inner and the outer radius around the centre (inner 0: a disc).
     void ring(double centreX, double centreY, double outer, double inner, uint32_t colour);
+    // A soft disc: the colour's alpha falls off to nothing at the radius (flares, sparks, puffs).
+    void glow(double centreX, double centreY, double radius, uint32_t colour);
     // Text of the pixel font, its top-left corner at x, y, each font pixel scale x scale.
     void text(int32_t x, int32_t y, int32_t scale, const std::string& text, uint32_t colour);
     // Centred in the rectangle, as large as fits (at least scale 1), with a dark shadow.

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <set>
 
+#include "FontGlyphMaker.h"
 #include "JpegEncoder.h"
 #include "StandinSound.h"
 #include "TgaEncoder.h"
@@ -78,6 +79,16 @@ Canvas DataGenerator::draw(const ResourceRow& row) {
     if (row.pattern == "stripes") canvas.stripes(std::max(2, small / 8), first, second);
     if (row.pattern == "disc") canvas.ring(w / 2.0, h / 2.0, small / 2.0, 0.0, first);
     if (row.pattern == "ring") canvas.ring(w / 2.0, h / 2.0, small / 2.0, small * 0.3, first);
+    if (row.pattern == "glow") {
+        // One glow per frame, growing from frame to frame so that animations show.
+        const int32_t columns = row.bHasFrames ? row.columns : 1, rows = row.bHasFrames ? row.rows : 1;
+        const int32_t cw = w / std::max(columns, 1), ch = h / std::max(rows, 1), count = columns * rows;
+        for (int32_t i = 0; i < count; ++i) {
+            const double grow = count > 1 ? 0.5 + 0.5 * (i + 1) / count : 1.0;
+            canvas.glow((i % columns) * cw + cw / 2.0, (i / columns) * ch + ch / 2.0, std::min(cw, ch) / 2.0 * grow, first);
+        }
+        return canvas;
+    }
     if (row.pattern == "frames") {
         const int32_t cw = w / std::max(row.columns, 1), ch = h / std::max(row.rows, 1);
         const int32_t columns = row.bHasFrames ? row.columns : 1, rows = row.bHasFrames ? row.rows : 1;
@@ -177,6 +188,17 @@ bool DataGenerator::run(const ResourceTable& table, const std::string& stageFold
         }
         archives.insert(row.archive);
         ++(row.isImage() ? imageCount : soundCount);
+    }
+    if (fonts && !fonts->rows.empty()) {
+        FontGlyphMaker maker(faceFolder);
+        for (const FontRow& row : fonts->rows) {
+            if (!maker.stage(row, (fs::path(stageFolder) / row.archive).string(), error)) {
+                error = "font line " + std::to_string(row.line) + ": " + error;
+                return false;
+            }
+            archives.insert(row.archive);
+        }
+        fontTextureCount = maker.textureCount;
     }
     fs::create_directories(outFolder, code);
     for (const std::string& archive : archives) {

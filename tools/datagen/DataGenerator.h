@@ -1,12 +1,14 @@
 // DataGenerator: turns the resource table into data archives. Draws each image, writes it as TGA
 // or JPEG with its skin ini file (when it has frames) and its binary preload record, and makes
-// each stand-in sound and music track as Ogg Vorbis, into a staging folder per archive; then packs
+// each stand-in sound and music track as Ogg Vorbis, and the quad fonts' glyph textures, into a
+// staging folder per archive; then packs
 // each staging folder with the archive tool.
 #pragma once
 
 #include <string>
 
 #include "Canvas.h"
+#include "FontTable.h"
 #include "ResourceTable.h"
 #include "SkinDescription.h"
 
@@ -22,7 +24,12 @@ public:
     // What the engine will read back: size, alpha (TGA has it, JPEG not) and the frames.
     static SkinDescription describe(const ResourceRow& row);
 
+    // The quad fonts to render into the same archives, and where their face files lie.
+    const FontTable* fonts = nullptr;
+    std::string faceFolder = "/usr/share/fonts/truetype/dejavu";
+
     int imageCount = 0;
+    int fontTextureCount = 0;
     int soundCount = 0;   // sounds and music
     int archiveCount = 0;
 

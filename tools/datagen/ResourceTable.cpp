@@ -70,7 +70,7 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 bool ResourceTable::parse(const std::string& text, std::string& error) {
     static const std::set<std::string> kPatterns = {"solid", "checker", "gradient", "vgradient",
-                                                    "stripes", "disc", "ring", "frames"};
+                                                    "stripes", "disc", "ring", "frames", "glow"};
     rows.clear();
     std::set<std::string> names;
     std::istringstream in(text);

@@ -15,7 +15,7 @@ struct ResourceRow {
     std::string kind;         // "image", "sound" or "music"
     int32_t width = 0;
     int32_t height = 0;
-    std::string pattern;      // solid, checker, gradient, vgradient, stripes, disc, ring, frames
+    std::string pattern;      // solid, checker, gradient, vgradient, stripes, disc, ring, frames, glow
     std::vector<uint32_t> colours;   // RRGGBBAA, packed red in the lowest byte
     // Frames: none = no ini file (the whole image is one skin); otherwise a grid of columns x rows
     // frames, each with the same origin adjustment.

@@ -1,0 +1,144 @@
+// The loader's font step on the generated data archive: the five fonts of every code page, each
+// glyph at its code-page position, the composite characters, the loaded tables of the pages
+// without a built-in one, and the fallback and failure when glyphs are missing.
+#include <filesystem>
+
+#include "FileManager.h"
+#include "FontCache.h"
+#include "FontCodePage.h"
+#include "FontQuad.h"
+#include "Global.h"
+#include "Loader.h"
+#include "Qel.h"
+#include "Quad.h"
+#include "ResourceManager.h"
+#include "TestSupport.h"
+#include "Texture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+UString archivePath() { return utf8ToWide((fs::read_symlink("/proc/self/exe").parent_path() / "KR7Vindledemo.dat").string()); }
+
+class LoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        theEngine->hq2x = 1;
+        theEngine->fileManager->useWad(archivePath());
+        app.resourceHolder = new QelBase();
+    }
+    void TearDown() override {
+        FontCodePage::languageCodePage = L"1252";
+        FontCodePage::languageCompositeChars = L"Yes";
+    }
+    qeltest::BareEngine engine;
+    Global app;
+};
+
+}  // namespace
+
+TEST_F(LoaderTest, EveryPageGivesEveryPositionItsGlyph) {
+    struct Case { const wchar_t* page; int position; };
+    const Case cases[] = {
+        {L"1250", 0x41}, {L"1250", 0xB9}, {L"1250", 0x8C}, {L"1250", 0xFF}, {L"1251", 0xC0}, {L"1251", 0xFF},
+        {L"1251", 0xA8}, {L"1252", 0x80}, {L"1252", 0x9F}, {L"1252", 0xDF}, {L"1253", 0xC1}, {L"1253", 0xF9},
+        {L"1253", 0xAA}, {L"1255", 0xE0}, {L"1255", 0xFA}, {L"1255", 0xCA}, {L"1255", 0xA4},
+    };
+    for (const wchar_t* page : {L"1250", L"1251", L"1252", L"1253", L"1255"}) {
+        FontCodePage::languageCodePage = page;
+        FontCodePage::languageCompositeChars = L"No";
+        Global local;
+        local.resourceHolder = new QelBase();
+        // Names are registered once per run: a page of its own needs its own resource names.
+        theEngine->resourceManager->resources.clear();
+        theEngine->resourceManager->names.clear();
+        Loader::loadFonts(&local);
+        FontCodePage::Table table;
+        ASSERT_TRUE(FontCodePage::builtInTable(page, table));
+        for (FontQuad* font : {local.fontSmall, local.fontSmallOutline, local.fontMedium, local.fontLarge}) {
+            ASSERT_NE(font, nullptr);
+            EXPECT_EQ(font->nextSymbolToLoad, 256) << wideToUtf8(page) << " " << wideToUtf8(font->name);
+            for (const Case& c : cases) {
+                if (UString(c.page) != page) continue;
+                EXPECT_NE(font->getSymbol(table.entries[static_cast<size_t>(c.position)])->pBaseQuad, nullptr)
+                    << wideToUtf8(page) << " position " << c.position << " of " << wideToUtf8(font->name);
+            }
+            EXPECT_EQ(font->getSymbol(' ')->pBaseQuad, nullptr);
+            EXPECT_GT(font->fontHeightRaw, 0);
+        }
+        EXPECT_EQ(local.fontTiny->nextSymbolToLoad, 256);
+        EXPECT_EQ(local.fontTiny->getSymbol('!')->pBaseQuad != nullptr, true);
+        EXPECT_EQ(local.fontTiny->getSymbol(0x20)->pBaseQuad, nullptr);
+    }
+}
+
+TEST_F(LoaderTest, FontsHaveTheirMetricsAndComposites) {
+    Loader::loadFonts(&app);
+    struct Case { FontQuad* font; const wchar_t* name; int32_t space; int32_t spacing; int32_t upper; int32_t lower; bool cache; bool white; };
+    const Case cases[] = {
+        {app.fontTiny, L"fontTiny", 3, 1, 0, 0, true, true},
+        {app.fontSmall, L"fontSmall", 3, 1, 2, 4, true, true},
+        {app.fontSmallOutline, L"fontSmallOutline", 3, -1, 3, 5, true, false},
+        {app.fontMedium, L"fontMedium", 6, 0, 3, 5, true, true},
+        {app.fontLarge, L"fontLarge", 16, 1, 5, 11, false, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.font, nullptr) << wideToUtf8(c.name);
+        EXPECT_EQ(theEngine->resourceManager->find(c.name, false), c.font);
+        EXPECT_EQ(c.font->spaceWidth, c.space);
+        EXPECT_EQ(c.font->defaultSpacing, c.spacing);
+        EXPECT_EQ(c.font->fontUppercaseLineRaw, c.upper);
+        EXPECT_EQ(c.font->fontLowercaseLineRaw, c.lower);
+        EXPECT_EQ(c.font->bUseCache, c.cache);
+        EXPECT_EQ(c.font->bCacheClearWhite, c.white);
+        EXPECT_FALSE(c.font->bScaleToDrawable);
+        ASSERT_NE(c.font->pFontCache, nullptr);
+        EXPECT_EQ(c.font->fontBaselineRaw, static_cast<int32_t>(c.font->getSymbol('A')->pBaseQuad->height));
+    }
+    // Every glyph texture fits one OpenGL texture, so every glyph is a plain quad of it.
+    int32_t glyphTextures = 0;
+    for (const auto& [name, resource] : theEngine->resourceManager->resources) {
+        const Texture* t = dynamic_cast<const Texture*>(resource);
+        if (!t) continue;
+        ++glyphTextures;
+        EXPECT_TRUE(t->getTiles().empty()) << wideToUtf8(name);
+        EXPECT_LE(t->width, 256) << wideToUtf8(name);
+        EXPECT_LE(t->height, 256) << wideToUtf8(name);
+        for (Skin* skin : t->skins) EXPECT_NE(dynamic_cast<Quad*>(skin), nullptr) << wideToUtf8(name);
+    }
+    EXPECT_GE(glyphTextures, 5);
+    // 1252 builds its accented letters from a base and an accent glyph.
+    const FontSymbol* e = app.fontSmall->getSymbol(0xE9);
+    EXPECT_EQ(e->pBaseQuad, app.fontSmall->getSymbol('e')->pBaseQuad);
+    ASSERT_NE(e->pAccentQuad, nullptr);
+    EXPECT_LT(e->pAccentQuad->height, app.fontSmall->getSymbol('e')->pBaseQuad->height) << "accents are cut to their ink";
+    EXPECT_EQ(app.fontSmall->getSymbol(0xED)->pBaseQuad, app.fontSmall->getSymbol(0x7F)->pBaseQuad);
+    EXPECT_EQ(app.fontTiny->getSymbol(0xE9)->pAccentQuad, nullptr) << "the tiny font has no composites";
+    EXPECT_EQ(app.fontLarge->getSymbol(0xE7)->accentY, 0) << "the cedilla hangs from the line";
+}
+
+TEST_F(LoaderTest, LoadedTablesBringTheExtraGlyphs) {
+    struct Case { const wchar_t* page; uint32_t codePoint; };
+    for (const Case& c : {Case{L"Korean", 0xAC00}, Case{L"Korean", 0xC544}, Case{L"Japanese", 0x3042}}) {
+        FontCodePage::languageCodePage = c.page;
+        Global local;
+        local.resourceHolder = new QelBase();
+        theEngine->resourceManager->resources.clear();
+        theEngine->resourceManager->names.clear();
+        Loader::loadFonts(&local);
+        EXPECT_NE(local.fontSmall->getSymbol(c.codePoint)->pBaseQuad, nullptr) << wideToUtf8(c.page);
+        EXPECT_NE(local.fontLarge->getSymbol(c.codePoint)->pBaseQuad, nullptr) << wideToUtf8(c.page);
+        EXPECT_EQ(local.fontSmall->nextSymbolToLoad, 264);
+        // The tiny font has no glyphs of its own for these pages: it falls back to 1252.
+        EXPECT_NE(local.fontTiny->getSymbol(L'A')->pBaseQuad, nullptr);
+    }
+}
+
+TEST_F(LoaderTest, FontsWithoutAnyGlyphsAreFatal) {
+    EXPECT_QEL_FATAL(Loader::fontRes(&app, L"fontNone", L"", L"font-none", L""),
+                     "Could not find any 8-bit glyphs for font 'fontNone'");
+    Loader::fontRes(&app, L"fontX", L"", L"font-small", L"1251");
+    EXPECT_NE(theEngine->resourceManager->find(L"fontX1", false), nullptr);
+    EXPECT_EQ(theEngine->resourceManager->find(L"fontXExtra1", false), nullptr);
+}

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Text on a private Xvfb screen with Mesa's software renderer: the font display tests, then the
+# game itself with its data archive: the fonts load, the developer console opens with left Shift +
+# grave outside release mode only, takes typed commands, shows the debug overlay (window pixels
+# read back differ from the plain frame) and its "crash" ends the game through the error report.
+set -uo pipefail
+source "$(dirname "$0")/common.bash"
+start_test "$@"
+require_built test_qel
+[ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
+export LIBGL_ALWAYS_SOFTWARE=1
+make_work
+
+run_display_tests 120 test_qel --gtest_filter='FontDisplay*:ConsoleDisplay*' || fail "font display tests"
+
+# Counts the window's pixels by kind: "<white> <red> <other>" (white: all channels above 200).
+pixels_of() {
+    python3 - "$1" <<'PY'
+import ctypes, ctypes.util, sys
+x = ctypes.CDLL(ctypes.util.find_library("X11"))
+x.XOpenDisplay.restype = ctypes.c_void_p
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+class Attributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("rest", ctypes.c_long * 32)]
+x.XGetImage.restype = ctypes.POINTER(XImage)
+x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                        ctypes.c_ulong, ctypes.c_int]
+x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Attributes)]
+d = x.XOpenDisplay(None)
+win = int(sys.argv[1])
+a = Attributes()
+x.XGetWindowAttributes(d, win, ctypes.byref(a))
+img = x.XGetImage(d, win, 0, 0, a.width, a.height, 0xFFFFFFFF, 2).contents
+raw = ctypes.string_at(img.data, img.bytes_per_line * img.height)
+white = red = other = 0
+for y in range(img.height):
+    row = raw[y * img.bytes_per_line:(y * img.bytes_per_line) + img.width * 4]
+    for i in range(0, len(row), 4):
+        b, g, r = row[i], row[i + 1], row[i + 2]
+        if r > 200 and g > 200 and b > 200: white += 1
+        elif r > 200 and g < 60 and b < 60: red += 1
+        else: other += 1
+print(white, red, other)
+PY
+}
+
+# <debug code> <run>: a copy of the game with its archive and a user configuration.
+start_with() {
+    local code="$1" run="$2"
+    install_game "$bin" "$run" default
+    cp "$bin/KR7Vindledemo.dat" "$run/game/"
+    mkdir -p "$run/home/$user_dir"
+    printf '\xEF\xBB\xBF[Qel]\ndebugCode=%s\ndebugLevel=0\n[QelGraphics]\nbFullScreen=No\nvideoModeWidth=800\nvideoModeHeight=480\n' \
+        "$code" > "$run/home/$user_dir/KR7Vindledemo.cfg"
+    start_game "$run"
+    win="$(wait_window)" || { cat "$run/out.txt"; fail "no game window ($run)"; }
+    xdotool windowfocus --sync "$win" 2>/dev/null
+    sleep 1
+}
+# Held across a few frames: the console looks at the keys held in a frame, not at the events.
+console_key() {
+    xdotool windowfocus --sync "$win" 2>/dev/null
+    xdotool keydown Shift_L; sleep 0.1; xdotool keydown grave; sleep 0.15; xdotool keyup grave; xdotool keyup Shift_L
+    sleep 0.3
+}
+command_line() { xdotool type --delay 80 "$1"; xdotool key Return; sleep 0.4; }
+
+# Outside release mode.
+start_with 60413 "$work/dev"
+log="$work/dev/home/$user_dir/KR7Vindledemo.log"
+read -r w0 r0 o0 <<<"$(pixels_of "$win")"
+[ "$w0" -lt 20 ] || fail "the plain frame already shows text ($w0 white pixels)"
+console_key
+read -r w1 r1 o1 <<<"$(pixels_of "$win")"
+[ "$w1" -gt "$w0" ] || fail "the console did not open ($w0 then $w1 white pixels)"
+command_line "hello there"
+command_line "fps 0"
+command_line "debug 7"
+console_key
+sleep 0.5
+read -r w2 r2 o2 <<<"$(pixels_of "$win")"
+[ "$w2" -gt $((w1 + 500)) ] || fail "the debug overlay shows no text lines ($w2 white pixels, console open $w1)"
+[ "$r2" -ne "$r0" ] || [ "$o2" -ne "$o0" ] || fail "the debug overlay left the frame unchanged"
+console_key
+command_line "debug 0"
+console_key
+sleep 0.5
+read -r w3 r3 o3 <<<"$(pixels_of "$win")"
+[ "$w3" -lt 20 ] || fail "debug 0 and a closed console still show text ($w3)"
+console_key
+command_line "rel 1"
+console_key
+sleep 0.3
+read -r w4 r4 o4 <<<"$(pixels_of "$win")"
+[ "$w4" -gt 20 ] || fail "release mode closed the open console"
+xdotool key BackSpace   # the keys typed a '~' into the still open console
+sleep 0.2
+command_line "crash"
+wait_exit 20
+[ "$exit_status" = 255 ] || { cat "$work/dev/out.txt"; fail "crash: exit status $exit_status"; }
+# The log is complete once the game has ended.
+grep -qF "> Unknown command: hello there" "$log" || fail "unknown command not answered"
+grep -qF "Ignoring frame interval 0.000000." "$log" || fail "fps 0 not ignored"
+grep -qF "Crash requested." "$log" || fail "crash: no report in the log"
+grep -qF "*** ERROR *** " "$work/dev/out.txt" || fail "crash: no report on standard output"
+grep -qF "Function: executeCommand()" "$log" || fail "crash: report lacks the function"
+[ -f "$work/dev/home/$user_dir/crash.KR7Vindledemo.log" ] || fail "crash: no crash log"
+[ -f "$work/dev/home/$user_dir/crash.KR7Vindledemo.jpg" ] || fail "crash: no crash screenshot"
+grep -qF "Forced exit." "$log" || fail "crash: no forced exit"
+grep -qF "Creating GDI font (height=9 pixels, raw=9)." "$log" || fail "no system font"
+
+# Release mode: the keys do nothing.
+start_with 1 "$work/rel"
+log="$work/rel/home/$user_dir/KR7Vindledemo.log"
+console_key
+command_line "hello"
+read -r w5 r5 o5 <<<"$(pixels_of "$win")"
+[ "$w5" -lt 20 ] || fail "the console opened in release mode"
+xdotool key --window "$win" alt+q
+wait_exit 20
+[ "$exit_status" = 0 ] || fail "release run: exit status $exit_status"
+grep -qF "Unknown command" "$log" && fail "release mode took a command"
+grep -qF "cacheTTLframes=2" <(sed 's/^\xEF\xBB\xBF//' "$work/rel/home/$user_dir/KR7Vindledemo.cfg") \
+    || fail "the text cache's key is not in the user configuration"
+echo "fonts: all checks passed"

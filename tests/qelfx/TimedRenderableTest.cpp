@@ -1,0 +1,88 @@
+// The timed renderable: delay, fade in, full alpha, fade out, removal, and odd timings.
+#include <limits>
+#include <string>
+
+#include "Qel.h"
+#include "TestSupport.h"
+#include "TimedRenderable.h"
+
+using qeltest::BareEngine;
+
+namespace {
+
+uint32_t alphaOf(const TimedRenderable& r) { return r.color >> 24; }
+
+}  // namespace
+
+TEST(TimedRenderable, FadesOutOverItsLastSecondAndGoes) {
+    BareEngine engine;
+    QelBase layer;
+    TimedRenderable* r = new TimedRenderable();
+    r->color = 0x00336699u;
+    r->lifetime = 2.0;
+    r->fadeOut = 1.0;
+    layer.addTail(r);
+    const uint32_t expected[] = {255, 255, 255, 255, 191, 127, 63, 0};   // every 0.25 s
+    for (int i = 0; i < 8; ++i) {
+        layer.tick(0.0, 0.25);
+        ASSERT_EQ(layer.firstChild, r) << i;
+        EXPECT_EQ(alphaOf(*r), expected[i]) << "after " << (i + 1) * 0.25 << " s";
+        EXPECT_EQ(r->color & 0x00ffffffu, 0x00336699u);
+    }
+    layer.tick(0.0, 0.25);
+    EXPECT_EQ(layer.firstChild, nullptr);
+}
+
+TEST(TimedRenderable, WaitsItsDelayThenFadesIn) {
+    BareEngine engine;
+    TimedRenderable r;
+    r.delay = 0.5;
+    r.fadeIn = 1.0;
+    r.color = 0x12ffffffu;
+    r.tick(0.0, 0.25);
+    EXPECT_EQ(r.elapsed, 0.0);
+    EXPECT_EQ(alphaOf(r), 0x12u);
+    theEngine->statRenderables = 0;
+    r.render();
+    EXPECT_EQ(theEngine->statRenderables, 0);   // not drawn during the delay
+    r.tick(0.0, 0.5);   // the delay runs out in this tick, which already counts
+    EXPECT_EQ(r.elapsed, 0.5);
+    EXPECT_EQ(alphaOf(r), 127u);
+    r.render();
+    EXPECT_EQ(theEngine->statRenderables, 1);
+    r.tick(0.0, 0.75);
+    EXPECT_EQ(alphaOf(r), 255u);
+}
+
+TEST(TimedRenderable, KeptWithoutAutoDelete) {
+    BareEngine engine;
+    QelBase layer;
+    TimedRenderable* r = new TimedRenderable();
+    r->lifetime = 0.5;
+    r->bAutoDelete = false;
+    layer.addTail(r);
+    for (int i = 0; i < 5; ++i) layer.tick(0.0, 0.25);
+    EXPECT_EQ(layer.firstChild, r);
+}
+
+TEST(TimedRenderable, OddTimingsDoNotCrash) {
+    BareEngine engine;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row { double lifetime, fadeIn, fadeOut; };
+    const Row rows[] = {{nan, 0, 0}, {1, nan, nan}, {1, -1, -1}, {0, 1, 1}, {-3, 0, 0}, {1, 0, 5}};
+    for (const Row& row : rows) {
+        QelBase layer;
+        TimedRenderable* r = new TimedRenderable();
+        r->lifetime = row.lifetime;
+        r->fadeIn = row.fadeIn;
+        r->fadeOut = row.fadeOut;
+        layer.addTail(r);
+        for (int i = 0; i < 10 && layer.firstChild; ++i) {
+            layer.tick(0.0, 0.25);
+            if (layer.firstChild) {
+                EXPECT_LE(alphaOf(*r), 255u);
+            }
+        }
+        EXPECT_EQ(layer.firstChild, nullptr) << row.lifetime << " " << row.fadeIn << " " << row.fadeOut;
+    }
+}

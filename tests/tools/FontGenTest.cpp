@@ -1,0 +1,152 @@
+// The data generator's fonts: a small font table rendered into an archive (glyph textures in
+// code-page order with one frame per glyph, the extras and code-point table of a loaded page), and
+// the refusal of bad font rows.
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "FileManager.h"
+#include "MemoryImageFile.h"
+#include "Qel.h"
+#include "SkinDescription.h"
+#include "Stream.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string quote(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+struct GeneratorResult {
+    int status = -1;
+    std::string output;
+};
+
+GeneratorResult generate(const qeltest::TempDir& dir, const std::string& fonts) {
+    const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
+    qeltest::writeFileBytes(dir.file("table.tsv"), "one.dat\tgfx/a.tga\timage\t4\t4\tsolid\t00ff00ff\t-\t-\n");
+    qeltest::writeFileBytes(dir.file("fonts.tsv"), fonts);
+    const std::string command = quote((bin / "qeldatagen").string()) + " " + quote(dir.file("table.tsv")) + " " +
+                                quote(dir.file("stage")) + " " + quote(dir.file("out")) + " " +
+                                quote((bin / "qelwad").string()) + " " + quote(dir.file("fonts.tsv")) + " 2>&1";
+    GeneratorResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    const int raw = pclose(pipe);
+    if (raw != -1 && WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
+    return run;
+}
+
+int32_t int32At(const std::string& bytes, size_t offset) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(bytes[offset + static_cast<size_t>(i)]);
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+TEST(FontGenerator, RendersGlyphTexturesInCodePageOrder) {
+    qeltest::TempDir dir;
+    const GeneratorResult run = generate(dir, "# fonts\none.dat\tfont-t\tDejaVuSans.ttf\t11\tregular\t2\t0\t1252,Korean\n"
+                                  "one.dat\tfont-o\tDejaVuSans-Bold.ttf\t11\toutline\t3\t33\t1251\n"
+                                  "one.dat\tfont-l\tDejaVuSans-Bold.ttf\t30\tregular\t5\t0\t1253\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, testing::HasSubstr("font glyph textures"));
+
+    qeltest::BareEngine engine;
+    FileManager& files = *theEngine->fileManager;
+    files.useWad(utf8ToWide(dir.file("out/one.dat")));
+    // 256 positions from 0, each a frame, in textures of at most 256 x 256 pixels.
+    size_t frames = 0;
+    int32_t lineHeight = 0;
+    for (int n = 1; files.fileExists(utf8ToWide("gfx/font/1252/font-t-" + std::to_string(n) + ".tga")); ++n) {
+        const SkinDescription d = SkinDescription::load(utf8ToWide("gfx/font/1252/font-t-" + std::to_string(n) + ".tga"));
+        EXPECT_LE(d.width, 256);
+        EXPECT_LE(d.height, 256);
+        EXPECT_TRUE(d.bHasAlpha);
+        if (n == 1) lineHeight = d.frames[65].height;
+        frames += d.frames.size();
+    }
+    EXPECT_EQ(frames, 256u);
+    EXPECT_GT(lineHeight, 9);
+    const SkinDescription first = SkinDescription::load(L"gfx/font/1252/font-t-1.tga");
+    EXPECT_GT(first.frames['W'].width, first.frames['i'].width);
+    EXPECT_LT(first.frames[0xB4].height, lineHeight) << "an accent's frame is cut to its ink";
+    EXPECT_EQ(first.frames[0xB8].height, lineHeight) << "the cedilla keeps the line";
+    // The glyph of "A" holds white ink; the blank is transparent.
+    MemoryImageFile image(L"gfx/font/1252/font-t-1.tga", 0);
+    const SkinFrame& a = first.frames['A'];
+    int ink = 0;
+    for (int32_t y = a.top; y < a.top + a.height; ++y)
+        for (int32_t x = a.left; x < a.left + a.width; ++x) {
+            const uint32_t p = image.pImageData[static_cast<size_t>(y) * image.width + x];
+            if ((p >> 24) > 128) {
+                ++ink;
+                EXPECT_EQ(p & 0xFFFFFFu, 0xFFFFFFu);
+            }
+        }
+    EXPECT_GT(ink, 10);
+
+    // The tiny-style row from 33: 223 frames. The outline row's pixels are partly black.
+    const SkinDescription o = SkinDescription::load(L"gfx/font/1251/font-o-1.tga");
+    size_t outlineFrames = o.frames.size();
+    if (files.fileExists(L"gfx/font/1251/font-o-2.tga"))
+        outlineFrames += SkinDescription::load(L"gfx/font/1251/font-o-2.tga").frames.size();
+    EXPECT_EQ(outlineFrames, 256u - 33u);
+    // A large font takes several textures, none above 256 x 256.
+    size_t largeFrames = 0;
+    int largeTextures = 0;
+    for (int n = 1; files.fileExists(utf8ToWide("gfx/font/1253/font-l-" + std::to_string(n) + ".tga")); ++n) {
+        const SkinDescription d = SkinDescription::load(utf8ToWide("gfx/font/1253/font-l-" + std::to_string(n) + ".tga"));
+        EXPECT_LE(d.width, 256) << n;
+        EXPECT_LE(d.height, 256) << n;
+        for (const SkinFrame& f : d.frames) EXPECT_LE(f.top + f.height, d.height) << n;
+        largeFrames += d.frames.size();
+        ++largeTextures;
+    }
+    EXPECT_EQ(largeFrames, 256u);
+    EXPECT_GE(largeTextures, 2);
+
+    // Korean: the main glyphs, the extras from position 256 on and the table of all positions.
+    EXPECT_TRUE(files.fileExists(L"gfx/font/Korean/font-t-1.tga"));
+    ASSERT_TRUE(files.fileExists(L"gfx/font/Korean/extra-font-t-1.tga"));
+    EXPECT_EQ(SkinDescription::load(L"gfx/font/Korean/extra-font-t-1.tga").frames.size(), 8u);
+    int32_t size = 0;
+    std::unique_ptr<Stream> lut(files.open(L"gfx/font/Korean/Korean.codepointLUT.bin", &size));
+    std::string bytes(static_cast<size_t>(size), '\0');
+    ASSERT_EQ(lut->read(&bytes[0], size), size);
+    ASSERT_EQ(size, 8 + 4 * 264);
+    EXPECT_EQ(int32At(bytes, 4), 264);
+    EXPECT_EQ(int32At(bytes, 8 + 4 * 'A'), 'A');
+    EXPECT_EQ(int32At(bytes, 8 + 4 * 256), 0xAC00);
+    EXPECT_FALSE(files.fileExists(L"gfx/font/1252/1252.codepointLUT.bin")) << "built-in pages need no table";
+}
+
+TEST(FontGenerator, RefusesBadFontRows) {
+    struct Case { const char* row; const char* message; };
+    const Case cases[] = {
+        {"one.dat\tfont-t\tDejaVuSans.ttf\t11\tregular\t2\t0", "line 1: expected 8 tab-separated columns"},
+        {"one.dat\tfont-t\tDejaVuSans.ttf\t11\titalic\t2\t0\t1252", "unknown style 'italic'"},
+        {"one.dat\tfont-t\tDejaVuSans.ttf\t0\tregular\t2\t0\t1252", "bad pixel size"},
+        {"one.dat\tfont-t\tDejaVuSans.ttf\t11\tregular\t2\t0\t1252,Klingon", "unknown code page 'Klingon'"},
+        {"one.dat\tfont-t\tNoSuchFace.ttf\t11\tregular\t2\t0\t1252", "cannot open the face"},
+        {"one.dat\t../font\tDejaVuSans.ttf\t11\tregular\t2\t0\t1252", "bad archive, base or face name"},
+    };
+    for (const Case& c : cases) {
+        qeltest::TempDir dir;
+        const GeneratorResult run = generate(dir, std::string(c.row) + "\n");
+        EXPECT_EQ(run.status, 1) << c.row;
+        EXPECT_THAT(run.output, testing::HasSubstr(c.message)) << c.row;
+    }
+}

@@ -1,0 +1,261 @@
+// FontGlyphMaker: FreeType rendering into per-glyph cells of one line height, with an optional
+// black outline, packed row by row into glyph textures written as TGA with their skin frames.
+#include "FontGlyphMaker.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "FontCodePage.h"
+#include "PixelFont.h"
+#include "SkinDescription.h"
+#include "TgaEncoder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const uint32_t kKoreanExtras[] = {0xAC00, 0xB098, 0xB2E4, 0xB77C, 0xB9C8, 0xBC14, 0xC0AC, 0xC544};
+const uint32_t kJapaneseExtras[] = {0x3042, 0x3044, 0x3046, 0x3048, 0x304A, 0x304B, 0x304D, 0x304F};
+
+// One glyph: coverage of width x height, and the rows its frame takes.
+struct Cell {
+    int32_t width = 1;
+    int32_t frameTop = 0;
+    int32_t frameHeight = 0;
+    std::vector<uint8_t> ink;       // coverage
+    std::vector<uint8_t> outline;   // dilated coverage, outline style only
+};
+
+bool writeFile(const fs::path& path, const void* bytes, size_t count, std::string& error) {
+    std::error_code code;
+    fs::create_directories(path.parent_path(), code);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(count));
+    out.close();
+    if (!out) error = "cannot write '" + path.string() + "'";
+    return static_cast<bool>(out);
+}
+
+// A box with the code point's last two hex digits: the faces the project ships have no Hangul or
+// kana, and a handful of marked boxes is enough to exercise the loaded tables.
+void drawPlaceholder(Cell& cell, int32_t lineHeight, uint32_t codePoint, int32_t pad) {
+    const int32_t size = std::max(6, lineHeight - 2 - 2 * pad);
+    cell.width = size + 1 + 2 * pad;
+    cell.ink.assign(static_cast<size_t>(cell.width) * lineHeight, 0);
+    auto set = [&](int32_t x, int32_t y) {
+        if (x >= 0 && x < cell.width && y >= 0 && y < lineHeight) cell.ink[static_cast<size_t>(y) * cell.width + x] = 255;
+    };
+    const int32_t x0 = pad, y0 = 1 + pad;
+    for (int32_t i = 0; i < size; ++i) {
+        set(x0 + i, y0);
+        set(x0 + i, y0 + size - 1);
+        set(x0, y0 + i);
+        set(x0 + size - 1, y0 + i);
+    }
+    const char hex[] = "0123456789ABCDEF";
+    const std::string label = {hex[(codePoint >> 4) & 15], hex[codePoint & 15]};
+    if (size >= 2 * PixelFont::kAdvance + 2)
+        for (size_t k = 0; k < label.size(); ++k)
+            for (int32_t y = 0; y < PixelFont::kGlyphHeight; ++y)
+                for (int32_t x = 0; x < PixelFont::kGlyphWidth; ++x)
+                    if (PixelFont::isSet(label[k], x, y))
+                        set(x0 + 2 + static_cast<int32_t>(k) * PixelFont::kAdvance + x, y0 + 2 + y);
+}
+
+}  // namespace
+
+FontGlyphMaker::FontGlyphMaker(const std::string& faceFolder) : folder(faceFolder) {
+    FT_Library lib = nullptr;
+    if (FT_Init_FreeType(&lib) == 0) library = lib;
+}
+
+FontGlyphMaker::~FontGlyphMaker() {
+    if (library) FT_Done_FreeType(static_cast<FT_Library>(library));
+}
+
+std::vector<uint32_t> FontGlyphMaker::codePointTable(const std::string& page) {
+    FontCodePage::Table table;
+    if (FontCodePage::builtInTable(utf8ToWide(page), table)) return table.entries;
+    std::vector<uint32_t> entries(256);
+    for (uint32_t i = 0; i < 256; ++i) entries[i] = i;
+    if (page == "Korean") entries.insert(entries.end(), std::begin(kKoreanExtras), std::end(kKoreanExtras));
+    if (page == "Japanese") entries.insert(entries.end(), std::begin(kJapaneseExtras), std::end(kJapaneseExtras));
+    return entries;
+}
+
+uint32_t FontGlyphMaker::drawnCodePoint(uint32_t codePoint, int32_t position) {
+    return position == 0x7F ? 0x131 : codePoint;
+}
+
+bool FontGlyphMaker::isTightAccent(uint32_t c) {
+    switch (c) {
+        case 0x0060: case 0x00B4: case 0x02C6: case 0x02DC: case 0x00A8: case 0x00B0: case 0x02D9:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder, std::string& error) {
+    if (!library) {
+        error = "FreeType did not start";
+        return false;
+    }
+    const std::string facePath = (fs::path(folder) / row.face).string();
+    FT_Face face = nullptr;
+    if (FT_New_Face(static_cast<FT_Library>(library), facePath.c_str(), 0, &face) != 0) {
+        error = "cannot open the face '" + facePath + "'";
+        return false;
+    }
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(row.pixelSize));
+    const int32_t pad = row.style == "outline" ? 1 : 0;
+    int32_t capTop = row.pixelSize * 3 / 4;
+    if (FT_Load_Char(face, 'H', FT_LOAD_RENDER) == 0) capTop = face->glyph->bitmap_top;
+    const int32_t baseline = row.capitalLine + capTop;
+    const int32_t descent = static_cast<int32_t>((-face->size->metrics.descender + 63) >> 6);
+    const int32_t lineHeight = baseline + descent + pad;
+
+    auto render = [&](uint32_t codePoint, int32_t position, bool placeholder) {
+        Cell cell;
+        const uint32_t drawn = drawnCodePoint(codePoint, position);
+        const FT_UInt index = drawn < 0x20 || (drawn >= 0x7F && drawn < 0xA0) ? 0 : FT_Get_Char_Index(face, drawn);
+        if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0 ||
+            FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+            if (placeholder) drawPlaceholder(cell, lineHeight, codePoint, pad);
+            else cell.ink.assign(static_cast<size_t>(lineHeight), 0);   // one blank column
+            cell.frameHeight = lineHeight;
+        } else {
+            const FT_GlyphSlot g = face->glyph;
+            const int32_t advance = static_cast<int32_t>((g->advance.x + 32) >> 6);
+            cell.width = std::max<int32_t>(1, advance) + 2 * pad;
+            cell.ink.assign(static_cast<size_t>(cell.width) * lineHeight, 0);
+            const FT_Bitmap& b = g->bitmap;
+            for (uint32_t y = 0; y < b.rows; ++y)
+                for (uint32_t x = 0; x < b.width; ++x) {
+                    const int32_t cx = pad + g->bitmap_left + static_cast<int32_t>(x);
+                    const int32_t cy = baseline - g->bitmap_top + static_cast<int32_t>(y);
+                    if (cx < 0 || cx >= cell.width || cy < 0 || cy >= lineHeight) continue;
+                    uint8_t& p = cell.ink[static_cast<size_t>(cy) * cell.width + cx];
+                    p = std::max(p, b.buffer[static_cast<size_t>(y) * static_cast<size_t>(b.pitch) + x]);
+                }
+            cell.frameHeight = lineHeight;
+        }
+        if (pad) {
+            cell.outline.assign(cell.ink.size(), 0);
+            for (int32_t y = 0; y < lineHeight; ++y)
+                for (int32_t x = 0; x < cell.width; ++x) {
+                    uint8_t m = 0;
+                    for (int32_t dy = -1; dy <= 1; ++dy)
+                        for (int32_t dx = -1; dx <= 1; ++dx) {
+                            const int32_t sx = x + dx, sy = y + dy;
+                            if (sx >= 0 && sx < cell.width && sy >= 0 && sy < lineHeight)
+                                m = std::max(m, cell.ink[static_cast<size_t>(sy) * cell.width + sx]);
+                        }
+                    cell.outline[static_cast<size_t>(y) * cell.width + x] = m;
+                }
+        }
+        if (isTightAccent(codePoint)) {
+            const std::vector<uint8_t>& any = pad ? cell.outline : cell.ink;
+            int32_t first = -1, last = -1;
+            for (int32_t y = 0; y < lineHeight; ++y)
+                for (int32_t x = 0; x < cell.width; ++x)
+                    if (any[static_cast<size_t>(y) * cell.width + x]) {
+                        if (first < 0) first = y;
+                        last = y;
+                    }
+            if (first >= 0) {
+                cell.frameTop = first;
+                cell.frameHeight = last - first + 1;
+            }
+        }
+        return cell;
+    };
+
+    // Packs the cells row by row into textures and writes them as prefix-1.tga, prefix-2.tga, ...
+    auto writeSeries = [&](const std::vector<Cell>& cells, const std::string& prefix) {
+        size_t next = 0;
+        for (int n = 1; next < cells.size(); ++n) {
+            SkinDescription description;
+            std::vector<std::pair<int32_t, int32_t>> at;   // cell placements
+            int32_t x = 0, y = 0, usedWidth = 1, usedHeight = 1;
+            size_t k = next;
+            for (; k < cells.size(); ++k) {
+                const Cell& c = cells[k];
+                if (x + c.width > kMaxTextureSize) {
+                    x = 0;
+                    y += lineHeight + 1;
+                }
+                if (y + lineHeight > kMaxTextureSize) break;
+                at.emplace_back(x, y);
+                SkinFrame frame;
+                frame.left = x;
+                frame.top = y + c.frameTop;
+                frame.width = c.width;
+                frame.height = c.frameHeight;
+                description.frames.push_back(frame);
+                usedWidth = std::max(usedWidth, x + c.width);
+                usedHeight = std::max(usedHeight, y + lineHeight);
+                x += c.width + 1;   // a blank column between glyphs keeps filtering from mixing them
+            }
+            if (k == next) {
+                error = row.base + ": a glyph does not fit a texture";
+                return false;
+            }
+            const int32_t w = usedWidth, h = usedHeight;
+            std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, 0x00FFFFFFu);
+            for (size_t i = next; i < k; ++i) {
+                const Cell& c = cells[i];
+                const auto [ox, oy] = at[i - next];
+                for (int32_t cy = 0; cy < lineHeight; ++cy)
+                    for (int32_t cx = 0; cx < c.width; ++cx) {
+                        const size_t src = static_cast<size_t>(cy) * c.width + cx;
+                        const uint32_t a = c.ink[src];
+                        const uint32_t outA = pad ? std::max<uint32_t>(a, c.outline[src]) : a;
+                        // White ink over a black outline; a plain glyph is white with its coverage.
+                        const uint32_t grey = outA ? a * 255 / outA : 255;
+                        pixels[static_cast<size_t>(oy + cy) * w + ox + cx] = grey | grey << 8 | grey << 16 | outA << 24;
+                    }
+            }
+            description.width = w;
+            description.height = h;
+            description.bHasAlpha = true;
+            const fs::path base = fs::path(archiveFolder) / (prefix + std::to_string(n) + ".tga");
+            const std::string tga = TgaEncoder::encode(pixels.data(), w, h);
+            const std::string ini = description.toIniText();
+            const ByteBuffer record = description.toRecord();
+            if (!writeFile(base, tga.data(), tga.size(), error) ||
+                !writeFile(base.string() + ".ini", ini.data(), ini.size(), error) ||
+                !writeFile(base.string() + ".ini.preload", record.data, static_cast<size_t>(record.length), error))
+                return false;
+            ++textureCount;
+            next = k;
+        }
+        return true;
+    };
+
+    bool ok = true;
+    for (const std::string& page : row.codePages) {
+        const std::vector<uint32_t> table = codePointTable(page);
+        std::vector<Cell> main, extra;
+        for (int32_t p = row.firstPosition; p < 256; ++p)
+            main.push_back(render(table[static_cast<size_t>(p)], p, false));
+        for (size_t p = 256; p < table.size(); ++p) extra.push_back(render(table[p], static_cast<int32_t>(p), true));
+        const std::string dir = "gfx/font/" + page + "/";
+        ok = writeSeries(main, dir + row.base + "-") && writeSeries(extra, dir + "extra-" + row.base + "-");
+        if (ok && table.size() > 256) {
+            std::vector<int32_t> lut = {0, static_cast<int32_t>(table.size())};
+            for (uint32_t c : table) lut.push_back(static_cast<int32_t>(c));
+            std::string bytes;
+            for (int32_t v : lut)
+                for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * b)) & 0xFF));
+            ok = writeFile(fs::path(archiveFolder) / (dir + page + ".codepointLUT.bin"), bytes.data(), bytes.size(), error);
+        }
+        if (!ok) break;
+    }
+    FT_Done_Face(face);
+    return ok;
+}

@@ -1,0 +1,38 @@
+// FontGlyphMaker: renders the quad fonts' glyph textures with FreeType from a free face, in
+// code-page order, cut into textures of at most 256 x 256 pixels with one skin frame per glyph,
+// plus the code-point tables of the pages without a built-in table. Owns the FreeType library.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "FontTable.h"
+
+class FontGlyphMaker {
+public:
+    static constexpr int32_t kMaxTextureSize = 256;
+    static constexpr int32_t kExtraStart = 256;   // the extra glyphs of the loaded tables start here
+
+    // faceFolder: where the face files of the table are found.
+    explicit FontGlyphMaker(const std::string& faceFolder);
+    ~FontGlyphMaker();
+    FontGlyphMaker(const FontGlyphMaker&) = delete;
+    FontGlyphMaker& operator=(const FontGlyphMaker&) = delete;
+
+    // Writes every code page of the row into the archive's staging folder.
+    bool stage(const FontRow& row, const std::string& archiveFolder, std::string& error);
+
+    // The code point of each position of a page: 256 positions, then the page's extra glyphs.
+    static std::vector<uint32_t> codePointTable(const std::string& page);
+    // The code point drawn at a position (the dotless i stands at 0x7F for the accented i's).
+    static uint32_t drawnCodePoint(uint32_t codePoint, int32_t position);
+    // Accents drawn over letters get frames cut to their ink, so the font can place them.
+    static bool isTightAccent(uint32_t codePoint);
+
+    int textureCount = 0;
+
+private:
+    void* library = nullptr;   // FT_Library
+    std::string folder;
+};
