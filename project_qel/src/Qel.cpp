@@ -106,6 +106,7 @@ Qel::Qel() {
 
 Qel::Qel(QelBare) {
     startLog();
+    hq2x = 1;   // normal art: there is no static configuration to say otherwise
     errorManager = new ErrorManager();
     timeKeeper = new TimeKeeper();
     fileManager = new FileManager();

@@ -3,6 +3,8 @@
 // its lines (children, top line first).
 #pragma once
 
+#include <cstdint>
+
 #include "QelBase.h"
 #include "TextUtils.h"
 

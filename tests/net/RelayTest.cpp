@@ -33,6 +33,16 @@ protected:
                 break;
         }
     }
+    // The handshake through the relay while it still forwards everything untouched.
+    static void connectThrough(TestHost& server, TestHost& client, Relay& relay) {
+        client.sendConnectRequest(relay.address());
+        for (int i = 0; i < 3; ++i) {
+            server.tick();
+            relay.pump(0);
+            client.tick();
+            relay.pump(0);
+        }
+    }
     static int resendRequests(NetConnection* c) { return c->total.resendRequests + c->getStats()->resendRequests; }
 };
 
@@ -53,13 +63,7 @@ TEST_F(RelayTest, EveryMessageOnceAndInOrderThroughAHostileLink) {
     TestHost server(true, L"Server", L"127.0.0.2:0");
     TestHost client(false, L"Ann", L"127.0.0.3:0");
     Relay relay(20240611u, server.connection->address);
-    client.sendConnectRequest(relay.address());
-    for (int i = 0; i < 3; ++i) {
-        server.tick();
-        relay.pump(0);
-        client.tick();
-        relay.pump(0);
-    }
+    connectThrough(server, client, relay);
     ASSERT_EQ(server.countConnections(), 1);
     ASSERT_EQ(client.countConnections(), 1);
 
@@ -95,13 +99,7 @@ TEST_F(RelayTest, TwoHundredKilobytesUnderFivePercentLoss) {
     TestHost server(true, L"Server", L"127.0.0.2:0");
     TestHost client(false, L"Ann", L"127.0.0.3:0");
     Relay relay(7u, server.connection->address);
-    client.sendConnectRequest(relay.address());
-    for (int i = 0; i < 3; ++i) {
-        server.tick();
-        relay.pump(0);
-        client.tick();
-        relay.pump(0);
-    }
+    connectThrough(server, client, relay);
     ASSERT_EQ(client.countConnections(), 1);
     relay.enabled = true;
     relay.faults.drop = 0.05;

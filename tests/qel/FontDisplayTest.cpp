@@ -22,39 +22,14 @@
 #include "QelGraphics.h"
 #include "Renderable.h"
 #include "TestSupport.h"
+#include "WindowedEngine.h"
 
 namespace {
 
-#define REQUIRE_FONT_DISPLAY() \
-    if (!std::getenv("QEL_TEST_DISPLAY")) GTEST_SKIP() << "needs an X display (tests/program/fonts.sh)"
+#define REQUIRE_FONT_DISPLAY() REQUIRE_DISPLAY_FROM("tests/program/fonts.sh")
 
-// An 800 x 480 window whose logical screen fills it: world (x, y) is window pixel (400 + x, 240 - y).
-class Display {
-public:
-    Display() {
-        engine = std::make_unique<qeltest::BareEngine>();
-        theEngine->hq2x = 1;
-        const wchar_t* keys[][2] = {{L"bFullScreen", L"No"}, {L"videoModeWidth", L"800"}, {L"videoModeHeight", L"480"},
-                                    {L"bBilinearFilter", L"No"}};
-        for (auto& k : keys) theEngine->userConfig->setString(L"QelGraphics", k[0], k[1]);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ADD_FAILURE() << SDL_GetError();
-        theEngine->graphics = new QelGraphics();
-    }
-    ~Display() {
-        delete theEngine->graphics;
-        theEngine->graphics = nullptr;
-        engine->shutDown();
-        SDL_Quit();
-    }
-    QelGraphics* g() const { return theEngine->graphics; }
-    std::unique_ptr<qeltest::BareEngine> engine;
-};
-
-uint32_t pixelAt(const GrabbedFrame& f, int x, int yFromTop) {
-    uint32_t p;
-    std::memcpy(&p, f.pixels.data() + (static_cast<size_t>(yFromTop) * f.width + x) * 4, 4);
-    return p | 0xff000000u;
-}
+using Display = qeltest::WindowedEngine;
+using qeltest::pixelAt;
 
 // The bounding box of the pixels that differ from the background.
 struct Ink {

@@ -23,51 +23,25 @@
 #include "QuadGroup.h"
 #include "Renderable.h"
 #include "TextureFixtures.h"
+#include "WindowedEngine.h"
 
 namespace {
 
 using texturetest::rgba;
 
-bool haveDisplay() { return std::getenv("QEL_TEST_DISPLAY") != nullptr; }
+using qeltest::haveDisplay;
+using qeltest::pixelAt;
 
-#define REQUIRE_TEXTURE_DISPLAY() \
-    if (!haveDisplay()) GTEST_SKIP() << "needs an X display (tests/program/textures.sh)"
+#define REQUIRE_TEXTURE_DISPLAY() REQUIRE_DISPLAY_FROM("tests/program/textures.sh")
 
-// A bare engine with SDL video and an 800 x 480 window, nearest filtering, the logical screen
-// filling the window: world (x, y) is window pixel (400 + x, 240 - y).
-class Display {
+// The windowed engine, reading texture pixels when they are first drawn.
+class Display : public qeltest::WindowedEngine {
 public:
-    explicit Display(bool startVideo = true) {
-        engine = std::make_unique<qeltest::BareEngine>();
-        theEngine->hq2x = 1;
-        theEngine->bEnableDelayedLoad = true;   // pixels are read when first drawn
-        const wchar_t* keys[][2] = {{L"bFullScreen", L"No"}, {L"videoModeWidth", L"800"}, {L"videoModeHeight", L"480"},
-                                    {L"bBilinearFilter", L"No"}};
-        for (auto& k : keys) theEngine->userConfig->setString(L"QelGraphics", k[0], k[1]);
+    explicit Display(bool startVideo = true) : qeltest::WindowedEngine(false) {
+        theEngine->bEnableDelayedLoad = true;
         if (startVideo) open();
     }
-    ~Display() {
-        delete theEngine->graphics;
-        theEngine->graphics = nullptr;
-        engine->shutDown();
-        SDL_Quit();
-    }
-    QelGraphics* open() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ADD_FAILURE() << SDL_GetError();
-        theEngine->graphics = new QelGraphics();
-        return theEngine->graphics;
-    }
-    QelGraphics* g() const { return theEngine->graphics; }
-    std::string userFolder() const { return engine->home().userFolder(); }
-
-    std::unique_ptr<qeltest::BareEngine> engine;
 };
-
-uint32_t pixelAt(const GrabbedFrame& f, int x, int yFromTop) {
-    uint32_t p;
-    std::memcpy(&p, f.pixels.data() + (static_cast<size_t>(yFromTop) * f.width + x) * 4, 4);
-    return p | 0xff000000u;
-}
 
 // A block pattern: every 10 x 10 block of the image has its own colour.
 uint32_t blockColour(int32_t x, int32_t y) {

@@ -18,32 +18,18 @@
 #include "Quad.h"
 #include "Renderable.h"
 #include "TestSupport.h"
+#include "WindowedEngine.h"
 
 namespace {
 
-#define REQUIRE_DISPLAY() \
-    if (std::getenv("QEL_TEST_DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (tests/program/effects.sh)"
+#define REQUIRE_DISPLAY() REQUIRE_DISPLAY_FROM("tests/program/effects.sh")
 
 constexpr uint32_t kRed = 0xff0000ffu;
 constexpr uint32_t kBlack = 0xff000000u;
 
-// World (x, y) is window pixel (400 + x, 240 - y) on the 800 x 480 window.
-class Display {
+// The windowed engine: world (x, y) is window pixel (400 + x, 240 - y).
+class Display : public qeltest::WindowedEngine {
 public:
-    Display() {
-        engine = std::make_unique<qeltest::BareEngine>();
-        const wchar_t* keys[][2] = {{L"bFullScreen", L"No"}, {L"videoModeWidth", L"800"}, {L"videoModeHeight", L"480"},
-                                    {L"bBilinearFilter", L"No"}};
-        for (auto& k : keys) theEngine->userConfig->setString(L"QelGraphics", k[0], k[1]);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ADD_FAILURE() << SDL_GetError();
-        theEngine->graphics = new QelGraphics();
-    }
-    ~Display() {
-        delete theEngine->graphics;
-        theEngine->graphics = nullptr;
-        engine->shutDown();
-        SDL_Quit();
-    }
     // Draws the skin alone in red and reads the frame back.
     std::unique_ptr<GrabbedFrame> draw(Skin* skin) {
         QelGraphics* g = theEngine->graphics;
@@ -59,14 +45,10 @@ public:
         EXPECT_EQ(g->frameGLError, 0);
         return frame;
     }
-
-    std::unique_ptr<qeltest::BareEngine> engine;
 };
 
 uint32_t worldPixel(const GrabbedFrame& f, int x, int y) {
-    uint32_t p;
-    std::memcpy(&p, f.pixels.data() + (static_cast<size_t>(240 - y) * f.width + static_cast<size_t>(400 + x)) * 4, 4);
-    return p | 0xff000000u;
+    return qeltest::pixelAt(f, 400 + x, 240 - y);
 }
 
 struct Probe { int x, y; bool covered; };

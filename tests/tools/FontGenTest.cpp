@@ -1,11 +1,7 @@
 // The data generator's fonts: a small font table rendered into an archive (glyph textures in
 // code-page order with one frame per glyph, the extras and code-point table of a loaded page), and
 // the refusal of bad font rows.
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "FileManager.h"
@@ -14,38 +10,16 @@
 #include "SkinDescription.h"
 #include "Stream.h"
 #include "TestSupport.h"
-
-namespace fs = std::filesystem;
+#include "ToolTestSupport.h"
 
 namespace {
 
-std::string quote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct GeneratorResult {
-    int status = -1;
-    std::string output;
-};
-
-GeneratorResult generate(const qeltest::TempDir& dir, const std::string& fonts) {
-    const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
+// Runs the generator on a one-image table and the given font table.
+tooltest::ToolRun generate(const qeltest::TempDir& dir, const std::string& fonts) {
     qeltest::writeFileBytes(dir.file("table.tsv"), "one.dat\tgfx/a.tga\timage\t4\t4\tsolid\t00ff00ff\t-\t-\n");
     qeltest::writeFileBytes(dir.file("fonts.tsv"), fonts);
-    const std::string command = quote((bin / "qeldatagen").string()) + " " + quote(dir.file("table.tsv")) + " " +
-                                quote(dir.file("stage")) + " " + quote(dir.file("out")) + " " +
-                                quote((bin / "qelwad").string()) + " " + quote(dir.file("fonts.tsv")) + " 2>&1";
-    GeneratorResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    const int raw = pclose(pipe);
-    if (raw != -1 && WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
-    return run;
+    return tooltest::runTool("qeldatagen", {dir.file("table.tsv"), dir.file("stage"), dir.file("out"),
+                                            tooltest::toolPath("qelwad"), dir.file("fonts.tsv")});
 }
 
 int32_t int32At(const std::string& bytes, size_t offset) {
@@ -58,7 +32,7 @@ int32_t int32At(const std::string& bytes, size_t offset) {
 
 TEST(FontGenerator, RendersGlyphTexturesInCodePageOrder) {
     qeltest::TempDir dir;
-    const GeneratorResult run = generate(dir, "# fonts\none.dat\tfont-t\tDejaVuSans.ttf\t11\tregular\t2\t0\t1252,Korean\n"
+    const tooltest::ToolRun run = generate(dir, "# fonts\none.dat\tfont-t\tDejaVuSans.ttf\t11\tregular\t2\t0\t1252,Korean\n"
                                   "one.dat\tfont-o\tDejaVuSans-Bold.ttf\t11\toutline\t3\t33\t1251\n"
                                   "one.dat\tfont-l\tDejaVuSans-Bold.ttf\t30\tregular\t5\t0\t1253\n");
     ASSERT_EQ(run.status, 0) << run.output;
@@ -145,7 +119,7 @@ TEST(FontGenerator, RefusesBadFontRows) {
     };
     for (const Case& c : cases) {
         qeltest::TempDir dir;
-        const GeneratorResult run = generate(dir, std::string(c.row) + "\n");
+        const tooltest::ToolRun run = generate(dir, std::string(c.row) + "\n");
         EXPECT_EQ(run.status, 1) << c.row;
         EXPECT_THAT(run.output, testing::HasSubstr(c.message)) << c.row;
     }
