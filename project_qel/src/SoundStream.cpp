@@ -74,6 +74,10 @@ void SoundStream::setVolume(float volume, double seconds) {
     volume = std::clamp(volume, 0.0f, 1.0f);
     silenced = volume == 0.0f;
     mixer->setChannelVolume(channelId, volume, seconds);
+    // A fade shorter than one output frame sets the volume at once and so never completes: the
+    // silent playback would decode for ever and keep play from starting the track again.
+    if (silenced && !(seconds > 0.0 && mixer->secondsPerFrame > 0.0 && seconds / mixer->secondsPerFrame >= 1.0))
+        mixer->releaseChannel(channelId);
 }
 
 bool SoundStream::isPlaying() {

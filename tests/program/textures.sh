@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Textures and screenshots on a private Xvfb screen with Mesa's software renderer: textured quads,
-# tiles and reloads read back pixel by pixel, the crash screenshot; then the game itself takes an
-# F9 screenshot, which must appear in the user folder as a JPEG that decodes.
+# tiles and reloads, turned, scaled and blended sprites read back pixel by pixel, the crash
+# screenshot; then the game itself takes F9 screenshots: one JPEG of the window's size per press.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_test "$@"
@@ -18,23 +18,43 @@ export LIBGL_ALWAYS_SOFTWARE=1
 install_game "$bin" "$work/f9" default
 start_game "$work/f9"
 win="$(wait_window)" || { cat "$work/f9/out.txt"; fail "no game window"; }
+# Input reads the key state once a frame, so a press is held as long as a finger would hold it.
+press_f9() {
+    xdotool windowfocus --sync "$win" 2>/dev/null
+    xdotool keydown F9
+    sleep 0.15
+    xdotool keyup F9
+}
 # The window may not have the focus yet when the first press arrives: press until a picture comes.
 shots=()
 for _ in $(seq 1 20); do
-    xdotool windowfocus --sync "$win" 2>/dev/null
-    xdotool key F9
+    press_f9
     sleep 0.5
     mapfile -t shots < <(find "$work/f9/home/$user_dir" -maxdepth 1 -name 'KR7Vindledemo *.jpg')
     [ "${#shots[@]}" -gt 0 ] && break
 done
 [ "${#shots[@]}" -ge 1 ] || { cat "$work/f9/out.txt"; fail "no F9 screenshot in the user folder"; }
-sleep 0.5
+# A slow encoder may have let a second of those presses through as well: count once it settles.
+sleep 1.5
+count_shots() { find "$work/f9/home/$user_dir" -maxdepth 1 -name 'KR7Vindledemo *.jpg' | wc -l; }
+before="$(count_shots)"
+# One more press, now that the window has the focus, gives exactly one more picture.
+press_f9
+for _ in $(seq 1 40); do [ "$(count_shots)" -gt "$before" ] && break; sleep 0.25; done
+sleep 1.5
+after="$(count_shots)"
+[ "$after" = $((before + 1)) ] || { cat "$work/f9/out.txt"; fail "one F9 press gave $((after - before)) screenshots"; }
+eval "$(xdotool getwindowgeometry --shell "$win")"
+window_size="${WIDTH}x${HEIGHT}"
 xdotool key --window "$win" alt+q
 wait_exit 20
 [ "$exit_status" = 0 ] || fail "game exited with $exit_status"
-name="$(basename "${shots[0]}")"
-[[ "$name" =~ ^KR7Vindledemo\ [0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}\.[0-9]{2}\.[0-9]{2}\ [0-9]+\.[0-9]{3}\.jpg$ ]] \
-    || fail "screenshot name '$name'"
-QEL_CHECK_JPEG="${shots[0]}" "$bin/test_qel" --gtest_brief=1 --gtest_filter='ScreenshotFile.*' \
-    || fail "the F9 screenshot does not decode"
+mapfile -t shots < <(find "$work/f9/home/$user_dir" -maxdepth 1 -name 'KR7Vindledemo *.jpg' | sort)
+for shot in "${shots[@]}"; do
+    name="$(basename "$shot")"
+    [[ "$name" =~ ^KR7Vindledemo\ [0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}\.[0-9]{2}\.[0-9]{2}\ [0-9]+\.[0-9]{3}\.jpg$ ]] \
+        || fail "screenshot name '$name'"
+    QEL_CHECK_JPEG="$shot" QEL_CHECK_JPEG_SIZE="$window_size" "$bin/test_qel" --gtest_brief=1 \
+        --gtest_filter='ScreenshotFile.*' || fail "the F9 screenshot '$name' is no JPEG of $window_size"
+done
 echo "textures: all checks passed"
