@@ -27,6 +27,18 @@ public:
     // One child chosen with the engine's random generator; a list of one leaves the seed alone.
     BasicLink* getRandom() const;
 
+    // Visits every child from the first to the last. The visit may destroy or move any child,
+    // the next one included: removal keeps walkNext up to date.
+    template <class Visit>
+    void walk(Visit visit) {
+        BasicLink* const outerWalk = walkNext;   // a walk inside a walk over the same list
+        for (BasicLink* link = firstChild; link; link = walkNext) {
+            walkNext = link->next;
+            visit(link);
+        }
+        walkNext = outerWalk;
+    }
+
     // Neither mark set: the walks of the object model visit the child.
     bool isActive() const { return !bMarkedForDeletion && !bInactive; }
 

@@ -18,11 +18,38 @@ Mixer* activeMixer = nullptr;
 // A NaN from a caller must not reach the integer conversions.
 float finiteOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
 
-void put16(uint8_t* p, int32_t v, bool bigEndian) {
-    const uint16_t u = static_cast<uint16_t>(v);
-    p[bigEndian ? 0 : 1] = static_cast<uint8_t>(u >> 8);
-    p[bigEndian ? 1 : 0] = static_cast<uint8_t>(u & 0xff);
+// Clamps the sum in place (a NaN becomes silence); four values a round for the vectoriser.
+void clampSum(float* __restrict sum, int32_t count) {
+    auto clampOne = [](float v) { return std::clamp(std::isnan(v) ? 0.0f : v, -1.0f, 1.0f); };
+    int32_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        sum[i] = clampOne(sum[i]);
+        sum[i + 1] = clampOne(sum[i + 1]);
+        sum[i + 2] = clampOne(sum[i + 2]);
+        sum[i + 3] = clampOne(sum[i + 3]);
+    }
+    for (; i < count; ++i) sum[i] = clampOne(sum[i]);
 }
+
+// One loop per format, so that the format is not tested per value; `convert` truncates.
+template <typename Convert>
+void store8(uint8_t* __restrict stream, const float* __restrict sum, int32_t count, Convert convert) {
+    for (int32_t i = 0; i < count; ++i) stream[i] = static_cast<uint8_t>(convert(sum[i]));
+}
+
+template <bool kBigEndian, typename Convert>
+void store16(uint8_t* __restrict stream, const float* __restrict sum, int32_t count, Convert convert) {
+    for (int32_t i = 0; i < count; ++i) {
+        const uint16_t u = static_cast<uint16_t>(convert(sum[i]));
+        stream[2 * i + (kBigEndian ? 0 : 1)] = static_cast<uint8_t>(u >> 8);
+        stream[2 * i + (kBigEndian ? 1 : 0)] = static_cast<uint8_t>(u & 0xff);
+    }
+}
+
+int32_t toU8(float v) { return static_cast<int32_t>(v * 125.0 + 128.0); }
+int32_t toS8(float v) { return static_cast<int8_t>(static_cast<int32_t>(v * 125.0)); }
+int32_t toU16(float v) { return static_cast<int32_t>(v * 32760.0 + 32768.0); }
+int32_t toS16(float v) { return static_cast<int32_t>(v * 32760.0); }
 }  // namespace
 
 Mixer* Mixer::getActive() { return activeMixer; }
@@ -189,11 +216,9 @@ int32_t Mixer::getChannelCount() {
 }
 
 void Mixer::destroyMarked() {
-    for (BasicLink* link = firstChild; link;) {
-        BasicLink* following = link->next;
+    walk([](BasicLink* link) {
         if (link->bMarkedForDeletion) static_cast<QelBase*>(link)->destroy();
-        link = following;
-    }
+    });
 }
 
 void Mixer::releaseSource(MixerOGG* source) {
@@ -229,20 +254,14 @@ void Mixer::mix(uint8_t* stream, int32_t length) {
         if (channel->isActive()) channel->mixChannel(sum, numSamples);
     }
 
-    const bool bigEndian = SDL_AUDIO_ISBIGENDIAN(spec.format);
-    for (int32_t i = 0; i < numSamples; ++i) {
-        float v = sum[i];
-        if (std::isnan(v)) v = 0.0f;
-        v = std::clamp(v, -1.0f, 1.0f);
-        sum[i] = v;
-        switch (spec.format) {
-            case AUDIO_U8: stream[i] = static_cast<uint8_t>(static_cast<int32_t>(v * 125.0 + 128.0)); break;
-            case AUDIO_S8: stream[i] = static_cast<uint8_t>(static_cast<int8_t>(static_cast<int32_t>(v * 125.0))); break;
-            case AUDIO_U16LSB:
-            case AUDIO_U16MSB: put16(stream + 2 * i, static_cast<int32_t>(v * 32760.0 + 32768.0), bigEndian); break;
-            case AUDIO_S16LSB:
-            case AUDIO_S16MSB: put16(stream + 2 * i, static_cast<int32_t>(v * 32760.0), bigEndian); break;
-            default: break;
-        }
+    clampSum(sum, numSamples);
+    switch (spec.format) {
+        case AUDIO_U8: store8(stream, sum, numSamples, toU8); break;
+        case AUDIO_S8: store8(stream, sum, numSamples, toS8); break;
+        case AUDIO_U16LSB: store16<false>(stream, sum, numSamples, toU16); break;
+        case AUDIO_U16MSB: store16<true>(stream, sum, numSamples, toU16); break;
+        case AUDIO_S16LSB: store16<false>(stream, sum, numSamples, toS16); break;
+        case AUDIO_S16MSB: store16<true>(stream, sum, numSamples, toS16); break;
+        default: break;
     }
 }

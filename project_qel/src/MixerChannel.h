@@ -47,6 +47,15 @@ private:
     };
     void computePan(Gains& g) const;
     void computeGain(Gains& g) const;
+    double masterVolume() const;
     // Source frames per output frame; a frequency below 0 holds the position like 0 does.
     double computeStep(float outputRate) const;
+    // Mixes up to `frames` frames with fades advancing per frame, on local copies of the faded
+    // values (stores into the output cannot alias them); stops early once every fade has run out.
+    // Returns the frames mixed, or -1 when a fade to silence ended the channel.
+    int32_t mixFading(float* out, int32_t frames, const float* samples, double& position, double lastFrame,
+                      double& step, Gains& g, float outputRate);
+    // Mixes up to `frames` frames with constant gains and step; returns the frames mixed.
+    static int32_t mixSteady(float* out, int32_t frames, const float* samples, double& position,
+                             double lastFrame, double step, const Gains& g);
 };

@@ -244,11 +244,7 @@ void Qel::changeQELmode(int32_t target) {
         if (graphics) graphics->onQELmodeChange(oldMode, qelMode);
         if (input) input->onQELmodeChange(oldMode, qelMode);
         QEL_LOG(L"Notifying %d objects.", static_cast<int32_t>(objectList.getCount()));
-        for (BasicLink* link = objectList.firstChild; link;) {
-            BasicLink* following = link->next;
-            if (link->isActive()) static_cast<OwnerLink*>(link)->object->onQELmodeChange(oldMode, qelMode);
-            link = following;
-        }
+        notifyObjects([&](QelBase* object) { object->onQELmodeChange(oldMode, qelMode); });
     }
     QEL_LOG(L"Mode change complete.");
 }

@@ -72,6 +72,16 @@ public:
 
     // Writes the engine's own settings and saves the user configuration.
     void saveConfiguration();
+
+    // Calls notify on every live object in the order of construction: the engine-wide
+    // notifications. Objects may come and go during the walk.
+    template <class Notify>
+    void notifyObjects(Notify notify) {
+        objectList.walk([&](BasicLink* link) {
+            if (!link->isActive()) return;
+            if (QelBase* object = static_cast<OwnerLink*>(link)->object) notify(object);
+        });
+    }
     // Every SDL event, between frames: passed on to the input object.
     void handleEvent(const SDL_Event& event);
     // One turn of the main loop on the given context (or none).

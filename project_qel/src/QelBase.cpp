@@ -45,11 +45,7 @@ QelBase* QelBase::getParent() const { return dynamic_cast<QelBase*>(owner); }
 
 template <class Visit>
 void QelBase::walkChildren(Visit visit) {
-    // The next child is taken before the visit and kept up to date by remove: the visit may
-    // destroy the child, its next sibling, or move either elsewhere.
-    BasicLink* const outerWalk = walkNext;
-    for (BasicLink* link = firstChild; link; link = walkNext) {
-        walkNext = link->next;
+    walk([&](BasicLink* link) {
         QelBase* child = static_cast<QelBase*>(link);
         if (child->bMarkedForDeletion) {
             child->destroy();
@@ -57,8 +53,7 @@ void QelBase::walkChildren(Visit visit) {
             visit(child);
             if (child->bMarkedForDeletion) child->destroy();
         }
-    }
-    walkNext = outerWalk;
+    });
 }
 
 void QelBase::tick(double total, double dt) {

@@ -175,13 +175,7 @@ bool QelGraphics::restorePresentation(bool notify) {
 
     if (notify && theEngine) {
         QEL_LOG(L"Notifying %d objects.", static_cast<int>(theEngine->objectList.getCount()));
-        for (BasicLink* link = theEngine->objectList.firstChild; link;) {
-            BasicLink* following = link->next;
-            if (link->isActive()) {
-                if (QelBase* object = static_cast<OwnerLink*>(link)->object) object->onPresentationChange();
-            }
-            link = following;
-        }
+        theEngine->notifyObjects([](QelBase* object) { object->onPresentationChange(); });
     }
     return true;
 }

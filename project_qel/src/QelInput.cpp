@@ -205,11 +205,7 @@ void QelInput::setInputMode(int32_t mode) {
         warpMouse(static_cast<int32_t>(std::max(0.0f, window.x)), static_cast<int32_t>(std::max(0.0f, window.y)));
     }
     qelLog("setInputMode", L"Notifying %d objects.", static_cast<int32_t>(theEngine->objectList.getCount()));
-    for (BasicLink* link = theEngine->objectList.firstChild; link;) {
-        BasicLink* following = link->next;
-        if (link->isActive()) static_cast<OwnerLink*>(link)->object->onInputModeChange();
-        link = following;
-    }
+    theEngine->notifyObjects([](QelBase* object) { object->onInputModeChange(); });
 }
 
 void QelInput::update() {

@@ -68,7 +68,12 @@ console_key() {
     xdotool keydown Shift_L; sleep 0.1; xdotool keydown grave; sleep 0.15; xdotool keyup grave; xdotool keyup Shift_L
     sleep 0.3
 }
-command_line() { xdotool type --delay 80 "$1"; xdotool key Return; sleep 0.4; }
+# Return is held across frames too: a tap shorter than a frame can fall between two key reads.
+command_line() {
+    xdotool type --delay 150 "$1"   # one typed character per frame: slow enough for a loaded machine
+    xdotool keydown Return; sleep 0.15; xdotool keyup Return
+    sleep 0.4
+}
 
 # Outside release mode.
 start_with 60413 "$work/dev"
@@ -98,7 +103,7 @@ console_key
 sleep 0.3
 read -r w4 r4 o4 <<<"$(pixels_of "$win")"
 [ "$w4" -gt 20 ] || fail "release mode closed the open console"
-xdotool key BackSpace   # the keys typed a '~' into the still open console
+xdotool keydown BackSpace; sleep 0.15; xdotool keyup BackSpace   # the keys typed a '~' into the open console
 sleep 0.2
 command_line "crash"
 wait_exit 20

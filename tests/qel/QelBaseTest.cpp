@@ -223,6 +223,33 @@ TEST_F(QelBaseTest, TickAndRenderSkipInactiveAndDestroyMarkedChildren) {
     }
 }
 
+// Deletes another object when the engine changes mode: the engine-wide walk must go on safely.
+class ModeListener : public QelBase {
+public:
+    explicit ModeListener(Log* log_) : log(log_) {}
+    void onQELmodeChange(int32_t, int32_t newMode) override {
+        log->push_back("mode " + std::to_string(newMode));
+        if (victim) {
+            delete victim;
+            victim = nullptr;
+        }
+    }
+    Log* log;
+    QelBase* victim = nullptr;
+};
+
+TEST_F(QelBaseTest, EngineNotificationsSurviveObjectsDeletingTheirSuccessors) {
+    Log local;
+    ModeListener first(&local);
+    ModeListener* second = new ModeListener(&local);   // constructed right after: the next entry
+    ModeListener third(&local);
+    first.victim = second;
+    local.clear();
+    theEngine->changeQELmode(MODE_INACTIVE);
+    EXPECT_EQ(local, (Log{"mode 2", "mode 2"}));   // the first and the third; the second is gone
+    theEngine->changeQELmode(MODE_OK);
+}
+
 TEST_F(QelBaseTest, TickSurvivesChildrenThatDeleteOrMoveTheirNeighbours) {
     Log local;
     Probe parent("p", &local);
