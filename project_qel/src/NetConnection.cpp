@@ -143,7 +143,9 @@ NetStats* NetConnection::getStats() {
         next.startTime = statistics.back().endTime;
         next.endTime = next.startTime + next.duration;
         statistics.push_back(next);
-        if (statistics.front().startTime < next.startTime - history) statistics.pop_front();
+        // Start times are sums of durations: compare with half a record of slack, so rounding never
+        // decides whether the oldest second is kept.
+        if (statistics.front().startTime < next.startTime - history - 0.5 * next.duration) statistics.pop_front();
     }
     return &statistics.back();
 }

@@ -122,7 +122,7 @@ TEST_F(NetConnectionTest, StatisticsRollOneSecondPerCall) {
     NetStats* first = a.getStats();
     first->packetsSent = 5;
     EXPECT_EQ(a.getHistory().size(), 1u);
-    advance(15.0);
+    advance(15.5);   // inside a second, not on the boundary between two
     for (int i = 1; i <= 3; ++i) {
         a.getStats();
         EXPECT_EQ(a.getHistory().size(), static_cast<size_t>(1 + i));

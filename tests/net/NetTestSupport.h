@@ -18,17 +18,19 @@
 
 namespace nettest {
 
-// The engine clock on a hand: getTime() moves only when the test says so.
+// The engine clock on a hand: getTime() moves only when the test says so, and reads exactly the
+// time the test set (nothing of the real clock's start-up measurement is left in it).
 class ManualClock : public TimeKeeper {
 public:
-    ManualClock() { origin = absoluteTimeOrigin; }
+    ManualClock() {
+        absoluteTimeOrigin = 0.0;
+        lastTime = 0.0;
+        discardedTime = 0.0;
+    }
     double now = 0.0;
 
 protected:
-    double readAbsoluteTime() override { return origin + now; }
-
-private:
-    double origin = 0.0;
+    double readAbsoluteTime() override { return now; }
 };
 
 // A bare engine in a private HOME with the network service and the manual clock.
