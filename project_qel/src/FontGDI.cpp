@@ -241,9 +241,6 @@ void FontGDI::drawText(Renderable* renderable, int32_t flags, const UString& tex
 
 void FontGDI::drawTextAt(UColor color, int32_t flags, const UString& text, const Vector& position) {
     Renderable at;
-    at.bSkipVisibility = 1;
-    at.color = color;
-    at.position = position;
-    at.updateVisuals();
+    at.setOneOffPlacement(color, position);
     drawText(&at, flags, text);
 }

@@ -297,10 +297,7 @@ void FontQuad::drawText(Renderable* renderable, int32_t flags, const UString& te
 
 void FontQuad::drawTextAt(UColor color, int32_t flags, const UString& text, const Vector& position) {
     Renderable at;
-    at.bSkipVisibility = 1;
-    at.color = color;
-    at.position = position;
-    at.updateVisuals();
+    at.setOneOffPlacement(color, position);
     drawText(&at, flags, text);
 }
 
@@ -323,10 +320,7 @@ void FontQuad::drawTextShadowed(Renderable* renderable, int32_t flags, const USt
 void FontQuad::drawTextShadowedAt(UColor color, int32_t flags, const UString& text, UColor shadowColor,
                                   const Vector& position, const Vector& shadowOffset) {
     Renderable at;
-    at.bSkipVisibility = 1;
-    at.color = color;
-    at.position = position;
-    at.updateVisuals();
+    at.setOneOffPlacement(color, position);
     drawTextShadowed(&at, flags, text, shadowColor, shadowOffset);
 }
 

@@ -53,6 +53,13 @@ void Renderable::setTransform(Skin* skin, const Vector* newPosition, const Vecto
     updateVisuals();
 }
 
+void Renderable::setOneOffPlacement(UColor tint, const Vector& where) {
+    bSkipVisibility = 1;
+    color = tint;
+    position = where;
+    updateVisuals();
+}
+
 void Renderable::updateVisuals() {
     ++theEngine->statUpdateVisuals;
     lastUpdateFrame = theEngine->frameCount;

@@ -51,6 +51,10 @@ public:
     virtual void setPostScaleXY(float s);
     virtual void setPostXform(const Matrix& m);
 
+    // Makes this a temporary for one-off drawing (text at a position): tinted, placed, and never
+    // tested for visibility.
+    void setOneOffPlacement(UColor tint, const Vector& where);
+
     // Each non-null argument replaces its field; then updateVisuals.
     void setTransform(Skin* skin, const Vector* newPosition, const Vector* newRotation, const Vector* newScale,
                       const Matrix* newPostXform);
