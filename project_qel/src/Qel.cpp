@@ -346,7 +346,7 @@ void Qel::frame(Context* context) {
         frameTimer.waitForTick();
         timeWaited = now();
     }
-    if (input) input->typedChar = 0;
+    if (input) input->advanceTypedChar();
     if (frameCount % 1000 == 0) glErrorFrames = 0;
 
     if (graphics && graphics->frameGLError != 0) {

@@ -264,15 +264,14 @@ void QelInput::handleEvent(const SDL_Event& event) {
         const bool isDown = event.type == SDL_KEYDOWN;
         eventKeys[code] = isDown ? 1 : 0;
         if (!isDown) return;
-        if (scancode == SDL_SCANCODE_BACKSPACE) typedChar = 8;
-        else if (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER) typedChar = 13;
+        if (scancode == SDL_SCANCODE_BACKSPACE) typeChar(8);
+        else if (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER) typeChar(13);
         return;
     }
     case SDL_TEXTINPUT: {
         // SDL ends the text with a zero byte; a full buffer without one is cut at its size.
         const std::string text(event.text.text, strnlen(event.text.text, sizeof event.text.text));
-        const UString wide = utf8ToWide(text);
-        typedChar = wide.empty() ? 0 : static_cast<int32_t>(wide[0]);
+        for (const wchar_t c : utf8ToWide(text)) typeChar(static_cast<int32_t>(c));
         return;
     }
     case SDL_JOYAXISMOTION:
@@ -284,6 +283,24 @@ void QelInput::handleEvent(const SDL_Event& event) {
     default:
         return;
     }
+}
+
+void QelInput::typeChar(int32_t c) {
+    if (c == 0) return;
+    if (typedChar == 0) {
+        typedChar = c;
+        return;
+    }
+    // Bounded: a stalled game must not collect a whole pasted book.
+    constexpr size_t MAX_PENDING_CHARS = 64;
+    if (pendingChars.size() < MAX_PENDING_CHARS) pendingChars.push_back(c);
+}
+
+void QelInput::advanceTypedChar() {
+    typedChar = 0;
+    if (pendingChars.empty()) return;
+    typedChar = pendingChars.front();
+    pendingChars.pop_front();
 }
 
 void QelInput::handleJoystickEvent(const SDL_Event& event) {
@@ -504,6 +521,7 @@ void QelInput::createMouseTouch() {
 void QelInput::onQELmodeChange(int32_t oldMode, int32_t newMode) {
     if (oldMode != MODE_OK || newMode != MODE_INACTIVE) return;
     touches.destroyAllChildren();
+    pendingChars.clear();
     // The pending event goes too: a release outside the window never arrives, and the button
     // would come back held.
     for (int32_t b = 0; b < MOUSE_BUTTONS; ++b) {

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 
 #include "KeyCodes.h"
 #include "QelBase.h"
@@ -42,6 +43,9 @@ public:
     void update();
     // Keyboard, text and joystick events; mouse events come through the mouse entry points.
     void handleEvent(const SDL_Event& event);
+    // The end of a rendered frame: typedChar becomes the next character typed meanwhile, or 0.
+    // One character per frame, as before, but a fast typist on a slow frame loses none.
+    void advanceTypedChar();
 
     // Mouse entry points, engine button numbers 0 (left), 1 (right), 2 (middle), 3.
     void onMouseButtonDown(int32_t button);
@@ -145,6 +149,9 @@ private:
     void setJoystickDirections(int32_t joystick, Vector direction);
     static bool isButton(int32_t button) { return button >= 0 && button < MOUSE_BUTTONS; }
     int32_t nextFrame() const;
+    void typeChar(int32_t c);
 
     bool bJoystickSubsystem = false;
+    // Characters typed while this frame's typedChar is already taken, oldest first.
+    std::deque<int32_t> pendingChars;
 };

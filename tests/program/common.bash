@@ -9,7 +9,8 @@ fail() { echo "FAIL: $*"; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null;
 ensure_xvfb() {
     if [ -z "${QEL_TEST_XVFB:-}" ]; then
         command -v xvfb-run > /dev/null || fail "xvfb-run is not installed"
-        QEL_TEST_XVFB=1 exec timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+        # No auto-repeat: a key held while the machine is busy must not type itself twice.
+        QEL_TEST_XVFB=1 exec timeout 300 xvfb-run -a -s "-screen 0 1024x768x24 -r" bash "$0" "$@"
     fi
     export SDL_AUDIODRIVER=dummy QEL_HEADLESS=1
     # A sanitized build checks the game's own memory, not the desktop libraries it loads.

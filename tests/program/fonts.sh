@@ -69,8 +69,10 @@ console_key() {
     sleep 0.3
 }
 # Return is held across frames too: a tap shorter than a frame can fall between two key reads.
+# A Return first sends whatever a stray key left on the line as a command of its own.
 command_line() {
-    xdotool type --delay 150 "$1"   # one typed character per frame: slow enough for a loaded machine
+    xdotool keydown Return; sleep 0.15; xdotool keyup Return
+    xdotool type --delay 100 "$1"
     xdotool keydown Return; sleep 0.15; xdotool keyup Return
     sleep 0.4
 }
@@ -109,7 +111,7 @@ command_line "crash"
 wait_exit 20
 [ "$exit_status" = 255 ] || { cat "$work/dev/out.txt"; fail "crash: exit status $exit_status"; }
 # The log is complete once the game has ended.
-grep -qF "> Unknown command: hello there" "$log" || fail "unknown command not answered"
+grep -qF "> Unknown command: hello there" "$log" || { grep -aF "> " "$log"; fail "unknown command not answered"; }
 grep -qF "Ignoring frame interval 0.000000." "$log" || fail "fps 0 not ignored"
 grep -qF "Crash requested." "$log" || fail "crash: no report in the log"
 grep -qF "*** ERROR *** " "$work/dev/out.txt" || fail "crash: no report on standard output"

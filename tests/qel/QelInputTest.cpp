@@ -284,15 +284,49 @@ TEST_F(QelInputTest, TypedCharacters) {
         {textEvent(""), 0},
     };
     for (const Case& c : cases) {
+        input->advanceTypedChar();
         input->typedChar = 0;
         input->handleEvent(c.event);
         EXPECT_EQ(input->typedChar, c.expected) << c.event.type;
     }
     // A text buffer without its terminating zero is read up to its size only.
+    input->typedChar = 0;
     SDL_Event full = textEvent("");
     std::memset(full.text.text, 'x', sizeof full.text.text);
     input->handleEvent(full);
     EXPECT_EQ(input->typedChar, L'x');
+}
+
+// Between two frames of a stalled game a typist can get several keys in: they come out one per
+// frame, in the order typed, instead of the last one overwriting the others.
+TEST_F(QelInputTest, CharactersTypedWithinOneFrameComeOutOnePerFrameInOrder) {
+    input->handleEvent(textEvent("h"));
+    input->handleEvent(textEvent("\xC3\xA9y"));   // one text event may carry several characters
+    input->handleEvent(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE));
+    input->handleEvent(textEvent(""));
+    input->handleEvent(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN));
+    std::vector<int32_t> seen;
+    for (int f = 0; f < 7; ++f) {
+        seen.push_back(input->typedChar);
+        input->advanceTypedChar();
+    }
+    EXPECT_EQ(seen, (std::vector<int32_t>{L'h', 0xE9, L'y', 8, 13, 0, 0}));
+
+    // A flood waits only up to a bound; what overflows is dropped, what was kept stays in order.
+    for (int i = 0; i < 1000; ++i) input->handleEvent(textEvent("a"));
+    int count = 0;
+    while (input->typedChar != 0 && count < 2000) {
+        ++count;
+        input->advanceTypedChar();
+    }
+    EXPECT_GT(count, 1);
+    EXPECT_LE(count, 65);
+
+    // Focus lost: what was typed for the old frames is not replayed later.
+    input->handleEvent(textEvent("abc"));
+    input->onQELmodeChange(MODE_OK, MODE_INACTIVE);
+    input->advanceTypedChar();
+    EXPECT_EQ(input->typedChar, 0);
 }
 
 TEST_F(QelInputTest, StickAxesWithTheDeadZoneSetTheDirectionCodes) {
