@@ -71,6 +71,7 @@ console_key() {
 # Return is held across frames too: a tap shorter than a frame can fall between two key reads.
 # A Return first sends whatever a stray key left on the line as a command of its own.
 command_line() {
+    xdotool windowfocus --sync "$win" 2>/dev/null
     xdotool keydown Return; sleep 0.15; xdotool keyup Return
     xdotool type --delay 100 "$1"
     xdotool keydown Return; sleep 0.15; xdotool keyup Return
