@@ -112,8 +112,10 @@ command_line "crash"
 wait_exit 20
 [ "$exit_status" = 255 ] || { cat "$work/dev/out.txt"; fail "crash: exit status $exit_status"; }
 # The log is complete once the game has ended.
-grep -qF "> Unknown command: hello there" "$log" || { grep -aF "> " "$log"; fail "unknown command not answered"; }
-grep -qF "Ignoring frame interval 0.000000." "$log" || fail "fps 0 not ignored"
+# <text> <failure>: fails with the end of the log (what the console answered) unless it holds <text>.
+log_has() { grep -qF "$1" "$log" || { tail -n 40 "$log"; fail "$2"; }; }
+log_has "> Unknown command: hello there" "unknown command not answered"
+log_has "Ignoring frame interval 0.000000." "fps 0 not ignored"
 grep -qF "Crash requested." "$log" || fail "crash: no report in the log"
 grep -qF "*** ERROR *** " "$work/dev/out.txt" || fail "crash: no report on standard output"
 grep -qF "Function: executeCommand()" "$log" || fail "crash: report lacks the function"
