@@ -8,9 +8,7 @@ fail() { echo "FAIL: $*"; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null;
 # Re-runs the calling script under its own Xvfb server unless it already runs under one.
 ensure_xvfb() {
     if [ -z "${QEL_TEST_XVFB:-}" ]; then
-        command -v xvfb-run > /dev/null || fail "xvfb-run is not installed"
-        # No auto-repeat: a key held while the machine is busy must not type itself twice.
-        QEL_TEST_XVFB=1 exec timeout 300 xvfb-run -a -s "-screen 0 1024x768x24 -r" bash "$0" "$@"
+        QEL_TEST_XVFB=1 exec timeout 300 bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.sh" bash "$0" "$@"
     fi
     export SDL_AUDIODRIVER=dummy QEL_HEADLESS=1
     # A sanitized build checks the game's own memory, not the desktop libraries it loads.
@@ -73,6 +71,14 @@ wait_exit() {
         if ! kill -0 "$game_pid" 2>/dev/null; then wait "$game_pid"; exit_status=$?; game_pid=""; return 0; fi
         sleep 0.1
     done
+    show_stuck_game
+}
+
+# What a game that should have ended is doing: its threads' stacks, for the failure's report.
+show_stuck_game() {
+    echo "The game (pid $game_pid) is still running; its threads:"
+    command -v gdb > /dev/null && timeout 60 gdb -p "$game_pid" -batch -ex "thread apply all bt" 2>/dev/null \
+        | grep -E '^(Thread|#)' | head -120
 }
 
 # True while the game still runs after <seconds>.

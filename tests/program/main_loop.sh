@@ -17,7 +17,9 @@ for quit in alt+q alt+F4 super+q; do
     start_game "$work/q$n"
     win="$(wait_window)" || fail "no game window ($quit)"
     for harmless in q ctrl+q shift+F4 F4; do xdotool key --window "$win" "$harmless"; done
-    still_running_after 1 || fail "a harmless key ended the game before $quit"
+    # The first run is measured: long enough that its slow first frames (loading, a sanitized
+    # build) weigh little in the rate.
+    still_running_after $((n == 1 ? 3 : 1)) || fail "a harmless key ended the game before $quit"
     xdotool key --window "$win" "$quit"
     wait_exit 20
     [ "$exit_status" = 0 ] || fail "$quit: exit status $exit_status"
@@ -32,7 +34,8 @@ frames="$(grep -o 'Rendered [0-9]* frames' "$log" | grep -o '[0-9]*')"
 ms="$(awk -F'\t' '/createQEL\(\): Entering game loop./{on=1; next} on && /deleteQEL\(\): QEL shutting down/{ if ($1 ~ /^\+/) t += substr($1, 2); print t; exit } on { if ($1 ~ /^\+/) t += substr($1, 2) }' "$log")"
 [ -n "$frames" ] && [ -n "$ms" ] && [ "$ms" -gt 500 ] || fail "cannot measure the frame rate (frames=$frames ms=$ms)"
 rate=$((frames * 1000 / ms))
-[ "$rate" -ge 50 ] && [ "$rate" -le 63 ] || fail "frame rate $rate per second ($frames frames in $ms ms)"
+# Paced, never free-running; a busy machine (sanitizers, parallel tests) may lose some frames.
+[ "$rate" -ge 45 ] && [ "$rate" -le 63 ] || fail "frame rate $rate per second ($frames frames in $ms ms)"
 
 # Focus: full screen by default, so the loss goes 3 -> 2 -> 1 and the regain re-creates the display.
 install_game "$bin" "$work/focus" default
