@@ -8,7 +8,7 @@ fail() { echo "FAIL: $*"; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null;
 # Re-runs the calling script under its own Xvfb server unless it already runs under one.
 ensure_xvfb() {
     if [ -z "${QEL_TEST_XVFB:-}" ]; then
-        QEL_TEST_XVFB=1 exec timeout 300 bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.sh" bash "$0" "$@"
+        QEL_TEST_XVFB=1 exec timeout 300 bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.bash" bash "$0" "$@"
     fi
     export SDL_AUDIODRIVER=dummy QEL_HEADLESS=1
     # A sanitized build checks the game's own memory, not the desktop libraries it loads.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# with_xvfb.sh <command> [arguments...]: runs the command on an X server of its own and stops the
+# with_xvfb.bash <command> [arguments...]: runs the command on an X server of its own and stops the
 # server afterwards. The server picks its display number itself (-displayfd) and claims it with its
 # lock file, so tests started side by side never share a server: with a number chosen beforehand
 # (as xvfb-run -a does) two of them can land on one server, and one test's keys and focus changes
