@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
+#include "BenchEngine.h"
 #include "ByteBuffer.h"
 #include "Mixer.h"
 #include "MixerOGGstatic.h"
@@ -25,17 +25,6 @@ namespace {
 
 constexpr int kRate = 22050;
 constexpr Uint16 kFrames = 2048;   // what the default 0.1 s mix buffer gives at 22,050 Hz
-
-// Mixers and sources are engine objects: a bare engine in a private HOME, made once.
-void startEngine() {
-    if (theEngine) return;
-    const std::string home = "/tmp/qelbench-" + std::to_string(getpid());
-    const std::string command = "mkdir -p " + home;
-    if (std::system(command.c_str()) != 0) std::abort();
-    setenv("HOME", home.c_str(), 1);
-    setenv("QEL_HEADLESS", "1", 1);
-    new Qel(QelBare{});
-}
 
 SDL_AudioSpec deviceSpec() {
     SDL_AudioSpec spec;
@@ -67,7 +56,7 @@ void reportPerAudioSecond(benchmark::State& state, double audioSecondsPerIterati
 // Arguments: channels, and whether every channel plays at its own pitch (as Sound::play's random
 // pitch does) with a volume fade running, which takes the mixer's slower per-frame path.
 void BM_MixLoopingChannels(benchmark::State& state) {
-    startEngine();
+    startBenchEngine();   // mixers and sources are engine objects
     const int channels = static_cast<int>(state.range(0));
     const bool varied = state.range(1) != 0;
     const std::string& file = toneFile(1);
@@ -101,7 +90,7 @@ void BM_MixLoopingChannels(benchmark::State& state) {
 
 // Decodes a 10-second stereo tone whole, as a sound effect is loaded.
 void BM_DecodeWhole(benchmark::State& state) {
-    startEngine();
+    startBenchEngine();   // mixers and sources are engine objects
     const std::string& file = toneFile(10);
     const ByteBuffer bytes(file.data(), static_cast<int32_t>(file.size()));
     int32_t frames = 0;
@@ -117,7 +106,7 @@ void BM_DecodeWhole(benchmark::State& state) {
 
 // Decodes the same tone block by block, as music is decoded inside the mix.
 void BM_DecodeStreamed(benchmark::State& state) {
-    startEngine();
+    startBenchEngine();   // mixers and sources are engine objects
     const std::string& file = toneFile(10);
     const ByteBuffer bytes(file.data(), static_cast<int32_t>(file.size()));
     MixerOGGstream stream(&bytes, false, 1);

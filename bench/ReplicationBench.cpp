@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
+#include "BenchEngine.h"
 #include "Client.h"
 #include "NetConnection.h"
 #include "Packet.h"
@@ -59,15 +59,8 @@ public:
 };
 
 void startEngine() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    const std::string home = "/tmp/qelbench-" + std::to_string(getpid());
-    const std::string command = "mkdir -p " + home;
-    if (std::system(command.c_str()) != 0) std::abort();
-    setenv("HOME", home.c_str(), 1);
-    setenv("QEL_HEADLESS", "1", 1);
-    new Qel(QelBare{});
+    if (theEngine) return;
+    startBenchEngine();
     theEngine->network = new QelNetwork();
     RuntimeClassManager::getInstance()->buildClassArray();
 }

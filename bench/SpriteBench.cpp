@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "MemoryImageFile.h"
 #include "MemoryIniFile.h"
 #include "Qel.h"
@@ -120,18 +121,7 @@ int main(int argc, char** argv) {
     }
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
 
-    // A private home: the engine writes its log and configuration there.
-    char homeTemplate[] = "/tmp/qelspritebench-XXXXXX";
-    if (!mkdtemp(homeTemplate)) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    const std::string home = homeTemplate;
-    setenv("HOME", home.c_str(), 1);
-    setenv("QEL_HEADLESS", "1", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-
-    new Qel(QelBare{});
+    const std::string home = startBenchEngine();
     theEngine->hq2x = 1;
     const wchar_t* keys[][2] = {{L"bFullScreen", L"No"}, {L"videoModeWidth", L"800"}, {L"videoModeHeight", L"480"},
                                 {L"bBilinearFilter", L"Yes"}};

@@ -132,6 +132,24 @@ static void readChildReferences(QelBase* self, Packet* packet) {
     }
 }
 
+// The child list: one bit for whether there is any, then the references up to a null one. With
+// registeredOnly, children without an id are local to this machine and left out.
+static void serializeChildList(QelBase* self, Packet* packet, bool registeredOnly) {
+    bool hasChildren = self->firstChild != nullptr;
+    packet->doBool(&hasChildren);
+    if (!hasChildren) return;
+    if (packet->isReading()) {
+        readChildReferences(self, packet);
+        return;
+    }
+    for (BasicLink* link = self->firstChild; link; link = link->next) {
+        QelBase* child = static_cast<QelBase*>(link);
+        if (!registeredOnly || child->objectUID > 0) packet->doPointer2(&child);
+    }
+    QelBase* none = nullptr;
+    packet->doPointer2(&none);
+}
+
 void QelBase::netSerialize(Packet* packet) {
     PropertyContainer* properties = getProperties();
     properties->serializeValue(packet);
@@ -145,36 +163,11 @@ void QelBase::netSerialize(Packet* packet) {
             return;
         }
     }
-    bool hasChildren = firstChild != nullptr;
-    packet->doBool(&hasChildren);
-    if (!hasChildren) return;
-    if (packet->isReading()) {
-        readChildReferences(this, packet);
-        return;
-    }
-    const bool replicating = (packet->getModeFlags() & Packet::FLAG_REPLICATION) != 0;
-    for (BasicLink* link = firstChild; link; link = link->next) {
-        QelBase* child = static_cast<QelBase*>(link);
-        if (!replicating || child->objectUID > 0) packet->doPointer2(&child);
-    }
-    QelBase* none = nullptr;
-    packet->doPointer2(&none);
+    serializeChildList(this, packet, (packet->getModeFlags() & Packet::FLAG_REPLICATION) != 0);
 }
 
 void QelBase::netSerializeChildren(Packet* packet) {
-    bool hasChildren = firstChild != nullptr;
-    packet->doBool(&hasChildren);
-    if (!hasChildren) return;
-    if (packet->isReading()) {
-        readChildReferences(this, packet);
-        return;
-    }
-    for (BasicLink* link = firstChild; link; link = link->next) {
-        QelBase* child = static_cast<QelBase*>(link);
-        if (child->objectUID > 0) packet->doPointer2(&child);
-    }
-    QelBase* none = nullptr;
-    packet->doPointer2(&none);
+    serializeChildList(this, packet, true);
 }
 
 void QelBase::setState(int32_t newState, double delay) {

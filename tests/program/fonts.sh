@@ -116,13 +116,13 @@ wait_exit 20
 log_has() { grep -qF "$1" "$log" || { tail -n 40 "$log"; fail "$2"; }; }
 log_has "> Unknown command: hello there" "unknown command not answered"
 log_has "Ignoring frame interval 0.000000." "fps 0 not ignored"
-grep -qF "Crash requested." "$log" || fail "crash: no report in the log"
+log_has "Crash requested." "crash: no report in the log"
 grep -qF "*** ERROR *** " "$work/dev/out.txt" || fail "crash: no report on standard output"
-grep -qF "Function: executeCommand()" "$log" || fail "crash: report lacks the function"
+log_has "Function: executeCommand()" "crash: report lacks the function"
 [ -f "$work/dev/home/$user_dir/crash.KR7Vindledemo.log" ] || fail "crash: no crash log"
 [ -f "$work/dev/home/$user_dir/crash.KR7Vindledemo.jpg" ] || fail "crash: no crash screenshot"
-grep -qF "Forced exit." "$log" || fail "crash: no forced exit"
-grep -qF "Creating GDI font (height=9 pixels, raw=9)." "$log" || fail "no system font"
+log_has "Forced exit." "crash: no forced exit"
+log_has "Creating GDI font (height=9 pixels, raw=9)." "no system font"
 
 # Release mode: the keys do nothing.
 start_with 1 "$work/rel"
