@@ -67,7 +67,8 @@ void BasicLink::insertBefore(BasicLink* node, BasicLink* before) {
 }
 
 BasicLink* BasicLink::remove(BasicLink* node) {
-    if (walkNext == node) walkNext = node->next;
+    for (WalkCursor* cursor = walkCursor; cursor; cursor = cursor->outer)
+        if (cursor->next == node) cursor->next = node->next;
     if (firstChild == lastChild) {
         firstChild = lastChild = nullptr;
     } else {

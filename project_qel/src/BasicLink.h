@@ -28,15 +28,17 @@ public:
     BasicLink* getRandom() const;
 
     // Visits every child from the first to the last. The visit may destroy or move any child,
-    // the next one included: removal keeps walkNext up to date.
+    // the next one included, and may walk this list again: removal moves every open walk's
+    // cursor that points at the removed child on to its successor.
     template <class Visit>
     void walk(Visit visit) {
-        BasicLink* const outerWalk = walkNext;   // a walk inside a walk over the same list
-        for (BasicLink* link = firstChild; link; link = walkNext) {
-            walkNext = link->next;
+        WalkCursor cursor{nullptr, walkCursor};
+        walkCursor = &cursor;
+        for (BasicLink* link = firstChild; link; link = cursor.next) {
+            cursor.next = link->next;
             visit(link);
         }
-        walkNext = outerWalk;
+        walkCursor = cursor.outer;
     }
 
     // Neither mark set: the walks of the object model visit the child.
@@ -49,7 +51,10 @@ public:
     BasicLink* owner = nullptr;
     uint8_t bMarkedForDeletion = 0;
     uint8_t bInactive = 0;
-    // The child a walk over this list visits next. Removing that child moves it on, so a child
-    // that destroys or moves its next sibling during the walk never leaves it dangling.
-    BasicLink* walkNext = nullptr;
+    // The open walks over this list, innermost first; each lives on its walk's stack.
+    struct WalkCursor {
+        BasicLink* next;
+        WalkCursor* outer;
+    };
+    WalkCursor* walkCursor = nullptr;
 };

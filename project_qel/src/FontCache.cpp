@@ -25,8 +25,7 @@ FontCache::FontCache(const UString& name_, int32_t lineHeight_, bool bClearWhite
     MemoryIniFile* config = theEngine->userConfig;
     if (config) {
         const wchar_t* section = getClass()->name.c_str();
-        if (!config->hasKey(section, L"cacheTTLframes")) config->setInt(section, L"cacheTTLframes", 2);
-        cacheTTLframes = config->getInt(section, L"cacheTTLframes");
+        cacheTTLframes = config->getOrAddInt(section, L"cacheTTLframes", 2);
     }
     // A strip filled this frame must not count as free while its own text is still being stored.
     if (cacheTTLframes < 1) {

@@ -82,6 +82,26 @@ bool MemoryIniFile::getBool(const UString& section, const UString& key) {
     return !value.empty() && value[0] == L'Y';
 }
 
+UString MemoryIniFile::getOrAddString(const UString& section, const UString& key, const UString& fallback) {
+    if (!hasKey(section, key)) setString(section, key, fallback);
+    return getString(section, key);
+}
+
+int32_t MemoryIniFile::getOrAddInt(const UString& section, const UString& key, int32_t fallback) {
+    if (!hasKey(section, key)) setInt(section, key, fallback);
+    return getInt(section, key);
+}
+
+double MemoryIniFile::getOrAddDouble(const UString& section, const UString& key, double fallback) {
+    if (!hasKey(section, key)) setDouble(section, key, fallback);
+    return getDouble(section, key);
+}
+
+bool MemoryIniFile::getOrAddBool(const UString& section, const UString& key, bool fallback) {
+    if (!hasKey(section, key)) setBool(section, key, fallback);
+    return getBool(section, key);
+}
+
 void MemoryIniFile::setString(const UString& section, const UString& key, const UString& value) {
     KeyTable& keys = findOrCreateSection(section);
     keys.erase(key);

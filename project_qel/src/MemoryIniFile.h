@@ -31,6 +31,13 @@ public:
     double getDouble(const UString& section, const UString& key);
     bool getBool(const UString& section, const UString& key);   // first character 'Y'
 
+    // Settings: a missing key is first written with its default, then the value is read (the
+    // file may hold the player's own).
+    UString getOrAddString(const UString& section, const UString& key, const UString& fallback);
+    int32_t getOrAddInt(const UString& section, const UString& key, int32_t fallback);
+    double getOrAddDouble(const UString& section, const UString& key, double fallback);
+    bool getOrAddBool(const UString& section, const UString& key, bool fallback);
+
     void setString(const UString& section, const UString& key, const UString& value);
     void setInt(const UString& section, const UString& key, int32_t value);
     void setDouble(const UString& section, const UString& key, double value);

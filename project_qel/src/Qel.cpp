@@ -46,15 +46,6 @@ uint32_t nextRandom() {
 namespace {
 const wchar_t* const kEngineSection = L"Qel";
 
-bool readFlag(MemoryIniFile* ini, const wchar_t* key, bool fallback) {
-    if (!ini->hasKey(kEngineSection, key)) ini->setBool(kEngineSection, key, fallback);
-    return ini->getBool(kEngineSection, key);
-}
-
-int32_t readInt(MemoryIniFile* ini, const wchar_t* key, int32_t fallback) {
-    if (!ini->hasKey(kEngineSection, key)) ini->setInt(kEngineSection, key, fallback);
-    return ini->getInt(kEngineSection, key);
-}
 }  // namespace
 
 void Qel::startLog() {
@@ -138,17 +129,14 @@ void Qel::readUserConfiguration() {
     userConfig = new MemoryIniFile(getUserFolder() + kProductId + L".cfg");
     fileManager->bForceDisk = false;
 
-    if (!userConfig->hasKey(kEngineSection, L"warning"))
-        userConfig->setString(kEngineSection, L"warning", L"Do NOT modify this file unless you are explicitly instructed to do so!");
-    userConfig->getString(kEngineSection, L"warning");
-    debugLevel = readInt(userConfig, L"debugLevel", 0);
-    bReleaseMode = readInt(userConfig, L"debugCode", 1) != DEBUG_CODE;
+    userConfig->getOrAddString(kEngineSection, L"warning", L"Do NOT modify this file unless you are explicitly instructed to do so!");
+    debugLevel = userConfig->getOrAddInt(kEngineSection, L"debugLevel", 0);
+    bReleaseMode = userConfig->getOrAddInt(kEngineSection, L"debugCode", 1) != DEBUG_CODE;
     if (bReleaseMode) debugLevel = 0;
-    if (!userConfig->hasKey(kEngineSection, L"maxFrameDuration")) userConfig->setDouble(kEngineSection, L"maxFrameDuration", 0.5);
-    maxFrameDuration = userConfig->getDouble(kEngineSection, L"maxFrameDuration");
-    defaultLanguage = readInt(userConfig, L"defaultLanguage", -2);
-    bTickWhilePaused = readFlag(userConfig, L"bTickWhilePaused", false);
-    bEnableDelayedLoad = readFlag(userConfig, L"bEnableDelayedLoad", true);
+    maxFrameDuration = userConfig->getOrAddDouble(kEngineSection, L"maxFrameDuration", 0.5);
+    defaultLanguage = userConfig->getOrAddInt(kEngineSection, L"defaultLanguage", -2);
+    bTickWhilePaused = userConfig->getOrAddBool(kEngineSection, L"bTickWhilePaused", false);
+    bEnableDelayedLoad = userConfig->getOrAddBool(kEngineSection, L"bEnableDelayedLoad", true);
 }
 
 void Qel::saveConfiguration() {

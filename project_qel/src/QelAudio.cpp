@@ -59,12 +59,9 @@ void QelAudio::dumpInfo(const SDL_AudioSpec& spec) {
 QelAudio::QelAudio() {
     QEL_LOG(L"Starting...");
     MemoryIniFile* config = theEngine->userConfig;
-    if (!config->hasKey(kSection, L"bNoAudio")) config->setBool(kSection, L"bNoAudio", false);
-    bNoAudio = config->getBool(kSection, L"bNoAudio");
-    if (!config->hasKey(kSection, L"frequency")) config->setInt(kSection, L"frequency", kDefaultFrequency);
-    frequency = config->getInt(kSection, L"frequency");
-    if (!config->hasKey(kSection, L"mixBufferDuration")) config->setDouble(kSection, L"mixBufferDuration", 0.1);
-    mixBufferDuration = config->getDouble(kSection, L"mixBufferDuration");
+    bNoAudio = config->getOrAddBool(kSection, L"bNoAudio", false);
+    frequency = config->getOrAddInt(kSection, L"frequency", kDefaultFrequency);
+    mixBufferDuration = config->getOrAddDouble(kSection, L"mixBufferDuration", 0.1);
 
     if (bNoAudio) {
         QEL_LOG(L"Sound has been muted.");

@@ -27,19 +27,6 @@ namespace {
 
 const wchar_t* const kSection = L"QelGraphics";
 
-// Default written when missing, then read back: the file may hold the player's own value.
-void readIntKey(MemoryIniFile* ini, const wchar_t* key, int32_t fallback, int32_t& field) {
-    field = fallback;
-    if (!ini->hasKey(kSection, key)) ini->setInt(kSection, key, fallback);
-    field = ini->getInt(kSection, key);
-}
-
-void readBoolKey(MemoryIniFile* ini, const wchar_t* key, bool fallback, bool& field) {
-    field = fallback;
-    if (!ini->hasKey(kSection, key)) ini->setBool(kSection, key, fallback);
-    field = ini->getBool(kSection, key);
-}
-
 UString glText(const QelGL& gl, GLenum name) {
     const GLubyte* s = gl.GetString ? gl.GetString(name) : nullptr;
     return s ? utf8ToWide(reinterpret_cast<const char*>(s)) : UString(L"(null)");
@@ -106,15 +93,15 @@ QelGraphics::~QelGraphics() {
 void QelGraphics::readSettings() {
     MemoryIniFile* ini = theEngine ? theEngine->userConfig : nullptr;
     if (!ini) return;   // the defaults of the declarations stand
-    readIntKey(ini, L"videoModeWidth", -1, videoModeWidth);
-    readIntKey(ini, L"videoModeHeight", -1, videoModeHeight);
-    readBoolKey(ini, L"bFullScreen", true, bFullScreen);
-    readBoolKey(ini, L"bBilinearFilter", true, bBilinearFilter);
-    readBoolKey(ini, L"bUseHardwareTL", true, bUseHardwareTL);
-    readBoolKey(ini, L"bUseVSync", false, bUseVSync);
-    readBoolKey(ini, L"bEnableFontCache", true, bEnableFontCache);
-    readBoolKey(ini, L"bSimulate256x256TextureHW", true, bSimulate256x256TextureHW);
-    readBoolKey(ini, L"bAllowLetterbox", true, bAllowLetterbox);
+    videoModeWidth = ini->getOrAddInt(kSection, L"videoModeWidth", -1);
+    videoModeHeight = ini->getOrAddInt(kSection, L"videoModeHeight", -1);
+    bFullScreen = ini->getOrAddBool(kSection, L"bFullScreen", true);
+    bBilinearFilter = ini->getOrAddBool(kSection, L"bBilinearFilter", true);
+    bUseHardwareTL = ini->getOrAddBool(kSection, L"bUseHardwareTL", true);
+    bUseVSync = ini->getOrAddBool(kSection, L"bUseVSync", false);
+    bEnableFontCache = ini->getOrAddBool(kSection, L"bEnableFontCache", true);
+    bSimulate256x256TextureHW = ini->getOrAddBool(kSection, L"bSimulate256x256TextureHW", true);
+    bAllowLetterbox = ini->getOrAddBool(kSection, L"bAllowLetterbox", true);
 }
 
 void QelGraphics::saveSettings() {

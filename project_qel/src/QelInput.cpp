@@ -81,20 +81,15 @@ QelInput::~QelInput() {
 void QelInput::readConfiguration() {
     MemoryIniFile* ini = theEngine ? theEngine->userConfig : nullptr;
     if (!ini) return;
-    auto readBool = [&](const wchar_t* key, bool fallback) {
-        if (!ini->hasKey(kSection, key)) ini->setBool(kSection, key, fallback);
-        return ini->getBool(kSection, key);
-    };
     // A hand-edited value that is not a number in range would stall the repeat or the sticks.
     auto readDouble = [&](const wchar_t* key, double fallback, double lowest, double highest) {
-        if (!ini->hasKey(kSection, key)) ini->setDouble(kSection, key, fallback);
-        const double value = ini->getDouble(kSection, key);
+        const double value = ini->getOrAddDouble(kSection, key, fallback);
         if (std::isfinite(value) && value >= lowest && value <= highest) return value;
         QEL_LOG(L"Ignoring %s=%lf.", key, value);
         return fallback;
     };
-    bTrackKeyboard = readBool(L"bTrackKeyboard", true);
-    bTrackJoystick = readBool(L"bTrackJoystick", true);
+    bTrackKeyboard = ini->getOrAddBool(kSection, L"bTrackKeyboard", true);
+    bTrackJoystick = ini->getOrAddBool(kSection, L"bTrackJoystick", true);
     joystickDeadZone = readDouble(L"joystickDeadZone", 0.2, 0.0, 1.0);
     repeatRate = readDouble(L"repeatRate", 0.1, 0.0, 3600.0);
     repeatDelay = readDouble(L"repeatDelay", 0.25, 0.0, 3600.0);

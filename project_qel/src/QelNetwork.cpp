@@ -24,8 +24,7 @@ QelNetwork::QelNetwork() {
     MemoryIniFile* config = theEngine ? theEngine->userConfig : nullptr;
     if (config) {
         const wchar_t* const section = L"QelNetwork";
-        if (!config->hasKey(section, L"bEmulateLocalhost")) config->setBool(section, L"bEmulateLocalhost", true);
-        bEmulateLocalhost = config->getBool(section, L"bEmulateLocalhost");
+        bEmulateLocalhost = config->getOrAddBool(section, L"bEmulateLocalhost", true);
     }
     QEL_LOG(L"Done.");
 }

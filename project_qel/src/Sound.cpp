@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "DiskSwitchScope.h"
 #include "FileManager.h"
 #include "Mixer.h"
 #include "MixerOGGstatic.h"
@@ -12,22 +13,6 @@
 #include "SoundChannel.h"
 
 QEL_IMPLEMENT_NAMED_CLASS(Sound, 0x061cd029, QelBase::staticClass(), nullptr)
-
-namespace {
-// Sets the file manager's disk switch for one access and restores it afterwards.
-class DiskSwitchScope {
-public:
-    explicit DiskSwitchScope(bool value) : saved(theEngine->fileManager->bForceDisk) {
-        theEngine->fileManager->bForceDisk = value;
-    }
-    ~DiskSwitchScope() { theEngine->fileManager->bForceDisk = saved; }
-    DiskSwitchScope(const DiskSwitchScope&) = delete;
-    DiskSwitchScope& operator=(const DiskSwitchScope&) = delete;
-
-private:
-    bool saved;
-};
-}  // namespace
 
 Sound::Sound(const UString& fileName_, int32_t flags_, int32_t maxPlaybacks_)
     : fileName(fileName_), flags(flags_), maxPlaybacks(maxPlaybacks_), diskSwitch(theEngine->fileManager->bForceDisk) {

@@ -138,6 +138,25 @@ TEST(MemoryIniFile, ReadsTypedValues) {
     }
 }
 
+// Settings keys: a missing one is written with its default in its text form; a present one keeps
+// the player's value, whatever the default says.
+TEST(MemoryIniFile, SettingsWriteMissingDefaultsAndKeepThePlayersValues) {
+    MemoryIniFile ini(bufferOf("[S]\nflag=No\ncount=7\nrate=2.5\nname=Ann\n"));
+    EXPECT_FALSE(ini.getOrAddBool(L"S", L"flag", true));
+    EXPECT_EQ(ini.getOrAddInt(L"S", L"count", 3), 7);
+    EXPECT_DOUBLE_EQ(ini.getOrAddDouble(L"S", L"rate", 0.5), 2.5);
+    EXPECT_EQ(ini.getOrAddString(L"S", L"name", L"Bob"), L"Ann");
+
+    EXPECT_TRUE(ini.getOrAddBool(L"T", L"flag", true));
+    EXPECT_EQ(ini.getOrAddInt(L"T", L"count", -3), -3);
+    EXPECT_DOUBLE_EQ(ini.getOrAddDouble(L"T", L"rate", 0.5), 0.5);
+    EXPECT_EQ(ini.getOrAddString(L"T", L"name", L"Bob"), L"Bob");
+    EXPECT_EQ(ini.getString(L"T", L"flag"), L"Yes");
+    EXPECT_EQ(ini.getString(L"T", L"count"), L"-3");
+    EXPECT_EQ(ini.getString(L"T", L"rate"), L"0.50000000");
+    EXPECT_EQ(ini.getString(L"S", L"count"), L"7");
+}
+
 TEST(MemoryIniFile, WritesTypedValuesInTheirTextForms) {
     MemoryIniFile ini(ByteBuffer{});
     struct DoubleCase {

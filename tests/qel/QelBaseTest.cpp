@@ -266,7 +266,29 @@ TEST_F(QelBaseTest, TickSurvivesChildrenThatDeleteOrMoveTheirNeighbours) {
     EXPECT_EQ(local, (Log{"tick p", "tick a", "~b", "tick c", "tick d"}));
     EXPECT_EQ(parent.getCount(), 2u);
     EXPECT_EQ(other.getCount(), 1u);
-    EXPECT_EQ(parent.walkNext, nullptr);
+    EXPECT_EQ(parent.walkCursor, nullptr);
+}
+
+// A walk inside a walk over the same list (a notification whose handler sends another one): the
+// inner walk deletes the child the outer walk visits next, and the outer one must not visit it.
+TEST_F(QelBaseTest, NestedWalksOverOneListSurviveRemovalOfTheOuterNext) {
+    Log local;
+    Probe parent("p", &local);
+    Probe* a = new Probe("a", &local);
+    Probe* b = new Probe("b", &local);
+    Probe* c = new Probe("c", &local);
+    for (Probe* x : {a, b, c}) parent.addChild(x);
+    std::vector<std::string> outer;
+    parent.walk([&](BasicLink* link) {
+        outer.push_back(static_cast<Probe*>(link)->name);
+        if (link != a) return;
+        parent.walk([&](BasicLink* inner) {
+            if (inner == b) delete b;
+        });
+    });
+    EXPECT_EQ(outer, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(parent.getCount(), 2u);
+    EXPECT_EQ(parent.walkCursor, nullptr);
 }
 
 TEST_F(QelBaseTest, TickRunsTheStateClockFirst) {
