@@ -5,6 +5,7 @@
 
 #include "ContextManager.h"
 #include "GameGlobal.h"
+#include "KeyCodes.h"
 #include "Logger.h"
 #include "Qel.h"
 #include "QelInput.h"
@@ -13,16 +14,6 @@
 namespace {
 Qel* createGameEngine() { return new Qel(); }
 Global* createGameApplication() { return new GameGlobal(); }
-
-// The engine's numbers for SDL's left, right and middle button; -1 for the others.
-int32_t engineButton(uint8_t sdlButton) {
-    switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
-    }
-}
 
 QelInput* engineInput() { return theEngine ? theEngine->input : nullptr; }
 }  // namespace
@@ -101,10 +92,7 @@ void handleMouseWheel(int32_t amount) {
     if (QelInput* input = engineInput()) input->handleMouseWheel(amount);
 }
 
-bool isQuitKey(int32_t sym, uint16_t mod) {
-    // Alt on every platform; Command is the GUI modifier, the Super key here.
-    return (sym == SDLK_F4 || sym == SDLK_q) && (mod & (KMOD_ALT | KMOD_GUI)) != 0;
-}
+bool isQuitKey(int32_t sym, uint16_t mod) { return KeyCodes::isQuitChord(sym, mod); }
 
 bool translateEvent(const SDL_Event& event) {
     switch (event.type) {
@@ -124,14 +112,14 @@ bool translateEvent(const SDL_Event& event) {
             return false;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            const int32_t button = engineButton(event.button.button);
+            const int32_t button = QelInput::engineButton(event.button.button);
             if (button < 0) return false;
             if (event.type == SDL_MOUSEBUTTONDOWN) handleMouseButtonDown(event.button.x, event.button.y, button);
             else handleMouseButtonUp(event.button.x, event.button.y, button);
             return false;
         }
         case SDL_MOUSEWHEEL:
-            handleMouseWheel(event.wheel.y * 120);
+            handleMouseWheel(QelInput::wheelAmount(event.wheel.y));
             return false;
         default:
             return false;

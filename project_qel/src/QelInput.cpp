@@ -195,10 +195,7 @@ void QelInput::setInputMode(int32_t mode) {
     inputMode = mode;
     if (theEngine->bReleaseMode) hideSystemCursor();
     pointerDelta = Vector();
-    if (inputMode == MODE_MOUSE) {
-        const Vector window = screenToViewport(pointerPosition.x, pointerPosition.y);
-        warpMouse(static_cast<int32_t>(std::max(0.0f, window.x)), static_cast<int32_t>(std::max(0.0f, window.y)));
-    }
+    if (inputMode == MODE_MOUSE) warpMouseToPointer();
     qelLog("setInputMode", L"Notifying %d objects.", static_cast<int32_t>(theEngine->objectList.getCount()));
     theEngine->notifyObjects([](QelBase* object) { object->onInputModeChange(); });
 }
@@ -361,16 +358,18 @@ void QelInput::onMouseWheel(int32_t amount) { wheelTotal = saturate(static_cast<
 
 int32_t QelInput::nextFrame() const { return theEngine->frameCount + 1; }
 
+int32_t QelInput::engineButton(uint8_t sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+    }
+}
+
+int32_t QelInput::wheelAmount(int32_t notches) { return saturate(static_cast<int64_t>(notches) * WHEEL_NOTCH); }
+
 void QelInput::handleMouseEvent(const SDL_Event& event) {
-    // SDL's left, middle and right buttons (1, 2, 3) become 0, 2 and 1; side buttons are ignored.
-    auto engineButton = [](uint8_t sdlButton) {
-        switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
-        }
-    };
     switch (event.type) {
     case SDL_MOUSEMOTION:
         handleMouseMotion(event.motion.x, event.motion.y);
@@ -384,7 +383,7 @@ void QelInput::handleMouseEvent(const SDL_Event& event) {
         break;
     }
     case SDL_MOUSEWHEEL:
-        handleMouseWheel(saturate(static_cast<int64_t>(event.wheel.y) * WHEEL_NOTCH));
+        handleMouseWheel(wheelAmount(event.wheel.y));
         break;
     default:
         break;
@@ -396,13 +395,7 @@ void QelInput::handleMouseButtonDown(int32_t x, int32_t y, int32_t button) {
     onMouseButtonDown(button);
     if (button != 0) return;
     touches.destroyAllChildren();
-    Touch* touch = new Touch();
-    touch->time = touch->previousTime = now();
-    touch->pressFrame = nextFrame();
-    touch->tag = 0;
-    touch->position = Vector(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    touch->startPosition = touch->previousPosition = touch->position;
-    touches.addTail(touch);
+    addTouch(Vector(static_cast<float>(x), static_cast<float>(y), 0.0f), 0);
 }
 
 void QelInput::handleMouseButtonUp(int32_t x, int32_t y, int32_t button) {
@@ -450,9 +443,22 @@ bool QelInput::isMouseButtonUp(int32_t button) const {
 void QelInput::setMousePosition(float x, float y, float z) {
     pointerPosition = Vector(x, y, z);
     pointerDelta = Vector();
-    if (inputMode != MODE_MOUSE) return;
-    const Vector window = screenToViewport(x, y);
+    if (inputMode == MODE_MOUSE) warpMouseToPointer();
+}
+
+void QelInput::warpMouseToPointer() {
+    const Vector window = screenToViewport(pointerPosition.x, pointerPosition.y);
     warpMouse(static_cast<int32_t>(std::max(0.0f, window.x)), static_cast<int32_t>(std::max(0.0f, window.y)));
+}
+
+Touch* QelInput::addTouch(const Vector& position, int32_t tag) {
+    Touch* touch = new Touch();
+    touch->time = touch->previousTime = now();
+    touch->pressFrame = nextFrame();
+    touch->tag = tag;
+    touch->position = touch->startPosition = touch->previousPosition = position;
+    touches.addTail(touch);
+    return touch;
 }
 
 Touch* QelInput::getTouch(int32_t n) const {
@@ -504,13 +510,8 @@ int32_t QelInput::countTouchesWithUsage(int32_t usage) const {
 }
 
 void QelInput::createMouseTouch() {
-    Touch* touch = new Touch();
-    touch->position = screenToViewport(pointerPosition.x, pointerPosition.y);
-    touch->startPosition = touch->previousPosition = touch->position;
-    touch->time = touch->previousTime = now();
-    touch->pressFrame = touch->releaseFrame = nextFrame();
-    touch->tag = -1;
-    touches.addTail(touch);
+    Touch* touch = addTouch(screenToViewport(pointerPosition.x, pointerPosition.y), -1);
+    touch->releaseFrame = touch->pressFrame;
 }
 
 void QelInput::onQELmodeChange(int32_t oldMode, int32_t newMode) {

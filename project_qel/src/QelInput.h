@@ -57,6 +57,10 @@ public:
     // handleMouseEvent translates SDL's mouse events (button renumbering, 120 per wheel notch)
     // and ignores everything else, side buttons included.
     void handleMouseEvent(const SDL_Event& event);
+    // SDL's left, right and middle button (1, 3, 2) as 0, 1 and 2; -1 for side buttons.
+    static int32_t engineButton(uint8_t sdlButton);
+    // The wheel amount of SDL's notches, 120 each, bounded to 32 bits.
+    static int32_t wheelAmount(int32_t notches);
     void handleMouseButtonDown(int32_t x, int32_t y, int32_t button);
     void handleMouseButtonUp(int32_t x, int32_t y, int32_t button);
     void handleMouseMotion(int32_t x, int32_t y);
@@ -149,6 +153,10 @@ private:
     void setJoystickDirections(int32_t joystick, Vector direction);
     static bool isButton(int32_t button) { return button >= 0 && button < MOUSE_BUTTONS; }
     int32_t nextFrame() const;
+    // Moves the system mouse to where the pointer is (window pixels, never negative).
+    void warpMouseToPointer();
+    // A new touch at the position, pressed in the next frame, appended to the touch list.
+    Touch* addTouch(const Vector& position, int32_t tag);
     void typeChar(int32_t c);
 
     bool bJoystickSubsystem = false;

@@ -6,6 +6,7 @@
 #include "GameGlobal.h"
 #include "MainLoop.h"
 #include "Qel.h"
+#include "QelInput.h"
 #include "TestSupport.h"
 
 namespace {
@@ -89,6 +90,36 @@ TEST_F(MainLoopTest, FocusEventsMoveTheEngineFlag) {
     const std::string text = log();
     EXPECT_NE(text.find("windowFocusLost(): Window focus lost.\n"), std::string::npos);
     EXPECT_NE(text.find("windowFocusGained(): Window focus gained.\n"), std::string::npos);
+}
+
+// SDL's buttons are renumbered, side buttons ignored; the wheel counts 120 per notch and a wild
+// amount saturates instead of overflowing.
+TEST_F(MainLoopTest, MouseEventsReachTheInputObjectTranslated) {
+    ASSERT_TRUE(createQEL());
+    theEngine->input = new QelInput();   // the bare engine has none; the engine deletes it
+    QelInput* input = theEngine->input;
+    struct Case { uint8_t sdlButton; int engineButton; };
+    const Case cases[] = {{SDL_BUTTON_LEFT, 0}, {SDL_BUTTON_RIGHT, 1}, {SDL_BUTTON_MIDDLE, 2}, {SDL_BUTTON_X1, -1}};
+    for (const Case& c : cases) {
+        SDL_Event down{};
+        down.type = SDL_MOUSEBUTTONDOWN;
+        down.button.button = c.sdlButton;
+        EXPECT_FALSE(translateEvent(down));
+        for (int b = 0; b < 3; ++b) EXPECT_EQ(input->mouseButtonEvent[b] != 0, b == c.engineButton) << int(c.sdlButton);
+        SDL_Event up = down;
+        up.type = SDL_MOUSEBUTTONUP;
+        translateEvent(up);
+        for (int b = 0; b < 3; ++b) input->mouseButtonEvent[b] = 0;
+    }
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    translateEvent(wheel);
+    EXPECT_EQ(input->wheelTotal, -240);
+    wheel.wheel.y = INT32_MAX;
+    translateEvent(wheel);
+    translateEvent(wheel);
+    EXPECT_EQ(input->wheelTotal, INT32_MAX);
 }
 
 TEST_F(MainLoopTest, RestartRebuildsBothAndReadsWhatTheFirstSaved) {

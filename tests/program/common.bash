@@ -54,7 +54,8 @@ start_game() {
 wait_window() {
     local w=""
     for _ in $(seq 1 200); do
-        w="$(xdotool search --sync --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)" || true
+        # No --sync: it would block until a window appears, and a game that dies first would hang.
+        w="$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)" || true
         [ -n "$w" ] && { echo "$w"; return 0; }
         kill -0 "$game_pid" 2>/dev/null || return 1
         sleep 0.1
@@ -80,6 +81,10 @@ show_stuck_game() {
     command -v gdb > /dev/null && timeout 60 gdb -p "$game_pid" -batch -ex "thread apply all bt" 2>/dev/null \
         | grep -E '^(Thread|#)' | head -120
 }
+
+# hold_key <key>: the key held for 150 ms, as a finger would. Input reads the key state once a
+# frame, so a tap shorter than a frame could fall between two reads.
+hold_key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
 
 # True while the game still runs after <seconds>.
 still_running_after() { sleep "$1"; kill -0 "$game_pid" 2>/dev/null; }

@@ -64,12 +64,13 @@ grep -q "error(): Forced exit." "$work/missing/home/$user_dir/crash.KR7Vindledem
 # A static configuration without the edition section: the missing-key error for bHoliday, exactly.
 install_game "$bin" "$work/noedition" "[Language]\nsingleLanguage=-1\nlanguageMask=\n[Graphics]\nditherDepth=0\nhq2x=1\n"
 start_game "$work/noedition"
+pid="$game_pid"
 wait_exit 30; status="$exit_status"
 [ "$status" = 255 ] || fail "missing key exited with $status"
 report="$(grep -A4 '^\*\*\* ERROR \*\*\*' "$work/noedition/out.txt")"
 expected_first="*** ERROR *** Error: Key 'bHoliday' could not be found in section 'Edition'."
 [ "$(echo "$report" | head -1)" = "$expected_first" ] || { cat "$work/noedition/out.txt"; fail "wrong missing-key report"; }
 echo "$report" | grep -q "^ Function: " || fail "report lacks its function line"
-[ -z "$(xdotool search --pid "$game_pid" 2>/dev/null)" ] || fail "window left behind"
+[ -z "$(xdotool search --pid "$pid" 2>/dev/null)" ] || fail "window left behind"
 
 echo "engine start: all checks passed"

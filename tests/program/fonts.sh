@@ -65,16 +65,15 @@ start_with() {
 # Held across a few frames: the console looks at the keys held in a frame, not at the events.
 console_key() {
     xdotool windowfocus --sync "$win" 2>/dev/null
-    xdotool keydown Shift_L; sleep 0.1; xdotool keydown grave; sleep 0.15; xdotool keyup grave; xdotool keyup Shift_L
+    xdotool keydown Shift_L; sleep 0.1; hold_key grave; xdotool keyup Shift_L
     sleep 0.3
 }
-# Return is held across frames too: a tap shorter than a frame can fall between two key reads.
 # A Return first sends whatever a stray key left on the line as a command of its own.
 command_line() {
     xdotool windowfocus --sync "$win" 2>/dev/null
-    xdotool keydown Return; sleep 0.15; xdotool keyup Return
+    hold_key Return
     xdotool type --delay 100 "$1"
-    xdotool keydown Return; sleep 0.15; xdotool keyup Return
+    hold_key Return
     sleep 0.4
 }
 
@@ -106,7 +105,7 @@ console_key
 sleep 0.3
 read -r w4 r4 o4 <<<"$(pixels_of "$win")"
 [ "$w4" -gt 20 ] || fail "release mode closed the open console"
-xdotool keydown BackSpace; sleep 0.15; xdotool keyup BackSpace   # the keys typed a '~' into the open console
+hold_key BackSpace   # the keys typed a '~' into the open console
 sleep 0.2
 command_line "crash"
 wait_exit 20

@@ -18,12 +18,9 @@ export LIBGL_ALWAYS_SOFTWARE=1
 install_game "$bin" "$work/f9" default
 start_game "$work/f9"
 win="$(wait_window)" || { cat "$work/f9/out.txt"; fail "no game window"; }
-# Input reads the key state once a frame, so a press is held as long as a finger would hold it.
 press_f9() {
     xdotool windowfocus --sync "$win" 2>/dev/null
-    xdotool keydown F9
-    sleep 0.15
-    xdotool keyup F9
+    hold_key F9
 }
 # The window may not have the focus yet when the first press arrives: press until a picture comes.
 shots=()
