@@ -45,8 +45,8 @@ void Camera::postTick(double, double) {}
 Vector Camera::getUpVector() const { return Vector(std::sin(roll), std::cos(roll), 0.0f); }
 
 void Camera::render() {
-    QelGraphics* device = theEngine ? theEngine->graphics : nullptr;
-    if (!device || !device->gl.isLoaded()) return;
+    QelGraphics* device = QelGraphics::live();
+    if (!device) return;
     QelGL& gl = device->gl;
     gl.MatrixMode(GL_PROJECTION);
     QEL_GL_CHECK(device, "glMatrixMode( GL_PROJECTION )");

@@ -19,7 +19,7 @@ const char* const kSource = "project_qel/src/FontCache";
 
 FontCache::FontCache(const UString& name_, int32_t lineHeight_, bool bClearWhite_)
     : name(name_), lineHeight(lineHeight_), bClearWhite(bClearWhite_ ? 1 : 0) {
-    artScale = theEngine->hq2x == 2 ? 2 : 1;
+    artScale = Texture::artScale();
     textureSize = 256 * artScale;
     lineWidth = 254 * artScale;
     MemoryIniFile* config = theEngine->userConfig;

@@ -121,11 +121,16 @@ void FontCacheEntry::fillCacheFromGDI(const uint32_t* pixels, int32_t width, int
 
 void FontCacheEntry::drawEntry(Renderable* renderable) {
     Renderable strip;
-    strip.bSkipVisibility = 1;
-    strip.color = renderable->color;
-    strip.postXform = renderable->Xform;
     strip.pSkin = pQuad;
-    strip.updateVisuals();
+    strip.setOneOffPlacementInside(renderable->Xform, renderable->color, Vector(), Vector(1.0f, 1.0f, 1.0f));
     strip.render();
     lastUsedFrame = theEngine->frameCount;
+}
+
+void FontCacheEntry::drawChain(FontCacheEntry* first, Renderable* renderable, float scaleX) {
+    for (FontCacheEntry* e = first; e; e = e->pNext) {
+        e->drawEntry(renderable);
+        renderable->position.x += scaleX * e->pQuad->width;
+        renderable->updateVisuals();
+    }
 }

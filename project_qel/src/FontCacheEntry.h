@@ -28,6 +28,9 @@ public:
     // Copies the source rectangle of a bitmap (rows from the top).
     void fillCacheFromGDI(const uint32_t* pixels, int32_t width, int32_t height, const IntRect& source);
     void drawEntry(Renderable* renderable);
+    // Draws the entry (none: nothing) and the rest of its chain side by side, moving the
+    // renderable on by each strip's width times scaleX.
+    static void drawChain(FontCacheEntry* first, Renderable* renderable, float scaleX);
 
     bool bPrimaryLine = true;
     FontCacheEntry* pNext = nullptr;

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "ErrorManager.h"
+#include "LittleEndian.h"
 #include "Logger.h"
 #include "MemoryFile.h"
 #include "Qel.h"
@@ -116,12 +117,6 @@ const BuiltIn kBuiltIns[] = {
     {L"1250", kTable1250}, {L"1251", kTable1251}, {L"1252", kTable1252}, {L"1253", kTable1253}, {L"1255", kTable1255},
 };
 
-int32_t readInt32(const uint8_t* p) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | p[i];
-    return static_cast<int32_t>(v);
-}
-
 using CC = FontCodePage::CompositeChar;
 constexpr int32_t K = FontCodePage::kComputed;
 
@@ -181,12 +176,12 @@ FontCodePage::Table FontCodePage::readTable(const uint8_t* bytes, size_t size, i
         if (statedCount) *statedCount = 0;
         return table;
     }
-    const int32_t stated = readInt32(bytes + 4);
+    const int32_t stated = readLittleEndian32(bytes + 4);
     if (statedCount) *statedCount = stated;
     const size_t available = (size - 8) / 4;
     const size_t count = stated < 0 ? 0 : std::min(static_cast<size_t>(stated), available);
     table.entries.resize(count);
-    for (size_t i = 0; i < count; ++i) table.entries[i] = static_cast<uint32_t>(readInt32(bytes + 8 + 4 * i));
+    for (size_t i = 0; i < count; ++i) table.entries[i] = static_cast<uint32_t>(readLittleEndian32(bytes + 8 + 4 * i));
     return table;
 }
 

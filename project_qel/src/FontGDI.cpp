@@ -9,9 +9,9 @@
 #include "ErrorManager.h"
 #include "FontCache.h"
 #include "FontCacheEntry.h"
+#include "FontQuad.h"
 #include "Logger.h"
 #include "Qel.h"
-#include "Quad.h"
 #include "Renderable.h"
 
 QEL_IMPLEMENT_NAMED_CLASS(FontGDI, 0x1760950B, QelBase::staticClass(), nullptr)
@@ -217,26 +217,12 @@ void FontGDI::drawText(Renderable* renderable, int32_t flags, const UString& tex
     if (text.empty()) return;
     int32_t W = 0, H = 0;
     measureText(text, W, H);
-    int32_t x = 0, y = 0;
-    if (flags & 0x4) x -= W / 2;
-    if (flags & 0x8) x -= W;
-    if (flags & 0x10) y += fontHeightRaw / 2;
-    if (flags & 0x20) y += fontHeightRaw;
-    if (flags & 0x40) y += (fontUppercaseLineRaw + fontBaselineRaw) / 2;
-    if (flags & 0x80) y += fontBaselineRaw;
+    const Vector offset = FontQuad::alignmentOffset(flags, W, fontHeightRaw, fontUppercaseLineRaw, fontBaselineRaw);
 
     Renderable strip;
-    strip.bSkipVisibility = 1;
-    strip.color = renderable->color;
-    strip.postXform = renderable->Xform;
-    strip.position = Vector(static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y, 0.0f);
-    strip.scale = scale;
-    strip.updateVisuals();
-    for (FontCacheEntry* e = getCachedText(text); e; e = e->pNext) {
-        e->drawEntry(&strip);
-        strip.position.x += scale.x * e->pQuad->width;
-        strip.updateVisuals();
-    }
+    strip.setOneOffPlacementInside(renderable->Xform, renderable->color,
+                                   Vector(offset.x * scale.x, offset.y * scale.y, 0.0f), scale);
+    FontCacheEntry::drawChain(getCachedText(text), &strip, scale.x);
 }
 
 void FontGDI::drawTextAt(UColor color, int32_t flags, const UString& text, const Vector& position) {

@@ -26,16 +26,6 @@ const char* const kSource = "project_qel/src/FontQuad";
 [[noreturn]] void fontAssert(const wchar_t* statement, const char* function, int line) {
     ErrorManager::assertFailed(statement, function, kSource, line);
 }
-
-// A renderable for one draw call: never culled, placed inside the parent's world matrix.
-void prepareTemporary(Renderable& r, const Matrix& parent, UColor color, const Vector& position, const Vector& scale) {
-    r.bSkipVisibility = 1;
-    r.color = color;
-    r.postXform = parent;
-    r.position = position;
-    r.scale = scale;
-    r.updateVisuals();
-}
 }  // namespace
 
 FontQuad::FontQuad() = default;
@@ -138,7 +128,7 @@ void FontQuad::finishLoading() {
         }
     }
     if (pFontCache) pFontCache->destroy();
-    const int32_t s = theEngine->hq2x == 2 ? 2 : 1;
+    const int32_t s = Texture::artScale();
     pFontCache = new FontCache(formatString(L"%s%dpx", name.c_str(), fontHeightRaw), s * fontHeightRaw + 1,
                                bCacheClearWhite);
     onPresentationChange();
@@ -217,13 +207,18 @@ void FontQuad::measureMarkedText(const UString& text, float& width, float& heigh
 }
 
 Vector FontQuad::getAlignmentOffset(int32_t flags, int32_t rawWidth) const {
+    return alignmentOffset(flags, rawWidth, fontHeightRaw, fontUppercaseLineRaw, fontBaselineRaw);
+}
+
+Vector FontQuad::alignmentOffset(int32_t flags, int32_t rawWidth, int32_t heightRaw, int32_t uppercaseLineRaw,
+                                 int32_t baselineRaw) {
     int32_t x = 0, y = 0;
     if (flags & ALIGN_CENTER_X) x -= rawWidth / 2;
     if (flags & ALIGN_RIGHT) x -= rawWidth;
-    if (flags & ALIGN_CENTER_Y) y += fontHeightRaw / 2;
-    if (flags & ALIGN_BOTTOM) y += fontHeightRaw;
-    if (flags & ALIGN_MIDDLE_CAPS) y += (fontUppercaseLineRaw + fontBaselineRaw) / 2;
-    if (flags & ALIGN_BASELINE) y += fontBaselineRaw;
+    if (flags & ALIGN_CENTER_Y) y += heightRaw / 2;
+    if (flags & ALIGN_BOTTOM) y += heightRaw;
+    if (flags & ALIGN_MIDDLE_CAPS) y += (uppercaseLineRaw + baselineRaw) / 2;
+    if (flags & ALIGN_BASELINE) y += baselineRaw;
     return Vector(static_cast<float>(x), static_cast<float>(y), 0.0f);
 }
 
@@ -251,7 +246,7 @@ void FontQuad::drawText(Renderable* renderable, int32_t flags, const UString& te
     }
 
     Renderable glyph;
-    prepareTemporary(glyph, renderable->Xform, renderable->color, offset, scale);
+    glyph.setOneOffPlacementInside(renderable->Xform, renderable->color, offset, scale);
 
     // Accents first, walking the text in raw units.
     {
@@ -262,7 +257,7 @@ void FontQuad::drawText(Renderable* renderable, int32_t flags, const UString& te
             const FontSymbol* sym = getSymbol(static_cast<uint32_t>(ch));
             if (sym->pAccentQuad) {
                 if (!prepared) {
-                    prepareTemporary(accent, glyph.Xform, renderable->color, Vector(), Vector(1.0f, 1.0f, 1.0f));
+                    accent.setOneOffPlacementInside(glyph.Xform, renderable->color, Vector(), Vector(1.0f, 1.0f, 1.0f));
                     prepared = true;
                 }
                 accent.pSkin = sym->pAccentQuad;
@@ -277,11 +272,7 @@ void FontQuad::drawText(Renderable* renderable, int32_t flags, const UString& te
     const bool fromCache = bUseCache && !(flags & DRAW_NO_CACHE) && theEngine->graphics &&
                            theEngine->graphics->bEnableFontCache && text.size() > 3;
     if (fromCache) {
-        for (FontCacheEntry* e = getCachedText(text); e; e = e->pNext) {
-            e->drawEntry(&glyph);
-            glyph.position.x += scale.x * e->pQuad->width;
-            glyph.updateVisuals();
-        }
+        FontCacheEntry::drawChain(getCachedText(text), &glyph, scale.x);
         return;
     }
     for (wchar_t ch : text) {

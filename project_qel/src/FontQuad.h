@@ -82,6 +82,9 @@ public:
     UString getEllipsisText(const UString& text, int32_t maxWidth);
     // The offset of the alignment flags for a text of the raw width, in raw units.
     Vector getAlignmentOffset(int32_t flags, int32_t rawWidth) const;
+    // The same for any font of the given raw line measures; the system font aligns by it too.
+    static Vector alignmentOffset(int32_t flags, int32_t rawWidth, int32_t heightRaw, int32_t uppercaseLineRaw,
+                                  int32_t baselineRaw);
 
     int32_t spaceWidth = 4;
     int32_t defaultSpacing = 1;

@@ -10,14 +10,13 @@
 
 // Every entry point the engine uses, by its name without the "gl" prefix.
 #define QEL_GL_FUNCTIONS(X)                                                                       \
-    X(GetError) X(GetString) X(GetIntegerv) X(GetFloatv) X(GetBooleanv) X(IsEnabled) X(Flush)     \
-    X(Finish) X(Clear) X(ClearColor) X(Viewport) X(MatrixMode) X(LoadIdentity) X(Frustum)         \
-    X(MultMatrixf) X(Translatef) X(LoadMatrixf) X(PushMatrix) X(PopMatrix) X(Enable) X(Disable)   \
-    X(BlendFunc) X(AlphaFunc) X(Hint) X(TexEnvf) X(TexEnvi) X(TexParameteri) X(GetTexParameteriv) \
-    X(PixelStorei) X(ReadBuffer) X(ReadPixels) X(GenTextures) X(DeleteTextures) X(BindTexture)    \
-    X(IsTexture) X(TexImage2D) X(TexSubImage2D) X(EnableClientState) X(DisableClientState)        \
-    X(VertexPointer) X(ColorPointer) X(TexCoordPointer) X(DrawArrays) X(Begin) X(End)             \
-    X(Vertex3f) X(Color4ub) X(TexCoord2f)
+    X(GetError) X(GetString) X(GetIntegerv) X(GetFloatv) X(IsEnabled) X(Flush) X(Finish) X(Clear) \
+    X(ClearColor) X(Viewport) X(MatrixMode) X(LoadIdentity) X(Frustum) X(MultMatrixf)             \
+    X(Translatef) X(LoadMatrixf) X(Enable) X(Disable) X(BlendFunc) X(AlphaFunc) X(Hint) X(TexEnvf) \
+    X(TexParameteri) X(GetTexParameteriv) X(PixelStorei) X(ReadPixels) X(GenTextures)             \
+    X(DeleteTextures) X(BindTexture) X(IsTexture) X(TexImage2D) X(TexSubImage2D)                  \
+    X(EnableClientState) X(VertexPointer) X(ColorPointer) X(TexCoordPointer) X(DrawArrays)        \
+    X(Begin) X(End) X(Vertex3f) X(Color4ub)
 
 struct QelGL {
 #define QEL_GL_DECLARE_ENTRY(name) decltype(&::gl##name) name = nullptr;

@@ -18,11 +18,6 @@
 
 QEL_IMPLEMENT_NAMED_CLASS(QelGraphics, 0xa71b5113, nullptr, nullptr)
 
-QelGraphics::JpegWriter QelGraphics::jpegWriter = [](const UString& path, const GrabbedFrame& f, int q) {
-    UString err;
-    return JpegEncoder::writeFile(path, f.pixels.data(), f.width, f.height, 4, false, q, err);
-};
-
 namespace {
 
 const wchar_t* const kSection = L"QelGraphics";
@@ -32,9 +27,12 @@ UString glText(const QelGL& gl, GLenum name) {
     return s ? utf8ToWide(reinterpret_cast<const char*>(s)) : UString(L"(null)");
 }
 
-float clamp01(float v) { return std::min(1.0f, std::max(0.0f, v)); }
-
 }  // namespace
+
+QelGraphics* QelGraphics::live() {
+    QelGraphics* g = theEngine ? theEngine->graphics : nullptr;
+    return g && g->gl.isLoaded() ? g : nullptr;
+}
 
 QelGraphics::QelGraphics() {
     QEL_LOG(L"Starting...");
@@ -252,11 +250,9 @@ void QelGraphics::saveScreenshot(const UString& path) {
     if (path.find(L".tga") != UString::npos) {
         QEL_ERROR(L"Unimplemented");
     } else if (path.find(L".jpg") != UString::npos) {
-        if (!jpegWriter) {
-            QEL_LOG(L"No JPEG writer: %s not written.", path.c_str());
-        } else if (!jpegWriter(path, *frame, 60)) {
+        UString reason;
+        if (!JpegEncoder::writeFile(path, frame->pixels.data(), frame->width, frame->height, 4, false, 60, reason))
             QEL_LOG(L"WARNING: Could not write %s.", path.c_str());
-        }
     }
 }
 

@@ -19,7 +19,7 @@
 #include "Vector.h"
 
 // Pixels read back from the window: RGBA bytes, width x height, top row first when the read
-// succeeded. Stands in for the in-memory image until images exist.
+// succeeded.
 struct GrabbedFrame {
     int32_t width = 0;
     int32_t height = 0;
@@ -46,13 +46,12 @@ public:
     void setInitialFrameRenderState();
     void present();
 
+    // The engine's device while it has an OpenGL context, else null: GL is touched only then.
+    static QelGraphics* live();
+
     // Screenshots. The path's ".tga" or ".jpg" (anywhere in it) picks the writer.
     void saveScreenshot(const UString& path);
     std::unique_ptr<GrabbedFrame> grabFrameBuffer(bool* ok);
-    // The JPEG encoder, supplied by the image code; without one a screenshot is grabbed and
-    // not written.
-    using JpegWriter = bool (*)(const UString& path, const GrabbedFrame& frame, int quality);
-    static JpegWriter jpegWriter;
 
     // Logical screen and window pixels.
     Vector getDrawableScale() const;

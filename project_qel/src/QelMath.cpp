@@ -2,15 +2,10 @@
 // where an easing curve is summed in double and rounded once at the end.
 #include "QelMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-
-float clamp01(float t) {
-    if (t < 0.0f) return 0.0f;
-    if (t > 1.0f) return 1.0f;
-    return t;
-}
 
 // The wobble strengths k / 2pi for k = 0.25, 0.5, 0.75 and 1, taken with the float 2pi.
 constexpr double kWobble[4] = {
@@ -21,6 +16,8 @@ constexpr double kWobble[4] = {
 };
 
 }  // namespace
+
+float clamp01(float t) { return std::min(1.0f, std::max(0.0f, t)); }
 
 Vector transformPoint(Vector p, const Matrix& M) {
     const float* m = M.m;

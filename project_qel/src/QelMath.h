@@ -36,6 +36,9 @@ enum InterpolationStyle : int {
     INTERP_STYLE_COUNT = 18
 };
 
+// t held to [0, 1]; NaN gives 0.
+float clamp01(float t);
+
 // M x (p, 1), dropping the fourth row.
 Vector transformPoint(Vector p, const Matrix& M);
 // Counter-clockwise about z in a y-up frame.

@@ -20,11 +20,6 @@ QEL_IMPLEMENT_NAMED_CLASS(Renderable, 0xca6316f4, QelBase::staticClass(), (qelFa
 
 namespace {
 
-QelGraphics* liveDevice() {
-    QelGraphics* g = theEngine ? theEngine->graphics : nullptr;
-    return g && g->gl.isLoaded() ? g : nullptr;
-}
-
 // Radians to the degrees glRotatef takes, by the single-precision 2 pi.
 float toDegrees(float radians) { return static_cast<float>(360.0 / M_2PI * radians); }
 
@@ -58,6 +53,13 @@ void Renderable::setOneOffPlacement(UColor tint, const Vector& where) {
     color = tint;
     position = where;
     updateVisuals();
+}
+
+void Renderable::setOneOffPlacementInside(const Matrix& parent, UColor tint, const Vector& where,
+                                          const Vector& scaling) {
+    postXform = parent;
+    scale = scaling;
+    setOneOffPlacement(tint, where);
 }
 
 void Renderable::updateVisuals() {
@@ -121,7 +123,7 @@ void Renderable::calcXform() {
     if (pSkin) pSkin->applyXform(m);
     Xform = m;
     // Leaves the model-view matrix holding the world matrix, as a GL-computed one would.
-    if (QelGraphics* g = liveDevice()) g->setWorldTransform(&Xform);
+    if (QelGraphics* g = QelGraphics::live()) g->setWorldTransform(&Xform);
     if (bHasInvXform) {
         ++theEngine->statInvXforms;
         if (!Xform.invert(invXform)) QEL_ERROR(L"Matrix inversion failed.");
@@ -159,7 +161,7 @@ void Renderable::calcVisibility() {
 }
 
 void Renderable::setRenderState() {
-    QelGraphics* g = liveDevice();
+    QelGraphics* g = QelGraphics::live();
     if (!g) return;
     if (color == 0xffffffffu) {
         g->gl.TexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);

@@ -54,6 +54,8 @@ public:
     // Makes this a temporary for one-off drawing (text at a position): tinted, placed, and never
     // tested for visibility.
     void setOneOffPlacement(UColor tint, const Vector& where);
+    // The same inside a parent's world matrix (a glyph or a cached strip of a text), scaled there.
+    void setOneOffPlacementInside(const Matrix& parent, UColor tint, const Vector& where, const Vector& scaling);
 
     // Each non-null argument replaces its field; then updateVisuals.
     void setTransform(Skin* skin, const Vector* newPosition, const Vector* newRotation, const Vector* newScale,

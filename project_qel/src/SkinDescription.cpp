@@ -2,6 +2,7 @@
 // choice between disk (image + ini) and archive (preload entry).
 #include "SkinDescription.h"
 
+#include "DiskSwitchScope.h"
 #include "ErrorManager.h"
 #include "FileManager.h"
 #include "LittleEndian.h"
@@ -117,10 +118,11 @@ ByteBuffer SkinDescription::readSkinDescription(const UString& imageName) {
             description.bHasAlpha = image.bHasAlpha;
         }
         if (files->fileExists(ini)) {
-            const bool saved = files->bForceDisk;
-            files->bForceDisk = true;
-            MemoryIniFile file(ini);
-            files->bForceDisk = saved;
+            // The ini file lies beside the image on disk; the switch is back before the frames are read.
+            MemoryIniFile file = [&] {
+                DiskSwitchScope scope(true);
+                return MemoryIniFile(ini);
+            }();
             description.readFrames(file);
         } else {
             SkinFrame whole;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "DiskSwitchScope.h"
 #include "ErrorManager.h"
 #include "FileManager.h"
 #include "MemoryImageFile.h"
@@ -21,15 +22,6 @@ int32_t Texture::maxTextureSizeOverride = 0;
 
 namespace {
 
-// The graphics device while it has a context; textures touch OpenGL only then.
-QelGraphics* liveDevice() {
-    QelGraphics* g = theEngine ? theEngine->graphics : nullptr;
-    return g && g->gl.isLoaded() ? g : nullptr;
-}
-
-// The art scale factor: 2 for the double-resolution art, 1 otherwise.
-int32_t artScale() { return theEngine && theEngine->hq2x == 2 ? 2 : 1; }
-
 int32_t nextPowerOfTwo(int32_t x) {
     int64_t p = 1;
     while (p < x) p <<= 1;
@@ -39,7 +31,7 @@ int32_t nextPowerOfTwo(int32_t x) {
 // The largest texture side the driver takes (or the tests allow); 0 when unknown.
 int32_t hardwareLimit() {
     if (Texture::maxTextureSizeOverride > 0) return Texture::maxTextureSizeOverride;
-    if (QelGraphics* g = liveDevice()) {
+    if (QelGraphics* g = QelGraphics::live()) {
         GLint size = 0;
         g->gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
         return size > 0 ? size : 0;
@@ -48,6 +40,8 @@ int32_t hardwareLimit() {
 }
 
 }  // namespace
+
+int32_t Texture::artScale() { return theEngine && theEngine->hq2x == 2 ? 2 : 1; }
 
 Texture::Texture(const UString& fileName, int32_t flags_) : name(fileName), flags(flags_) {
     createTileHolder();
@@ -145,7 +139,7 @@ void Texture::createEmptyTexture(int32_t w, int32_t h, int32_t flags_, bool size
     }
 
     if (!sizesOnly) {
-        QelGraphics* g = liveDevice();
+        QelGraphics* g = QelGraphics::live();
         if (g) {
             QelGL& gl = g->gl;
             gl.GenTextures(1, &glTexHandle);
@@ -252,7 +246,7 @@ void Texture::pixelToUV(const IntRect& rect, TexCoord& topLeft, TexCoord& bottom
 
 bool Texture::hasGLTexture() const {
     if (glTexHandle == 0) return false;
-    QelGraphics* g = liveDevice();
+    QelGraphics* g = QelGraphics::live();
     return g && g->gl.IsTexture(glTexHandle);
 }
 
@@ -265,7 +259,7 @@ bool Texture::isLoadedInGL() const {
 }
 
 void Texture::ensureLoaded() {
-    if (!liveDevice()) return;   // nothing to load into; sizes and skins stay as built
+    if (!QelGraphics::live()) return;   // nothing to load into; sizes and skins stay as built
     Texture* t = this;
     while (!t->isLoadedInGL()) {
         if (Texture* parent = t->tiledParent()) {
@@ -295,11 +289,8 @@ void Texture::uploadImage() {
     std::unique_ptr<MemoryImageFile> decoded;
     MemoryImageFile* image = nullptr;
     if (!name.empty()) {
-        FileManager* files = theEngine->fileManager;
-        const bool saved = files->bForceDisk;
-        files->bForceDisk = bLoadFromDisk;
+        DiskSwitchScope scope(bLoadFromDisk);
         decoded = std::make_unique<MemoryImageFile>(name, 0);
-        files->bForceDisk = saved;
         image = decoded.get();
     } else {
         image = getSavedSourceData();
@@ -351,7 +342,7 @@ void Texture::copyImageData(MemoryImageFile* sourceData, const IntRect* rect, co
     ensureLoaded();
     if (!hasGLTexture()) return;
     QEL_ASSERT(sourceData->pImageData!=NULL);
-    QelGraphics* g = liveDevice();
+    QelGraphics* g = QelGraphics::live();
     QelGL& gl = g->gl;
     gl.BindTexture(GL_TEXTURE_2D, glTexHandle);
     QEL_GL_CHECK(g, "glBindTexture(GL_TEXTURE_2D, glTexHandle)");
@@ -375,17 +366,16 @@ void Texture::copyImageData(MemoryImageFile* sourceData, const IntRect* rect, co
 MemoryImageFile* Texture::getSavedSourceData() {
     QEL_ASSERT(pSavedSourceData!=NULL);
     // A file image reads its file again the way the texture was built: from disk or the archive.
-    FileManager* files = theEngine->fileManager;
-    const bool saved = files->bForceDisk;
-    files->bForceDisk = bLoadFromDisk;
-    pSavedSourceData->unpurge();
-    files->bForceDisk = saved;
+    {
+        DiskSwitchScope scope(bLoadFromDisk);
+        pSavedSourceData->unpurge();
+    }
     return pSavedSourceData;
 }
 
 void Texture::useTexture() {
     ensureLoaded();
-    if (QelGraphics* g = liveDevice()) {
+    if (QelGraphics* g = QelGraphics::live()) {
         g->gl.BindTexture(GL_TEXTURE_2D, glTexHandle);
         QEL_GL_CHECK(g, "glBindTexture(GL_TEXTURE_2D,glTexHandle)");
     }
@@ -398,7 +388,7 @@ void Texture::useTexture() {
 
 void Texture::purge() {
     if (glTexHandle == 0) return;
-    QelGraphics* g = liveDevice();
+    QelGraphics* g = QelGraphics::live();
     if (g && g->gl.IsTexture(glTexHandle)) {
         g->gl.DeleteTextures(1, &glTexHandle);
         QEL_GL_CHECK(g, "glDeleteTextures(1,&glTexHandle)");

@@ -33,6 +33,9 @@ public:
     // Tests set it small so that tiling shows at small sizes.
     static int32_t maxTextureSizeOverride;
 
+    // Image pixels per logical pixel: 2 for the double-resolution art, 1 otherwise.
+    static int32_t artScale();
+
     Texture(const UString& fileName, int32_t flags);
     Texture(int32_t w, int32_t h, int32_t flags);
     ~Texture() override;

@@ -1,5 +1,6 @@
-// TgaDecoder: header checks in the order the messages are documented, then the bounds, then the
-// pixels: file rows bottom up in B, G, R, A become image rows top down in R, G, B, A.
+// TgaDecoder: the header checks, the first failing one giving the message (cut short, compressed,
+// not 32 bits, flipped), then the bounds, then the pixels: file rows bottom up in B, G, R, A
+// become image rows top down in R, G, B, A.
 #include "TgaDecoder.h"
 
 #include "TgaHeader.h"

@@ -11,15 +11,6 @@
 
 QEL_IMPLEMENT_NAMED_CLASS(VertexBuffer, 0x92258818, QelBase::staticClass(), (qelFactory<VertexBuffer, BasicLink>))
 
-namespace {
-
-QelGraphics* liveDevice() {
-    QelGraphics* g = theEngine ? theEngine->graphics : nullptr;
-    return g && g->gl.isLoaded() ? g : nullptr;
-}
-
-}  // namespace
-
 VertexBuffer::VertexBuffer() = default;
 
 VertexBuffer::VertexBuffer(int32_t n) { allocate(n); }
@@ -55,7 +46,7 @@ void VertexBuffer::draw(Texture* texture, int32_t primitive, int32_t startAt, in
     QEL_ASSERT(startAt >= 0 && n >= 0 && startAt <= count - n);
     theEngine->statVertices += n;
 
-    QelGraphics* g = liveDevice();
+    QelGraphics* g = QelGraphics::live();
     const bool opaque = texture && !texture->bHasAlpha;
     if (texture) {
         texture->useTexture();

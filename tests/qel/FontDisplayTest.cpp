@@ -29,6 +29,7 @@ namespace {
 #define REQUIRE_FONT_DISPLAY() REQUIRE_DISPLAY_FROM("tests/program/fonts.sh")
 
 using Display = qeltest::WindowedEngine;
+using qeltest::drawAndGrab;
 using qeltest::pixelAt;
 
 // The bounding box of the pixels that differ from the background.
@@ -47,16 +48,6 @@ Ink inkOf(const GrabbedFrame& f, uint32_t background) {
                 ++ink.count;
             }
     return ink;
-}
-
-template <typename Draw>
-std::unique_ptr<GrabbedFrame> drawFrame(QelGraphics* g, Draw draw) {
-    g->setInitialFrameRenderState();
-    draw();
-    bool ok = false;
-    auto frame = g->grabFrameBuffer(&ok);
-    EXPECT_TRUE(ok);
-    return frame;
 }
 
 int setBits(const UString& text) {
@@ -82,7 +73,7 @@ TEST(FontDisplay, SystemFontDrawsItsGlyphsWhereTheFlagsSay) {
     };
     for (const Case& c : cases) {
         theEngine->frameCount++;
-        auto frame = drawFrame(d.g(), [&] { font->drawTextAt(0xffffffffu, c.flags, L"Hi", Vector(0, 0, 0)); });
+        auto frame = drawAndGrab(d.g(), [&] { font->drawTextAt(0xffffffffu, c.flags, L"Hi", Vector(0, 0, 0)); });
         const Ink ink = inkOf(*frame, black);
         EXPECT_EQ(ink.count, setBits(L"Hi")) << std::hex << c.flags;
         EXPECT_EQ(ink.left, c.left) << std::hex << c.flags;
@@ -92,7 +83,7 @@ TEST(FontDisplay, SystemFontDrawsItsGlyphsWhereTheFlagsSay) {
     }
     // A text wider than one strip is drawn from several strips side by side without a seam.
     const UString wide(60, L'M');   // 360 pixels
-    auto frame = drawFrame(d.g(), [&] { font->drawTextAt(0xffffffffu, 0, wide, Vector(-300, 0, 0)); });
+    auto frame = drawAndGrab(d.g(), [&] { font->drawTextAt(0xffffffffu, 0, wide, Vector(-300, 0, 0)); });
     EXPECT_EQ(inkOf(*frame, black).count, setBits(wide));
     EXPECT_EQ(inkOf(*frame, black).left, 100);
     EXPECT_EQ(inkOf(*frame, black).right, 100 + 359 - 1);
@@ -113,7 +104,7 @@ TEST(FontDisplay, CachedTextLooksLikeGlyphByGlyphText) {
     auto draw = [&](int32_t flags, const UString& text) {
         ++theEngine->frameCount;
         theEngine->statRenderables = 0;
-        return drawFrame(d.g(), [&] { font->drawTextAt(0xffffffffu, flags, text, Vector(-50, 20, 0)); });
+        return drawAndGrab(d.g(), [&] { font->drawTextAt(0xffffffffu, flags, text, Vector(-50, 20, 0)); });
     };
     auto cached = draw(0, L"abcdef");
     EXPECT_EQ(theEngine->statRenderables, 1) << "one strip";
@@ -138,7 +129,7 @@ TEST(FontDisplay, CachedTextLooksLikeGlyphByGlyphText) {
     auto plain = draw(0, L"ab");
     d.g()->bHighDetail = true;
     ++theEngine->frameCount;
-    auto shadowed = drawFrame(d.g(), [&] {
+    auto shadowed = drawAndGrab(d.g(), [&] {
         font->drawTextShadowedAt(0xffffffffu, 0, L"ab", 0xff00ff00u, Vector(-50, 20, 0), Vector(2, -2, 0));
     });
     EXPECT_EQ(pixelAt(*shadowed, 352, 225), fonttest::glyphColour(0));
@@ -148,7 +139,7 @@ TEST(FontDisplay, CachedTextLooksLikeGlyphByGlyphText) {
     EXPECT_EQ(shadow & 0x00ff00ffu, 0u) << std::hex << shadow;
     EXPECT_EQ(pixelAt(*plain, 363, 232), black);
     d.g()->bHighDetail = false;
-    auto noShadow = drawFrame(d.g(), [&] {
+    auto noShadow = drawAndGrab(d.g(), [&] {
         font->drawTextShadowedAt(0xffffffffu, 0, L"ab", 0xff00ff00u, Vector(-50, 20, 0), Vector(2, -2, 0));
     });
     EXPECT_EQ(noShadow->pixels, plain->pixels);
@@ -174,7 +165,7 @@ TEST(ConsoleDisplay, DrawsInWindowPixelsAndSwitchesTheFontCache) {
         console->bOpen = true;
         ++theEngine->frameCount;
         theEngine->statRenderables = 0;
-        auto frame = drawFrame(d.g(), [&] { console->renderFrame(); });
+        auto frame = drawAndGrab(d.g(), [&] { console->renderFrame(); });
         EXPECT_EQ(theEngine->statRenderables, c.strips) << c.printed << " lines: the input line and at most 41 more";
         // The input line's top is one line height (9 pixels) above the bottom-left corner.
         const Ink ink = inkOf(*frame, 0xff000000u);
@@ -189,7 +180,7 @@ TEST(ConsoleDisplay, DrawsInWindowPixelsAndSwitchesTheFontCache) {
     }
     console->bOpen = false;
     theEngine->statRenderables = 0;
-    drawFrame(d.g(), [&] { console->renderFrame(); });
+    drawAndGrab(d.g(), [&] { console->renderFrame(); });
     EXPECT_EQ(theEngine->statRenderables, 0) << "a closed console draws nothing";
     console->destroy();
     theEngine->systemFont->destroy();

@@ -10,8 +10,6 @@
 #include <dlfcn.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -24,10 +22,13 @@
 #include "QelMath.h"
 #include "TestSupport.h"
 #include "VideoMode.h"
+#include "WindowedEngine.h"
 
 namespace {
 
-bool haveDisplay() { return std::getenv("QEL_TEST_DISPLAY") != nullptr; }
+#define REQUIRE_DISPLAY() REQUIRE_DISPLAY_FROM("tests/program/graphics_device.sh")
+
+using qeltest::pixelAt;
 
 // Counts the presentation notifications it hears.
 class PresentationListener : public QelBase {
@@ -77,12 +78,6 @@ public:
     std::unique_ptr<qeltest::BareEngine> engine;
 };
 
-uint32_t pixelAt(const GrabbedFrame& f, int x, int yFromTop) {
-    uint32_t p;
-    std::memcpy(&p, f.pixels.data() + (static_cast<size_t>(yFromTop) * f.width + x) * 4, 4);
-    return p | 0xff000000u;   // the window may have no alpha channel
-}
-
 // A quad over the whole logical screen at z = 0, untextured (opaque unless alpha says otherwise).
 void drawScreenQuad(QelGraphics* g, uint8_t r, uint8_t gr, uint8_t b, uint8_t alpha = 255) {
     g->gl.Disable(GL_TEXTURE_2D);
@@ -126,9 +121,6 @@ bool countWindowPixelsNotOf(SDL_Window* window, uint32_t rgb, int& wrong, uint32
     dlclose(x11);
     return ok;
 }
-
-#define REQUIRE_DISPLAY() \
-    if (!haveDisplay()) GTEST_SKIP() << "needs an X display (tests/program/graphics_device.sh)"
 
 }  // namespace
 
@@ -431,13 +423,7 @@ TEST(GraphicsDisplayDeathTest, FatalErrorLeavesFullScreenAndReleasesTheWindow) {
     const size_t exitLine = crash.find("error(): Forced exit.", error);
     EXPECT_NE(windowed, std::string::npos) << crash;
     EXPECT_NE(exitLine, std::string::npos) << crash;
-    // The crash screenshot: written when a JPEG writer exists, otherwise its absence logged.
-    if (QelGraphics::jpegWriter) {
-        EXPECT_TRUE(qeltest::pathExists(d.userFolder() + "crash.KR7Vindledemo.jpg"));
-    } else {
-        const size_t screenshot = crash.find("crash.KR7Vindledemo.jpg not written", error);
-        EXPECT_NE(screenshot, std::string::npos) << crash;
-        EXPECT_LT(screenshot, windowed);
-    }
+    // The crash screenshot.
+    EXPECT_TRUE(qeltest::pathExists(d.userFolder() + "crash.KR7Vindledemo.jpg"));
     EXPECT_LT(windowed, exitLine);
 }

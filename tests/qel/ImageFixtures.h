@@ -38,7 +38,7 @@ inline TgaHeader tgaHeader(uint16_t width, uint16_t height) {
     return h;
 }
 
-// The 2 x 2 file of the documented example: stored rows 1..8 and 9..16.
+// A 2 x 2 example file: stored rows 1..8 and 9..16.
 inline std::string exampleTga() {
     std::string pixels;
     for (int i = 1; i <= 16; ++i) pixels += static_cast<char>(i);

@@ -25,7 +25,7 @@ std::string le32(int32_t v) {
 
 ByteBuffer bufferOf(const std::string& text) { return ByteBuffer(text.data(), static_cast<int32_t>(text.size())); }
 
-TEST(SkinDescriptionRecord, WritesTheDocumentedBytes) {
+TEST(SkinDescriptionRecord, WritesTheRecordLayout) {
     SkinDescription d;
     d.width = 64;
     d.height = 32;

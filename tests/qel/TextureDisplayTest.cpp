@@ -34,7 +34,6 @@ namespace {
 
 using texturetest::rgba;
 
-using qeltest::haveDisplay;
 using qeltest::pixelAt;
 
 #define REQUIRE_TEXTURE_DISPLAY() REQUIRE_DISPLAY_FROM("tests/program/textures.sh")
@@ -55,12 +54,7 @@ uint32_t blockColour(int32_t x, int32_t y) {
 
 // Draws the renderable alone on a cleared frame and reads the frame back.
 std::unique_ptr<GrabbedFrame> drawAlone(QelGraphics* g, Renderable& r) {
-    g->setInitialFrameRenderState();
-    r.render();
-    bool ok = false;
-    auto frame = g->grabFrameBuffer(&ok);
-    EXPECT_TRUE(ok);
-    return frame;
+    return qeltest::drawAndGrab(g, [&] { r.render(); });
 }
 
 // Checks the centre of every block of a w x h block image drawn centred on the screen.

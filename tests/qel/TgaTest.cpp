@@ -1,5 +1,5 @@
-// TGA decoding: row and byte order, the ID field and colour map, the documented refusals and a
-// table of damaged files, none of which may read outside its bytes; the encoder round trip.
+// TGA decoding: row and byte order, the ID field and colour map, the refusals of files it does not
+// take and a table of damaged files, none of which may read outside its bytes; the encoder round trip.
 #include <cstring>
 
 #include "FileManager.h"

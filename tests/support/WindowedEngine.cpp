@@ -38,7 +38,16 @@ QelGraphics* WindowedEngine::g() const { return theEngine->graphics; }
 uint32_t pixelAt(const GrabbedFrame& frame, int x, int yFromTop) {
     uint32_t p;
     std::memcpy(&p, frame.pixels.data() + (static_cast<size_t>(yFromTop) * frame.width + x) * 4, 4);
-    return p | 0xff000000u;
+    return p | 0xff000000u;   // the window may have no alpha channel
+}
+
+std::unique_ptr<GrabbedFrame> drawAndGrab(QelGraphics* g, const std::function<void()>& draw) {
+    g->setInitialFrameRenderState();
+    draw();
+    bool ok = false;
+    auto frame = g->grabFrameBuffer(&ok);
+    EXPECT_TRUE(ok);
+    return frame;
 }
 
 }  // namespace qeltest

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,9 @@ public:
 
 // The pixel at (x, y) counted from the top-left corner, alpha forced to opaque.
 uint32_t pixelAt(const GrabbedFrame& frame, int x, int yFromTop);
+
+// Starts a cleared frame, draws, and reads the frame back; a failed read is a test failure.
+std::unique_ptr<GrabbedFrame> drawAndGrab(QelGraphics* g, const std::function<void()>& draw);
 
 }  // namespace qeltest
 

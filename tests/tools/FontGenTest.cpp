@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FileManager.h"
+#include "LittleEndian.h"
 #include "MemoryImageFile.h"
 #include "Qel.h"
 #include "SkinDescription.h"
@@ -23,9 +24,7 @@ tooltest::ToolRun generate(const qeltest::TempDir& dir, const std::string& fonts
 }
 
 int32_t int32At(const std::string& bytes, size_t offset) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(bytes[offset + static_cast<size_t>(i)]);
-    return static_cast<int32_t>(v);
+    return readLittleEndian32(reinterpret_cast<const uint8_t*>(bytes.data()) + offset);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
+#include "DataFiles.h"
 #include "FontGlyphMaker.h"
 #include "JpegEncoder.h"
 #include "StandinSound.h"
@@ -19,23 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool writeBytes(const fs::path& path, const void* bytes, size_t count, std::string& error) {
-    std::error_code code;
-    fs::create_directories(path.parent_path(), code);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(count));
-    out.close();
-    if (!out) {
-        error = "cannot write '" + path.string() + "'";
-        return false;
-    }
-    return true;
-}
 
 bool runTool(const std::vector<std::string>& args, std::string& error) {
     std::vector<char*> argv;
@@ -110,7 +93,7 @@ SkinDescription DataGenerator::describe(const ResourceRow& row) {
     SkinDescription description;
     description.width = row.width;
     description.height = row.height;
-    description.bHasAlpha = endsWith(row.name, ".tga");
+    description.bHasAlpha = DataFiles::endsWith(row.name, ".tga");
     if (!row.bHasFrames) {
         SkinFrame whole;
         whole.width = row.width;
@@ -144,13 +127,13 @@ bool DataGenerator::stageSound(const ResourceRow& row, const std::string& folder
         error = row.name + ": the encoder refused it";
         return false;
     }
-    return writeBytes(fs::path(folder) / row.name, file.data(), file.size(), error);
+    return DataFiles::writeFile(fs::path(folder) / row.name, file.data(), file.size(), error);
 }
 
 bool DataGenerator::stageImage(const ResourceRow& row, const std::string& folder, std::string& error) {
     const Canvas canvas = draw(row);
     std::string image;
-    if (endsWith(row.name, ".tga")) {
+    if (DataFiles::endsWith(row.name, ".tga")) {
         image = TgaEncoder::encode(canvas.pixels(), canvas.width(), canvas.height());
     } else {
         UString reason;
@@ -160,20 +143,11 @@ bool DataGenerator::stageImage(const ResourceRow& row, const std::string& folder
             return false;
         }
     }
-    const fs::path base = fs::path(folder) / row.name;
-    if (image.empty() || !writeBytes(base, image.data(), image.size(), error)) {
+    if (image.empty()) {
         if (error.empty()) error = row.name + ": cannot encode";
         return false;
     }
-    const SkinDescription description = describe(row);
-    // The archive mode reads only the preload record; the ini file is what the disk mode reads,
-    // and both must give the same record.
-    if (row.bHasFrames) {
-        const std::string ini = description.toIniText();
-        if (!writeBytes(base.string() + ".ini", ini.data(), ini.size(), error)) return false;
-    }
-    const ByteBuffer record = description.toRecord();
-    return writeBytes(base.string() + ".ini.preload", record.data, static_cast<size_t>(record.length), error);
+    return DataFiles::writeImage(fs::path(folder) / row.name, image, describe(row), row.bHasFrames, error);
 }
 
 bool DataGenerator::run(const ResourceTable& table, const std::string& stageFolder, const std::string& outFolder,

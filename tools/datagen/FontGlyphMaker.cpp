@@ -7,9 +7,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
+#include "DataFiles.h"
 #include "FontCodePage.h"
+#include "LittleEndian.h"
 #include "PixelFont.h"
 #include "SkinDescription.h"
 #include "TgaEncoder.h"
@@ -29,16 +30,6 @@ struct Cell {
     std::vector<uint8_t> ink;       // coverage
     std::vector<uint8_t> outline;   // dilated coverage, outline style only
 };
-
-bool writeFile(const fs::path& path, const void* bytes, size_t count, std::string& error) {
-    std::error_code code;
-    fs::create_directories(path.parent_path(), code);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(count));
-    out.close();
-    if (!out) error = "cannot write '" + path.string() + "'";
-    return static_cast<bool>(out);
-}
 
 // A box with the code point's last two hex digits: the faces the project ships have no Hangul or
 // kana, and a handful of marked boxes is enough to exercise the loaded tables.
@@ -225,12 +216,7 @@ bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder,
             description.bHasAlpha = true;
             const fs::path base = fs::path(archiveFolder) / (prefix + std::to_string(n) + ".tga");
             const std::string tga = TgaEncoder::encode(pixels.data(), w, h);
-            const std::string ini = description.toIniText();
-            const ByteBuffer record = description.toRecord();
-            if (!writeFile(base, tga.data(), tga.size(), error) ||
-                !writeFile(base.string() + ".ini", ini.data(), ini.size(), error) ||
-                !writeFile(base.string() + ".ini.preload", record.data, static_cast<size_t>(record.length), error))
-                return false;
+            if (!DataFiles::writeImage(base, tga, description, true, error)) return false;
             ++textureCount;
             next = k;
         }
@@ -249,10 +235,9 @@ bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder,
         if (ok && table.size() > 256) {
             std::vector<int32_t> lut = {0, static_cast<int32_t>(table.size())};
             for (uint32_t c : table) lut.push_back(static_cast<int32_t>(c));
-            std::string bytes;
-            for (int32_t v : lut)
-                for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * b)) & 0xFF));
-            ok = writeFile(fs::path(archiveFolder) / (dir + page + ".codepointLUT.bin"), bytes.data(), bytes.size(), error);
+            std::vector<uint8_t> bytes(4 * lut.size());
+            for (size_t i = 0; i < lut.size(); ++i) writeLittleEndian32(&bytes[4 * i], lut[i]);
+            ok = DataFiles::writeFile(fs::path(archiveFolder) / (dir + page + ".codepointLUT.bin"), bytes.data(), bytes.size(), error);
         }
         if (!ok) break;
     }

@@ -1,23 +1,12 @@
 // FontTable: strict parsing of the font rows; a bad row is refused with its line number.
 #include "FontTable.h"
 
-#include <fstream>
 #include <set>
 #include <sstream>
 
-namespace {
+#include "DataFiles.h"
 
-std::vector<std::string> split(const std::string& line, char separator) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    while (true) {
-        const size_t at = line.find(separator, start);
-        fields.push_back(line.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return fields;
-}
+namespace {
 
 bool number(const std::string& text, int32_t low, int32_t high, int32_t& out) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 6) return false;
@@ -40,7 +29,7 @@ bool FontTable::parse(const std::string& text, std::string& error) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         const std::string where = "line " + std::to_string(n) + ": ";
-        const std::vector<std::string> f = split(line, '\t');
+        const std::vector<std::string> f = DataFiles::split(line, '\t');
         if (f.size() != 8) {
             error = where + "expected 8 tab-separated columns, found " + std::to_string(f.size());
             return false;
@@ -65,7 +54,7 @@ bool FontTable::parse(const std::string& text, std::string& error) {
             error = where + "unknown style '" + row.style + "' (regular or outline)";
             return false;
         }
-        for (const std::string& page : split(f[7], ',')) {
+        for (const std::string& page : DataFiles::split(f[7], ',')) {
             if (!kPages.count(page)) {
                 error = where + "unknown code page '" + page + "'";
                 return false;
@@ -78,12 +67,10 @@ bool FontTable::parse(const std::string& text, std::string& error) {
 }
 
 bool FontTable::load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!DataFiles::readFile(path, text)) {
         error = "cannot read the table";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), error);
+    return parse(text, error);
 }

@@ -2,23 +2,12 @@
 #include "ResourceTable.h"
 
 #include <climits>
-#include <fstream>
 #include <set>
 #include <sstream>
 
-namespace {
+#include "DataFiles.h"
 
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    while (true) {
-        const size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos) break;
-        start = tab + 1;
-    }
-    return fields;
-}
+namespace {
 
 bool parseNumber(const std::string& text, int32_t& out) {
     if (text.empty()) return false;
@@ -62,10 +51,6 @@ bool parseFrames(const std::string& text, ResourceRow& row) {
     return true;
 }
 
-bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 }  // namespace
 
 bool ResourceTable::parse(const std::string& text, std::string& error) {
@@ -81,7 +66,7 @@ bool ResourceTable::parse(const std::string& text, std::string& error) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         const std::string where = "line " + std::to_string(number) + ": ";
-        const std::vector<std::string> f = splitTabs(line);
+        const std::vector<std::string> f = DataFiles::split(line, '\t');
         if (f.size() != 9) {
             error = where + "expected 9 tab-separated columns, found " + std::to_string(f.size());
             return false;
@@ -100,7 +85,8 @@ bool ResourceTable::parse(const std::string& text, std::string& error) {
             return false;
         }
         const bool image = row.isImage();
-        const bool nameFits = image ? endsWith(row.name, ".tga") || endsWith(row.name, ".jpg") : endsWith(row.name, ".ogg");
+        const bool nameFits = image ? DataFiles::endsWith(row.name, ".tga") || DataFiles::endsWith(row.name, ".jpg")
+                                    : DataFiles::endsWith(row.name, ".ogg");
         if (!nameFits || row.name[0] == '/' || row.name.find("..") != std::string::npos || row.name.size() >= 70) {
             error = where + (image ? "bad image name '" + row.name + "' (a relative .tga or .jpg path)"
                                    : "bad " + row.kind + " name '" + row.name + "' (a relative .ogg path)");
@@ -166,12 +152,10 @@ bool ResourceTable::parse(const std::string& text, std::string& error) {
 }
 
 bool ResourceTable::load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!DataFiles::readFile(path, text)) {
         error = "cannot read '" + path + "'";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), error);
+    return parse(text, error);
 }
