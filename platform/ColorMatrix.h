@@ -7,6 +7,10 @@
 // Bytes in memory order red, green, blue, alpha: red is the lowest byte of the number.
 using UColor = uint32_t;
 
+// Red and blue change places (the first and third byte of the memory form): the order of the
+// wire form and of the AARRGGBB text.
+inline UColor swapRedBlue(UColor c) { return (c & 0xFF00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu); }
+
 // Per byte: truncate((b - a) * t + a), low eight bits kept; t is not clamped.
 void lerpColor(UColor& dst, UColor a, UColor b, float t);
 

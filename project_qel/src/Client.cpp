@@ -18,7 +18,7 @@ Client::~Client() { QEL_LOG(L"CLIENT stop"); }
 void Client::start(const NetAddress& address) {
     if (!(connection != nullptr)) ErrorManager::assertFailed(L"connection!=NULL", __func__, __FILE__, __LINE__);
     serverAddress = address;
-    consoleLog(L"start", formatString(L"Connecting to %s", address.toString().c_str()));
+    consoleLine(L"start", formatString(L"Connecting to %s", address.toString().c_str()));
 }
 
 void Client::tick(double time, double dt) {
@@ -29,8 +29,7 @@ void Client::tick(double time, double dt) {
         retryTime = time + kRetryInterval;
     }
     QelInput* input = theEngine ? theEngine->input : nullptr;
-    constexpr int32_t kKeyX = 45;
-    if (input && input->modifiers == MODIFIERS_CONTROL_ALT && input->keys[kKeyX] && !input->previousKeys[kKeyX])
+    if (input && input->modifiers == MODIFIERS_CONTROL_ALT && input->keys[DIK_X] && !input->previousKeys[DIK_X])
         quitReason = QUIT_EMERGENCY;
 }
 

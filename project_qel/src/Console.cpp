@@ -25,9 +25,14 @@ Console::~Console() = default;
 
 void Console::printLine(const UString& text) {
     const bool following = scrollLine == static_cast<int32_t>(lines.size()) - 1;
+    // Bounded: other machines' connection attempts print here, and the log keeps everything.
+    if (lines.size() >= MAX_KEPT_LINES) {
+        lines.erase(lines.begin());
+        if (scrollLine > 0) --scrollLine;
+    }
     lines.push_back(text);
     if (theEngine->logger) theEngine->logger->log(L"> %s", text.c_str());
-    if (following) ++scrollLine;
+    if (following) scrollLine = static_cast<int32_t>(lines.size()) - 1;
 }
 
 void Console::onPresentationChange() {

@@ -20,6 +20,8 @@ public:
         printLine(formatString(format, args...));
     }
     void printLine(const UString& text);
+    // Lines kept for scrolling back; older ones drop out (they stay in the log).
+    static constexpr size_t MAX_KEPT_LINES = 1000;
 
     virtual void executeCommand(const UString& line);
     void tickContents(double total, double dt) override;

@@ -26,7 +26,7 @@ Packet* DataDatagram::build(Packet& scratch, const Packet& payload, int32_t offs
     scratch.doDWORD(&zero);
     fragmentOffset = scratch.getPosition();
     Packet* datagram = scratch.concat(&payload, offset, fragmentLength);
-    crc = computeCrc(datagram->data(), datagram->getLength(), crcOffset);
+    crc = crc32Block(datagram->data(), datagram->getLength());   // the CRC field is still zero here
     writeLittleEndian32(datagram->data() + crcOffset, static_cast<int32_t>(crc));
     datagram->sequence = sequence;
     datagram->bMoreFragments = bMoreFragments;

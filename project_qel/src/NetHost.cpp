@@ -3,8 +3,8 @@
 #include "NetHost.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "Console.h"
 #include "ControlDatagram.h"
 #include "DataDatagram.h"
 #include "Logger.h"
@@ -29,10 +29,12 @@ NetHost::~NetHost() {
     connection = nullptr;
 }
 
-void NetHost::consoleLine(const UString& message) {
-    if (theEngine && theEngine->logger)
-        theEngine->logger->log(L"> %s %s |   %s", bServer ? L"S      " : L"     C ", L"serviceInPacketSpecial",
-                               message.c_str());
+void NetHost::consoleLine(const wchar_t* function, const UString& message) const {
+    if (!theEngine) return;
+    const UString line = formatString(L"%s %s |   %s", bServer ? L"S      " : L"     C ", function, message.c_str());
+    // The console logs its lines in the same "> " form it is given them.
+    if (theEngine->console) theEngine->console->printLine(line);
+    else if (theEngine->logger) theEngine->logger->log(L"> %s", line.c_str());
 }
 
 bool NetHost::hasNode(const Node* node) const { return std::find(nodes.begin(), nodes.end(), node) != nodes.end(); }
@@ -139,18 +141,15 @@ void NetHost::serviceInPacketNormal(Packet* datagram, uint32_t key) {
         }
     }
 
-    Packet* fragment = new Packet(datagram->flags, d.fragmentLength);
-    if (d.fragmentLength > 0) std::memcpy(fragment->data(), datagram->data() + d.fragmentOffset, static_cast<size_t>(d.fragmentLength));
-    fragment->setReadSize(d.fragmentLength);
-    fragment->node = node;
-    fragment->address = datagram->address;
-    fragment->sequence = d.sequence;
-    fragment->time = datagram->time;
-    fragment->bMoreFragments = d.bMoreFragments;
-    node->newIncoming(fragment, inQready, connection);
+    // The cursor stands at the fragment, which ends the datagram; the copy takes the header's
+    // sequence and flag with the datagram's node, address and time.
+    datagram->sequence = d.sequence;
+    datagram->bMoreFragments = d.bMoreFragments;
+    node->newIncoming(datagram->split(d.fragmentLength), inQready, connection);
 }
 
 void NetHost::serviceInPacketSpecial(Packet* datagram) {
+    const wchar_t* const here = L"serviceInPacketSpecial";   // the function its console lines name
     ControlDatagram c;
     if (!ControlDatagram::readAfterMarker(*datagram, c)) return;
     const NetAddress& source = datagram->address;
@@ -158,13 +157,13 @@ void NetHost::serviceInPacketSpecial(Packet* datagram) {
     switch (c.type) {
     case ControlDatagram::CONNECT_REQUEST: {
         if (!bServer) return;
-        consoleLine(formatString(L"New Connect attempt from %s", source.toString().c_str()));
+        consoleLine(here, formatString(L"New Connect attempt from %s", source.toString().c_str()));
         if (findNodeByAddress(source)) {
-            consoleLine(formatString(L"%s already exists", source.toString().c_str()));
+            consoleLine(here, formatString(L"%s already exists", source.toString().c_str()));
             return;
         }
         if (countConnections() >= maxConnections) {
-            consoleLine(formatString(L"Sending FULL to %s", source.toString().c_str()));
+            consoleLine(here, formatString(L"Sending FULL to %s", source.toString().c_str()));
             sendRefusal(ERRORSERVERISFULL, source);
             return;
         }
@@ -177,16 +176,16 @@ void NetHost::serviceInPacketSpecial(Packet* datagram) {
             sendRefusal(formatString(ERRORMINVERSIONCLIENT, kMinimumVersion, c.version), source);
             return;
         }
-        consoleLine(L"Accepting connection...");
+        consoleLine(here, L"Accepting connection...");
         Node* node = createNode(datagram, c.playerName);
         sendAccept(node);
-        consoleLine(L"Done.");
+        consoleLine(here, L"Done.");
         onConnect(node);
         return;
     }
     case ControlDatagram::ACCEPTED: {
         if (bServer) return;
-        consoleLine(formatString(L"Connection acccepted by %s", source.toString().c_str()));
+        consoleLine(here, formatString(L"Connection acccepted by %s", source.toString().c_str()));
         if (countConnections() >= maxConnections) return;
         if (findNodeByAddress(source)) {
             QEL_LOG(L"%s already exists", source.toString().c_str());

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ControlDatagram.h"
+#include "DataDatagram.h"
 #include "Node.h"
 #include "Packet.h"
 #include "QelBase.h"
@@ -16,8 +18,8 @@ class NetConnection;
 
 class NetHost : public QelBase {
 public:
-    static constexpr uint32_t kControlMarker = 0xFEFDFCFBu;
-    static constexpr int32_t kMaxFragment = 512;
+    static constexpr uint32_t kControlMarker = ControlDatagram::kMarker;
+    static constexpr int32_t kMaxFragment = DataDatagram::kMaxFragment;
     static constexpr const wchar_t* kProductCode = L"KR7";
     static constexpr const wchar_t* kMinimumVersion = L"4.21";
     static constexpr int32_t GAME_PLAYBACK = 4;
@@ -81,8 +83,9 @@ public:
 protected:
     void serviceInPacketSpecial(Packet* datagram);
     void serviceInPacketNormal(Packet* datagram, uint32_t key);
-    // A line for the console, in the network's "side function |   message" form.
-    void consoleLine(const UString& message);
+    // A line for the developer console (or only the log when there is none), in the network's
+    // "side function |   message" form.
+    void consoleLine(const wchar_t* function, const UString& message) const;
 
 private:
     // onDisconnect, then the node's waiting messages and the node itself go.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ErrorManager.h"
+#include "LittleEndian.h"
 #include "NetRole.h"
 #include "QelNetwork.h"
 
@@ -63,20 +64,14 @@ float NetRandom::getF(float x) {
 
 void NetRandom::store(uint8_t* out) const {
     for (int32_t i = 0; i < STORED_SIZE; ++i) out[i] = 0;
-    for (int32_t i = 0; i < N; ++i)
-        for (int32_t b = 0; b < 4; ++b) out[i * 8 + b] = static_cast<uint8_t>(words[i] >> (8 * b));
-    for (int32_t b = 0; b < 4; ++b) out[N * 8 + b] = static_cast<uint8_t>(static_cast<uint32_t>(index) >> (8 * b));
+    for (int32_t i = 0; i < N; ++i) writeLittleEndian32(out + i * 8, static_cast<int32_t>(words[i]));
+    writeLittleEndian32(out + N * 8, index);
 }
 
 bool NetRandom::restore(const uint8_t* in) {
-    uint32_t stored = 0;
-    for (int32_t b = 0; b < 4; ++b) stored |= static_cast<uint32_t>(in[N * 8 + b]) << (8 * b);
+    const uint32_t stored = static_cast<uint32_t>(readLittleEndian32(in + N * 8));
     if (stored > static_cast<uint32_t>(UNSEEDED)) return false;
-    for (int32_t i = 0; i < N; ++i) {
-        uint32_t w = 0;
-        for (int32_t b = 0; b < 4; ++b) w |= static_cast<uint32_t>(in[i * 8 + b]) << (8 * b);
-        words[i] = w;
-    }
+    for (int32_t i = 0; i < N; ++i) words[i] = static_cast<uint32_t>(readLittleEndian32(in + i * 8));
     index = static_cast<int32_t>(stored);
     return true;
 }

@@ -54,12 +54,6 @@ NetRole::~NetRole() {
     destroyAllChildren();
 }
 
-void NetRole::consoleLog(const wchar_t* function, const UString& message) {
-    NetRole* role = THEROLE;
-    const wchar_t* tag = !role ? L"???    " : role->isServer() ? L"S      " : L"     C ";
-    if (theEngine && theEngine->logger) theEngine->logger->log(L"> %s %s |   %s", tag, function, message.c_str());
-}
-
 void NetRole::sendDeleteObject(QelBase* object) {
     if (RootObject* r = dynamic_cast<RootObject*>(root)) {
         r->sendDeleteObject(object);
@@ -148,7 +142,7 @@ void NetRole::rejectPeer(Packet* packet, const UString& why) {
     QEL_LOG(L"Dropping the rest of a message from %s: %s", node ? node->address.toString().c_str() : L"(no peer)",
             why.c_str());
     packet->markBroken();
-    if (node && std::find(nodes.begin(), nodes.end(), node) != nodes.end()) disconnectNode(node, true);
+    if (node) disconnectNode(node, true);   // nothing happens for a peer that is gone already
 }
 
 void NetRole::processMessage(Packet* packet) {
@@ -163,14 +157,11 @@ void NetRole::processMessage(Packet* packet) {
     }
 }
 
-namespace {
-// A blank object of a received class, or null when the class makes none that is a QelBase.
-QelBase* createReceivedObject(RuntimeClass* c) {
+QelBase* NetRole::createReceivedObject(RuntimeClass* c) {
     // Screens are the owner's business and never replicated.
     if (!c || !c->factory || !c->isKindOf(QelBase::staticClass()) || c->isKindOf(Context::staticClass())) return nullptr;
     return dynamic_cast<QelBase*>(static_cast<BasicLink*>(c->createObject()));
 }
-}  // namespace
 
 bool NetRole::spawn(Packet* packet, bool named) {
     RuntimeClass* c = nullptr;

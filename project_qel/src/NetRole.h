@@ -49,6 +49,10 @@ public:
     void writeFullState(Packet* packet = nullptr);
     void netPostConstructAll();
 
+    // A blank object of a received class, or null when the class makes none that may be
+    // replicated (no factory, no QelBase, or a screen).
+    static QelBase* createReceivedObject(RuntimeClass* c);
+
     void processMessage(Packet* packet) override;
     // Runs one command; false when the peer's data cannot be used (the caller drops the peer).
     virtual bool processCommand(Packet* packet, int32_t command);
@@ -96,8 +100,6 @@ public:
 protected:
     // The frame step the network clock advances by; the engine's frame step.
     virtual double frameStep() const;
-    // A console line in the network form "tag function |   message".
-    static void consoleLog(const wchar_t* function, const UString& message);
     // Logs why, and disconnects the peer the packet came from; the message's rest is dropped.
     void rejectPeer(Packet* packet, const UString& why);
 

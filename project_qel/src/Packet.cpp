@@ -5,8 +5,10 @@
 #include <cfloat>
 #include <cstring>
 
+#include "ColorMatrix.h"
 #include "Digest.h"
 #include "ErrorManager.h"
+#include "LittleEndian.h"
 #include "NetRole.h"
 #include "Qel.h"
 #include "QelNetwork.h"
@@ -231,12 +233,10 @@ void Packet::doBits(uint8_t* byte, int32_t n) {
 }
 
 void Packet::doDWORD(uint32_t* value) {
-    uint8_t b[4] = {static_cast<uint8_t>(*value), static_cast<uint8_t>(*value >> 8), static_cast<uint8_t>(*value >> 16),
-                    static_cast<uint8_t>(*value >> 24)};
+    uint8_t b[4];
+    writeLittleEndian32(b, static_cast<int32_t>(*value));
     doRaw(b, 4);
-    if (!bWriting)
-        *value = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
-                 static_cast<uint32_t>(b[3]) << 24;
+    if (!bWriting) *value = static_cast<uint32_t>(readLittleEndian32(b));
 }
 
 void Packet::doFloat(float* value) {
@@ -323,10 +323,9 @@ void Packet::doVector3Raw(Vector* v) {
 
 // The first and third byte of the colour's memory form change places on the wire.
 void Packet::doUColor(uint32_t* value) {
-    uint32_t v = *value;
-    uint32_t swapped = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+    uint32_t swapped = swapRedBlue(*value);
     doDWORD(&swapped);
-    if (!bWriting) *value = (swapped & 0xFF00FF00u) | ((swapped & 0xFFu) << 16) | ((swapped >> 16) & 0xFFu);
+    if (!bWriting) *value = swapRedBlue(swapped);
 }
 
 void Packet::doAddress(NetAddress* a) {

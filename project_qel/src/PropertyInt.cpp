@@ -8,13 +8,8 @@
 QEL_IMPLEMENT_NAMED_CLASS(PropertyInt, 0xc98c3030, Property::staticClass(), nullptr)
 
 void PropertyInt::serializeValue(Packet* packet) {
-    if (flags & 0x40) {
-        uint32_t v = static_cast<uint32_t>(*value);
-        packet->doVarint(&v);
-        *value = static_cast<int32_t>(v);
-    } else {
-        packet->doInt(value);
-    }
+    if (flags & 0x40) packet->doVarint(value);
+    else packet->doInt(value);
 }
 
 UString PropertyInt::getValueText() { return formatString(L"%d", *value); }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "Context.h"
 #include "Logger.h"
 #include "NetRole.h"
 #include "QelNetwork.h"
@@ -58,11 +57,7 @@ bool SavePacket::doPointer2(QelBase** object) {
     RuntimeClass* c = nullptr;
     doClassID(&c);
     if (bBroken) return false;
-    if (!c->factory || !c->isKindOf(QelBase::staticClass()) || c->isKindOf(Context::staticClass())) {
-        markBroken();
-        return false;
-    }
-    QelBase* o = dynamic_cast<QelBase*>(static_cast<BasicLink*>(c->createObject()));
+    QelBase* o = NetRole::createReceivedObject(c);
     if (!o) {
         markBroken();
         return false;

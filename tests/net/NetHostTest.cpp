@@ -1,12 +1,14 @@
 // Hosts over real UDP on loopback and over the in-memory local queue: the handshake and its
 // refusals, sequenced data, fragmentation, acknowledgement, resend on request, time-out and
-// disconnect, and datagrams that are cut, forged or garbage.
+// disconnect, datagrams that are cut, forged or garbage, and the handshake's console lines.
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "Console.h"
 #include "ControlDatagram.h"
 #include "DataDatagram.h"
 #include "HostHarness.h"
@@ -271,7 +273,7 @@ TEST_F(NetHostGarbageTest, CutForgedAndGarbageDatagramsChangeNothing) {
                 damagedHeader = genuine;
     flippedKey[0] ^= 1;
     damagedFragment.back() ^= 0x40;
-    damagedHeader[5] ^= 0x01;   // the ack
+    damagedHeader[5] ^= 0x01;   // the bit byte: the more-fragments bit
     struct Case { const char* name; std::string bytes; };
     const Case cases[] = {
         {"empty", ""},
@@ -319,4 +321,48 @@ TEST_F(NetHostGarbageTest, CutForgedAndGarbageDatagramsChangeNothing) {
     EXPECT_EQ(server.messages.size(), 1u);
     EXPECT_EQ(server.first()->sequenceIn, 1);
     EXPECT_EQ(server.first()->address.getPort(), raw.address.getPort());
+}
+
+namespace {
+class NetHostConsoleTest : public nettest::NetFixture {
+protected:
+    // One handshake on the emulated local host.
+    void handshake() {
+        TestHost server(true, L"Server", L"127.0.0.1:0");
+        TestHost client(false, L"Ann", L"127.0.0.1:0");
+        client.sendConnectRequest(server.connection->address);
+        server.tick();
+        client.tick();
+        ASSERT_EQ(server.countConnections(), 1);
+        ASSERT_EQ(client.countConnections(), 1);
+    }
+    size_t countInLog(const std::string& text) {
+        const std::string log = logText();
+        size_t count = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+        return count;
+    }
+};
+}  // namespace
+
+TEST_F(NetHostConsoleTest, HandshakeLinesGoToTheConsoleAndTheLogInOneForm) {
+    const std::string accepting = "> S       serviceInPacketSpecial |   Accepting connection...";
+    handshake();
+    EXPECT_EQ(countInLog(accepting), 1u);
+    EXPECT_EQ(countInLog("> S       serviceInPacketSpecial |   New Connect attempt from 127.0.0.1:"), 1u);
+
+    Console* console = new Console();
+    theEngine->console = console;
+    handshake();
+    EXPECT_EQ(countInLog(accepting), 2u);
+    const std::vector<UString>& lines = console->lines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), UString(L"S       serviceInPacketSpecial |   Accepting connection...")),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), UString(L"S       serviceInPacketSpecial |   Done.")), lines.end());
+    bool accepted = false;
+    for (const UString& line : lines)
+        if (line.find(L"     C  serviceInPacketSpecial |   Connection acccepted by 127.0.0.1:") == 0) accepted = true;
+    EXPECT_TRUE(accepted);
+    theEngine->console = nullptr;
+    console->destroy();
 }

@@ -65,3 +65,30 @@ TEST_F(QelNetworkTest, FlushDropsOneDestinationAndLogs) {
     EXPECT_NE(logText().find("flushEmulatedPackets(): Flushed packets for 127.0.0.1:2, queue length is now 2."), std::string::npos);
     EXPECT_NE(logText().find("QelNetwork(): Starting..."), std::string::npos);
 }
+
+TEST(LocalhostQueueTest, EachDatagramExpiresOnItsOwnTimeAlsoAfterTheClockSteppedBack) {
+    const NetAddress a(0x7F000001u, 1), b(0x7F000001u, 2), c(0x7F000001u, 3);
+    LocalhostQueue q;
+    uint8_t bytes[4] = {7, 8, 9, 0};
+    uint8_t out[4] = {};
+    int32_t n = 0;
+    NetAddress from;
+    // In time order: the first two are past their second, the third is not.
+    q.queue(a, b, &bytes[0], 1, 20.0);
+    q.queue(a, b, &bytes[1], 1, 20.5);
+    q.queue(a, b, &bytes[2], 1, 21.2);
+    EXPECT_FALSE(q.take(c, 21.6, from, out, 4, n));
+    EXPECT_EQ(q.getCount(), 1);
+    ASSERT_TRUE(q.take(b, 21.6, from, out, 4, n));
+    EXPECT_EQ(out[0], 9);
+
+    // The engine clock steps back when a paused period ends: the later datagram waits at the
+    // front, the earlier one behind it still expires on time.
+    q.queue(a, b, &bytes[0], 1, 10.0);
+    q.queue(a, b, &bytes[1], 1, 5.0);
+    EXPECT_FALSE(q.take(c, 6.5, from, out, 4, n));
+    EXPECT_EQ(q.getCount(), 1);
+    ASSERT_TRUE(q.take(b, 6.5, from, out, 4, n));
+    EXPECT_EQ(out[0], 7);
+    EXPECT_EQ(q.getCount(), 0);
+}

@@ -73,6 +73,19 @@ TEST_F(ConsoleTest, PrintedLinesAreLoggedAndFollowedUnlessScrolledBack) {
     EXPECT_NE(log.find("\t> line 2\n"), std::string::npos);
 }
 
+// Lines printed by a flood (connection attempts from outside) do not pile up without end: the
+// oldest drop out, the view follows the newest or keeps its place when scrolled back.
+TEST_F(ConsoleTest, KeptLinesAreBounded) {
+    const int32_t kept = static_cast<int32_t>(Console::MAX_KEPT_LINES);
+    for (int32_t i = 0; i < kept + 5; ++i) console->print(L"line %d", i);
+    ASSERT_EQ(console->lines.size(), Console::MAX_KEPT_LINES);
+    EXPECT_EQ(console->lines.front(), L"line 5");
+    EXPECT_EQ(console->scrollLine, kept - 1);
+    console->scrollLine = 10;   // scrolled back to "line 15"
+    console->print(L"newer");
+    EXPECT_EQ(console->lines[console->scrollLine], L"line 15");
+}
+
 TEST_F(ConsoleTest, LeftShiftAndGraveToggleOutsideReleaseMode) {
     struct Step { std::initializer_list<int> held; std::initializer_list<int> before; bool open; };
     const Step steps[] = {
