@@ -93,14 +93,8 @@ int32_t Mixer::allocateChannel(MixerOGG* pSampleSource, int32_t category) {
     QEL_ASSERT(pSampleSource!=NULL);
 
     lock();
-    int32_t count = 0;
     MixerChannel* oldest = nullptr;
-    for (BasicLink* link = firstChild; link; link = link->next) {
-        MixerChannel* channel = static_cast<MixerChannel*>(link);
-        if (!channel->isActive() || channel->source != pSampleSource) continue;
-        if (!oldest) oldest = channel;
-        ++count;
-    }
+    const int32_t count = countLiveChannels(pSampleSource, &oldest);
     if (oldest && count >= pSampleSource->maxPlaybacks) {
         remove(oldest);
         delete oldest;
@@ -133,52 +127,36 @@ void Mixer::releaseChannel(int32_t id) {
     unlock();
 }
 
-void Mixer::setChannelVolume(int32_t id, float volume, double seconds) {
+void Mixer::setChannelValue(int32_t id, float target, double seconds, float MixerChannel::*value,
+                            float MixerChannel::*step, int32_t MixerChannel::*framesLeft) {
     lock();
     if (MixerChannel* channel = findChannel(id)) {
         const int32_t frames = fadeFrames(seconds);
-        const float target = std::clamp(finiteOr(volume, 0.0f) * 1000.0f, 0.0f, 1000.0f);
         if (frames != 0) {
-            channel->volumeStep = (target - channel->volume) / static_cast<float>(frames);
-            channel->volumeFadeFrames = frames;
+            channel->*step = (target - channel->*value) / static_cast<float>(frames);
+            channel->*framesLeft = frames;
         } else {
-            channel->volume = target;
-            channel->volumeFadeFrames = 0;
+            channel->*value = target;
+            channel->*framesLeft = 0;
         }
     }
     unlock();
+}
+
+void Mixer::setChannelVolume(int32_t id, float volume, double seconds) {
+    const float target = std::clamp(finiteOr(volume, 0.0f) * 1000.0f, 0.0f, 1000.0f);
+    setChannelValue(id, target, seconds, &MixerChannel::volume, &MixerChannel::volumeStep,
+                    &MixerChannel::volumeFadeFrames);
 }
 
 void Mixer::setChannelPan(int32_t id, float pan, double seconds) {
-    lock();
-    if (MixerChannel* channel = findChannel(id)) {
-        const int32_t frames = fadeFrames(seconds);
-        const float target = std::clamp(finiteOr(pan, 0.0f) * 1000.0f, -1000.0f, 1000.0f);
-        if (frames != 0) {
-            channel->panStep = (target - channel->pan) / static_cast<float>(frames);
-            channel->panFadeFrames = frames;
-        } else {
-            channel->pan = target;
-            channel->panFadeFrames = 0;
-        }
-    }
-    unlock();
+    const float target = std::clamp(finiteOr(pan, 0.0f) * 1000.0f, -1000.0f, 1000.0f);
+    setChannelValue(id, target, seconds, &MixerChannel::pan, &MixerChannel::panStep, &MixerChannel::panFadeFrames);
 }
 
 void Mixer::setChannelFrequency(int32_t id, float hertz, double seconds) {
-    lock();
-    if (MixerChannel* channel = findChannel(id)) {
-        const int32_t frames = fadeFrames(seconds);
-        const float target = finiteOr(hertz, 0.0f);
-        if (frames != 0) {
-            channel->frequencyStep = (target - channel->frequency) / static_cast<float>(frames);
-            channel->frequencyFadeFrames = frames;
-        } else {
-            channel->frequency = target;
-            channel->frequencyFadeFrames = 0;
-        }
-    }
-    unlock();
+    setChannelValue(id, finiteOr(hertz, 0.0f), seconds, &MixerChannel::frequency, &MixerChannel::frequencyStep,
+                    &MixerChannel::frequencyFadeFrames);
 }
 
 void Mixer::setChannelPlayPosition(int32_t id, float fraction) {
@@ -197,13 +175,22 @@ bool Mixer::isChannelPlaying(int32_t id) {
     return channel && channel->playing;
 }
 
-int32_t Mixer::countChannelsOfSource(MixerOGG* source) {
-    lock();
+int32_t Mixer::countLiveChannels(MixerOGG* source, MixerChannel** oldest) {
     int32_t count = 0;
+    *oldest = nullptr;
     for (BasicLink* link = firstChild; link; link = link->next) {
         MixerChannel* channel = static_cast<MixerChannel*>(link);
-        if (channel->isActive() && channel->source == source) ++count;
+        if (!channel->isActive() || channel->source != source) continue;
+        if (!*oldest) *oldest = channel;
+        ++count;
     }
+    return count;
+}
+
+int32_t Mixer::countChannelsOfSource(MixerOGG* source) {
+    lock();
+    MixerChannel* oldest = nullptr;
+    const int32_t count = countLiveChannels(source, &oldest);
     unlock();
     return count;
 }

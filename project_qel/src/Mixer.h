@@ -56,11 +56,18 @@ public:
     int32_t bytesPerSample = 0;
     double secondsPerFrame = 0.0;
 
+    // Output frames of a fade of `seconds`; 0 means at once.
+    int32_t fadeFrames(double seconds) const;
+
 private:
     // A live channel (no mark set) with the id, or null.
     MixerChannel* findChannel(int32_t id);
-    // Output frames of a fade of `seconds`; 0 means at once.
-    int32_t fadeFrames(double seconds) const;
+    // Lets one of a channel's faded values reach `target` over `seconds`, or at once for 0.
+    void setChannelValue(int32_t id, float target, double seconds, float MixerChannel::*value,
+                         float MixerChannel::*step, int32_t MixerChannel::*framesLeft);
+    // The live channels (no mark set) playing the source, without the lock; `oldest` gets the
+    // first of them, or null.
+    int32_t countLiveChannels(MixerOGG* source, MixerChannel** oldest);
     void destroyMarked();
     void lock();
     void unlock();

@@ -18,6 +18,7 @@ float volumeGain(float volume, double master) {
     return static_cast<float>(static_cast<double>(volume) / 1000.0 * master);
 }
 
+// Source frames per output frame; a frequency below 0 holds the position like 0 does.
 double frameStep(float frequency, float outputRate) {
     if (!(outputRate > 0.0f) || !(frequency > 0.0f)) return 0.0;
     return static_cast<double>(frequency / outputRate);
@@ -91,20 +92,13 @@ double MixerChannel::masterVolume() const {
     return static_cast<double>(category == 1 ? mixer->musicVolume : mixer->soundVolume);
 }
 
-void MixerChannel::computePan(Gains& g) const {
+void MixerChannel::computeGains(Gains& g) const {
+    g.gain = volumeGain(volume, masterVolume());
     g.left = panLeft(pan);
     g.right = panRight(pan);
     g.gainLeft = g.left * g.gain;
     g.gainRight = g.right * g.gain;
 }
-
-void MixerChannel::computeGain(Gains& g) const {
-    g.gain = volumeGain(volume, masterVolume());
-    g.gainLeft = g.left * g.gain;
-    g.gainRight = g.right * g.gain;
-}
-
-double MixerChannel::computeStep(float outputRate) const { return frameStep(frequency, outputRate); }
 
 int32_t MixerChannel::mixSteady(float* __restrict out, int32_t frames, const float* __restrict samples,
                                 double& position, double lastFrame, double step, const Gains& g) {
@@ -226,9 +220,8 @@ void MixerChannel::mixChannel(float* out, int32_t numSamples) {
         const double lastFrame = playMax / 2;
 
         Gains g;
-        computeGain(g);
-        computePan(g);
-        double step = computeStep(outputRate);
+        computeGains(g);
+        double step = frameStep(frequency, outputRate);
 
         const int32_t frames = static_cast<int32_t>((end - out) / 2);
         int32_t done = 0;

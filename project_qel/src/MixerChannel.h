@@ -45,11 +45,9 @@ private:
         float gainLeft = 1.0f;
         float gainRight = 1.0f;
     };
-    void computePan(Gains& g) const;
-    void computeGain(Gains& g) const;
+    // The gains of the current volume, master volume and pan.
+    void computeGains(Gains& g) const;
     double masterVolume() const;
-    // Source frames per output frame; a frequency below 0 holds the position like 0 does.
-    double computeStep(float outputRate) const;
     // Mixes up to `frames` frames with fades advancing per frame, on local copies of the faded
     // values (stores into the output cannot alias them); stops early once every fade has run out.
     // Returns the frames mixed, or -1 when a fade to silence ended the channel.

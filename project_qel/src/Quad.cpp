@@ -33,11 +33,17 @@ void Quad::setSize(float w, float h) {
     vertexBuffer.countWrite();
 }
 
-void Quad::updateGeometry() {
+float Quad::frameWidth() const {
     const float tw = pTexture ? static_cast<float>(pTexture->width) : 0.0f;
-    const float th = pTexture ? static_cast<float>(pTexture->height) : 0.0f;
-    setSize(tw * (uvBottomRight.u - uvTopLeft.u), th * std::fabs(uvTopLeft.v - uvBottomRight.v));
+    return tw * (uvBottomRight.u - uvTopLeft.u);
 }
+
+float Quad::frameHeight() const {
+    const float th = pTexture ? static_cast<float>(pTexture->height) : 0.0f;
+    return th * std::fabs(uvTopLeft.v - uvBottomRight.v);
+}
+
+void Quad::updateGeometry() { setSize(frameWidth(), frameHeight()); }
 
 void Quad::draw(Renderable* renderable) {
     vertexBuffer.setColor(renderable->color);

@@ -17,6 +17,10 @@ public:
     void setSize(float w, float h);
     // Size from the texture's world size and the texture coordinates, then setSize.
     virtual void updateGeometry();
+    // The frame's size: the texture's size times the span of the texture coordinates; no texture
+    // counts as 0 x 0.
+    float frameWidth() const;
+    float frameHeight() const;
     void draw(Renderable* renderable) override;
 
     bool bPixelMapped = false;

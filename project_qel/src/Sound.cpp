@@ -17,7 +17,7 @@ QEL_IMPLEMENT_NAMED_CLASS(Sound, 0x061cd029, QelBase::staticClass(), nullptr)
 Sound::Sound(const UString& fileName_, int32_t flags_, int32_t maxPlaybacks_)
     : fileName(fileName_), flags(flags_), maxPlaybacks(maxPlaybacks_), diskSwitch(theEngine->fileManager->bForceDisk) {
     if (theEngine->bEnableDelayedLoad) {
-        DiskSwitchScope scope(diskSwitch);
+        // diskSwitch was just copied from the switch, so no scope is needed here.
         theEngine->fileManager->verifyFile(fileName);
         return;
     }
@@ -69,11 +69,8 @@ float Sound::randomPitch() {
     return 1.0f + pitchMin + (pitchMax - pitchMin) * r;
 }
 
-void Sound::play() {
-    SoundChannel channel(this);
-    channel.setFrequency(randomPitch(), 0.0);
-    channel.start();
-}
+// The one draw comes before the channel is made; making it draws nothing.
+void Sound::play() { playAtPitch(randomPitch()); }
 
 void Sound::playAtPitch(float factor) {
     SoundChannel channel(this);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "DiskSwitchScope.h"
 #include "FileManager.h"
 #include "Mixer.h"
 #include "MixerOGGstream.h"
@@ -14,11 +15,8 @@ SoundStream::SoundStream(const UString& fileName_, int32_t flags_)
     // The memory file is named now but read only by open, so a muted game reads nothing.
     memoryFile.name = fileName;
     if (theEngine->bEnableDelayedLoad) {
-        FileManager* files = theEngine->fileManager;
-        const bool saved = files->bForceDisk;
-        files->bForceDisk = diskSwitch;
-        files->verifyFile(fileName);
-        files->bForceDisk = saved;
+        // diskSwitch was just copied from the switch, so no scope is needed here.
+        theEngine->fileManager->verifyFile(fileName);
         return;
     }
     open();
@@ -28,20 +26,17 @@ SoundStream::~SoundStream() { unload(); }
 
 void SoundStream::open() {
     if (source || !Mixer::getActive()) return;
-    FileManager* files = theEngine->fileManager;
-    const bool saved = files->bForceDisk;
-    files->bForceDisk = diskSwitch;
-    memoryFile.load();
-    files->bForceDisk = saved;
-    openBytes = memoryFile.bytes.length;
-    residentStreamBytes += openBytes;
+    {
+        DiskSwitchScope scope(diskSwitch);
+        memoryFile.load();
+    }
+    residentStreamBytes += memoryFile.bytes.length;
     source = new MixerOGGstream(&memoryFile.bytes, (flags & LOOP) != 0, 1);
 }
 
 void SoundStream::unload() {
     if (source) {
-        residentStreamBytes -= openBytes;
-        openBytes = 0;
+        residentStreamBytes -= memoryFile.bytes.length;
         if (Mixer* mixer = Mixer::getActive()) mixer->releaseSource(source);
         delete source;
         source = nullptr;
@@ -76,8 +71,7 @@ void SoundStream::setVolume(float volume, double seconds) {
     mixer->setChannelVolume(channelId, volume, seconds);
     // A fade shorter than one output frame sets the volume at once and so never completes: the
     // silent playback would decode for ever and keep play from starting the track again.
-    if (silenced && !(seconds > 0.0 && mixer->secondsPerFrame > 0.0 && seconds / mixer->secondsPerFrame >= 1.0))
-        mixer->releaseChannel(channelId);
+    if (silenced && mixer->fadeFrames(seconds) == 0) mixer->releaseChannel(channelId);
 }
 
 bool SoundStream::isPlaying() {

@@ -45,7 +45,4 @@ public:
     UString fileName;
     int32_t flags = 0;
     bool diskSwitch = false;
-
-private:
-    int32_t openBytes = 0;   // what open added to residentStreamBytes
 };

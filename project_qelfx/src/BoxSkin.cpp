@@ -1,8 +1,6 @@
 // BoxSkin: the inner frame from the borders, the nine-slice layout and its three strips.
 #include "BoxSkin.h"
 
-#include <cmath>
-
 #include "IntRect.h"
 #include "Qel.h"
 #include "Renderable.h"
@@ -12,12 +10,12 @@ BoxSkin::BoxSkin(Quad* source_) : source(source_) { vertexBuffer.resize(kVertexC
 
 float BoxSkin::naturalWidth() const {
     if (!source || !source->pTexture) return 0.0f;
-    return static_cast<float>(source->pTexture->width) * (source->uvBottomRight.u - source->uvTopLeft.u);
+    return source->frameWidth();
 }
 
 float BoxSkin::naturalHeight() const {
     if (!source || !source->pTexture) return 0.0f;
-    return static_cast<float>(source->pTexture->height) * std::fabs(source->uvTopLeft.v - source->uvBottomRight.v);
+    return source->frameHeight();
 }
 
 void BoxSkin::setBorders(int32_t left, int32_t top, int32_t bottom, int32_t right) {

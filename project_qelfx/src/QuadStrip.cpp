@@ -40,16 +40,11 @@ float QuadStrip::pairFraction(int32_t i) const {
 
 void QuadStrip::updateGeometry() {
     if (!pTexture) return;
-    const float W = static_cast<float>(pTexture->width), H = static_cast<float>(pTexture->height);
     const float uL = uvTopLeft.u, vT = uvTopLeft.v, uR = uvBottomRight.u, vB = uvBottomRight.v;
     Vertex* v = vertexBuffer.vertices;
-    if (!bRotated) {
-        width = W * (uR - uL);
-        height = H * std::fabs(vT - vB);
-    } else {
-        height = W * (uR - uL);
-        width = H * std::fabs(vT - vB);
-    }
+    // Rotated, the frame's width runs along the strip's height.
+    width = bRotated ? frameHeight() : frameWidth();
+    height = bRotated ? frameWidth() : frameHeight();
     halfWidth = width / 2.0f;
     halfHeight = height / 2.0f;
     for (int32_t i = 0; i < pairs(); ++i) {

@@ -2,10 +2,15 @@
 // and what follows stays text in the current colour; the line logs one warning for all of them.
 #include "TextLine.h"
 
+#include "FontQuad.h"
 #include "Logger.h"
 #include "TextSpan.h"
 
 namespace {
+
+// The font's markup: the mark, then a tag "{rrggbb}".
+constexpr wchar_t kMarkup = FontQuad::kMarkup;
+constexpr size_t kTagLength = static_cast<size_t>(FontQuad::kMarkupLength);
 
 int32_t hexDigit(wchar_t c) {
     if (c >= L'0' && c <= L'9') return c - L'0';

@@ -14,9 +14,6 @@ class FontQuad;
 
 class TextLine : public QelBase {
 public:
-    static constexpr wchar_t kMarkup = 0x1E;   // followed by "{rrggbb}"
-    static constexpr size_t kTagLength = 8;
-
     TextLine(const UString& text, FontQuad* font, UColor startColor);
 
     // The well-formed tag after the mark at `mark`: a brace, six hexadecimal digits, a brace.

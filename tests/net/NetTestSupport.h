@@ -9,48 +9,30 @@
 #include <string>
 
 #include "Logger.h"
+#include "ManualClock.h"
 #include "NetRole.h"
 #include "Packet.h"
 #include "Qel.h"
 #include "QelNetwork.h"
 #include "TestSupport.h"
-#include "TimeKeeper.h"
 
 namespace nettest {
-
-// The engine clock on a hand: getTime() moves only when the test says so, and reads exactly the
-// time the test set (nothing of the real clock's start-up measurement is left in it).
-class ManualClock : public TimeKeeper {
-public:
-    ManualClock() {
-        absoluteTimeOrigin = 0.0;
-        lastTime = 0.0;
-        discardedTime = 0.0;
-    }
-    double now = 0.0;
-
-protected:
-    double readAbsoluteTime() override { return now; }
-};
 
 // A bare engine in a private HOME with the network service and the manual clock.
 class NetFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine.reset(new qeltest::BareEngine());
-        realClock = theEngine->timeKeeper;
-        clock = new ManualClock();
-        theEngine->timeKeeper = clock;
+        clock = std::make_unique<qeltest::ManualClock>();
         theEngine->network = new QelNetwork();
     }
     void TearDown() override {
         delete theEngine->network;
         theEngine->network = nullptr;
-        theEngine->timeKeeper = realClock;
-        delete clock;
+        clock.reset();
         engine.reset();
     }
-    void advance(double seconds) { clock->now += seconds; }
+    void advance(double seconds) { clock->advance(seconds); }
     double now() const { return theEngine->timeKeeper->getTime(); }
     // The log so far.
     std::string logText() {
@@ -59,8 +41,7 @@ protected:
     }
 
     std::unique_ptr<qeltest::BareEngine> engine;
-    ManualClock* clock = nullptr;
-    TimeKeeper* realClock = nullptr;
+    std::unique_ptr<qeltest::ManualClock> clock;
 };
 
 // Resolves the ids it was given; everything else is unknown.

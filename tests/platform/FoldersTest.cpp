@@ -12,6 +12,7 @@
 
 #include "FileStream.h"
 #include "Folders.h"
+#include "ScopedEnv.h"
 #include "TestSupport.h"
 
 namespace {
@@ -23,25 +24,6 @@ int folderMode(const std::string& path) {
     if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return -1;
     return st.st_mode & 0777;
 }
-
-// Restores an environment variable on the way out.
-class SavedEnv {
-public:
-    explicit SavedEnv(const char* name) : name(name) {
-        const char* v = getenv(name);
-        had = v != nullptr;
-        if (had) value = v;
-    }
-    ~SavedEnv() {
-        if (had) setenv(name, value.c_str(), 1);
-        else unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::string value;
-    bool had = false;
-};
 
 // Runs the body in another current folder and comes back.
 class InFolder {
@@ -158,7 +140,7 @@ TEST(Folders, CurrentFolder) {
 }
 
 TEST(Folders, SystemLanguageCode) {
-    SavedEnv saved("LANG");
+    qeltest::ScopedEnv saved("LANG");
     struct Case { const char* lang; std::wstring code; };
     const Case cases[] = {{"de_DE.UTF-8", L"de"}, {"C", L"C"}, {"fr", L"fr"}, {"", L""}, {nullptr, L""}};
     for (const Case& c : cases) {
@@ -169,7 +151,7 @@ TEST(Folders, SystemLanguageCode) {
 }
 
 TEST(Folders, FatalErrorBoxPrintsWhenHeadless) {
-    SavedEnv saved("QEL_HEADLESS");
+    qeltest::ScopedEnv saved("QEL_HEADLESS");
     setenv("QEL_HEADLESS", "1", 1);
     testing::internal::CaptureStdout();
     fatalErrorBox(L"Bad data in caf\u00E9.ini");
@@ -177,7 +159,7 @@ TEST(Folders, FatalErrorBoxPrintsWhenHeadless) {
 }
 
 TEST(Folders, ExitProcessEndsWithStatus255) {
-    SavedEnv saved("QEL_HEADLESS");
+    qeltest::ScopedEnv saved("QEL_HEADLESS");
     setenv("QEL_HEADLESS", "", 1);   // any value, even empty, means headless
     EXPECT_EXIT(exitProcess(), testing::ExitedWithCode(255), "");
     EXPECT_QEL_FATAL(

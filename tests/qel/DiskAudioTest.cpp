@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "Qel.h"
 #include "QelAudio.h"
 #include "ResourceManager.h"
+#include "ScopedEnv.h"
 #include "Sound.h"
 #include "SoundStream.h"
 #include "TestSupport.h"
@@ -43,25 +43,6 @@ constexpr size_t kQuietValues = 2 * kRate / 5;
 constexpr int kBeepFrames = 11025;
 
 size_t seconds(double s) { return 2 * static_cast<size_t>(s * kRate); }
-
-// Sets an environment variable for the object's lifetime: SDL reads these when its audio starts.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name_, const std::string& value) : name(name_) {
-        if (const char* old = std::getenv(name)) saved = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (saved) setenv(name, saved->c_str(), 1);
-        else unsetenv(name);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> saved;
-};
 
 // The raw stream the disk driver writes: signed 16-bit little-endian stereo, as the mixer asked.
 std::vector<int16_t> readValues(const std::string& path) {
@@ -177,9 +158,9 @@ protected:
     qeltest::BareEngine engine;
     qeltest::TempDir dir;
     const std::string output = dir.file("out.raw");
-    ScopedEnv driver{"SDL_AUDIODRIVER", "disk"};
-    ScopedEnv file{"SDL_DISKAUDIOFILE", output};
-    ScopedEnv pace{"SDL_DISKAUDIODELAY", "3"};   // ms per 256-frame buffer
+    qeltest::ScopedEnv driver{"SDL_AUDIODRIVER", "disk"};
+    qeltest::ScopedEnv file{"SDL_DISKAUDIOFILE", output};
+    qeltest::ScopedEnv pace{"SDL_DISKAUDIODELAY", "3"};   // ms per 256-frame buffer
     QelAudio* audio = nullptr;
     size_t lagValues = 0;
 };
@@ -351,7 +332,7 @@ TEST_F(DiskAudio, AMutedConfigurationOpensNoDevice) {
 TEST(DummyAudio, TheDeviceThreadRunsTheCallback) {
     qeltest::BareEngine engine;
     qeltest::TempDir dir;
-    ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+    qeltest::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
     ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     theEngine->bEnableDelayedLoad = false;
     theEngine->fileManager->bForceDisk = true;

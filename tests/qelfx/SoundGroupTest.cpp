@@ -44,7 +44,7 @@ protected:
     }
 
     BareEngine engine;
-    fxtest::ManualClock clock;
+    qeltest::ManualClock clock;
     std::vector<std::unique_ptr<Sound>> sounds;
 };
 

@@ -1,14 +1,16 @@
-// A game clock that the test sets by hand, put in place of the engine's for one test.
+// A game clock that the test sets by hand, put in place of the engine's for its lifetime:
+// getTime() moves only when the test says so and reads exactly the time the test set.
 #pragma once
 
 #include "Qel.h"
 #include "TimeKeeper.h"
 
-namespace fxtest {
+namespace qeltest {
 
 class ManualClock : public TimeKeeper {
 public:
     ManualClock() {
+        // Measured again on this clock, so the sleep granularity does not depend on the machine.
         measuring = true;
         measure();
         measuring = false;
@@ -20,9 +22,12 @@ public:
         theEngine->timeKeeper = this;
     }
     ~ManualClock() override { theEngine->timeKeeper = saved; }
+    ManualClock(const ManualClock&) = delete;
+    ManualClock& operator=(const ManualClock&) = delete;
 
     // Moves the clock to t seconds of game time (the game clock never runs backwards).
     void setTime(double t) { now = t; }
+    void advance(double seconds) { now += seconds; }
 
 protected:
     double readAbsoluteTime() override {
@@ -37,4 +42,4 @@ private:
     TimeKeeper* saved = nullptr;
 };
 
-}  // namespace fxtest
+}  // namespace qeltest
