@@ -2,7 +2,6 @@
 #include "BoxSkin.h"
 
 #include "IntRect.h"
-#include "Qel.h"
 #include "Renderable.h"
 #include "Texture.h"
 
@@ -25,7 +24,7 @@ void BoxSkin::setBorders(int32_t left, int32_t top, int32_t bottom, int32_t righ
     borderRight = right;
     if (source && source->pTexture) {
         // Borders are in the art's own pixels; the double-resolution art has k pixels for each.
-        const int32_t k = theEngine->hq2x == 2 ? 2 : 1;
+        const int32_t k = Texture::artScale();
         const IntRect& f = source->frameRect;
         const IntRect inner(f.left + k * left, f.top + k * top, f.bottom - k * bottom, f.right - k * right);
         source->pTexture->pixelToUV(inner, innerTopLeft, innerBottomRight);
