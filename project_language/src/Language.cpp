@@ -2,6 +2,9 @@
 // the lookups by name.
 #include "Language.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "ErrorManager.h"
 #include "FontCodePage.h"
 #include "KeyCodes.h"
@@ -94,16 +97,29 @@ void Language::setLanguage(int32_t index) {
 }
 
 void Language::localiseKeyNames() {
-    if (!theEngine || !theEngine->input) return;
-    KeyCodes::fillKeyNames(theEngine->input->keyNames,
-                           [this](const wchar_t* identifier) { return UString(getTextByString(identifier, true)); });
+    if (theEngine && theEngine->input) fillKeyNames(theEngine->input->keyNames);
 }
 
+void Language::fillKeyNames(UString* names) const {
+    KeyCodes::fillKeyNames(names, [this](const wchar_t* identifier) { return UString(getTextByString(identifier, true)); });
+}
+
+int32_t Language::autodetectLanguage() const { return autodetectLanguage(std::getenv("LANG")); }
+
 int32_t Language::autodetectLanguage(const char* lang) const {
-    if (!lang || !lang[0] || !lang[1]) return 0;
-    const UString prefix = utf8ToWide(std::string(lang, 2));
-    for (int32_t language = 0; language < NUMLANGUAGES; ++language)
-        if (isLanguageAvailable(language) && prefix == getTextIn(language, TXT_LANGUAGEISOCODE)) return language;
+    // Servers and containers often run without LANG, or with "C": that is no match, not a fault.
+    std::string code = lang ? lang : "";
+    if (code.size() > 2) code.resize(2);
+    const UString prefix = utf8ToWide(code);
+    QEL_LOG(L"Trying to autodetect system language '%s'...", prefix.c_str());
+    if (prefix.size() == 2) {
+        for (int32_t language = 0; language < NUMLANGUAGES; ++language) {
+            if (!isLanguageAvailable(language) || prefix != getTextIn(language, TXT_LANGUAGEISOCODE)) continue;
+            QEL_LOG(L"Found match.");
+            return language;
+        }
+    }
+    QEL_LOG(L"Not found.");
     return 0;
 }
 

@@ -49,8 +49,11 @@ public:
     void setLanguage(int32_t index);
     // Overwrites the input object's 456 key names from the current language.
     void localiseKeyNames();
-    // The first available language whose LANGUAGEISOCODE equals the first two characters of
-    // `lang` (the LANG variable); 0 when none does, or when `lang` is null or shorter than two.
+    // The 456 key names of the current language into `names` (KeyCodes::KEY_COUNT entries).
+    void fillKeyNames(UString* names) const;
+    // The first available language whose LANGUAGEISOCODE equals the first two characters of the
+    // LANG variable; 0 when none does, also when LANG is unset, empty or shorter than two.
+    int32_t autodetectLanguage() const;
     int32_t autodetectLanguage(const char* lang) const;
 
     // The current language's text of an identifier name; an unknown name gives the empty text, or
