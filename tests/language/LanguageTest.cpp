@@ -32,6 +32,8 @@ TEST_F(LanguageTest, BuiltTablesAreCompleteAndStartWithNoLanguage) {
     Language language;
     EXPECT_EQ(language.getCurrentLanguage(), -1);
     EXPECT_EQ(language.readingOrder(), 0);
+    // A lookup that comes too early reads English instead of memory before the table.
+    EXPECT_STREQ(language.getText(TXT_LANGUAGEISOCODE), L"en");
     for (int32_t l = 0; l < NUMLANGUAGES; ++l)
         for (int32_t i = 0; i < NUMSTRINGS; ++i) ASSERT_NE(language.getTextIn(l, i), nullptr) << l << " " << i;
 }
