@@ -133,6 +133,22 @@ TEST_F(KeyNames, TellingNamesPerLanguage) {
         EXPECT_EQ(names[c.language][c.code], c.name) << "language " << c.language << " code " << c.code;
 }
 
+TEST_F(KeyNames, RowsThatReadAsInEnglish) {
+    // How many key rows (DIK_UNKNOWN to DIK_MOUSEBUTTON3) each language shares with English; equal
+    // texts are stored once, so a shared row is the English pointer itself.
+    struct Case {
+        int32_t language;
+        int32_t sameAsEnglish;
+    };
+    const Case cases[] = {{1, 83}, {2, 65}, {3, 105}, {4, 68}, {5, 143}, {7, 108}, {8, 131}, {9, 147}, {10, 153}};
+    for (const Case& c : cases) {
+        int32_t same = 0;
+        for (int32_t i = TXT_DIK_UNKNOWN; i <= TXT_DIK_MOUSEBUTTON3; ++i)
+            if (language.getTextIn(c.language, i) == language.getTextIn(0, i)) ++same;
+        EXPECT_EQ(same, c.sameAsEnglish) << "language " << c.language;
+    }
+}
+
 TEST_F(KeyNames, KeyTextsLieInTheLanguagesCodePage) {
     for (int32_t l = 0; l < NUMLANGUAGES; ++l) {
         FontCodePage::Table table;
