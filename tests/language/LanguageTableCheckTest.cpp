@@ -270,8 +270,11 @@ const std::vector<EnglishRows> kEnglishRows = {
            "ZM,ZW"},
 };
 
-// Rows that end in a blank where English does not.
+// Rows that end in a blank where English does not (a space is the thousands separator of three).
 const std::vector<EnglishRows> kTrailingBlanks = {
+    {"fr", "THOUSANDSEPARATOR"},
+    {"ru", "THOUSANDSEPARATOR"},
+    {"pl", "THOUSANDSEPARATOR"},
     {"de", "INTRO33 UNLOCKABLESPACESHIPCOLORGREENHINT WEAPONNAME1 CUTSCENESUPERNOVA17 CUTSCENEBURGERHQ16 "
            "TIPSATELLITEDOCK TIPSUPERNOVA1"},
     {"it", "CUTSCENEWIN2X16"},
