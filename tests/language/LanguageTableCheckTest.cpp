@@ -352,10 +352,7 @@ const std::set<std::string> kCountriesOutOfOrder = {"COUNTRYMK", "COUNTRYRS", "C
 // ---------------------------------------------------------------------------------------------
 // Reading the tables once, and the shared walk over a language's rows.
 
-std::string dataFolder() {
-    if (const char* folder = std::getenv("QEL_LANGUAGE_DATA")) return folder;
-    return QEL_LANGUAGE_DATA_DIR;
-}
+std::string dataFolder() { return TextTableFiles::dataFolder(); }
 
 const TextTableFiles& files() {
     static TextTableFiles loaded;

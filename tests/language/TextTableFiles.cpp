@@ -30,6 +30,11 @@ bool isCommentOrBlank(const std::string& line) { return line.empty() || line[0] 
 
 }  // namespace
 
+std::string TextTableFiles::dataFolder() {
+    if (const char* folder = std::getenv("QEL_LANGUAGE_DATA")) return folder;
+    return QEL_LANGUAGE_DATA_DIR;
+}
+
 const std::vector<std::string>& TextTableFiles::languageCodes() {
     static const std::vector<std::string> codes = {"en", "fr", "de", "it", "es", "ru", "he", "el", "ro", "pt", "pl"};
     return codes;

@@ -23,6 +23,8 @@ class TextTableFiles {
 public:
     using Table = std::map<std::string, TextRow>;
 
+    // The folder of the game's tables, or the one that QEL_LANGUAGE_DATA names.
+    static std::string dataFolder();
     // The language codes in language index order (0 English ... 10 Polish).
     static const std::vector<std::string>& languageCodes();
 
