@@ -574,6 +574,20 @@ TEST(LanguageTables, IconCharactersFollowEnglish) {
     }
 }
 
+TEST(LanguageTables, EnglishMarksOnlyInParagraphTexts) {
+    // Labels draw every character as a glyph: only texts laid out as paragraphs (dialogs, network
+    // messages, cutscene captions, speech bubbles, tips, touch-control descriptions) may carry
+    // colour marks or line breaks.
+    const char* const paragraphs = "CHANGELANGUAGETEXT NETGAMESUNAVAILABLE CUTSCENE* BUBBLE* TIP* IOS_TIP* ENUMCONTROLMETHOD0DESC "
+                                   "ENUMCONTROLMETHOD1DESC ENUMFIRINGMETHOD0DESC ENUMFIRINGMETHOD1DESC "
+                                   "ENUMFIRINGMETHOD2DESC ENUMFIRINGMETHOD3DESC";
+    forEachRow("en", [&](const std::string& name, const UString& text, const UString*) {
+        if (listed(paragraphs, name)) return;
+        EXPECT_EQ(text.find_first_of(UString(L"|") + TextMarkup::kMark), UString::npos)
+            << where("en", name) << " is a label: " << show(text);
+    });
+}
+
 TEST(LanguageTables, EveryCharacterIsInTheCodePage) {
     for (const std::string& iso : presentLanguages()) {
         const UString codePage = kCodePages.at(iso);

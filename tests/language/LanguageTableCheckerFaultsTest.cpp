@@ -124,7 +124,7 @@ TEST(LanguageTableChecker, HoldsLinesToTheirGroupsLongest) {
                  "YES\tYes, absolutely\n"                                 // 15: too long for a button
                  "STOP\tStop.\n"
                  "GAMEPLAY\tGameplay\n"
-                 "GAMEPLAYHINT\tA hint may be longer than a label, up to 59|characters on each of its lines.\n"
+                 "GAMEPLAYHINT\tA hint may be longer than a label: up to fifty-nine letters\n"   // 59, the longest option hint
                  "DEVICE_TOUCHSCREEN\tTouchscreen\n");
     const CheckerRun run = runChecker(folder.path);
     EXPECT_NE(run.status, 0);
