@@ -1,0 +1,116 @@
+// The texts that the game formats, filled the way their callers fill them: the English rows give
+// the expected sentences, and every language's rows must take the English argument list without
+// the formatter's failure text and show every text argument.
+#include <gtest/gtest.h>
+
+#include "TextMarkup.h"
+#include "TextTableFiles.h"
+
+namespace {
+
+const TextTableFiles& tables() {
+    static TextTableFiles loaded;
+    static bool done = false;
+    if (!done) {
+        done = true;
+        loaded.load(TextTableFiles::dataFolder());
+    }
+    return loaded;
+}
+
+// The sample arguments, by position: texts, integers and doubles as the callers pass them.
+const wchar_t* const kTexts[] = {L"Ann", L"Shift", L"Ctrl", L"Space", L"Left-click"};
+const int kIntegers[] = {3, 20};
+const double kDoubles[] = {59.94, 4.2};
+
+// Formats a text whose conversions are known, and names the texts it passed; false for a
+// sequence of conversions that no caller passes.
+bool fill(const UString& format, const std::vector<UString>& conversions, UString& out,
+          std::vector<UString>& passed) {
+    std::string kinds;
+    for (const UString& c : conversions) kinds += c == L"%s" ? 's' : c == L"%d" ? 'd' : 'f';
+    passed.clear();
+    if (kinds == "s") {
+        out = formatString(format, kTexts[0]);
+        passed = {kTexts[0]};
+    } else if (kinds == "d") {
+        out = formatString(format, kIntegers[0]);
+    } else if (kinds == "f") {
+        out = formatString(format, kDoubles[0]);
+    } else if (kinds == "dd") {
+        out = formatString(format, kIntegers[0], kIntegers[1]);
+    } else if (kinds == "sf") {
+        out = formatString(format, L"4.21", kDoubles[1]);
+        passed = {L"4.21"};
+    } else if (kinds == "ss") {
+        out = formatString(format, kTexts[4], kTexts[1]);
+        passed = {kTexts[4], kTexts[1]};
+    } else if (kinds == "ssss") {
+        out = formatString(format, kTexts[1], kTexts[2], kTexts[3], kTexts[4]);
+        passed = {kTexts[1], kTexts[2], kTexts[3], kTexts[4]};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+const UString* textOf(const std::string& iso, const std::string& name) {
+    const TextTableFiles::Table* table = tables().language(iso);
+    if (!table) return nullptr;
+    const auto found = table->find(name);
+    if (found == table->end()) return nullptr;
+    if (found->second.kind == TextRow::English) return iso == "en" ? nullptr : textOf("en", name);
+    return found->second.kind == TextRow::Text ? &found->second.text : nullptr;
+}
+
+TEST(TextFormatting, EnglishSentencesWithSampleValues) {
+    struct Case { const char* name; UString expected; };
+    const Case cases[] = {
+        {"HELLO", L"Hello, Ann!"},
+        {"FPSTESTRESULT", L"Average frames per second: 59.9"},
+        {"FPSTESTFAIL2", L"You need at least 60 frames per second."},   // 59.94 with no decimals
+        {"FAILEDWITHCODE", L"Failed with status code: 3"},
+        {"ERRORREPORTUPLOADING", L"Uploading error data (Ann bytes)."},
+        {"ERRORMINVERSIONCLIENT", L"You need at least version 4.21 of the game (you have 4.20)."},
+        {"ERRORMINVERSIONSERVER", L"Server must be at least version 4.21 of the game (it's 4.20)."},
+        {"CONNECTEDTO", L"Connected to Ann"},
+        {"PLAYERLEFT", L"Player 'Ann' has left the game."},
+        {"NETMANAGERATTEMPTNORESPONSE", L"Attempt 3: No response."},
+        {"UNLOCKED", L"Unlocked: 3/20"},
+        {"CHAPTERX", L"Chapter 3"},
+        {"WAVEX", L"Wave 3"},
+        {"TIPFIRE", L"Press \x1e{ffff00}Left-click\x1e{000001} or \x1e{ffff00}Shift\x1e{000001} to open fire."},
+    };
+    for (const Case& c : cases) {
+        const UString* text = textOf("en", c.name);
+        if (!text) continue;
+        UString out;
+        std::vector<UString> passed;
+        ASSERT_TRUE(fill(*text, TextMarkup(*text).placeholders, out, passed)) << c.name;
+        EXPECT_EQ(out, c.expected) << c.name;
+    }
+}
+
+TEST(TextFormatting, EveryLanguageTakesTheEnglishArguments) {
+    for (const std::string& iso : TextTableFiles::languageCodes()) {
+        const TextTableFiles::Table* table = tables().language(iso);
+        if (!table) continue;
+        for (const auto& entry : *table) {
+            const UString* english = textOf("en", entry.first);
+            const UString* text = textOf(iso, entry.first);
+            if (!english || !text) continue;
+            const std::vector<UString> conversions = TextMarkup(*english).placeholders;
+            if (conversions.empty()) continue;
+            UString out;
+            std::vector<UString> passed;
+            ASSERT_TRUE(fill(*text, conversions, out, passed)) << iso << " " << entry.first;
+            EXPECT_NE(out, L"<XXX>") << iso << " " << entry.first;
+            for (const UString& argument : passed)
+                EXPECT_NE(out.find(argument), UString::npos)
+                    << iso << " " << entry.first << " does not show " << wideToUtf8(argument) << ": " << wideToUtf8(out);
+            EXPECT_EQ(out.find(L'%'), UString::npos) << iso << " " << entry.first << ": " << wideToUtf8(out);
+        }
+    }
+}
+
+}  // namespace
