@@ -52,6 +52,7 @@ bool TextTableFiles::unescape(const std::string& field, std::string& out) {
         if (next == '\\') out += '\\';
         else if (next == 't') out += '\t';
         else if (next == 'n') out += '\n';
+        else if (next == 'r') out += '\r';
         else return false;
     }
     return true;

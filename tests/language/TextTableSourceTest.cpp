@@ -53,6 +53,7 @@ TEST(TextTableSource, DecodesFields) {
         {"Esc", true, U"Esc"},
         {"a\\\\b", true, U"a\\b"},
         {"a\\tb\\nc", true, U"a\tb\nc"},
+        {"\\r  Help", true, U"\r  Help"},   // the help icon is a carriage return
         {"\x09  Back", false, U""},   // a raw tab would be a second field
         {"|%s\x1e{ffff00}", true, U"|%s\x1e{ffff00}"},
         {"\x02  Quit", true, U"\x02  Quit"},

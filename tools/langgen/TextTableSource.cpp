@@ -80,6 +80,7 @@ bool TextTableSource::decodeField(const std::string& field, std::u32string& out,
             if (e == '\\') out += U'\\';
             else if (e == 't') out += U'\t';
             else if (e == 'n') out += U'\n';
+            else if (e == 'r') out += U'\r';
             else {
                 why = std::string("unknown escape \\") + e;
                 return false;
@@ -115,7 +116,7 @@ bool TextTableSource::decodeField(const std::string& field, std::u32string& out,
             return false;
         }
         if (c == 0 || c == U'\t' || c == U'\n' || c == U'\r') {
-            why = "raw control character (write a tab as \\t, a newline as \\n)";
+            why = "raw control character (write a tab as \\t, a newline as \\n, a carriage return as \\r)";
             return false;
         }
         out += c;

@@ -34,7 +34,7 @@ public:
 
     // Which language a file name belongs to (-1: none of ours).
     static int32_t languageOfFile(const std::string& fileName);
-    // Decodes one text field: UTF-8 with the escapes \\ \t \n. False on a bad byte or escape.
+    // Decodes one text field: UTF-8 with the escapes \\ \t \n \r. False on a bad byte or escape.
     static bool decodeField(const std::string& field, std::u32string& out, std::string& why);
 
 private:
