@@ -98,7 +98,10 @@ void FormPost::runFormPost() {
     } else {
         httpRequest(response, getUrl(), nullptr, HTTP_GET, 0, timeouts);
     }
+    takeResponse(response);
+}
 
+void FormPost::takeResponse(const HttpResponse& response) {
     int outcome = STATE_DONE;
     if (response.error != 0) {
         message = formatString(L"Request failed (error %d:%s)", response.error,

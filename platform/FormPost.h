@@ -35,6 +35,10 @@ public:
     // or reply only after this returned 2 or 3.
     int pollFormPost();
 
+    // The worker's last step: turns the HTTP client's outcome into the message or reply and the
+    // state the owner polls.
+    void takeResponse(const HttpResponse& response);
+
     // The body built so far (for inspection; not touched after startFormPost).
     const std::vector<uint8_t>& getBody() const { return body; }
     // The whole URL in UTF-8.

@@ -236,20 +236,7 @@ void request(HttpResponse& result, std::string url, const HttpPostData* postData
 
     std::string reply;
     if (!receiveAll(result, fd, reply, timeouts)) return;
-
-    size_t headerEnd = findHeaderEnd(reply.data(), reply.size());
-    const bool hasHeaderEnd = headerEnd != std::string::npos;
-    if (!hasHeaderEnd) headerEnd = reply.size();
-    if (hasHeaderEnd) parseStatusLine(reply.data(), headerEnd, result.status, result.reason);
-    if (method == HTTP_HEAD) {
-        reply.resize(headerEnd);
-        result.data = std::move(reply);
-        return;
-    }
-    if (flags & HTTP_KEEP_HEADERS) result.headers.assign(reply, 0, headerEnd);
-    reply.erase(0, headerEnd);
-    reply.shrink_to_fit();
-    result.data = std::move(reply);
+    readHttpReply(result, std::move(reply), method, flags);
 }
 
 // One line of a long listing: mode, links, group, size, date, and the name made a link.
@@ -343,6 +330,22 @@ void httpRequest(HttpResponse& result, const std::string& url, const HttpPostDat
         std::fprintf(stderr, "ERROR (realloc): (errno = %d = %s)\n", ENOMEM, describeError(ENOMEM).c_str());
         failWithErrno(result, ENOMEM);
     }
+}
+
+void readHttpReply(HttpResponse& result, std::string reply, int method, int flags) {
+    size_t headerEnd = findHeaderEnd(reply.data(), reply.size());
+    const bool hasHeaderEnd = headerEnd != std::string::npos;
+    if (!hasHeaderEnd) headerEnd = reply.size();
+    if (hasHeaderEnd) parseStatusLine(reply.data(), headerEnd, result.status, result.reason);
+    if (method == HTTP_HEAD) {
+        reply.resize(headerEnd);
+        result.data = std::move(reply);
+        return;
+    }
+    if (flags & HTTP_KEEP_HEADERS) result.headers.assign(reply, 0, headerEnd);
+    reply.erase(0, headerEnd);
+    reply.shrink_to_fit();
+    result.data = std::move(reply);
 }
 
 void fileUrlRequest(HttpResponse& result, const std::string& url) {

@@ -41,6 +41,11 @@ struct HttpResponse {
 void httpRequest(HttpResponse& result, const std::string& url, const HttpPostData* postData,
                  int method, int flags, const HttpTimeouts& timeouts = HttpTimeouts());
 
+// Splits a whole reply, as the server sent it, into the status, reason, header (with
+// HTTP_KEEP_HEADERS) and body of result; for HEAD the body is the header. A reply without an
+// empty line after its header is all body, without status.
+void readHttpReply(HttpResponse& result, std::string reply, int method, int flags);
+
 // The file:// case of GET: a regular file's bytes, an HTML index of a folder, nothing for
 // anything else.
 void fileUrlRequest(HttpResponse& result, const std::string& url);

@@ -21,6 +21,7 @@ QEL_IMPLEMENT_NAMED_CLASS(ErrorManager, 0x2a617545, nullptr, nullptr)
 namespace {
 
 std::atomic<bool> reportRunning{false};
+ErrorManager::FatalHandler fatalHandler = nullptr;
 thread_local bool reportingOnThisThread = false;
 
 void logFatal(const UString& text) {
@@ -51,6 +52,7 @@ void ErrorManager::errorFrom(const UString* format, ...) {
     formatText(text, *format, args);
     va_end(args);
 
+    if (fatalHandler) fatalHandler(text);
     if (reportingOnThisThread) {
         // A step of the report failed in turn: no second round of screenshots and boxes.
         logFatal(text);
@@ -104,6 +106,8 @@ void ErrorManager::fatal(const UString& message, const char* function, const cha
     error(L"Error: %s\n Function: %s()\n File: %s\n Line: %d", message.c_str(), utf8ToWide(function).c_str(),
           extractFileName(utf8ToWide(file)).c_str(), line);
 }
+
+void ErrorManager::setFatalHandler(FatalHandler handler) { fatalHandler = handler; }
 
 UString ErrorManager::getGLErrorName(uint32_t code) {
     switch (code) {

@@ -22,6 +22,12 @@ public:
     }
     [[noreturn]] static void errorFrom(const UString* format, ...);
 
+    // A seam for fuzz targets: when set, every fatal report is formatted and handed to the handler
+    // before anything else happens. A handler that throws turns the report into a return to its
+    // caller; one that returns lets the fatal sequence go on as usual.
+    using FatalHandler = void (*)(const UString& report);
+    static void setFatalHandler(FatalHandler handler);
+
     static UString getGLErrorName(uint32_t code);
     static UString getCrashImageName();
     static UString getCrashImagePath();

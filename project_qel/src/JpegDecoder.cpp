@@ -2,8 +2,10 @@
 // plain locals live, so the error exit's longjmp skips no destructor.
 #include "JpegDecoder.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -30,12 +32,20 @@ void skipInputData(j_decompress_ptr cinfo, long count) {
 
 enum class Outcome { Decoded, Failed, NotColour, TooLarge };
 
-// Returns Failed after a libjpeg error (message in the error manager).
+// libjpeg's own working memory; a baseline image of any size needs a few rows of it.
+constexpr long kMaxDecoderMemory = 256L * 1024 * 1024;
+
+// Returns Failed after a libjpeg error (message in the error manager). The pixels grow row by row
+// in `rows` (the caller's, so the error exit's longjmp skips no destructor): a header that claims
+// more rows than the data holds costs no more than the rows really decoded.
 Outcome run(jpeg_decompress_struct& cinfo, JpegErrorManager& errors, jpeg_source_mgr& source, const uint8_t* data,
-            size_t length, DecodedImage& out) {
+            size_t length, std::vector<uint32_t>& rows) {
     if (setjmp(errors.jump)) return Outcome::Failed;
 
     jpeg_create_decompress(&cinfo);
+    // A progressive or multi-scan header of a few bytes would otherwise have libjpeg set aside
+    // whole-image buffers for its claimed size; beyond this it fails with its own message.
+    cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
     source.next_input_byte = data;
     source.bytes_in_buffer = length;
     source.init_source = initSource;
@@ -52,14 +62,13 @@ Outcome run(jpeg_decompress_struct& cinfo, JpegErrorManager& errors, jpeg_source
     const uint64_t pixelCount = static_cast<uint64_t>(cinfo.output_width) * cinfo.output_height;
     if (pixelCount == 0 || pixelCount > INT32_MAX / 4) return Outcome::TooLarge;
 
-    out.width = static_cast<int32_t>(cinfo.output_width);
-    out.height = static_cast<int32_t>(cinfo.output_height);
-    out.pixels.reset(new uint32_t[pixelCount]);
     JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                                 cinfo.output_width * cinfo.output_components, 1);
     while (cinfo.output_scanline < cinfo.output_height) {
         jpeg_read_scanlines(&cinfo, row, 1);
-        uint32_t* target = out.pixels.get() + static_cast<size_t>(cinfo.output_scanline - 1) * cinfo.output_width;
+        const size_t rowStart = static_cast<size_t>(cinfo.output_scanline - 1) * cinfo.output_width;
+        rows.resize(rowStart + cinfo.output_width);
+        uint32_t* target = rows.data() + rowStart;
         const JSAMPLE* source = row[0];
         for (JDIMENSION x = 0; x < cinfo.output_width; ++x, source += 3)
             target[x] = static_cast<uint32_t>(source[0]) | static_cast<uint32_t>(source[1]) << 8 |
@@ -77,10 +86,19 @@ DecodedImage JpegDecoder::decode(const uint8_t* data, size_t length) {
     JpegErrorManager errors;
     jpeg_source_mgr source = {};
     cinfo.err = errors.install();
-    const Outcome outcome = run(cinfo, errors, source, data, length, out);
+    std::vector<uint32_t> rows;
+    const Outcome outcome = run(cinfo, errors, source, data, length, rows);
+    const int32_t width = static_cast<int32_t>(cinfo.output_width);
+    const int32_t height = static_cast<int32_t>(cinfo.output_height);
     jpeg_destroy_decompress(&cinfo);
     switch (outcome) {
-        case Outcome::Decoded: out.ok = true; break;
+        case Outcome::Decoded:
+            out.ok = true;
+            out.width = width;
+            out.height = height;
+            out.pixels.reset(new uint32_t[rows.size()]);
+            std::copy(rows.begin(), rows.end(), out.pixels.get());
+            break;
         case Outcome::Failed: out.fail(errors.function, utf8ToWide(errors.message)); break;
         case Outcome::NotColour: out.fail("loadJPG", L"Not implemented."); break;
         case Outcome::TooLarge: out.fail("loadJPG", L"JPEG size is out of range."); break;

@@ -3,9 +3,13 @@
 
 #include <cstring>
 
+#include <jerror.h>
+
 jpeg_error_mgr* JpegErrorManager::install() {
     jpeg_error_mgr* err = jpeg_std_error(&pub);
     err->error_exit = my_error_exit;
+    defaultEmitMessage = err->emit_message;
+    err->emit_message = emitMessage;
     message[0] = '\0';
     function = "";
     return err;
@@ -16,6 +20,11 @@ void JpegErrorManager::my_error_exit(j_common_ptr cinfo) {
     (*cinfo->err->format_message)(cinfo, self->message);
     self->function = "my_error_exit";
     std::longjmp(self->jump, 1);
+}
+
+void JpegErrorManager::emitMessage(j_common_ptr cinfo, int msgLevel) {
+    if (msgLevel < 0 && cinfo->err->msg_code == JWRN_HIT_MARKER) my_error_exit(cinfo);
+    of(cinfo)->defaultEmitMessage(cinfo, msgLevel);
 }
 
 void JpegErrorManager::fail(j_common_ptr cinfo, const char* function, const char* text) {

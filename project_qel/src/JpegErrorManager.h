@@ -24,4 +24,10 @@ struct JpegErrorManager {
 
 private:
     [[noreturn]] static void my_error_exit(j_common_ptr cinfo);
+    // Warnings and traces as libjpeg has them, except that compressed data cut short by a marker
+    // ends the coding like an error: libjpeg would go on with blank data for as many rows as the
+    // header claims, minutes and gigabytes for a damaged header of a few bytes.
+    static void emitMessage(j_common_ptr cinfo, int msgLevel);
+
+    void (*defaultEmitMessage)(j_common_ptr, int) = nullptr;
 };

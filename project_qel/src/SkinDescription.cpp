@@ -17,6 +17,7 @@ bool SkinDescription::read(const uint8_t* p, size_t available, SkinDescription& 
     const int32_t height = readLittleEndian32(p + 8);
     const int32_t count = readLittleEndian32(p + 16);
     if (width <= 0 || height <= 0 || count < 0) return false;
+    if (width > kMaxImageSide || height > kMaxImageSide) return false;
     if (available != kHeaderSize + kFrameSize * static_cast<uint64_t>(count)) return false;
     out.width = width;
     out.height = height;
@@ -31,6 +32,10 @@ bool SkinDescription::read(const uint8_t* p, size_t available, SkinDescription& 
         frame.originAdjustX = readLittleEndian32(q + 16);
         frame.originAdjustY = readLittleEndian32(q + 20);
         q += kFrameSize;
+        // The skins keep a frame as its edges.
+        const int64_t right = static_cast<int64_t>(frame.left) + frame.width;
+        const int64_t bottom = static_cast<int64_t>(frame.top) + frame.height;
+        if (right < INT32_MIN || right > INT32_MAX || bottom < INT32_MIN || bottom > INT32_MAX) return false;
     }
     return true;
 }

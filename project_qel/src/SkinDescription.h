@@ -36,6 +36,8 @@ class SkinDescription {
 public:
     static constexpr size_t kHeaderSize = 20;
     static constexpr size_t kFrameSize = 24;
+    // The largest side an image of ours can have (TGA and JPEG store sizes in 16 bits).
+    static constexpr int32_t kMaxImageSide = 65535;
 
     int32_t width = 0;
     int32_t height = 0;
@@ -46,8 +48,9 @@ public:
     static UString iniName(const UString& imageName) { return imageName + L".ini"; }
     static UString preloadName(const UString& imageName) { return iniName(imageName) + L".preload"; }
 
-    // Parses a record. False when malformed: shorter than its header, a size that is not positive,
-    // a negative count, or a length other than the header plus count frames.
+    // Parses a record. False when malformed: shorter than its header, a size that is not positive
+    // or larger than any image can be, a negative count, a length other than the header plus
+    // count frames, or a frame whose right or bottom edge lies beyond the 32-bit range.
     static bool read(const uint8_t* p, size_t available, SkinDescription& out);
     // The record's bytes.
     ByteBuffer toRecord() const;

@@ -211,14 +211,15 @@ void Texture::createTiles(const SkinDescription& description) {
     std::vector<Skin*> groups;
     for (Skin* skin : skins) {
         Quad* quad = static_cast<Quad*>(skin);
+        // Checked before the cells are made: a damaged frame far outside would make billions.
+        const bool frameInsideImage = grid.liesOnTiles(quad->frameRect);
+        QEL_ASSERT(frameInsideImage);
         int32_t columns = 0, rows = 0;
         const std::vector<TileGrid::Cell> cells = grid.cellsOf(quad->frameRect, columns, rows);
         QuadGroup* group = new QuadGroup();
         group->setGrid(columns, rows);
         for (size_t i = 0; i < cells.size(); ++i) {
             const TileGrid::Cell& cell = cells[i];
-            const bool frameInsideImage = cell.tile >= 0;
-            QEL_ASSERT(frameInsideImage);
             Texture* tile = tiles[static_cast<size_t>(cell.tile)];
             Quad* part = new Quad();
             part->pTexture = tile;

@@ -14,15 +14,27 @@ TileGrid::TileGrid(int32_t imageW, int32_t imageH, int32_t tileW, int32_t tileH,
     rows = (imageH - 1) / stepY + 1;
 }
 
+void TileGrid::cellRange(const IntRect& frame, int32_t& c0, int32_t& r0, int32_t& c1, int32_t& r1) const {
+    c0 = frame.left / stepX;
+    r0 = frame.top / stepY;
+    // An empty frame still gets the one cell it starts in. (64 bits: a right edge of INT32_MIN.)
+    c1 = std::max(c0, static_cast<int32_t>((static_cast<int64_t>(frame.right) - 1) / stepX));
+    r1 = std::max(r0, static_cast<int32_t>((static_cast<int64_t>(frame.bottom) - 1) / stepY));
+}
+
+bool TileGrid::liesOnTiles(const IntRect& frame) const {
+    if (!isValid()) return false;
+    int32_t c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+    cellRange(frame, c0, r0, c1, r1);
+    return c0 >= 0 && c1 < columns && r0 >= 0 && r1 < rows;
+}
+
 std::vector<TileGrid::Cell> TileGrid::cellsOf(const IntRect& frame, int32_t& columnsOut, int32_t& rowsOut) const {
     std::vector<Cell> cells;
     columnsOut = rowsOut = 0;
     if (!isValid()) return cells;
-    const int32_t c0 = frame.left / stepX;
-    const int32_t r0 = frame.top / stepY;
-    // An empty frame still gets the one cell it starts in.
-    const int32_t c1 = std::max(c0, (frame.right - 1) / stepX);
-    const int32_t r1 = std::max(r0, (frame.bottom - 1) / stepY);
+    int32_t c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+    cellRange(frame, c0, r0, c1, r1);
     columnsOut = c1 - c0 + 1;
     rowsOut = r1 - r0 + 1;
     for (int32_t r = r0; r <= r1; ++r) {

@@ -38,6 +38,9 @@ struct TileGrid {
     // The cells of a frame, row by row; columnsOut x rowsOut of them. A cell outside the grid's
     // tiles gets the tile -1.
     std::vector<Cell> cellsOf(const IntRect& frame, int32_t& columnsOut, int32_t& rowsOut) const;
+    // Whether every cell cellsOf gives for the frame lies on a tile, found without making them (a
+    // damaged frame far outside the image would have cellsOf make billions).
+    bool liesOnTiles(const IntRect& frame) const;
 
     // One copy of a tile upload: a rectangle of the image to a point of tile `tile`.
     struct Copy {
@@ -53,4 +56,8 @@ struct TileGrid {
     // it. An image larger than its description would address tiles that do not exist: those
     // copies are left out.
     std::vector<Copy> uploadCopiesInto(const TileGrid& built) const;
+
+private:
+    // The first and last column and row of tiles the frame's cells fall on (may lie outside).
+    void cellRange(const IntRect& frame, int32_t& c0, int32_t& r0, int32_t& c1, int32_t& r1) const;
 };

@@ -29,6 +29,8 @@ bool WadRecord::read(const uint8_t* p, size_t available, WadRecord& out, std::st
     if (out.offset < 0) return fail("negative offset");
     if (out.size < 0 || out.storedSize < 0) return fail("negative size");
     if (out.size > kMaxEntrySize || out.storedSize > kMaxEntrySize) return fail("size beyond the limit");
+    if (out.isCompressed() && out.size > out.storedSize * kMaxInflateRatio)
+        return fail("size beyond what its compressed bytes can hold");
     return true;
 }
 

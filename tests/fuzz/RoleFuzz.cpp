@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "Client.h"
 #include "DataDatagram.h"
+#include "FuzzSupport.h"
 #include "NetConnection.h"
 #include "Logger.h"
 #include "Packet.h"
@@ -160,21 +159,23 @@ void runSave(NetRole* role, Reader& in) {
     THEROLE = nullptr;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static std::string home = "/tmp/qelfuzz-" + std::to_string(getpid());
-    std::string command = "mkdir -p " + home;
-    if (std::system(command.c_str()) != 0) return 0;
-    setenv("HOME", home.c_str(), 1);
-    setenv("QEL_HEADLESS", "1", 1);
-    new Qel(QelBare{});
+void setUp() {
     theEngine->network = new QelNetwork();
     RuntimeClassManager::getInstance()->buildClassArray();
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// One seed per mode: the first byte picks it.
+std::vector<FuzzSeed> seeds() {
+    return {
+        {"host-server", std::string("\x00\x01\x08\x00\x03\x7f\x00\x04\xfb\xfc\xfd\xfe", 12)},
+        {"host-client", std::string("\x01\x01\x08\x00\x03\x7f\x00", 7)},
+        {"server-message", std::string("\x02\xc3\x02\x01\x05", 5)},
+        {"client-message", std::string("\x03\x01\x05\x03\x02\x00\x00", 7)},
+        {"save", std::string("\x04\x01\x05\x00\x01\x00", 6)},
+    };
+}
+
+void run(const uint8_t* data, size_t size) {
     Reader in{data, size};
     const uint8_t mode = in.byte() % 5;
     std::unique_ptr<FuzzServer> server(new FuzzServer());
@@ -201,5 +202,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     THEROLE = nullptr;
     server.reset();
-    return 0;
 }
+
+}  // namespace
+
+const FuzzTarget kFuzzTarget = {"role", false, setUp, seeds, run};

@@ -71,6 +71,45 @@ TEST_F(ErrorManagerDeath, ErrorDuringAReportDoesNotRecurse) {
         "*** ERROR *** first failure\n*** ERROR *** second failure\n");
 }
 
+struct CaughtReport {
+    UString text;
+};
+[[noreturn]] void throwReport(const UString& report) { throw CaughtReport{report}; }
+UString seenReport;
+void noteReport(const UString& report) { seenReport = report; }
+
+// Clears the handler however the test ends.
+struct HandlerScope {
+    explicit HandlerScope(ErrorManager::FatalHandler handler) { ErrorManager::setFatalHandler(handler); }
+    ~HandlerScope() { ErrorManager::setFatalHandler(nullptr); }
+};
+
+TEST(ErrorManager, AThrowingHandlerTurnsTheReportIntoAReturn) {
+    BareEngine engine;
+    HandlerScope scope(throwReport);
+    for (int round = 0; round < 2; ++round) {   // the second report is no report within a report
+        try {
+            QEL_ERROR(L"Damaged archive x.wad: 7 bytes.");
+            ADD_FAILURE() << "the report returned";
+        } catch (const CaughtReport& report) {
+            EXPECT_EQ(report.text.find(L"Error: Damaged archive x.wad: 7 bytes.\n Function: TestBody()\n"), 0u)
+                << wideToUtf8(report.text);
+        }
+    }
+    EXPECT_FALSE(qeltest::pathExists(engine.home().userFolder() + "crash.KR7Vindledemo.log"));
+    EXPECT_EQ(readFileBytes(engine.home().userFolder() + "KR7Vindledemo.log").find("Forced exit."), std::string::npos);
+}
+
+TEST_F(ErrorManagerDeath, AHandlerThatReturnsLeavesTheFatalSequenceAsItWas) {
+    BareEngine engine;
+    EXPECT_QEL_FATAL(
+        {
+            ErrorManager::setFatalHandler(noteReport);
+            QEL_ASSERT(2 < 1);
+        },
+        "*** ERROR *** Error: Assertion failed.\n Statement: 2 < 1\n");
+}
+
 TEST(ErrorManager, NamesOpenGLErrors) {
     struct Case {
         uint32_t code;

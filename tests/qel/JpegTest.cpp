@@ -68,6 +68,37 @@ TEST(JpegDecoder, RefusesAllButThreeComponents) {
     }
 }
 
+// The file with another frame marker and size in its frame header.
+std::string withFrame(std::string bytes, uint8_t marker, int width, int height) {
+    const size_t at = bytes.find("\xFF\xC0");
+    if (at == std::string::npos) return std::string();
+    bytes[at + 1] = static_cast<char>(marker);
+    bytes[at + 5] = static_cast<char>(height >> 8);
+    bytes[at + 6] = static_cast<char>(height & 0xFF);
+    bytes[at + 7] = static_cast<char>(width >> 8);
+    bytes[at + 8] = static_cast<char>(width & 0xFF);
+    return bytes;
+}
+
+TEST(JpegDecoder, AHeaderClaimingMoreThanTheDataHoldsEndsAtOnce) {
+    // A few hundred bytes that claim 20000 x 20000 pixels: libjpeg would fill the missing rows
+    // with blank data for minutes, into gigabytes.
+    const std::string small = imagetest::rgbJpeg(16, 8, 10, 20, 30, 100);
+    struct Case { const char* what; std::string bytes; const char* message; };
+    const Case cases[] = {
+        {"baseline", withFrame(small, 0xC0, 20000, 20000), "premature end of data segment"},
+        // Its whole-image buffers would be set aside before the first scan is read.
+        {"progressive", withFrame(small, 0xC2, 20000, 20000), "Backing store not supported"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.bytes.empty()) << c.what;
+        const DecodedImage image = decode(c.bytes);
+        EXPECT_FALSE(image.ok) << c.what;
+        EXPECT_STREQ(image.errorFunction, "my_error_exit") << c.what;
+        EXPECT_THAT(wideToUtf8(image.error), testing::HasSubstr(c.message)) << c.what;
+    }
+}
+
 TEST(JpegDecoder, DamagedFilesEndInAReport) {
     const std::string good = imagetest::rgbJpeg(32, 32, 200, 100, 50);
     // An APP1 segment whose length runs far past the end: libjpeg skips it through our source.

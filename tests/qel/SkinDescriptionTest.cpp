@@ -72,11 +72,35 @@ TEST(SkinDescriptionRecord, RefusesALengthThatDisagreesWithItsCount) {
         {"count that overflows", header(8, 8, 0x7FFFFFFF) + frame, false},
         {"zero width", header(0, 8, 0), false},
         {"negative height", header(8, -8, 0), false},
+        {"largest image", header(65535, 65535, 0), true},
+        {"wider than any image", header(65536, 8, 0), false},
+        {"taller than any image", header(8, 0x7FFFFFFF, 0), false},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> exact(c.bytes.begin(), c.bytes.end());
         SkinDescription d;
         EXPECT_EQ(SkinDescription::read(exact.empty() ? nullptr : exact.data(), exact.size(), d), c.ok) << c.what;
+    }
+}
+
+TEST(SkinDescriptionRecord, RefusesFrameEdgesBeyondTheIntegerRange) {
+    auto record = [](int32_t left, int32_t top, int32_t width, int32_t height) {
+        return le32(1) + le32(8) + le32(8) + std::string(4, '\0') + le32(1) + le32(left) + le32(top) + le32(width) +
+               le32(height) + le32(0) + le32(0);
+    };
+    struct Case { const char* what; std::string bytes; bool ok; };
+    const Case cases[] = {
+        {"inside", record(0, 0, 8, 8), true},
+        {"outside but representable", record(-100, 2000000000, 50, 147483647), true},
+        {"right edge past the range", record(0x7FFFFFF0, 0, 16, 8), false},
+        {"bottom edge past the range", record(0, 2, 8, 0x7FFFFFFE), false},
+        {"right edge below the range", record(-0x7FFFFFFF, 0, -2, 8), false},
+        {"bottom edge at the range's end", record(0, -1, 8, -0x7FFFFFFF), true},
+    };
+    for (const Case& c : cases) {
+        SkinDescription d;
+        EXPECT_EQ(SkinDescription::read(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), d), c.ok)
+            << c.what;
     }
 }
 

@@ -205,6 +205,16 @@ TEST(TextureDeathTest, FatalChecks) {
         {"wide black column", [] { Texture t(1, 1, 0); t.createEmptyTexture(1500, 10, 0, false); },
          "realWidth<=1024 && realHeight<=1024"},
         {"no saved source", [] { Texture t(8, 8, 0); t.getSavedSourceData(); }, "pSavedSourceData!=NULL"},
+        {"tiled frame far outside the image",
+         [] {
+             // Reported at once, not after making a cell for every tile-sized step of the frame.
+             TextureLimit l(256);
+             qeltest::TempDir dir;
+             const std::string image = writeSolidTga(dir, "wide.tga", 300, 8);
+             qeltest::writeFileBytes(image + ".ini", "[Skin 0]\nleft=-2000000000\ntop=-2000000000\nwidth=2000000300\nheight=2000000008\n");
+             diskTexture(image, 0);
+         },
+         "Statement: frameInsideImage\n"},
         {"block past the texture",
          [] {
              Texture t(16, 16, 0);

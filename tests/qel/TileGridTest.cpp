@@ -81,6 +81,32 @@ TEST(TileGrid, WideImageUnderA256Limit) {
     EXPECT_EQ(beyond.back().tile, -1);
 }
 
+TEST(TileGrid, TellsWhetherAFrameLiesOnTilesWithoutMakingItsCells) {
+    const TileGrid grid(300, 200, 256, 256, 1);   // two columns of step 254, one row
+    struct Case { const char* what; IntRect frame; bool onTiles; };
+    const Case cases[] = {
+        {"whole image", IntRect(0, 0, 200, 300), true},
+        {"last column", IntRect(260, 10, 50, 290), true},
+        {"empty frame at the end", IntRect(300, 199, 199, 300), true},
+        {"a little before the start", IntRect(-5, -5, 10, 10), true},   // truncation puts it on tile 0
+        {"a column too far", IntRect(0, 0, 200, 600), false},
+        {"a row too far", IntRect(0, 100, 300, 10), false},
+        {"whole columns before", IntRect(-300, 0, 10, 10), false},
+        {"far out in every direction", IntRect(-2000000000, -2000000000, 2000000000, 2000000000), false},
+        {"edge at the lowest integer", IntRect(0, 0, 10, INT32_MIN), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(grid.liesOnTiles(c.frame), c.onTiles) << c.what;
+        // Where the cells are few enough to make, they agree.
+        if (c.frame.right - static_cast<int64_t>(c.frame.left) < 5000) {
+            int32_t columns = 0, rows = 0;
+            bool all = true;
+            for (const TileGrid::Cell& cell : grid.cellsOf(c.frame, columns, rows)) all = all && cell.tile >= 0;
+            EXPECT_EQ(all, c.onTiles) << c.what;
+        }
+    }
+}
+
 TEST(TileGrid, EveryTilePixelHoldsItsImagePixelOrTheEdge) {
     struct Case { int32_t w, h, tile, s; };
     const Case cases[] = {{300, 200, 256, 1}, {100, 70, 32, 1}, {65, 33, 32, 1}, {40, 100, 16, 2}, {20, 20, 32, 1}};

@@ -78,6 +78,9 @@ TEST(WadRecord, RejectsMalformedRecords) {
         {"negative stored size", recordBytes("a", 100, 5, -1), WadRecord::kSize, "negative size"},
         {"huge size", recordBytes("a", 100, WadRecord::kMaxEntrySize + 1, 10), WadRecord::kSize, "beyond the limit"},
         {"huge stored size", recordBytes("a", 100, 10, 0x7FFFFFFF), WadRecord::kSize, "beyond the limit"},
+        {"more than its compressed bytes hold", recordBytes("a", 100, 10 * 1032 + 1, 10), WadRecord::kSize,
+         "beyond what its compressed bytes can hold"},
+        {"compressed into nothing", recordBytes("a", 100, 1, 0), WadRecord::kSize, "beyond what its compressed"},
         {"cut short", recordBytes("a", 100, 1, 1), WadRecord::kSize - 1, "cut short"},
     };
     for (const Case& c : cases) {
@@ -85,6 +88,22 @@ TEST(WadRecord, RejectsMalformedRecords) {
         std::string problem;
         EXPECT_FALSE(WadRecord::read(c.bytes.data(), c.available, out, &problem)) << c.what;
         EXPECT_THAT(problem, testing::HasSubstr(c.problem)) << c.what;
+    }
+}
+
+TEST(WadRecord, AcceptsCompressedSizesUpToZlibsLargestInflation) {
+    struct Case { const char* what; int32_t size; int32_t storedSize; };
+    const Case cases[] = {
+        {"largest inflation", 10 * 1032, 10},
+        {"stored as is", 4000, 4000},
+        {"empty", 0, 0},
+        {"compressed larger than the data", 5, 13},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> bytes = recordBytes("a", 100, c.size, c.storedSize);
+        WadRecord out;
+        std::string problem;
+        EXPECT_TRUE(WadRecord::read(bytes.data(), bytes.size(), out, &problem)) << c.what << ": " << problem;
     }
 }
 
