@@ -20,6 +20,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 bash "$root/scripts/build.sh" "$root/build-asan" -DQEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 (cd "$root/build-asan" && ctest --output-on-failure -j "$jobs" --timeout 600)
 
-echo "=== fuzzing the network layer (bounded) ==="
-QEL_FUZZ_SECONDS="${QEL_FUZZ_SECONDS:-60}" bash "$root/scripts/fuzz.sh"
+echo "=== fuzzing every reader of outside bytes (bounded) ==="
+QEL_FUZZ_SECONDS="${QEL_FUZZ_SECONDS:-120}" bash "$root/scripts/fuzz.sh"
 echo "All tests passed."
