@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the project twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test in both builds, then fuzzes the network layer for
+# UndefinedBehaviorSanitizer) and runs every test in both builds, then fuzzes every reader of outside bytes for
 # a bounded time. Any failure or sanitizer report fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
