@@ -101,7 +101,7 @@ void GameHarness::frame() {
     theEngine->frameTimer.tickTime += kStep;
     theEngine->frameCount += 1;
     gameTime += kStep;
-    if (serverRole) serverRole->tick(gameTime, kStep);
+    if (serverRole && !serverPaused) serverRole->tick(gameTime, kStep);
     for (auto& c : clients) {
         for (auto& h : held) {
             if (h.first != c.get()) continue;

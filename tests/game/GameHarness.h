@@ -90,6 +90,8 @@ public:
     void startWave(int32_t index);
 
     double gameTime = 0.0;
+    // While set the server misses its frames (the clients run alone).
+    bool serverPaused = false;
 
 private:
     std::unique_ptr<qeltest::BareEngine> engine;

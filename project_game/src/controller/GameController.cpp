@@ -373,26 +373,21 @@ void GameController::local_onStateChange() {
     case STATE_TIPS: next(STATE_CHAPTERTITLE, 3.0); break;
     case STATE_CHAPTERTITLE: next(STATE_PREPAREWAVE, 4.0); break;
     case STATE_PREPAREWAVE:
-        serverOnly([&] {
-            if (currentWave) currentWave->destroy();
-            currentWave.set(createWaveObject());
-            currentWave->preCreateWave();
-            sendSetPlayfieldScale(currentWave->playfieldScale, 1.0f / 3.0f);
-            sendTravelAngle(currentWave->travelAngle, 1.0f / 3.0f);
-        });
+        // Every peer makes the wave itself, in the same order, so it has the same id everywhere.
+        if (currentWave) currentWave->destroy();
+        currentWave.set(createWaveObject());
+        currentWave->preCreateWave();
+        sendSetPlayfieldScale(currentWave->playfieldScale, 1.0f / 3.0f);
+        sendTravelAngle(currentWave->travelAngle, 1.0f / 3.0f);
         next(STATE_STARTWAVE, 3.0);
         break;
     case STATE_STARTWAVE:
         quietTime = 0.0;
-        serverOnly([&] {
-            if (currentWave) currentWave->createWave();
-        });
+        if (currentWave) currentWave->createWave();
         next(STATE_PLAYING, 0.1);
         break;
     case STATE_WAVEOVER:
-        serverOnly([&] {
-            if (currentWave) currentWave->endWave();
-        });
+        if (currentWave) currentWave->endWave();
         local_setWave(wave + 1);
         waveProgress = clamp01(wave / 119.0f);
         planetProgress = clamp01(planet / 11.0f);
