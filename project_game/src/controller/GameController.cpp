@@ -343,15 +343,19 @@ void GameController::saveProgress(int32_t kind) {
 void GameController::saveRestore(int32_t kind, SavePacket* packet) {
     packet->doObjectIndex(this);
     int32_t savedWave = wave;
+    int32_t savedDifficulty = difficulty;
     packet->doInt(&savedWave);
-    packet->doInt(&difficulty);
+    packet->doInt(&savedDifficulty);
     if (packet->isReading()) {
-        if (savedWave < 0 || savedWave >= WaveTable::NUMWAVES || difficulty < 0 || difficulty > 2) {
+        // Nothing of a saved game that does not hold reaches the controller.
+        if (packet->isBroken() || savedWave < 0 || savedWave >= WaveTable::NUMWAVES || savedDifficulty < 0 ||
+            savedDifficulty > 2) {
             packet->markBroken();
             return;
         }
         // A planet save starts its planet again.
         if (kind == 1) savedWave -= savedWave % planetData.getWavesPerPlanet();
+        difficulty = savedDifficulty;
         local_setWave(savedWave);
     }
 }

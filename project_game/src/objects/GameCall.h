@@ -149,6 +149,7 @@ private:
     }
     template <size_t... I>
     void ioAll(Packet* packet, std::index_sequence<I...>) {
+        (void)packet;   // calls without arguments
         (Wire::io(packet, std::get<I>(args), bMissing), ...);
     }
     template <size_t... I>

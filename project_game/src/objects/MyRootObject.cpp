@@ -152,6 +152,7 @@ bool MyRootObject::restoreSavedGame(int32_t kind) {
     if (!packet) return false;
     netLog(__func__, formatString(L"Found savegame type %d. ", kind));
     const int32_t waveBefore = gameController->wave;
+    const int32_t difficultyBefore = gameController->difficulty;
     gameController->saveRestore(kind, packet);
     PlayerInfo* placeholder = nullptr;
     if (!packet->isBroken()) {
@@ -166,6 +167,7 @@ bool MyRootObject::restoreSavedGame(int32_t kind) {
         packet->discardCreatedObjects();
         if (placeholder) placeholder->destroy();
         gameController->local_setWave(waveBefore);
+        gameController->difficulty = difficultyBefore;
         profile->discardSavegame(kind);
         delete packet;
         return false;

@@ -256,22 +256,33 @@ void PlayerInfo::local_sendChatMessage(UString text) {
 void PlayerInfo::saveRestore(int32_t kind, SavePacket* packet) {
     packet->doObjectIndex(this);
     ProfileAccess* profile = ProfileAccess::current();
+    // Read into copies: nothing of a record that does not hold reaches the player.
+    int32_t s = score, l = lives, progress = missileProgress, next = nextExtraLifeScore, step = extraLifeStep;
+    int32_t m = missiles;
     if (kind == 0) {
-        packet->doInt(&score);
+        packet->doInt(&s);
         if (packet->isWriting()) profile->setSavedLives(lives);
-        packet->doInt(&lives);
-        if (packet->isReading() && profile->getSavedLives() < lives) lives = profile->getSavedLives();
-        packet->doInt(&missileProgress);
-        packet->doInt(&nextExtraLifeScore);
-        packet->doInt(&extraLifeStep);
+        packet->doInt(&l);
+        packet->doInt(&progress);
+        packet->doInt(&next);
+        packet->doInt(&step);
     }
-    packet->doInt(&missiles);
-    if (packet->isReading() && (score < 0 || lives < 1 || missileProgress < 0 || missileProgress >= MISSILEPARTS ||
-                                extraLifeStep <= 0 || nextExtraLifeScore <= 0 || missiles < 0)) {
-        packet->markBroken();
-        return;
+    packet->doInt(&m);
+    if (packet->isReading()) {
+        if (packet->isBroken() || s < 0 || l < 1 || progress < 0 || progress >= MISSILEPARTS || step <= 0 || next <= 0 ||
+            m < 0) {
+            packet->markBroken();
+            return;
+        }
+        if (profile->getSavedLives() < l) l = profile->getSavedLives();
+        score = s;
+        lives = l;
+        missileProgress = progress;
+        nextExtraLifeScore = next;
+        extraLifeStep = step;
+        missiles = m;
     }
-    if (PlayerObject* s = ship.get()) s->saveRestore(kind, packet);
+    if (PlayerObject* ship_ = ship.get()) ship_->saveRestore(kind, packet);
 }
 
 void PlayerInfo::server_setInput(Vector pointer, Vector target, bool fire, bool alt, bool missile, int32_t key,
