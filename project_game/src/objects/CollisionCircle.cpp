@@ -56,6 +56,12 @@ void CollisionCircle::netSerializeChildren(Packet* packet) {
 
 void CollisionCircle::local_attach(GameObject* newOwner, Vector newOffset, float newOffsetDepth, float newBaseRadius) {
     owner = newOwner;
+    // The owner's circle list is part of the owner, not an object of its own on the network, so
+    // every peer links the circle into it here.
+    if (owner && BasicLink::owner != &owner->collisionCircles) {
+        if (BasicLink::owner) BasicLink::owner->remove(this);
+        owner->collisionCircles.addTail(this);
+    }
     offset[0] = newOffset.x;
     offset[1] = newOffset.y;
     offsetDepth = newOffsetDepth;

@@ -1,6 +1,8 @@
 // CollisionCircle: one hit circle of a GameObject. Follows its owner's transform, keeps the centre
 // of the previous frame for swept tests, knows whether it touches the playfield, and offers the
 // tests that shots, beams, pick-ups and crashes use; a hit goes to the owner's takeDamage.
+// Creation: construct, register, attach (which also links the circle into its owner's list on
+// every peer), then rpcNetConstruct and rpcNetPostConstruct.
 #pragma once
 
 #include <cstdint>

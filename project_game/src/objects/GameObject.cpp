@@ -28,11 +28,11 @@ GAME_REGISTER_CALL(RpcSetPlacement)
 GAME_REGISTER_CALL(RpcLocalOnStateChange)
 GAME_REGISTER_CALL(RpcCrash)
 
-GameObject::GameObject() = default;
+GameObject::GameObject() : collisionCircles(*new QelBase()) { addTail(&collisionCircles); }
 
 GameObject::~GameObject() {
     playerOwner.set(nullptr);
-    collisionCircles.destroyAllChildren();
+    collisionCircles.destroyAllChildren();   // the container itself goes with the other children
 }
 
 void GameObject::render() {

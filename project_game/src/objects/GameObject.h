@@ -68,7 +68,9 @@ public:
     uint32_t resistantDamageMask = 0;
     uint32_t weakDamageMask = 0;
     int32_t points = 0;
-    QelBase collisionCircles;
+    // The container of the circles: a child of the object (so every circle's parents lead to the
+    // game's tree), never registered, and left out of the replicated child list.
+    QelBase& collisionCircles;
     ObjectLinkOf<PlayerInfo> playerOwner{this};
     float direction = 0.0f;
     Vector directionVector;
