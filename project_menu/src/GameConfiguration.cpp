@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
-#include <vector>
 
 #include "Digest.h"
 #include "FixedText.h"
@@ -152,9 +151,10 @@ bool GameConfiguration::load() {
     bool loaded = false;
     const UString path = getFilePath();
     if (fileExists(path)) {
-        std::vector<uint8_t> payload(kSize);
-        if (PackedContainer::readPackedFile(getUserFolder(), getFileName(), kFileVersion, payload.data(), kSize)) {
-            loaded = loadFromBytes(payload.data(), kSize);
+        // The reader leaves the record untouched unless the whole file checks out.
+        if (PackedContainer::readPackedFile(getUserFolder(), getFileName(), kFileVersion, this, kSize)) {
+            bringIntoRange();
+            loaded = true;
         } else {
             // The damaged file is overwritten at the next save; keep a copy for whoever wants it.
             const UString copy = path + L".bad";

@@ -3,7 +3,6 @@
 #include "ProfileManager.h"
 
 #include <cstring>
-#include <vector>
 
 #include "FixedText.h"
 #include "Folders.h"
@@ -33,8 +32,8 @@ bool ProfileManager::isUpgradeAllowed() {
 bool ProfileManager::load() {
     const UString path = getUserFolder() + getFileName();
     if (!fileExists(path)) return false;
-    std::vector<uint8_t> payload(kSize);
-    if (!PackedContainer::readPackedFile(getUserFolder(), getFileName(), kFileVersion, payload.data(), kSize)) {
+    // The reader leaves the record untouched unless the whole file checks out.
+    if (!PackedContainer::readPackedFile(getUserFolder(), getFileName(), kFileVersion, this, kSize)) {
         // The damaged file is overwritten at the next save; keep a copy for whoever wants it.
         const UString copy = path + L".bad";
         copyFile(path, copy);
@@ -42,7 +41,8 @@ bool ProfileManager::load() {
                 path.c_str(), copy.c_str());
         return false;
     }
-    return loadFromBytes(payload.data(), kSize);
+    bringIntoRange();
+    return true;
 }
 
 bool ProfileManager::loadFromBytes(const void* bytes, int32_t length) {
