@@ -37,8 +37,8 @@ public:
     // The composites of a page when the language's composite text is exactly "Yes".
     static std::vector<CompositeChar> compositeList(const UString& codePage, const UString& compositeChars);
 
-    // The current language's LANGUAGECODEPAGE and LANGUAGECOMPOSITECHARS texts. The language
-    // object's text tables are not in yet; until then the loader and the tests set these.
+    // The LANGUAGECODEPAGE and LANGUAGECOMPOSITECHARS texts of the language in use:
+    // Language::setLanguage sets them; tests of the fonts alone set them by hand.
     static UString languageCodePage;
     static UString languageCompositeChars;
 };
