@@ -463,7 +463,7 @@ void GameController::local_setWave(int32_t index) {
 
 void GameController::local_setMessage(int32_t messenger, int32_t textId, UString text, float seconds) {
     if (!(messenger == 1 || messenger == 2 || messenger == 3 || messenger == 9)) ErrorManager::error(L"Unknown messenger.");
-    if (textId >= 1) text = GameText::get(formatString(L"#%d", textId).c_str());
+    if (textId >= 1) text = GameText::get(textId);
     if (hud) hud->setMessage(messenger, text, seconds);
 }
 

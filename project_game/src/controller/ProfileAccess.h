@@ -1,7 +1,7 @@
 // ProfileAccess: what a game needs of the current player profile: difficulty, unlockable switches,
 // ship colour, saved lives, the wingman option, and the saved games of the two kinds (0 after a
-// wave, 1 at the end of a planet). The roles carry one; until the profile store is in, this class
-// keeps everything in memory (a stand-in that logs when it saves or loads).
+// wave, 1 at the end of a planet). This base keeps everything in memory (tests and tools give one
+// to a role); CurrentProfileAccess reads the application's current profile and settings.
 #pragma once
 
 #include <cstdint>
@@ -30,9 +30,9 @@ public:
     virtual void saveSavegame(int32_t kind, SavePacket* packet);
     // Removes the saved game of the kind (a damaged one is not offered again).
     virtual void discardSavegame(int32_t kind);
-    bool hasSavegame(int32_t kind) const { return saves.count(kind) != 0; }
+    virtual bool hasSavegame(int32_t kind) const { return saves.count(kind) != 0; }
 
-    // The profile of the current role, or a default one when the role has none.
+    // The profile of the current role; else the application's current profile; else defaults.
     static ProfileAccess* current();
 
     int32_t difficulty = 0;

@@ -37,12 +37,12 @@ void GameClient::render() {
 void GameClient::onConnect(Node* node) {
     Client::onConnect(node);
     if (!recordingPath.empty()) startRecording(recordingPath);
-    addMessage(formatString(GameText::get(L"CONNECTEDTO"), node->address.toString().c_str()), false);
+    addMessage(formatString(GameText::get(TXT_CONNECTEDTO), node->address.toString().c_str()), false);
 }
 
 void GameClient::onDisconnect(Node* node) {
     Client::onDisconnect(node);
-    addMessage(formatString(GameText::get(L"DISCONNECTEDFROM"), node->address.toString().c_str()), false);
+    addMessage(formatString(GameText::get(TXT_DISCONNECTEDFROM), node->address.toString().c_str()), false);
 }
 
 void GameClient::onConnectRefused(const UString& reason) {

@@ -31,7 +31,7 @@ void GameServer::onDisconnect(Node* node) {
     if (gameType == GAME_INTERNET && netManager) {
         QEL_LOG(L"stand-in: no master server heartbeat is requested yet");
         if (MyRootObject* root = dynamic_cast<MyRootObject*>(this->root))
-            root->addSystemMessage(GameText::get(L"INVITINGPLAYERS"), false);
+            root->addSystemMessage(GameText::get(TXT_INVITINGPLAYERS), false);
     }
 }
 

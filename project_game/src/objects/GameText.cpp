@@ -1,19 +1,18 @@
-// GameText: the stand-in text lookup and the cleaning of players' texts.
+// GameText: the language lookup and the cleaning of players' texts.
 #include "GameText.h"
 
-#include "Logger.h"
+#include "Language.h"
+#include "PeerText.h"
+#include "Qel.h"
 
-UString GameText::get(const wchar_t* identifier) {
-    QEL_LOG(L"stand-in: text %s has no language table yet", identifier);
-    return UString(L"[") + identifier + L"]";
+const Language& GameText::language() {
+    if (theEngine && theEngine->language) return *theEngine->language;
+    static const Language fallback;
+    return fallback;
 }
 
-UString GameText::clean(const UString& text) {
-    UString out;
-    out.reserve(text.size());
-    for (wchar_t c : text) {
-        if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0) || c == L'|') continue;
-        out += c;
-    }
-    return out;
-}
+const wchar_t* GameText::get(int32_t textId) { return language().getTextChecked(textId); }
+
+const wchar_t* GameText::get(const wchar_t* identifier) { return language().getTextByString(identifier, false); }
+
+UString GameText::clean(const UString& text) { return cleanPeerText(text); }

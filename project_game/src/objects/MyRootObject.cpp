@@ -209,7 +209,7 @@ void MyRootObject::server_playerConnected(Node* node) {
         return;
     }
     netLog(__func__, formatString(L"Player '%s' joined.", name.c_str()));
-    addSystemMessage(formatString(GameText::get(L"PLAYERJOINED"), name.c_str()), false);
+    addSystemMessage(formatString(GameText::get(TXT_PLAYERJOINED), name.c_str()), false);
     const uint32_t s1 = (nextRandom(), randomSeed);
     const uint32_t s2 = (nextRandom(), randomSeed);
     sendSeedRandom(static_cast<int32_t>((s2 & 0xFFFF0000u) | (s1 >> 16)));
@@ -223,7 +223,7 @@ void MyRootObject::server_playerDisconnected(Node* node) {
         return;
     }
     netLog(__func__, formatString(L"Player '%s' left.", pi->name.c_str()));
-    addSystemMessage(formatString(GameText::get(L"PLAYERLEFT"), pi->name.c_str()), false);
+    addSystemMessage(formatString(GameText::get(TXT_PLAYERLEFT), pi->name.c_str()), false);
     pi->destroy();
 }
 
