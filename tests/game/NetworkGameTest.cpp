@@ -101,6 +101,16 @@ TEST(NetworkGame, ChatReachesEveryPeerCleanedAndCut) {
         return true;
     }));
     EXPECT_EQ(game.playerOf(1, game.server())->ship->lastSaid, L"hellothere");
+
+    // A chat line longer than the call carries is cut to 40 characters, never fatal.
+    THEROLE = game.client(0);
+    game.playerOf(0, game.client(0))->sendChatMessage(UString(60, L'x'));
+    THEROLE = nullptr;
+    const UString cut = L"Ann: " + UString(40, L'x');
+    ASSERT_TRUE(game.runUntil([&] {
+        auto& h = game.client(2)->messageHistory;
+        return std::find(h.begin(), h.end(), cut) != h.end();
+    }));
 }
 
 TEST(NetworkGame, PlayerNamesAreCleanedOnEveryPeer) {

@@ -163,10 +163,20 @@ TEST(Playfield, GameEndsWhenEveryPlayerIsOutWhilePlaying) {
         int32_t state;
         bool ends;
     };
-    const Case cases[] = {{GameController::STATE_PLAYING, true}};
+    const Case cases[] = {{GameController::STATE_PLAYING, true}, {GameController::STATE_CHAPTERTITLE, false}};
     for (const Case& c : cases) {
         GameHarness game(1);
         GameController* gc = game.controller(game.server());
+        if (c.state == GameController::STATE_CHAPTERTITLE) {
+            // Out of lives between waves: the game goes on.
+            ASSERT_TRUE(game.runUntil([&] { return gc->state == c.state; }, 20.0));
+            THEROLE = game.server();
+            game.playerOf(0, game.server())->setLives(0);
+            THEROLE = nullptr;
+            game.run(1);
+            EXPECT_EQ(gc->state, GameController::STATE_CHAPTERTITLE);
+            continue;
+        }
         ASSERT_TRUE(game.runUntil([&] { return gc->state == GameController::STATE_STARTWAVE; }, 20.0));
         spawnOn(game.server(), gc->layer(GameController::LAYER_ENEMIES));   // keeps the wave open
         ASSERT_TRUE(game.runUntil([&] { return gc->state == c.state; }, 20.0)) << c.state;
