@@ -2,6 +2,8 @@
 // no longer has is skipped there, and the peer that sent it stays in the game. A client never
 // moves the controller's state on its own timer: only the server's change does.
 #include "CollisionCircle.h"
+#include "Packet.h"
+#include "RuntimeClassManager.h"
 #include "GameController.h"
 #include "GameHarness.h"
 #include "Logger.h"
@@ -98,4 +100,50 @@ TEST(CrossedMessages, AClientAloneNeverAdvancesTheGameState) {
     ASSERT_TRUE(game.runUntil([&] { return onClient->state >= GameController::STATE_STARTWAVE; }, 5.0));
     game.run(2);
     EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "");
+}
+
+TEST(CrossedMessages, CallsWithArgumentsOutOfRangeAreRefusedNotFatal) {
+    struct Case {
+        const char* what;
+        uint32_t callId;
+        bool toController;
+        int32_t first;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"bonus 13", 0x8221712e, false, 13, true},
+        {"bonus 14", 0x8221712e, false, 14, false},
+        {"bonus -1", 0x8221712e, false, -1, false},
+        {"messenger 9", 0x500586f2, true, 9, true},
+        {"messenger 4", 0x500586f2, true, 4, false},
+    };
+    for (const Case& c : cases) {
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN);
+        GameClient* ann = game.client();
+        THEROLE = ann;
+        Packet p(Packet::FLAG_REPLICATION, 256);
+        uint8_t command = NetRole::COMMAND_RPC;
+        p.doBits(&command, 2);
+        RuntimeClass* call = RuntimeClassManager::getInstance()->findClass(c.callId);
+        ASSERT_NE(call, nullptr);
+        p.doClassID(&call);
+        QelBase* target = c.toController ? static_cast<QelBase*>(game.controller(ann)) : game.playerOf(0, ann);
+        p.doPointer2(&target);
+        int32_t first = c.first, zero = 0;
+        float seconds = 1.0f;
+        UString text = L"x";
+        if (c.toController) {
+            p.doVarint(&first);
+            p.doVarint(&zero);
+            p.doUString(&text, 256);
+            p.doFloat16(&seconds);
+        } else {
+            p.doInt(&first);
+            p.doInt(&zero);
+        }
+        p.rewindToRead();
+        ann->processMessage(&p);
+        THEROLE = nullptr;
+        EXPECT_EQ(ann->droppedPeers, c.accepted ? 0 : 1) << c.what;
+    }
 }

@@ -33,10 +33,10 @@ QEL_IMPLEMENT_CLASS(GameController, L"_ff6c9f1e", 0xff6c9f1e, Context::staticCla
 
 using namespace gamecall;
 using RpcConstruct = GameCall<0xaf993106, 3, &GameController::local_constructCall>;
-using RpcSetMessage = GameCall<0x500586f2, 2, &GameController::local_setMessage, Varint, Varint, Text<256>, Float16>;
+using RpcSetMessage = GameCall<0x500586f2, 2, &GameController::local_setMessage, Messenger, Varint, Text<256>, Float16>;
 using RpcDamageAll = GameCall<0xe4a7457f, 3, &GameController::local_damageAllEnemies, Pointer<GameObject>, Varint,
                               Varint, gamecall::Vector2>;
-using RpcSetMusic = GameCall<0xf7af2f18, 3, &GameController::local_setMusic, Varint>;
+using RpcSetMusic = GameCall<0xf7af2f18, 3, &GameController::local_setMusic, Varint>;   // checked in the handler
 using RpcFadeOutMusic = GameCall<0xfc462912, 3, &GameController::local_fadeOutMusic, Float16>;
 using RpcStateChange = GameCall<0xde571ec5, 3, &GameController::local_onStateChangeCall>;
 using RpcShakeScreen = GameCall<0x25e2f3ed, 2, &GameController::local_shakeScreen, Float16, Float16>;

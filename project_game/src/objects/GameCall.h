@@ -30,6 +30,19 @@ struct Int {
     static void io(Packet* p, Value& v, bool&) { p->doInt(&v); }
     static bool ok(const Value&) { return true; }
 };
+// A 32-bit integer that a received call must hold within Lo..Hi (else the peer's data is bad).
+template <int32_t Lo, int32_t Hi>
+struct IntIn {
+    using Value = int32_t;
+    static void io(Packet* p, Value& v, bool&) { p->doInt(&v); }
+    static bool ok(const Value& v) { return v >= Lo && v <= Hi; }
+};
+// The HUD's messengers: 1, 2, 3 or 9, as a varint.
+struct Messenger {
+    using Value = int32_t;
+    static void io(Packet* p, Value& v, bool&) { p->doVarint(&v); }
+    static bool ok(const Value& v) { return v == 1 || v == 2 || v == 3 || v == 9; }
+};
 struct Varint {
     using Value = int32_t;
     static void io(Packet* p, Value& v, bool&) { p->doVarint(&v); }

@@ -36,7 +36,7 @@ using RpcSetPing = GameCall<0x9527e776, 3, &PlayerInfo::local_setPing, Float16>;
 using RpcSetLives = GameCall<0x39dc966b, 3, &PlayerInfo::local_setLives, Int>;
 using RpcSetExtraLifeScore = GameCall<0x473fd708, 3, &PlayerInfo::local_setExtraLifeScore, Int, Int>;
 using RpcAddScore = GameCall<0x2b6a1ce1, 3, &PlayerInfo::local_addScore, Int>;
-using RpcGiveBonus = GameCall<0x8221712e, 3, &PlayerInfo::local_giveBonus, Int, Int>;
+using RpcGiveBonus = GameCall<0x8221712e, 3, &PlayerInfo::local_giveBonus, IntIn<0, PlayerInfo::NUMBONUSES - 1>, Int>;
 using RpcSetMissileProgress = GameCall<0x95228550, 3, &PlayerInfo::local_setMissileProgress, Int>;
 using RpcSetMissiles = GameCall<0x1fd7388a, 3, &PlayerInfo::local_setMissiles, Int>;
 GAME_REGISTER_CALL(RpcPlayerConstruct)
