@@ -89,3 +89,21 @@ TEST(SoloGame, PeersAgreeWhileTheGameRunsThroughWaves) {
     EXPECT_EQ(s->wave, c->wave);
     EXPECT_EQ(s->state, c->state);
 }
+
+TEST(SoloGame, OnlyTheGamesOwnScreensAreReceivedFromAPeer) {
+    qeltest::BareEngine engine;
+    struct Case {
+        RuntimeClass* c;
+        bool received;
+    };
+    const Case cases[] = {{Context::staticClass(), false},
+                          {GameController::staticClass(), true},
+                          {ContextHud::staticClass(), true},
+                          {ContextBackground::staticClass(), true},
+                          {PlayerInfo::staticClass(), true}};
+    for (const Case& c : cases) {
+        QelBase* o = NetRole::createReceivedObject(c.c);
+        EXPECT_EQ(o != nullptr, c.received) << wideToUtf8(c.c->name);
+        delete o;
+    }
+}
