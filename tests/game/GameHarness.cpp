@@ -41,7 +41,8 @@ const char* clientAddress(GameHarness::Transport t) { return t == GameHarness::U
 GameHarness::GameHarness(int32_t players, Transport transport_, int32_t gameType_, ProfileAccess* profile,
                          int32_t maxConnections)
     : transport(transport_), gameType(gameType_) {
-    engine.reset(new qeltest::BareEngine());
+    // A test that set up an engine of its own (to share its HOME between games) keeps it.
+    if (!theEngine) engine.reset(new qeltest::BareEngine());
     clock.reset(new qeltest::ManualClock());
     theEngine->network = new QelNetwork();
     RuntimeClassManager::getInstance()->buildClassArray();

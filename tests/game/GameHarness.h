@@ -53,7 +53,8 @@ public:
     enum Transport { EMULATED, UDP };
 
     // A server and `players` clients of the game type, joined (at most the server's limit join).
-    // The profile (not owned) is the server's; null gives the default profile.
+    // The profile (not owned) is the server's; null gives the current one. The harness makes its
+    // own bare engine unless one exists.
     explicit GameHarness(int32_t players = 1, Transport transport = EMULATED, int32_t gameType = NetRole::GAME_LOCAL,
                          ProfileAccess* profile = nullptr, int32_t maxConnections = 4);
     ~GameHarness();
