@@ -50,5 +50,7 @@ void Global::applySettings() {
 
 void Global::saveUserData() {
     QEL_LOG(L"Saving.");
+    profileManager.save();
+    configuration.save();
     theEngine->saveConfiguration();
 }

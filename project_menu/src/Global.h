@@ -3,6 +3,8 @@
 // derives its own application object from it.
 #pragma once
 
+#include "GameConfiguration.h"
+#include "ProfileManager.h"
 #include "TextUtils.h"
 
 class ContextManager;
@@ -26,6 +28,11 @@ public:
 
     static constexpr double kMaxFrameRate = 60.0;
 
+    // The player's settings, bindings and high scores, and the player profiles: loaded first,
+    // saved and destroyed last (profiles before settings).
+    GameConfiguration configuration;
+    ProfileManager profileManager;
+
     ContextManager* contextManager = nullptr;   // the screen stack, owned
     // Holder of the loaded resources (glyph textures, code-point tables, the fonts); owned.
     QelBase* resourceHolder = nullptr;
@@ -36,6 +43,9 @@ public:
     FontQuad* fontMedium = nullptr;
     FontQuad* fontLarge = nullptr;
     UString pendingWebLink;                     // opened after shut-down when not empty
+    // Row of the high-score table that the last finished game entered, highlighted by the
+    // high-score screen; -1 for none.
+    int32_t newHighScoreIndex = -1;
 };
 
 extern Global* theApplication;

@@ -157,9 +157,29 @@ void NetRole::processMessage(Packet* packet) {
     }
 }
 
+namespace {
+std::vector<RuntimeClass*>& receivableContexts() {
+    static std::vector<RuntimeClass*> classes;
+    return classes;
+}
+}  // namespace
+
+void NetRole::allowReceivedContext(RuntimeClass* c) {
+    auto& list = receivableContexts();
+    if (c && std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
+}
+
+bool NetRole::isReceivableContext(const RuntimeClass* c) {
+    for (RuntimeClass* allowed : receivableContexts())
+        if (c->isKindOf(allowed)) return true;
+    return false;
+}
+
 QelBase* NetRole::createReceivedObject(RuntimeClass* c) {
-    // Screens are the owner's business and never replicated.
-    if (!c || !c->factory || !c->isKindOf(QelBase::staticClass()) || c->isKindOf(Context::staticClass())) return nullptr;
+    // Screens are the owner's business and never replicated, except those a game declared part
+    // of its replicated tree.
+    if (!c || !c->factory || !c->isKindOf(QelBase::staticClass())) return nullptr;
+    if (c->isKindOf(Context::staticClass()) && !isReceivableContext(c)) return nullptr;
     return dynamic_cast<QelBase*>(static_cast<BasicLink*>(c->createObject()));
 }
 

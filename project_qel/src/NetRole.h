@@ -52,6 +52,10 @@ public:
     // A blank object of a received class, or null when the class makes none that may be
     // replicated (no factory, no QelBase, or a screen).
     static QelBase* createReceivedObject(RuntimeClass* c);
+    // A screen class (and its subclasses) that a game replicates as part of its tree, such as the
+    // game's controller and the contexts built into it; other screens are never received.
+    static void allowReceivedContext(RuntimeClass* c);
+    static bool isReceivableContext(const RuntimeClass* c);
 
     void processMessage(Packet* packet) override;
     // Runs one command; false when the peer's data cannot be used (the caller drops the peer).

@@ -1,0 +1,42 @@
+// CurrentProfileAccess: the current profile's fields and saved games.
+#include "CurrentProfileAccess.h"
+
+#include "Global.h"
+#include "ProfileData.h"
+#include "SavePacket.h"
+
+namespace {
+// The switch words of the three ship colours.
+constexpr int32_t kColourGreen = 17;
+constexpr int32_t kColourOrange = 18;
+constexpr int32_t kColourBlue = 19;
+}  // namespace
+
+ProfileData& CurrentProfileAccess::profile() { return theApplication->profileManager.getCurrentProfile(); }
+
+int32_t CurrentProfileAccess::getDifficulty() const { return profile().difficulty; }
+
+bool CurrentProfileAccess::getUnlockSwitch(int32_t index) const {
+    return index >= 0 && index < NUMSWITCHES && profile().unlockEnabled[index] != 0;
+}
+
+int32_t CurrentProfileAccess::getShipColour() const {
+    const ProfileData& p = profile();
+    if (p.unlockEnabled[kColourGreen]) return 1;
+    if (p.unlockEnabled[kColourOrange]) return 2;
+    if (p.unlockEnabled[kColourBlue]) return 3;
+    return 0;
+}
+
+int32_t CurrentProfileAccess::getSavedLives() const { return profile().savedLives; }
+void CurrentProfileAccess::setSavedLives(int32_t lives) { profile().savedLives = lives; }
+bool CurrentProfileAccess::getWingmanSetting() const { return theApplication->configuration.bAllowWingman != 0; }
+
+SavePacket* CurrentProfileAccess::loadSavegamePacket(int32_t kind) { return profile().loadSavegamePacket(kind); }
+void CurrentProfileAccess::saveSavegame(int32_t kind, SavePacket* packet) { profile().saveSavegame(kind, packet); }
+void CurrentProfileAccess::discardSavegame(int32_t kind) { profile().discardSavegame(kind); }
+
+bool CurrentProfileAccess::hasSavegame(int32_t kind) const {
+    const ProfileData& p = profile();
+    return kind == ProfileData::WAVE ? p.hasWaveSave != 0 : (kind == ProfileData::PLANET ? p.hasPlanetSave != 0 : false);
+}

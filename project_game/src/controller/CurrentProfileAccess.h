@@ -1,0 +1,26 @@
+// CurrentProfileAccess: the game's view of the application's current player profile and settings:
+// difficulty, the 20 switch words, the ship colour flags, saved lives, the wingman option and the
+// two saved-game files beside the profile file. Reads the application object on every call, so a
+// change of profile is seen at once.
+#pragma once
+
+#include "ProfileAccess.h"
+
+class ProfileData;
+
+class CurrentProfileAccess : public ProfileAccess {
+public:
+    int32_t getDifficulty() const override;
+    bool getUnlockSwitch(int32_t index) const override;
+    int32_t getShipColour() const override;
+    int32_t getSavedLives() const override;
+    void setSavedLives(int32_t lives) override;
+    bool getWingmanSetting() const override;
+    SavePacket* loadSavegamePacket(int32_t kind) override;
+    void saveSavegame(int32_t kind, SavePacket* packet) override;
+    void discardSavegame(int32_t kind) override;
+    bool hasSavegame(int32_t kind) const override;
+
+private:
+    static ProfileData& profile();
+};

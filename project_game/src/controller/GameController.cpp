@@ -1,0 +1,527 @@
+// GameController: construction of the scene, replication, the frame (geometry, enemy counts, spawn
+// queue, wave end, game over) and the remote calls of the controller.
+#include "GameController.h"
+
+#include <cmath>
+
+#include "BlenderCamera.h"
+#include "ContextBackground.h"
+#include "ContextBlender.h"
+#include "ContextHud.h"
+#include "CircleReference.h"
+#include "CollisionCircle.h"
+#include "ErrorManager.h"
+#include "FxCamera.h"
+#include "GameCall.h"
+#include "GameObject.h"
+#include "GameText.h"
+#include "KeyCodes.h"
+#include "Logger.h"
+#include "MyRootObject.h"
+#include "PlayerInfo.h"
+#include "ProfileAccess.h"
+#include "Qel.h"
+#include "QelAudio.h"
+#include "QelGraphics.h"
+#include "QelInput.h"
+#include "SavePacket.h"
+#include "Wave.h"
+#include "WaveTable.h"
+
+QEL_IMPLEMENT_CLASS(GameController, L"_ff6c9f1e", 0xff6c9f1e, Context::staticClass(),
+                    (qelFactory<GameController, BasicLink>))
+
+using namespace gamecall;
+using RpcConstruct = GameCall<0xaf993106, 3, &GameController::local_constructCall>;
+using RpcSetMessage = GameCall<0x500586f2, 2, &GameController::local_setMessage, Messenger, Varint, Text<256>, Float16>;
+using RpcDamageAll = GameCall<0xe4a7457f, 3, &GameController::local_damageAllEnemies, Pointer<GameObject>, Varint,
+                              Varint, gamecall::Vector2>;
+using RpcSetMusic = GameCall<0xf7af2f18, 3, &GameController::local_setMusic, Varint>;   // checked in the handler
+using RpcFadeOutMusic = GameCall<0xfc462912, 3, &GameController::local_fadeOutMusic, Float16>;
+using RpcStateChange = GameCall<0xde571ec5, 3, &GameController::local_onStateChangeCall>;
+using RpcShakeScreen = GameCall<0x25e2f3ed, 2, &GameController::local_shakeScreen, Float16, Float16>;
+using RpcSetPlayfieldScale = GameCall<0xaa92024f, 3, &GameController::local_setPlayfieldScale, Float32, Float16>;
+using RpcTravelAngle = GameCall<0xf7ffe8d1, 3, &GameController::local_setTravelAngle, Float32, Float16>;
+using RpcAttachToFirstLayer = GameCall<0x5197ea11, 3, &GameController::local_attachToFirstLayer, Pointer<GameObject>>;
+using RpcSetWave = GameCall<0x24bd01e0, 3, &GameController::local_setWave, Varint>;
+GAME_REGISTER_CALL(RpcConstruct)
+GAME_REGISTER_CALL(RpcSetMessage)
+GAME_REGISTER_CALL(RpcDamageAll)
+GAME_REGISTER_CALL(RpcSetMusic)
+GAME_REGISTER_CALL(RpcFadeOutMusic)
+GAME_REGISTER_CALL(RpcStateChange)
+GAME_REGISTER_CALL(RpcShakeScreen)
+GAME_REGISTER_CALL(RpcSetPlayfieldScale)
+GAME_REGISTER_CALL(RpcTravelAngle)
+GAME_REGISTER_CALL(RpcAttachToFirstLayer)
+GAME_REGISTER_CALL(RpcSetWave)
+
+namespace {
+// The game's screens travel with its tree.
+const bool kReceivable = [] {
+    NetRole::allowReceivedContext(GameController::staticClass());
+    NetRole::allowReceivedContext(ContextBlender::staticClass());
+    NetRole::allowReceivedContext(ContextHud::staticClass());
+    return true;
+}();
+
+constexpr float kHalfPi = 1.5707964f;
+
+// The object-creation checks every registration of the game makes.
+void requireRegistrations(const char* function) {
+    NetRole* role = THEROLE;
+    if (!(role != nullptr)) ErrorManager::assertFailed(L"THEROLE!=NULL", function, __FILE__, __LINE__);
+    if (!role->bAllowNewObjectRegistations)
+        ErrorManager::assertFailed(L"THEROLE->bAllowNewObjectRegistations", function, __FILE__, __LINE__);
+}
+
+// A server-only block: runs where the role is the server (or there is none), with the client flag
+// cleared so that the calls made inside reach the clients.
+template <class Work>
+void serverOnly(Work work) {
+    NetRole* role = THEROLE;
+    if (role && !role->isServer()) return;
+    const bool saved = role ? role->bExecutesOnClient : false;
+    if (role) role->bExecutesOnClient = false;
+    work();
+    if (role) role->bExecutesOnClient = saved;
+}
+template <class Work>
+void clientOnly(Work work) {
+    NetRole* role = THEROLE;
+    if (!role || role->isServer()) return;
+    const bool saved = role->bExecutesOnServer;
+    role->bExecutesOnServer = false;
+    work();
+    role->bExecutesOnServer = saved;
+}
+
+float clamp01(float x) { return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x); }
+}  // namespace
+
+GameController::GameController() : travelAngle(6, true, true, 1.0f) {
+    (void)kReceivable;
+    travelAngle.set(kHalfPi);
+}
+
+GameController::~GameController() {
+    // Each is cleared by its link when the role deleted it first.
+    if (QelBase* w = wingman.get()) w->destroy();
+    if (Wave* w = currentWave.get()) w->destroy();
+    if (QelBase* q = spawnQueue.get()) q->destroy();
+    if (theEngine->audio) theEngine->audio->clearChannels();
+}
+
+GameController* GameController::find() {
+    NetRole* role = THEROLE;
+    MyRootObject* root = role ? dynamic_cast<MyRootObject*>(role->root) : nullptr;
+    return root ? root->gameController : nullptr;
+}
+
+int32_t GameController::screenWidth() const { return theEngine->graphics ? theEngine->graphics->screenWidth : 800; }
+int32_t GameController::screenHeight() const { return theEngine->graphics ? theEngine->graphics->screenHeight : 480; }
+
+GameController::Geometry GameController::computeGeometry(int32_t w, int32_t h, float eyeDepth, float zoom) {
+    const int32_t halfW = w / 2, halfH = h / 2;
+    Geometry g;
+    const float s = eyeDepth / static_cast<float>(-halfW) / zoom;
+    g.scrollFactor = s;
+    g.playfieldRect = {-halfW * s, halfH * s, halfW * s, -halfH * s};
+    const PlayRect& p = g.playfieldRect;
+    g.playerArea = {p.left + 20 * s, p.top - 15 * (s + 1), p.right - 20 * s, p.bottom + 25 * (s + 1)};
+    g.playerAreaGrown = {g.playerArea.left - 5, g.playerArea.top + 5, g.playerArea.right + 5, g.playerArea.bottom - 5};
+    g.wideRect = {static_cast<float>(p.left * 1.1), static_cast<float>(p.top * 1.1), static_cast<float>(p.right * 1.1),
+                  static_cast<float>(p.bottom * 1.1)};
+    return g;
+}
+
+void GameController::updateGeometry() {
+    const float depth = playfield && playfield->camera ? playfield->camera->position.z : -screenWidth() * 0.5f;
+    const Geometry g = computeGeometry(screenWidth(), screenHeight(), depth, userZoom);
+    playfieldRect = g.playfieldRect;
+    playerArea = g.playerArea;
+    playerAreaGrown = g.playerAreaGrown;
+    wideRect = g.wideRect;
+}
+
+PlayRect GameController::getPlayfieldRect() const {
+    const int32_t halfW = screenWidth() / 2, halfH = screenHeight() / 2;
+    const float p = playfieldScale;
+    return {-halfW * p, halfH * p, halfW * p, -halfH * p};
+}
+
+float GameController::getScrollFactor() const {
+    const float depth = playfield && playfield->camera ? playfield->camera->position.z : -screenWidth() * 0.5f;
+    return depth / static_cast<float>(-(screenWidth() / 2)) / userZoom;
+}
+
+float GameController::getFloorLevel() const { return playfieldRect.bottom + (getScrollFactor() + 1) * 25 * 0.5f; }
+
+void GameController::clampToPlayfield(Vector& point) const {
+    if (point.x < playerArea.left) point.x = playerArea.left;
+    if (point.x > playerArea.right) point.x = playerArea.right;
+    if (point.y < playerArea.bottom) point.y = playerArea.bottom;
+    if (point.y > playerArea.top) point.y = playerArea.top;
+}
+
+void GameController::netSerializeChildren(Packet* packet) {
+    QelBase::netSerializeChildren(packet);
+    StateBase::netSerialize(packet);
+    QelBase* refs[] = {background, playfield, hud, spawnQueue.get(),
+                       layers[LAYER_ENEMYSHOTS], layers[LAYER_DEBRIS], layers[LAYER_BACK], layers[LAYER_ENEMIESB],
+                       layers[LAYER_ENEMIES], layers[LAYER_PLAYERSHOTS], layers[LAYER_EFFECTSLOW], layers[LAYER_WINGMAN],
+                       layers[LAYER_BOSSFRONT], layers[LAYER_PLAYERS], layers[LAYER_EFFECTSTOP], wingman.get(),
+                       currentWave.get()};
+    for (QelBase*& r : refs) packet->doPointer2(&r);
+    if (packet->isReading()) {
+        background = dynamic_cast<ContextBackground*>(refs[0]);
+        playfield = dynamic_cast<ContextBlender*>(refs[1]);
+        hud = dynamic_cast<ContextHud*>(refs[2]);
+        spawnQueue.set(refs[3]);
+        const Layer order[] = {LAYER_ENEMYSHOTS, LAYER_DEBRIS, LAYER_BACK, LAYER_ENEMIESB, LAYER_ENEMIES,
+                               LAYER_PLAYERSHOTS, LAYER_EFFECTSLOW, LAYER_WINGMAN, LAYER_BOSSFRONT, LAYER_PLAYERS,
+                               LAYER_EFFECTSTOP};
+        for (int32_t i = 0; i < NUMLAYERS; ++i) layers[order[i]] = refs[4 + i];
+        wingman.set(refs[15]);
+        currentWave.set(dynamic_cast<Wave*>(refs[16]));
+        if ((refs[0] && !background) || (refs[1] && !playfield) || (refs[2] && !hud) || (refs[16] && !currentWave))
+            packet->markBroken();
+    }
+    packet->doFloat(&playfieldScale);
+    travelAngle.netSerializeChildren(packet);
+    for (bool& b : unlockSwitches) packet->doBool(&b);
+    packet->doBool(&bWingmanAllowed);
+    packet->doBool(&bResumed);
+    packet->doInt(&wave);
+    packet->doInt(&planet);
+    packet->doInt(&waveInPlanet);
+    packet->doInt(&difficulty);
+    packet->doFloat(&waveProgress);
+    packet->doFloat(&planetProgress);
+    packet->doInt(&music);
+    packet->doInt(&bUncredited);
+    packet->doInt(&waveStats.totalHitPoints);
+    packet->doInt(&waveStats.damageDealt);
+    if (packet->isReading() && (difficulty < 0 || difficulty > 2 || wave < 0 || wave > 120 || planet < 0 ||
+                                planet > NUMPLANETS || waveInPlanet < 0 || waveInPlanet > 9 || music < 0 || music > 8))
+        packet->markBroken();
+}
+
+void GameController::netPostReplicate() {
+    const float w = static_cast<float>(screenWidth());
+    if (background) {
+        if (BlenderCamera* camera = background->getBlenderCamera())
+            camera->basePosition = Vector(0.0f, 0.0f, static_cast<float>(w * ((playfieldScale - 1.0) * 0.5 + 1.0) * -0.5));
+    }
+    if (playfield) {
+        if (BlenderCamera* camera = playfield->getBlenderCamera())
+            camera->basePosition = Vector(0.0f, 0.0f, w * playfieldScale * -0.5f);
+    }
+    clientOnly([&] {
+        NetRole* role = THEROLE;
+        if (theEngine->audio && !role->bNoOutput && music != 0) GameObject::playStream(planetData.musicEnum2SoundStream(music));
+        if (background) background->setStarfieldStyle(planetData.getStarfieldStyle(planet));
+    });
+}
+
+void GameController::moveSpawnQueueIntoPlay() {
+    if (!spawnQueue) return;
+    spawnQueue->walk([&](BasicLink* link) {
+        if (!link->isActive()) return;
+        GameObject* o = static_cast<GameObject*>(link);
+        QelBase::rpcRemoveChild(spawnQueue.get(), o);
+        QelBase::rpcAddChild(layers[LAYER_ENEMIES], o);
+        o->setDormant(false);
+    });
+}
+
+void GameController::tickContents(double total, double dt) {
+    updateGeometry();
+    if (essentialCount != 0) quietTime = 0.0;
+    else quietTime += dt;
+    essentialCount = optionalCount = 0;
+    if (currentWave && state == STATE_PLAYING) currentWave->tick(total, dt);
+    if (!theEngine->bReleaseMode && theEngine->input) {
+        const bool down = theEngine->input->keys[DIK_F1] != 0;
+        const float w = static_cast<float>(screenWidth());
+        if (down != bZoomKeyWasDown && playfield) {
+            if (BlenderCamera* camera = playfield->getBlenderCamera()) {
+                FxCamera* key = new FxCamera();
+                key->position = Vector(0.0f, 0.0f, w * (down ? 2.0f * playfieldScale : playfieldScale) * -0.5f);
+                key->duration = 0.0;
+                camera->addKey(key);
+            }
+            userZoom = down ? 2.0f : 1.0f;
+        }
+        bZoomKeyWasDown = down;
+    }
+    serverOnly([&] {
+        moveSpawnQueueIntoPlay();
+        if (state == STATE_PLAYING || state == STATE_WAVEOVER || state == STATE_MINORWIN) {
+            MyRootObject* root = MyRootObject::find();
+            if (root && root->countPlayers() > 0 && root->allPlayersOut()) QelBase::rpcSetState(this, STATE_GAMEOVER, 0.0);
+        }
+        waveStats.time += dt;
+    });
+    travelAngle.update(total, dt);
+    Context::tickContents(total, dt);
+    for (QelBase* registry : {&enemyCircles, &playerCircles}) {
+        registry->walk([&](BasicLink* link) {
+            if (!static_cast<CircleReference*>(link)->circle) link->bMarkedForDeletion = 1;
+            if (link->bMarkedForDeletion) static_cast<QelBase*>(link)->destroy();
+        });
+    }
+    serverOnly([&] {
+        if (state != STATE_PLAYING) return;
+        if (!currentWave) ErrorManager::assertFailed(L"currentWave!=NULL", __func__, __FILE__, __LINE__);
+        if (currentWave->isWaveOver() && (!spawnQueue || !spawnQueue->firstChild))
+            QelBase::rpcSetState(this, STATE_WAVEOVER, 0.0);
+    });
+}
+
+void GameController::renderContents() {
+    NetRole* role = THEROLE;
+    if (role && role->gameType == NetRole::GAME_TWOPLAYERS && role->bNoOutput) {
+        if (hud) hud->renderFrame();
+        return;
+    }
+    Context::renderContents();
+}
+
+void GameController::onStateChange() {
+    QelBase::rpcForceState(this, state);
+    RpcStateChange::send(this);
+}
+
+void GameController::local_construct() {
+    ProfileAccess* profile = ProfileAccess::current();
+    difficulty = profile->getDifficulty();
+    for (int32_t i = 0; i < NUMSWITCHES; ++i) unlockSwitches[i] = profile->getUnlockSwitch(i);
+    NetRole* role = THEROLE;
+    bWingmanAllowed = role && role->gameType == NetRole::GAME_LOCAL && profile->getWingmanSetting();
+    sendSetWave(0);
+    auto make = [&](QelBase* o, QelBase* parent) {
+        requireRegistrations("local_construct");
+        THEROLE->registerObject(o);
+        if (parent) QelBase::rpcAddChild(parent, o);
+        return o;
+    };
+    background = static_cast<ContextBackground*>(make(new ContextBackground(), this));
+    playfield = static_cast<ContextBlender*>(make(new ContextBlender(), this));
+    hud = static_cast<ContextHud*>(make(new ContextHud(), this));
+    spawnQueue.set(make(new QelBase(), nullptr));
+    for (QelBase*& l : layers) l = make(new QelBase(), playfield);
+    QelBase::rpcSetState(this, STATE_START, 0.0);
+}
+
+Wave* GameController::createWaveObject() {
+    const WaveTable::Entry* entry = WaveTable::lookup(wave);
+    if (!entry) ErrorManager::error(L"Unknown wave.");
+    Wave* w = dynamic_cast<Wave*>(static_cast<BasicLink*>(entry->waveClass()->createObject()));
+    requireRegistrations(__func__);
+    THEROLE->registerObject(w);
+    w->setVariant(entry->variant);
+    QelBase::rpcNetConstruct(w);
+    QelBase::rpcNetPostConstruct(w);
+    return w;
+}
+
+void GameController::saveProgress(int32_t kind) {
+    serverOnly([&] {
+        NetRole* role = THEROLE;
+        if (!role || role->gameType != NetRole::GAME_LOCAL) return;
+        SavePacket packet(0, -1);
+        saveRestore(kind, &packet);
+        if (MyRootObject* root = MyRootObject::find())
+            root->playerInfoList->walk([&](BasicLink* link) {
+                if (link->isActive()) static_cast<PlayerInfo*>(link)->saveRestore(kind, &packet);
+            });
+        ProfileAccess::current()->saveSavegame(kind, &packet);
+    });
+}
+
+void GameController::saveRestore(int32_t kind, SavePacket* packet) {
+    packet->doObjectIndex(this);
+    int32_t savedWave = wave;
+    int32_t savedDifficulty = difficulty;
+    packet->doInt(&savedWave);
+    packet->doInt(&savedDifficulty);
+    if (packet->isReading()) {
+        // Nothing of a saved game that does not hold reaches the controller.
+        if (packet->isBroken() || savedWave < 0 || savedWave >= WaveTable::NUMWAVES || savedDifficulty < 0 ||
+            savedDifficulty > 2) {
+            packet->markBroken();
+            return;
+        }
+        // A planet save starts its planet again.
+        if (kind == 1) savedWave -= savedWave % planetData.getWavesPerPlanet();
+        difficulty = savedDifficulty;
+        local_setWave(savedWave);
+    }
+}
+
+void GameController::resumeFromSave() {
+    bResumed = true;
+    QelBase::rpcSetState(this, 0, 0.0);
+    QelBase::rpcSetState(this, STATE_CHAPTERTITLE, 3.0);
+}
+
+void GameController::local_onStateChange() {
+    auto next = [&](int32_t s, double delay) { serverOnly([&] { QelBase::rpcSetState(this, s, delay); }); };
+    switch (state) {
+    case STATE_START: next(STATE_PLANETINTRO, 0.001); break;
+    case STATE_PLANETINTRO:
+        QEL_LOG(L"stand-in: planet intro of planet %d (no cutscene yet)", planet);
+        next(STATE_TIPS, 1.0);
+        break;
+    case STATE_TIPS: next(STATE_CHAPTERTITLE, 3.0); break;
+    case STATE_CHAPTERTITLE: next(STATE_PREPAREWAVE, 4.0); break;
+    case STATE_PREPAREWAVE:
+        // Every peer makes the wave itself, in the same order, so it has the same id everywhere.
+        if (currentWave) currentWave->destroy();
+        currentWave.set(createWaveObject());
+        currentWave->preCreateWave();
+        sendSetPlayfieldScale(currentWave->playfieldScale, 1.0f / 3.0f);
+        sendTravelAngle(currentWave->travelAngle, 1.0f / 3.0f);
+        next(STATE_STARTWAVE, 3.0);
+        break;
+    case STATE_STARTWAVE:
+        quietTime = 0.0;
+        if (currentWave) currentWave->createWave();
+        next(STATE_PLAYING, 0.1);
+        break;
+    case STATE_WAVEOVER:
+        if (currentWave) currentWave->endWave();
+        local_setWave(wave + 1);
+        waveProgress = clamp01(wave / 119.0f);
+        planetProgress = clamp01(planet / 11.0f);
+        waveStats.wavesFlown += 1;
+        if (waveInPlanet == 0) next(STATE_MINORWIN, 3.0);
+        else next(STATE_SAVE, 1.5);
+        break;
+    case STATE_MINORWIN: next(STATE_SAVE, 3.0); break;
+    case STATE_SAVE:
+        saveProgress(0);
+        if (wave >= WaveTable::NUMWAVES) {
+            next(STATE_VICTORY, 1.0);
+        } else if (waveInPlanet == 0) {
+            saveProgress(1);
+            next(STATE_TRAVEL, 1.0);
+        } else {
+            next(STATE_PREPAREWAVE, 1.0);
+        }
+        break;
+    case STATE_TRAVEL: next(STATE_TRAVELRING, 7.0); break;
+    case STATE_TRAVELRING: next(STATE_PLANETINTRO, 2.0); break;
+    case STATE_GAMEOVER:
+        QEL_LOG(L"stand-in: game over at wave %d (no statistics screen yet)", wave);
+        next(STATE_GAMEOVERMESSAGE, 3.0);
+        break;
+    case STATE_GAMEOVERMESSAGE: next(STATE_GAMEOVERRING, 10.0); break;
+    case STATE_VICTORY: next(STATE_VICTORYCUTSCENE, 10.0); break;
+    case STATE_VICTORYCUTSCENE: next(STATE_END, 0.001); break;
+    case STATE_GAMEOVERRING: next(STATE_END, 2.0); break;
+    case STATE_END:
+        if (NetRole* role = THEROLE) role->quitReason = NetRole::QUIT_GAMEOVER;
+        break;
+    default: break;
+    }
+}
+
+bool GameController::rollKeyChance() {
+    const double now = totalTime;
+    if (now < nextKeyTime) return false;
+    if ((nextRandom() % 100) != 0) return false;
+    const double u = nextRandom() / 65536.0;
+    const double spread[] = {60.0, 30.0, 15.0};
+    const bool armed = nextKeyTime != 0.0;
+    nextKeyTime = now + 30.0 + u * spread[difficulty < 0 || difficulty > 2 ? 0 : difficulty];
+    return armed;
+}
+
+void GameController::construct() { RpcConstruct::send(this); }
+void GameController::sendSetWave(int32_t index) { RpcSetWave::send(this, index); }
+void GameController::sendMessage(int32_t messenger, int32_t textId, const UString& text, double seconds) {
+    RpcSetMessage::send(this, messenger, textId, text, static_cast<float>(seconds));
+}
+void GameController::sendSetMusic(int32_t newMusic) { RpcSetMusic::send(this, newMusic); }
+void GameController::sendFadeOutMusic(double seconds) { RpcFadeOutMusic::send(this, static_cast<float>(seconds)); }
+void GameController::shakeScreen(float strength, float seconds) { RpcShakeScreen::send(this, strength, seconds); }
+void GameController::sendSetPlayfieldScale(float scale, float seconds) { RpcSetPlayfieldScale::send(this, scale, seconds); }
+void GameController::sendTravelAngle(float angle, float seconds) { RpcTravelAngle::send(this, angle, seconds); }
+void GameController::attachToFirstLayer(GameObject* object) { RpcAttachToFirstLayer::send(this, object); }
+void GameController::sendDamageAllEnemies(GameObject* source, int32_t amount, int32_t damageBits, Vector where) {
+    RpcDamageAll::send(this, source, amount, damageBits, where);
+}
+
+void GameController::local_setWave(int32_t index) {
+    wave = index < 0 ? 0 : (index > 120 ? 120 : index);
+    planet = wave / planetData.getWavesPerPlanet();
+    waveInPlanet = wave % planetData.getWavesPerPlanet();
+    if (!(planet <= NUMPLANETS)) ErrorManager::assertFailed(L"planet<=NUMPLANETS", __func__, __FILE__, __LINE__);
+}
+
+void GameController::local_setMessage(int32_t messenger, int32_t textId, UString text, float seconds) {
+    if (!(messenger == 1 || messenger == 2 || messenger == 3 || messenger == 9)) ErrorManager::error(L"Unknown messenger.");
+    if (textId >= 1) text = GameText::get(textId);
+    if (hud) hud->setMessage(messenger, text, seconds);
+}
+
+void GameController::local_setMusic(int32_t newMusic) {
+    if (newMusic < 0 || newMusic > 8) return;
+    music = newMusic;
+    clientOnly([&] {
+        if (theEngine->audio && !THEROLE->bNoOutput) GameObject::playStream(planetData.musicEnum2SoundStream(music));
+    });
+}
+
+void GameController::local_fadeOutMusic(float seconds) {
+    clientOnly([&] {
+        if (theEngine->audio) theEngine->audio->setMusicVolume(0.0f, seconds);
+    });
+    music = 0;
+}
+
+void GameController::local_shakeScreen(float strength, float seconds) {
+    if (background)
+        if (BlenderCamera* c = background->getBlenderCamera()) c->shake(strength, seconds);
+    if (playfield)
+        if (BlenderCamera* c = playfield->getBlenderCamera()) c->shake(strength, seconds);
+}
+
+void GameController::local_setPlayfieldScale(float scale, float seconds) {
+    if (!(scale > 0.0f) || !std::isfinite(scale)) return;
+    playfieldScale = scale;
+    const float w = static_cast<float>(screenWidth());
+    if (playfield)
+        if (BlenderCamera* camera = playfield->getBlenderCamera()) {
+            FxCamera* key = new FxCamera();
+            key->position = Vector(0.0f, 0.0f, w * scale * userZoom * -0.5f);
+            key->duration = seconds;
+            camera->addKey(key);
+        }
+}
+
+void GameController::local_setTravelAngle(float angle, float seconds) {
+    if (!std::isfinite(angle)) return;
+    travelAngle.setTarget(angle, seconds > 0.0f ? 1.0f / seconds : 1000.0f);
+}
+
+void GameController::local_attachToFirstLayer(GameObject* object) {
+    if (!object || !spawnQueue) return;
+    QelBase::rpcAddChild(spawnQueue.get(), object);
+    object->setDormant(true);
+}
+
+void GameController::local_damageAllEnemies(GameObject* source, int32_t amount, int32_t damageBits, Vector where) {
+    serverOnly([&] {
+        const GameObject* previousOwner = nullptr;
+        for (BasicLink* e = enemyCircles.firstChild; e; e = e->next) {
+            CollisionCircle* c = static_cast<CircleReference*>(e)->circle.get();
+            if (!c || !c->bEnabled || !c->bOnScreen || !c->owner || c->owner->bDormant) continue;
+            if (c->owner == previousOwner) continue;
+            previousOwner = c->owner;
+            c->sendDamage(source, amount, static_cast<uint32_t>(damageBits), where, where.z);
+        }
+    });
+}

@@ -1,0 +1,47 @@
+// ProfileAccess: the in-memory profile and the lookup through the current role.
+#include "ProfileAccess.h"
+
+#include "CurrentProfileAccess.h"
+#include "Global.h"
+
+#include "GameClient.h"
+#include "GameServer.h"
+#include "Logger.h"
+#include "QelNetwork.h"
+#include "SavePacket.h"
+
+ProfileAccess::~ProfileAccess() = default;
+
+bool ProfileAccess::getUnlockSwitch(int32_t index) const {
+    return index >= 0 && index < NUMSWITCHES && switches[index];
+}
+
+SavePacket* ProfileAccess::loadSavegamePacket(int32_t kind) {
+    auto it = saves.find(kind);
+    if (it == saves.end()) return nullptr;
+    QEL_LOG(L"Saved game %d comes from memory (%d bytes)", kind, static_cast<int32_t>(it->second.size()));
+    const int32_t n = static_cast<int32_t>(it->second.size());
+    SavePacket* packet = new SavePacket(0, n > 0 ? n : 1);
+    if (n > 0) packet->doBytes(&it->second[0], n);
+    packet->setReadSize(n);
+    return packet;
+}
+
+void ProfileAccess::saveSavegame(int32_t kind, SavePacket* packet) {
+    saves[kind] = std::string(reinterpret_cast<const char*>(packet->data()), static_cast<size_t>(packet->getLength()));
+    QEL_LOG(L"Saved game %d kept in memory (%d bytes)", kind, packet->getLength());
+}
+
+void ProfileAccess::discardSavegame(int32_t kind) { saves.erase(kind); }
+
+ProfileAccess* ProfileAccess::current() {
+    NetRole* role = THEROLE;
+    ProfileAccess* given = nullptr;
+    if (GameServer* s = dynamic_cast<GameServer*>(role)) given = s->profile;
+    if (GameClient* c = dynamic_cast<GameClient*>(role)) given = c->profile;
+    if (given) return given;
+    static CurrentProfileAccess application;
+    if (theApplication) return &application;
+    static ProfileAccess fallback;
+    return &fallback;
+}

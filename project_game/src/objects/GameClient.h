@@ -1,0 +1,37 @@
+// GameClient: the game's client role. Sets the network frame interval by game type, records the
+// game's traffic while connected (restarting when the controller asks), and keeps the short list
+// of connection and system messages that its message console shows.
+#pragma once
+
+#include <vector>
+
+#include "Client.h"
+
+class ContextNetManager;
+class ProfileAccess;
+
+class GameClient : public Client {
+public:
+    static constexpr int32_t MESSAGELINES = 4;
+
+    GameClient(const UString& productId, const UString& playerName, int32_t gameType, ContextNetManager* manager,
+               double version);
+    ~GameClient() override;
+
+    void tick(double time, double dt) override;
+    void render() override;
+    void onConnect(Node* node) override;
+    void onDisconnect(Node* node) override;
+    void onConnectRefused(const UString& reason) override;
+
+    // A line for the message console (the oldest goes beyond four); beep plays "messageBeep".
+    void addMessage(const UString& text, bool beep);
+
+    // Where the network log is recorded; empty records nothing.
+    UString recordingPath;
+    std::vector<UString> messages;
+    // Every line ever added, for the log and the tests.
+    std::vector<UString> messageHistory;
+    ContextNetManager* netManager = nullptr;
+    ProfileAccess* profile = nullptr;   // not owned; null uses the default profile
+};

@@ -1,0 +1,41 @@
+// GameServer: the frame interval, the root, the four-player limit and the reports.
+#include "GameServer.h"
+
+#include "GameText.h"
+#include "Logger.h"
+#include "MyRootObject.h"
+
+GameServer::GameServer(const UString& productId_, const UString& playerName_, int32_t gameType_,
+                       int32_t maxConnections_, ContextNetManager* manager, double version_)
+    : Server(productId_, playerName_, gameType_, maxConnections_ < MAXPLAYERS ? maxConnections_ : MAXPLAYERS, version_,
+             networkFrameIntervalFor(gameType_)),
+      netManager(manager) {}
+
+GameServer::~GameServer() = default;
+
+double GameServer::networkFrameIntervalFor(int32_t type) {
+    return type == GAME_LOCAL || type == GAME_TWOPLAYERS ? 0.001 : 0.05;
+}
+
+QelBase* GameServer::createRootObject() { return new MyRootObject(); }
+
+void GameServer::render() {}
+
+void GameServer::onConnect(Node* node) {
+    Server::onConnect(node);
+    if (netManager) QEL_LOG(L"stand-in: no master server heartbeat is requested yet");
+}
+
+void GameServer::onDisconnect(Node* node) {
+    Server::onDisconnect(node);
+    if (gameType == GAME_INTERNET && netManager) {
+        QEL_LOG(L"stand-in: no master server heartbeat is requested yet");
+        if (MyRootObject* root = dynamic_cast<MyRootObject*>(this->root))
+            root->addSystemMessage(GameText::get(TXT_INVITINGPLAYERS), false);
+    }
+}
+
+void GameServer::onConnectRefused(const UString& reason) {
+    Server::onConnectRefused(reason);
+    QEL_LOG(L"SERVER failure: %s", reason.c_str());
+}

@@ -1,0 +1,18 @@
+// GameText: the language lookup and the cleaning of players' texts.
+#include "GameText.h"
+
+#include "Language.h"
+#include "PeerText.h"
+#include "Qel.h"
+
+const Language& GameText::language() {
+    if (theEngine && theEngine->language) return *theEngine->language;
+    static const Language fallback;
+    return fallback;
+}
+
+const wchar_t* GameText::get(int32_t textId) { return language().getTextChecked(textId); }
+
+const wchar_t* GameText::get(const wchar_t* identifier) { return language().getTextByString(identifier, false); }
+
+UString GameText::clean(const UString& text) { return cleanPeerText(text); }

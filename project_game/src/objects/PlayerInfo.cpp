@@ -1,0 +1,413 @@
+// PlayerInfo: construction with the ship, the score, lives, missiles and bonuses, the chat, the
+// saved-game part, and the input transport between the local client and the server.
+#include "PlayerInfo.h"
+
+#include <cmath>
+
+#include "ErrorManager.h"
+#include "GameCall.h"
+#include "GameClient.h"
+#include "GameController.h"
+#include "GameText.h"
+#include "KeyCodes.h"
+#include "Logger.h"
+#include "MyRootObject.h"
+#include "Node.h"
+#include "PlayerObject.h"
+#include "ProfileAccess.h"
+#include "Qel.h"
+#include "QelInput.h"
+#include "ResourceManager.h"
+#include "SavePacket.h"
+#include "Sound.h"
+#include "TargetSample.h"
+#include "TimeKeeper.h"
+
+QEL_IMPLEMENT_CLASS(PlayerInfo, L"_42d74159", 0x42d74159, QelBase::staticClass(), (qelFactory<PlayerInfo, BasicLink>))
+
+using namespace gamecall;
+using RpcPlayerConstruct = GameCall<0xf61b8701, 3, &PlayerInfo::local_constructCall, Raw32, Int, Text<256>>;
+using RpcSetIdentity = GameCall<0x1dbc054d, 3, &PlayerInfo::local_setIdentity, Raw32, Text<256>>;
+using RpcSendInput = GameCall<0xdd4682b6, 5, &PlayerInfo::server_setInput, gamecall::Vector2, gamecall::Vector2, Bool,
+                              Bool, Bool, Int, Int>;
+using RpcSendChat = GameCall<0x486a9aeb, 5, &PlayerInfo::local_sendChatMessage, Text<40>>;
+using RpcSetRemotePointer = GameCall<0x15280033, 3, &PlayerInfo::local_setRemotePointer, gamecall::Vector2>;
+using RpcSetPing = GameCall<0x9527e776, 3, &PlayerInfo::local_setPing, Float16>;
+using RpcSetLives = GameCall<0x39dc966b, 3, &PlayerInfo::local_setLives, Int>;
+using RpcSetExtraLifeScore = GameCall<0x473fd708, 3, &PlayerInfo::local_setExtraLifeScore, Int, Int>;
+using RpcAddScore = GameCall<0x2b6a1ce1, 3, &PlayerInfo::local_addScore, Int>;
+using RpcGiveBonus = GameCall<0x8221712e, 3, &PlayerInfo::local_giveBonus, IntIn<0, PlayerInfo::NUMBONUSES - 1>, Int>;
+using RpcSetMissileProgress = GameCall<0x95228550, 3, &PlayerInfo::local_setMissileProgress, Int>;
+using RpcSetMissiles = GameCall<0x1fd7388a, 3, &PlayerInfo::local_setMissiles, Int>;
+GAME_REGISTER_CALL(RpcPlayerConstruct)
+GAME_REGISTER_CALL(RpcSetIdentity)
+GAME_REGISTER_CALL(RpcSendInput)
+GAME_REGISTER_CALL(RpcSendChat)
+GAME_REGISTER_CALL(RpcSetRemotePointer)
+GAME_REGISTER_CALL(RpcSetPing)
+GAME_REGISTER_CALL(RpcSetLives)
+GAME_REGISTER_CALL(RpcSetExtraLifeScore)
+GAME_REGISTER_CALL(RpcAddScore)
+GAME_REGISTER_CALL(RpcGiveBonus)
+GAME_REGISTER_CALL(RpcSetMissileProgress)
+GAME_REGISTER_CALL(RpcSetMissiles)
+
+namespace {
+template <class Work>
+void serverOnly(Work work) {
+    NetRole* role = THEROLE;
+    if (role && !role->isServer()) return;
+    const bool saved = role ? role->bExecutesOnClient : false;
+    if (role) role->bExecutesOnClient = false;
+    work();
+    if (role) role->bExecutesOnClient = saved;
+}
+template <class Work>
+void clientOnly(Work work) {
+    NetRole* role = THEROLE;
+    if (!role || role->isServer()) return;
+    const bool saved = role->bExecutesOnServer;
+    role->bExecutesOnServer = false;
+    work();
+    role->bExecutesOnServer = saved;
+}
+float clampf(float x, float lo, float hi) { return x < lo ? lo : (x > hi ? hi : x); }
+double engineTime() { return theEngine->timeKeeper ? theEngine->timeKeeper->getTime() : 0.0; }
+double frameTime() { return theEngine->getFrameTime(); }
+
+// The keys of the first column of bindings until the settings hold them.
+struct KeyColumn {
+    int32_t up, down, left, right, fire, altFire, missile;
+};
+constexpr KeyColumn kKeys[2] = {
+    {DIK_UP, DIK_DOWN, DIK_LEFT, DIK_RIGHT, DIK_LCONTROL, DIK_LMENU, DIK_SPACE},
+    {DIK_W, DIK_S, DIK_A, DIK_D, DIK_G, DIK_H, DIK_J},
+};
+}  // namespace
+
+PlayerInfo::PlayerInfo() = default;
+
+PlayerInfo::~PlayerInfo() {
+    if (PlayerObject* s = ship.get()) {
+        ship.set(nullptr);
+        s->destroy();
+    }
+}
+
+void PlayerInfo::netSerializeChildren(Packet* packet) {
+    QelBase::netSerializeChildren(packet);
+    packet->doDWORD(&hostUID);
+    ship.netSerialize(packet);
+    packet->doUString(&name);
+    packet->doInt(&playerID);
+    packet->doBool(&bOut);
+    packet->doInt(&score);
+    packet->doInt(&lives);
+    packet->doInt(&missileProgress);
+    packet->doInt(&missiles);
+    packet->doInt(&nextExtraLifeScore);
+    packet->doInt(&extraLifeStep);
+    if (packet->isReading()) {
+        if (playerID < 0 || playerID >= MyRootObject::MAXPLAYERS) packet->markBroken();
+        name = GameText::clean(name);
+    }
+}
+
+void PlayerInfo::local_construct(uint32_t newHostUID, int32_t newPlayerID, const UString& newName) {
+    GameController* gc = GameController::find();
+    const int32_t d = gc ? gc->difficulty : 0;
+    if (!(d <= 2)) ErrorManager::assertFailed(L"GC->difficulty<=2", __func__, __FILE__, __LINE__);
+    static const int32_t kThousands[] = {1000, 3000, 10000};
+    nextExtraLifeScore = kThousands[d < 0 ? 0 : d] * 1000;
+    extraLifeStep = nextExtraLifeScore;
+    hostUID = newHostUID;
+    playerID = newPlayerID < 0 || newPlayerID >= MyRootObject::MAXPLAYERS ? 0 : newPlayerID;
+    name = GameText::clean(newName);
+    NetRole* role = THEROLE;
+    if (!(role != nullptr)) ErrorManager::assertFailed(L"THEROLE!=NULL", __func__, __FILE__, __LINE__);
+    if (!role->bAllowNewObjectRegistations)
+        ErrorManager::assertFailed(L"THEROLE->bAllowNewObjectRegistations", __func__, __FILE__, __LINE__);
+    PlayerObject* s = new PlayerObject();
+    role->registerObject(s);
+    s->construct(this);
+    QelBase::rpcNetConstruct(s);
+    QelBase::rpcNetPostConstruct(s);
+    if (gc && gc->layer(GameController::LAYER_PLAYERS)) QelBase::rpcAddChild(gc->layer(GameController::LAYER_PLAYERS), s);
+    ship.set(s);
+    s->installWeapon(7, 0);
+}
+
+bool PlayerInfo::isLocal() const {
+    NetRole* role = THEROLE;
+    return role && role->hostUID == hostUID;
+}
+
+uint32_t PlayerInfo::playerID2color(int32_t id) {
+    if (!(id < 4)) ErrorManager::assertFailed(L"playerID<4", __func__, __FILE__, __LINE__);
+    static const uint32_t kColours[] = {0xFF00FFFFu, 0xFF00FF80u, 0xFF0080FFu, 0xFFFF8000u};
+    return kColours[id < 0 ? 0 : id];
+}
+uint32_t PlayerInfo::playerID2color() const { return playerID2color(playerID); }
+
+int32_t PlayerInfo::bonusPoints(int32_t type, int32_t value, int32_t planet) {
+    switch (type) {
+    case 0: return value * 500;
+    case 1: return 50000;
+    case 3: return 100000;
+    case 4: return (value + 1) * 1000;
+    case 5: return value * 100 + 1000;
+    case 6: return value * 100;
+    case 9: return value * 150;
+    case 10: return (planet + 1) * 1000;
+    case 2: case 7: case 8: case 11: case 12: case 13: return 0;
+    default: ErrorManager::error(L"Unknown bonus");
+    }
+}
+
+void PlayerInfo::construct(uint32_t h, int32_t id, const UString& n) { RpcPlayerConstruct::send(this, h, id, n); }
+void PlayerInfo::setIdentity(uint32_t h, const UString& n) { RpcSetIdentity::send(this, h, n); }
+void PlayerInfo::sendInput(Vector pointer, Vector target, bool fire, bool alt, bool missile, int32_t key, int32_t wheel) {
+    RpcSendInput::send(this, pointer, target, fire, alt, missile, key, wheel);
+}
+void PlayerInfo::sendChatMessage(const UString& text) { RpcSendChat::send(this, text); }
+void PlayerInfo::setRemotePointer(Vector where) { RpcSetRemotePointer::send(this, where); }
+void PlayerInfo::setPing(float seconds) { RpcSetPing::send(this, seconds); }
+void PlayerInfo::setLives(int32_t n) { RpcSetLives::send(this, n); }
+void PlayerInfo::setExtraLifeScore(int32_t next, int32_t step) { RpcSetExtraLifeScore::send(this, next, step); }
+void PlayerInfo::addScore(int32_t n) { RpcAddScore::send(this, n); }
+void PlayerInfo::giveBonus(int32_t type, int32_t value) { RpcGiveBonus::send(this, type, value); }
+void PlayerInfo::setMissileProgress(int32_t n) { RpcSetMissileProgress::send(this, n); }
+void PlayerInfo::setMissiles(int32_t n) { RpcSetMissiles::send(this, n); }
+
+void PlayerInfo::local_setIdentity(uint32_t newHostUID, UString newName) {
+    hostUID = newHostUID;
+    name = GameText::clean(newName);
+}
+
+void PlayerInfo::local_setRemotePointer(Vector where) { remotePointer = Vector(where.x, where.y, 0.0f); }
+
+void PlayerInfo::local_setLives(int32_t n) {
+    if (bOut) return;
+    lives = n;
+    serverOnly([&] {
+        NetRole* role = THEROLE;
+        if (role && role->gameType == NetRole::GAME_LOCAL) ProfileAccess::current()->setSavedLives(lives);
+    });
+    if (lives <= 0) bOut = true;
+}
+
+void PlayerInfo::local_setExtraLifeScore(int32_t next, int32_t step) {
+    nextExtraLifeScore = next;
+    extraLifeStep = step;
+}
+
+void PlayerInfo::local_addScore(int32_t n) {
+    if (bOut) return;
+    score += n;
+    if (GameController* gc = GameController::find()) gc->waveStats.score += n;
+    // A step of 0 or less would never end the loop; such a record gives no extra lives.
+    while (extraLifeStep > 0 && score >= nextExtraLifeScore) {
+        setExtraLifeScore(nextExtraLifeScore + extraLifeStep, extraLifeStep);
+        giveBonus(1, 0);
+        setLives(lives + 1);
+    }
+}
+
+void PlayerInfo::local_giveBonus(int32_t type, int32_t value) {
+    if (type < 0 || type >= NUMBONUSES) ErrorManager::error(L"Unknown bonus");
+    GameController* gc = GameController::find();
+    const int32_t points = bonusPoints(type, value, gc ? gc->planet : 0);
+    if (points > 0) addScore(points);
+    if (isLocal()) {
+        clientOnly([&] {
+            const wchar_t* soundName = type == 1 ? L"extraLife" : (type == 2 ? L"extraMissile" : L"bonusBeep");
+            if (theEngine->resourceManager)
+                GameObject::playSound(dynamic_cast<Sound*>(theEngine->resourceManager->find(soundName, false)), 1.0f);
+            QEL_LOG(L"stand-in: bonus %d popup (%d points) has no HUD yet", type, points);
+        });
+    }
+}
+
+void PlayerInfo::local_setMissileProgress(int32_t n) {
+    missileProgress = n;
+    if (missileProgress >= MISSILEPARTS) {
+        setMissiles(missiles + 1);
+        giveBonus(2, 0);
+        missileProgress = 0;
+    }
+}
+
+void PlayerInfo::countKill() {
+    lastKillTime = engineTime();
+    killCount += 1;
+    serverOnly([&] {
+        GameController* gc = GameController::find();
+        if (gc && gc->waveStats.enemiesKilled == 0 && gc->waveStats.time < 5.0) giveBonus(10, 0);
+    });
+}
+
+void PlayerInfo::local_sendChatMessage(UString text) {
+    text = GameText::clean(text);
+    QEL_LOG(L"S      local_sendChatMessage |   Chat message: %s", text.c_str());
+    if (MyRootObject* root = MyRootObject::find()) root->addSystemMessage(formatString(L"%s: %s", name.c_str(), text.c_str()), true);
+    if (PlayerObject* s = ship.get()) s->say(0, text, 0.0);
+}
+
+void PlayerInfo::saveRestore(int32_t kind, SavePacket* packet) {
+    packet->doObjectIndex(this);
+    ProfileAccess* profile = ProfileAccess::current();
+    // Read into copies: nothing of a record that does not hold reaches the player.
+    int32_t s = score, l = lives, progress = missileProgress, next = nextExtraLifeScore, step = extraLifeStep;
+    int32_t m = missiles;
+    if (kind == 0) {
+        packet->doInt(&s);
+        if (packet->isWriting()) profile->setSavedLives(lives);
+        packet->doInt(&l);
+        packet->doInt(&progress);
+        packet->doInt(&next);
+        packet->doInt(&step);
+    }
+    packet->doInt(&m);
+    if (packet->isReading()) {
+        if (packet->isBroken() || s < 0 || l < 1 || progress < 0 || progress >= MISSILEPARTS || step <= 0 || next <= 0 ||
+            m < 0) {
+            packet->markBroken();
+            return;
+        }
+        if (profile->getSavedLives() < l) l = profile->getSavedLives();
+        score = s;
+        lives = l;
+        missileProgress = progress;
+        nextExtraLifeScore = next;
+        extraLifeStep = step;
+        missiles = m;
+    }
+    if (PlayerObject* ship_ = ship.get()) ship_->saveRestore(kind, packet);
+}
+
+void PlayerInfo::server_setInput(Vector pointer, Vector target, bool fire, bool alt, bool missile, int32_t key,
+                                 int32_t wheel) {
+    inputsReceived += 1;
+    const int32_t frame = theEngine->frameCount;
+    if (frame > lastInputFrame) {
+        prevFireHeld = bFireHeld;
+        prevAltFireHeld = bAltFireHeld;
+        prevMissileHeld = bMissileHeld;
+        inputKey = key;
+        inputWheel = wheel;
+    } else if (inputKey == 0) {
+        inputKey = key;
+        inputWheel = wheel;
+    }
+    inputPointer = Vector(pointer.x, pointer.y, 0.0f);
+    const Vector t(target.x, target.y, 0.0f);
+    bTargetStill = (t - inputTarget).lengthSquared() < 1.0f;
+    inputTarget = t;
+    auto edge = [](bool now, bool prev, bool& held, bool& pressed, bool& released) {
+        held = now;
+        pressed = now && !prev;
+        released = !now && prev;
+    };
+    edge(fire, prevFireHeld, bFireHeld, bFirePressed, bFireReleased);
+    edge(alt, prevAltFireHeld, bAltFireHeld, bAltFirePressed, bAltFireReleased);
+    edge(missile, prevMissileHeld, bMissileHeld, bMissilePressed, bMissileReleased);
+    lastInputFrame = frame;
+}
+
+void PlayerInfo::tick(double, double dt) {
+    serverOnly([&] { tickServer(); });
+    if (isLocal()) clientOnly([&] { tickLocalClient(dt); });
+}
+
+void PlayerInfo::tickServer() {
+    NetRole* role = THEROLE;
+    GameController* gc = GameController::find();
+    if (engineTime() > lastKillTime + 1.0 && killCount != 0) {
+        if (gc && gc->waveStats.missilesUsed == 0) {
+            if (killCount >= 4) giveBonus(6, killCount);
+            if (killCount > gc->waveStats.largestMultikill) gc->waveStats.largestMultikill = killCount;
+        }
+        killCount = 0;
+    }
+    if (role && role->bNetworkFrame) {
+        if (role->networkFrameCount % 10 == 0) setRemotePointer(inputPointer);
+        if (role->networkFrameCount % 20 == 0 && hostUID != MyRootObject::DUMMY_PLAYER_ID)
+            if (Node* node = role->findNodeByKey(hostUID)) setPing(static_cast<float>(node->ping));
+    }
+    if (bInputReset || theEngine->frameCount > lastInputFrame) {
+        bFirePressed = bFireReleased = bAltFirePressed = bAltFireReleased = bMissilePressed = bMissileReleased = false;
+        inputKey = 0;
+        inputWheel = 0;
+        bInputReset = false;
+    }
+}
+
+void PlayerInfo::tickLocalClient(double dt) {
+    NetRole* role = THEROLE;
+    MyRootObject* root = MyRootObject::find();
+    GameController* gc = GameController::find();
+    QelInput* input = theEngine->input;
+    const bool reading = root && !root->contextOverlay;
+    if (reading && input) {
+        const int32_t slot = role->bNoOutput && role->gameType == NetRole::GAME_TWOPLAYERS ? 1 : 0;
+        const KeyColumn& k = kKeys[slot];
+        const float a = 0.0f * 0.25f * 8192.0f + 2048.0f;
+        if (input->keys[k.left]) velocity.x -= a * static_cast<float>(dt);
+        if (input->keys[k.right]) velocity.x += a * static_cast<float>(dt);
+        if (input->keys[k.up]) velocity.y += a * static_cast<float>(dt);
+        if (input->keys[k.down]) velocity.y -= a * static_cast<float>(dt);
+        for (float* v : {&velocity.x, &velocity.y}) {
+            if (*v > 0.0f) *v = clampf(*v - 0.5f * a * static_cast<float>(dt), 0.0f, maxSpeed);
+            else if (*v < 0.0f) *v = clampf(*v + 0.5f * a * static_cast<float>(dt), -maxSpeed, 0.0f);
+        }
+        const float f = gc ? gc->getScrollFactor() : 1.0f;
+        localTarget += velocity * (f * static_cast<float>(dt));
+        bFire |= input->keys[k.fire] != 0;
+        bAltFire |= input->keys[k.altFire] != 0;
+        bMissile |= input->keys[k.missile] != 0;
+        if (slot == 0) {
+            if (localKey == 0) localKey = input->getFirstKeyPressed();
+        }
+    }
+    if (gc) gc->clampToPlayfield(localTarget);
+    updateDelayedPosition(dt);
+    if (role->bNetworkFrame) {
+        history.addTail(new TargetSample(frameTime(), localTarget));
+        sendInput(localPointer, localTarget, bFire, bAltFire, bMissile, localKey, localWheel);
+        bFire = bAltFire = bMissile = false;
+        localKey = localWheel = 0;
+    }
+}
+
+void PlayerInfo::updateDelayedPosition(double dt) {
+    NetRole* role = THEROLE;
+    if (!role || role->getNodes().empty()) return;
+    const double now = frameTime();
+    const double t = now - role->getNodes().front()->ping;
+    const Vector old = displayPosition;
+    displayDelta = Vector();
+    if (!history.firstChild) return;
+    while (history.firstChild && static_cast<TargetSample*>(history.firstChild)->time < t - 1.0)
+        delete static_cast<TargetSample*>(history.firstChild);
+    if (!history.firstChild) return;
+    TargetSample* before = nullptr;
+    for (BasicLink* link = history.firstChild; link; link = link->next)
+        if (static_cast<TargetSample*>(link)->time < t) before = static_cast<TargetSample*>(link);
+    if (!before) {
+        displayPosition = static_cast<TargetSample*>(history.firstChild)->position;
+    } else {
+        TargetSample* after = static_cast<TargetSample*>(before->next);
+        const Vector to = after ? after->position : localTarget;
+        const double toTime = after ? after->time : now;
+        const double span = toTime - before->time;
+        const float u = span == 0.0 ? 0.0f : clampf(static_cast<float>((t - before->time) / span), 0.0f, 1.0f);
+        displayPosition = before->position + (to - before->position) * u;
+    }
+    displayDelta = displayPosition - old;
+    if (dt > 0.0 && maxSpeed > 0.0f) {
+        tiltX = clampf((displayDelta.x / static_cast<float>(dt) + maxSpeed) / (2 * maxSpeed), 0.0f, 1.0f) * 2 - 1;
+        tiltY = clampf((displayDelta.y / static_cast<float>(dt) + maxSpeed) / (2 * maxSpeed), 0.0f, 1.0f) * 2 - 1;
+    } else {
+        tiltX = tiltY = -1.0f;
+    }
+}

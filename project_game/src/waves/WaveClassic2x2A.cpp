@@ -1,0 +1,10 @@
+// WaveClassic2x2A: the stand-in creation.
+#include "WaveClassic2x2A.h"
+
+#include "Logger.h"
+
+QEL_IMPLEMENT_CLASS(WaveClassic2x2A, L"_47545672", 0x47545672, Wave::staticClass(), (qelFactory<WaveClassic2x2A, BasicLink>))
+
+void WaveClassic2x2A::local_createWave() {
+    QEL_LOG(L"stand-in: WaveClassic2x2A (variant %d) has no enemies yet and ends at once", variant);
+}

@@ -1,0 +1,10 @@
+// WaveClassicFlag: the stand-in creation.
+#include "WaveClassicFlag.h"
+
+#include "Logger.h"
+
+QEL_IMPLEMENT_CLASS(WaveClassicFlag, L"_475f212f", 0x475f212f, Wave::staticClass(), (qelFactory<WaveClassicFlag, BasicLink>))
+
+void WaveClassicFlag::local_createWave() {
+    QEL_LOG(L"stand-in: WaveClassicFlag (variant %d) has no enemies yet and ends at once", variant);
+}

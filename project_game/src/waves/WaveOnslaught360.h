@@ -1,0 +1,11 @@
+// WaveOnslaught360: a wave class whose enemies are still to come; until they do, the wave creates nothing and
+// ends at once (the controller's end-of-wave test holds on the next frame).
+#pragma once
+
+#include "Wave.h"
+
+class WaveOnslaught360 : public Wave {
+    QEL_DECLARE_CLASS()
+public:
+    void local_createWave() override;
+};

@@ -1,0 +1,234 @@
+// Players joining and leaving a network game over real UDP on loopback: the same objects on every
+// peer, the reseeded shared generator, chat, extra lives, input edges, and the four-player limit.
+#include <algorithm>
+#include <cstring>
+
+#include "GameController.h"
+#include "GameHarness.h"
+#include "GameText.h"
+#include "MyRootObject.h"
+#include "NetConnection.h"
+#include "NetHost.h"
+#include "Qel.h"
+#include "PlayerInfo.h"
+#include "PlayerObject.h"
+#include "QelNetwork.h"
+#include "TestSupport.h"
+
+using namespace gametest;
+
+namespace {
+
+std::vector<NetRole*> peers(const GameHarness& game) {
+    std::vector<NetRole*> out{game.server()};
+    for (int32_t i = 0; i < game.clientCount(); ++i) out.push_back(game.client(i));
+    return out;
+}
+
+// Every peer's census equals the server's; the first difference otherwise.
+std::string censusDifference(const GameHarness& game) {
+    const Census s = census(game.server());
+    for (int32_t i = 0; i < game.clientCount(); ++i) {
+        const std::string d = firstDifference(s, census(game.client(i)));
+        if (!d.empty()) return "client " + std::to_string(i) + ": " + d;
+    }
+    return "";
+}
+
+bool sameGenerator(NetRole* a, NetRole* b) {
+    return std::memcmp(a->netRandom.words, b->netRandom.words, sizeof(a->netRandom.words)) == 0 &&
+           a->netRandom.index == b->netRandom.index;
+}
+
+template <class Work>
+void asServer(GameHarness& game, Work work) {
+    THEROLE = game.server();
+    work();
+    THEROLE = nullptr;
+}
+
+}  // namespace
+
+TEST(NetworkGame, SecondAndThirdPlayerJoinOverUdpAndLeave) {
+    GameHarness game(1, GameHarness::UDP, NetRole::GAME_LAN);
+    ASSERT_TRUE(game.everyoneIn());
+    EXPECT_FALSE(game.server()->connection->isEmulated());
+    NetRandom before = game.server()->netRandom;
+
+    game.addClient(L"Bob");
+    game.addClient(L"Cid");
+    ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn(); }));
+    game.runFor(0.5);
+    EXPECT_EQ(censusDifference(game), "");
+    MyRootObject* root = game.root(game.server());
+    EXPECT_EQ(root->countPlayers(), 3);
+    // Numbers are the lowest free ones, each with its own colour.
+    for (int32_t i = 0; i < 3; ++i) {
+        for (NetRole* peer : peers(game)) {
+            PlayerInfo* pi = game.playerOf(i, peer);
+            ASSERT_NE(pi, nullptr) << "player " << i;
+            EXPECT_EQ(pi->playerID, i);
+            ASSERT_NE(pi->ship.get(), nullptr);
+        }
+    }
+    // Each join reseeded the shared generator alike on every peer.
+    EXPECT_NE(std::memcmp(before.words, game.server()->netRandom.words, sizeof(before.words)), 0);
+    for (NetRole* peer : peers(game)) EXPECT_TRUE(sameGenerator(game.server(), peer));
+    // The joins were announced on the clients.
+    EXPECT_EQ(game.client(0)->messageHistory.size() >= 3, true);
+
+    const uint32_t bob = game.client(1)->hostUID;
+    game.removeClient(1);
+    ASSERT_TRUE(game.runUntil([&] { return root->countPlayers() == 2; }));
+    game.runFor(0.5);
+    EXPECT_EQ(root->findPlayerInfo(bob), nullptr);
+    EXPECT_EQ(censusDifference(game), "");
+    for (NetRole* peer : peers(game)) EXPECT_EQ(game.root(peer)->countPlayers(), 2);
+}
+
+TEST(NetworkGame, ChatReachesEveryPeerCleanedAndCut) {
+    GameHarness game(3, GameHarness::UDP, NetRole::GAME_LAN);
+    ASSERT_TRUE(game.everyoneIn());
+    THEROLE = game.client(1);
+    game.playerOf(1, game.client(1))->sendChatMessage(L"hello|there\x07");
+    THEROLE = nullptr;
+    const UString expected = L"Bob: hellothere";
+    ASSERT_TRUE(game.runUntil([&] {
+        for (int32_t i = 0; i < 3; ++i) {
+            auto& h = game.client(i)->messageHistory;
+            if (std::find(h.begin(), h.end(), expected) == h.end()) return false;
+        }
+        return true;
+    }));
+    EXPECT_EQ(game.playerOf(1, game.server())->ship->lastSaid, L"hellothere");
+
+    // A chat line longer than the call carries is cut to 40 characters, never fatal.
+    THEROLE = game.client(0);
+    game.playerOf(0, game.client(0))->sendChatMessage(UString(60, L'x'));
+    THEROLE = nullptr;
+    const UString cut = L"Ann: " + UString(40, L'x');
+    ASSERT_TRUE(game.runUntil([&] {
+        auto& h = game.client(2)->messageHistory;
+        return std::find(h.begin(), h.end(), cut) != h.end();
+    }));
+}
+
+TEST(NetworkGame, PlayerNamesAreCleanedOnEveryPeer) {
+    GameHarness game(0, GameHarness::EMULATED, NetRole::GAME_LAN);
+    game.addClient(L"B|o\x1e" L"b\n");
+    ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn(); }));
+    game.run(5);
+    for (NetRole* peer : peers(game)) EXPECT_EQ(game.playerOf(0, peer)->name, L"Bob");
+}
+
+TEST(NetworkGame, ExtraLivesAtTheScoreThresholds) {
+    struct Case {
+        int32_t difficulty;
+        int32_t gain;
+        int32_t lives;
+        int32_t score;
+        int32_t nextThreshold;
+    };
+    const Case cases[] = {
+        {0, 999999, 5, 999999, 1000000},
+        {0, 1000000, 6, 1050000, 2000000},
+        {0, 2000000, 7, 2100000, 3000000},   // two thresholds in one call, each life adds 50,000
+        {2, 9999999, 5, 9999999, 10000000},
+        {2, 10000000, 6, 10050000, 20000000},
+    };
+    for (const Case& c : cases) {
+        ProfileAccess profile;
+        profile.difficulty = c.difficulty;
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN, &profile);
+        asServer(game, [&] { game.playerOf(0, game.server())->addScore(c.gain); });
+        game.runFor(0.25);
+        for (NetRole* peer : peers(game)) {
+            PlayerInfo* pi = game.playerOf(0, peer);
+            EXPECT_EQ(pi->lives, c.lives) << "gain " << c.gain;
+            EXPECT_EQ(pi->score, c.score) << "gain " << c.gain;
+            EXPECT_EQ(pi->nextExtraLifeScore, c.nextThreshold) << "gain " << c.gain;
+        }
+    }
+}
+
+TEST(NetworkGame, InputEdgesArriveOnTheServerOncePerChange) {
+    struct Case {
+        GameHarness::Transport transport;
+        int32_t gameType;
+    };
+    const Case cases[] = {{GameHarness::EMULATED, NetRole::GAME_LOCAL}, {GameHarness::UDP, NetRole::GAME_LAN}};
+    for (const Case& c : cases) {
+        GameHarness game(1, c.transport, c.gameType);
+        ASSERT_TRUE(game.everyoneIn());
+        PlayerInfo* onServer = game.playerOf(0, game.server());
+        int32_t presses = 0, releases = 0, heldFrames = 0, keys = 0;
+        auto watch = [&](int32_t frames) {
+            for (int32_t i = 0; i < frames; ++i) {
+                game.frame();
+                presses += onServer->bFirePressed;
+                releases += onServer->bFireReleased;
+                heldFrames += onServer->bFireHeld;
+                keys += onServer->inputKey == 42;
+            }
+        };
+        watch(10);
+        HeldInput in;
+        in.fire = true;
+        in.key = 42;
+        game.holdInput(0, in);
+        watch(64);   // held for a second
+        in.fire = false;
+        in.key = 0;
+        game.holdInput(0, in);
+        watch(64);
+        EXPECT_EQ(presses, 1) << "game type " << c.gameType;
+        EXPECT_EQ(releases, 1) << "game type " << c.gameType;
+        EXPECT_EQ(keys, 1) << "game type " << c.gameType;
+        EXPECT_GT(heldFrames, 50) << "game type " << c.gameType;
+        EXPECT_FALSE(onServer->bFireHeld);
+        EXPECT_GT(onServer->inputsReceived, 10);
+    }
+}
+
+TEST(NetworkGame, TwoInputsInOneFrameCompareWithTheStateBeforeTheFrame) {
+    GameHarness game(1);
+    PlayerInfo* pi = game.playerOf(0, game.server());
+    THEROLE = game.server();
+    theEngine->frameCount += 1;
+    pi->server_setInput(Vector(), Vector(), true, false, false, 0, 0);
+    pi->server_setInput(Vector(), Vector(), false, false, false, 0, 0);
+    EXPECT_FALSE(pi->bFireHeld);
+    EXPECT_FALSE(pi->bFirePressed);
+    EXPECT_FALSE(pi->bFireReleased);
+    theEngine->frameCount += 1;
+    pi->server_setInput(Vector(), Vector(), true, false, false, 5, 0);
+    EXPECT_TRUE(pi->bFirePressed);
+    EXPECT_EQ(pi->inputKey, 5);
+    // An overlay closing clears the edges and the key on the next server tick, even with input.
+    pi->bInputReset = true;
+    pi->tick(0.0, 0.0);
+    EXPECT_FALSE(pi->bFirePressed);
+    EXPECT_EQ(pi->inputKey, 0);
+    THEROLE = nullptr;
+}
+
+TEST(NetworkGame, AFifthPlayerIsRefusedWhateverTheLimitAskedFor) {
+    GameHarness game(4, GameHarness::EMULATED, NetRole::GAME_LAN, nullptr, /*maxConnections=*/16);
+    ASSERT_TRUE(game.everyoneIn());
+    EXPECT_EQ(game.server()->maxConnections, 4);
+    GameClient* fifth = game.addClient(L"Eve");
+    game.runFor(2.0);
+    EXPECT_EQ(fifth->countConnections(), 0);
+    EXPECT_NE(std::find(fifth->messageHistory.begin(), fifth->messageHistory.end(), UString(NetHost::ERRORSERVERISFULL)),
+              fifth->messageHistory.end());
+    MyRootObject* root = game.root(game.server());
+    EXPECT_EQ(root->countPlayers(), 4);
+    bool seen[4] = {};
+    for (BasicLink* link = root->playerInfoList->firstChild; link; link = link->next) {
+        const int32_t id = static_cast<PlayerInfo*>(link)->playerID;
+        ASSERT_GE(id, 0);
+        ASSERT_LT(id, 4);
+        EXPECT_FALSE(seen[id]) << id;
+        seen[id] = true;
+    }
+}
