@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ContextManager.h"
+#include "MenuTestSupport.h"
 #include "Qel.h"
 #include "TestSupport.h"
 
@@ -20,7 +21,7 @@ public:
 };
 
 TEST(ContextManager, RunsTheTopScreenAndDropsFinishedOnes) {
-    qeltest::BareEngine engine;
+    menutest::MenuFixture fixture(false);
     std::vector<std::string> log;
     ContextManager stack;
     Screen* a = new Screen(&log, "a");
@@ -39,11 +40,12 @@ TEST(ContextManager, RunsTheTopScreenAndDropsFinishedOnes) {
     EXPECT_FALSE(stack.bQuit);
 }
 
-TEST(ContextManager, EmptyStackTicksNothing) {
-    qeltest::BareEngine engine;
+TEST(ContextManager, EmptyStackTicksNothingAndQuits) {
+    menutest::MenuFixture fixture(false);
     ContextManager stack;
     stack.tickFrame();
     EXPECT_EQ(stack.getTop(), nullptr);
+    EXPECT_TRUE(stack.bQuit);
 }
 
 }  // namespace
