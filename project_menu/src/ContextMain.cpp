@@ -15,14 +15,10 @@
 #include "MenuItemLink.h"
 #include "Qel.h"
 #include "QelInput.h"
-#if __has_include("TextIds.h")
 #include "TextIds.h"
-#define MENU_TEXT(id) UString(theEngine->language->getText(TXT_##id))
-#else
-#define MENU_TEXT(id) UString(L"[" #id "]")
-#endif
 
 namespace {
+UString text(int32_t id) { return theEngine->language->getText(id); }
 // The maker's web site; the path and query name the product and version.
 constexpr const wchar_t* kWebsite = L"https://www.brindlemark.example";
 }  // namespace
@@ -32,18 +28,18 @@ ContextMain::ContextMain() {
     bConfirmEscape = 1;
     const float s = static_cast<float>(rowSpacing);
     MenuItemButton** slots[] = {&startButton, &highScoreButton, &optionsButton, &creditsButton};
-    const UString captions[] = {MENU_TEXT(STARTGAME), MENU_TEXT(HIGHSCORES), MENU_TEXT(OPTIONSDOTS), MENU_TEXT(CREDITS)};
+    const UString captions[] = {text(TXT_STARTGAME), text(TXT_HIGHSCORES), text(TXT_OPTIONSDOTS), text(TXT_CREDITS)};
     for (int32_t i = 0; i < 4; ++i) {
         *slots[i] = new MenuItemButton(captions[i], L"", 0.0f, -s * static_cast<float>(i + 1), 0.0f);
         addItem(*slots[i], i == 0);
     }
-    MenuItemLink* link = new MenuItemLink(MENU_TEXT(WEBSITE), MENU_TEXT(WEBSITEHINT), static_cast<float>(edgeX - 80),
+    MenuItemLink* link = new MenuItemLink(text(TXT_WEBSITE), text(TXT_WEBSITEHINT), static_cast<float>(edgeX - 80),
                                           static_cast<float>(-edgeY), 0.0f);
     link->setWidth(160);
     link->url = getWebsiteUrl();
     addItem(link, false);
     MenuItemCloseButton* quit =
-        new MenuItemCloseButton(MENU_TEXT(QUIT), L"", static_cast<float>(80 - edgeX), static_cast<float>(-edgeY), 0.0f);
+        new MenuItemCloseButton(text(TXT_QUIT), L"", static_cast<float>(80 - edgeX), static_cast<float>(-edgeY), 0.0f);
     quit->setWidth(160);
     addItem(quit, false);
 }

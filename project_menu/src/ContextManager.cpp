@@ -9,9 +9,7 @@
 #include "MousePointer.h"
 #include "Qel.h"
 #include "QelInput.h"
-#if __has_include("TextIds.h")
 #include "TextIds.h"
-#endif
 
 QEL_IMPLEMENT_NAMED_CLASS(ContextManager, 0xb4734c80, Context::staticClass(), (qelFactory<ContextManager, BasicLink>))
 
@@ -103,11 +101,9 @@ void ContextManager::handleEscape(Context* top) {
         return;
     }
     DialogScreen* dialog = new DialogScreen();
-#if __has_include("TextIds.h")
     dialog->message = theEngine->language->getText(TXT_CONFIRM);
     dialog->firstLabel = theEngine->language->getText(TXT_YES);
     dialog->secondLabel = theEngine->language->getText(TXT_NO);
-#endif
     dialog->pAnswer = &escapeAnswer;
     dialog->layout();
     dialog->bDone = 0;

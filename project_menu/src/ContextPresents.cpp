@@ -8,9 +8,7 @@
 #include "Logger.h"
 #include "Qel.h"
 #include "TextLabel.h"
-#if __has_include("TextIds.h")
 #include "TextIds.h"
-#endif
 
 ContextPresents::ContextPresents() {
     bDeleteOnClose = 1;
@@ -31,11 +29,7 @@ void ContextPresents::activate(bool bFirst) {
 
 void ContextPresents::tickContents(double total, double dt) {
     if (crosses(total, dt, 2.0) && theApplication && theApplication->fontMedium) {
-#if __has_include("TextIds.h")
         const UString text = theEngine->language->getText(TXT_BMPRESENTS);
-#else
-        const UString text;
-#endif
         TextLabel* label = new TextLabel(text, theApplication->fontMedium, 0xffffffffu, 0.0f, 0.0f, 0.0f);
         label->lifetime = 3.0;
         label->fadeInTime = 0.5;

@@ -19,14 +19,10 @@
 #include "TextLine.h"
 #include "TextParagraph.h"
 #include "TextSpan.h"
-#if __has_include("TextIds.h")
 #include "TextIds.h"
-#endif
 
 DialogScreen::DialogScreen() {
-#if __has_include("TextIds.h")
     firstLabel = theEngine->language->getText(TXT_OK);
-#endif
     bDeleteOnClose = 1;
 }
 

@@ -6,6 +6,7 @@
 #include "FileManager.h"
 #include "FontCodePage.h"
 #include "FontQuad.h"
+#include "Language.h"
 #include "Global.h"
 #include "Logger.h"
 #include "MemoryFile.h"
@@ -25,7 +26,7 @@ namespace {
 
 // One step of the manifest. Kinds: music stream, texture, sound, or one of the special steps.
 enum StepKind { STEP_NOTHING, STEP_MUSIC, STEP_SETTINGS, STEP_PLAY_MENU_MUSIC, STEP_TEXTURE, STEP_SOUND,
-                STEP_FONT_PAGES, STEP_FONT };
+                STEP_LANGUAGE, STEP_SET_LANGUAGE, STEP_FONT_PAGES, STEP_FONT };
 struct ManifestStep {
     StepKind kind;
     const wchar_t* name;
@@ -47,6 +48,8 @@ const ManifestStep kManifest[] = {
     {STEP_TEXTURE, L"gui-game-button", L"vindle-edition/gfx/gui/game/button.tga", Texture::FLAG_HALVE, 0, 0.0, 0},
     {STEP_SOUND, L"mouseClick", L"sfx/clickXP.ogg", 0, 2, 0.0, 0},
     {STEP_SOUND, L"pop", L"sfx/pop.ogg", 0, 3, 0.025, 0},
+    {STEP_LANGUAGE, nullptr, nullptr, 0, 0, 0.0, 0},
+    {STEP_SET_LANGUAGE, nullptr, nullptr, 0, 0, 0.0, 0},
     {STEP_FONT_PAGES, nullptr, nullptr, 0, 0, 0.0, 0},
     {STEP_FONT_PAGES, nullptr, nullptr, 0, 0, 0.0, 1},
     {STEP_FONT_PAGES, nullptr, nullptr, 0, 0, 0.0, 2},
@@ -178,12 +181,33 @@ void Loader::runStep(int32_t k) {
             sound->minRepeatInterval = s.minInterval;
             break;
         }
+        case STEP_LANGUAGE:
+            chooseLanguage();
+            break;
+        case STEP_SET_LANGUAGE:
+            theEngine->language->setLanguage(theEngine->defaultLanguage);
+            break;
         case STEP_FONT_PAGES:
             if (theApplication) loadFontPages(theApplication, s.font);
             break;
         case STEP_FONT:
             if (theApplication) loadFont(theApplication, s.font);
             break;
+    }
+}
+
+void Loader::chooseLanguage() {
+    if (theEngine->singleLanguage >= 0) {
+        theEngine->defaultLanguage = theEngine->singleLanguage;
+        QEL_LOG(L"Single language mode (%d).", theEngine->singleLanguage);
+        return;
+    }
+    QEL_LOG(L"Multilanguage mode (%d).", theEngine->defaultLanguage);
+    if (theEngine->defaultLanguage == -2) {
+        theEngine->defaultLanguage = theEngine->language->autodetectLanguage();
+    } else if (theEngine->defaultLanguage < 0) {
+        QEL_LOG(L"stand-in: no language selection screen yet; the system's language is used.");
+        theEngine->defaultLanguage = theEngine->language->autodetectLanguage();
     }
 }
 

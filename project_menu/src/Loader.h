@@ -53,4 +53,8 @@ public:
 protected:
     // The work of step k (1 .. stepCount - 2); the last step is the hand-over.
     virtual void runStep(int32_t k);
+
+private:
+    // One language only, the one chosen before, or the system's.
+    static void chooseLanguage();
 };

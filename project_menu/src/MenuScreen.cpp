@@ -78,11 +78,7 @@ void setMenuNavigationMode(int32_t mode) {
 }
 
 int32_t languageReadingOrder() {
-#if __has_include("TextIds.h")
     return theEngine->language ? theEngine->language->readingOrder() : 0;
-#else
-    return 0;
-#endif
 }
 
 void setReadingOrderPresets(int32_t readingOrder) {

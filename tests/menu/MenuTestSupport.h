@@ -4,9 +4,14 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "FileManager.h"
+#include "ContextManager.h"
 #include "Global.h"
+#include "Language.h"
+#include "Camera.h"
 #include "Loader.h"
 #include "Qel.h"
 #include "QelInput.h"
@@ -27,6 +32,13 @@ inline UString archivePath() {
     return utf8ToWide((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "KR7Vindledemo.dat").string());
 }
 
+// An input object that never touches the system mouse.
+class QuietInput : public QelInput {
+protected:
+    void warpMouse(int32_t, int32_t) override {}
+    void hideSystemCursor() override {}
+};
+
 // The bare engine, theApplication and the registered menu resources; an input object that the
 // test drives through its key tables and touches.
 class MenuFixture {
@@ -34,7 +46,12 @@ public:
     explicit MenuFixture(bool withFonts = true) {
         theEngine->hq2x = 1;
         theEngine->fileManager->useWad(archivePath());
-        theEngine->input = new QelInput();
+        theEngine->input = new QuietInput();
+        if (!theEngine->language) {
+            theEngine->language = new Language();
+            ownLanguage = true;
+        }
+        theEngine->language->setLanguage(0);
         theApplication = &app;
         app.resourceHolder = new QelBase();
         Loader::textureRes(L"gui-game-progressBar",
@@ -51,12 +68,61 @@ public:
         theApplication = nullptr;
         delete theEngine->input;
         theEngine->input = nullptr;
+        if (ownLanguage) {
+            delete theEngine->language;
+            theEngine->language = nullptr;
+        }
     }
     MenuFixture(const MenuFixture&) = delete;
     MenuFixture& operator=(const MenuFixture&) = delete;
 
     qeltest::BareEngine engine;   // built first, gone last
     TestApplication app;
+    bool ownLanguage = false;
+};
+
+// A screen stack run frame by frame as the engine would, with the input driven like a player:
+// keys held or tapped, the mouse moved and clicked in window pixels (800 x 480, y down).
+class StackHarness : public MenuFixture {
+public:
+    explicit StackHarness(bool withFonts = true) : MenuFixture(withFonts) {
+        app.contextManager = new ContextManager();
+        stack = app.contextManager;
+    }
+    QelInput* input() const { return theEngine->input; }
+    // One ticking frame: the input's update, then the stack.
+    void frame() {
+        ++theEngine->frameCount;
+        input()->update();
+        stack->tickFrame();
+        input()->advanceTypedChar();
+    }
+    void frames(int32_t n) {
+        for (int32_t i = 0; i < n; ++i) frame();
+    }
+    void holdKey(int32_t code) { input()->eventKeys[code] = 1; }
+    void releaseKey(int32_t code) { input()->eventKeys[code] = 0; }
+    // Down in one frame, up in the next.
+    void tapKey(int32_t code) {
+        holdKey(code);
+        frame();
+        releaseKey(code);
+        frame();
+    }
+    // Window pixels of a screen point (pointer coordinates, y up).
+    static int32_t windowX(const Vector& p) { return static_cast<int32_t>(p.x); }
+    static int32_t windowY(const Vector& p) { return static_cast<int32_t>(480.0f - p.y); }
+    void moveMouse(const Vector& screen) { input()->handleMouseMotion(windowX(screen), windowY(screen)); }
+    // Mouse down in one frame, up in the next, at a screen point.
+    void click(const Vector& screen) {
+        moveMouse(screen);
+        frame();
+        input()->handleMouseButtonDown(windowX(screen), windowY(screen), 0);
+        frame();
+        input()->handleMouseButtonUp(windowX(screen), windowY(screen), 0);
+        frame();
+    }
+    ContextManager* stack = nullptr;
 };
 
 }  // namespace menutest
