@@ -32,10 +32,11 @@ inline UString archivePath() {
     return utf8ToWide((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "KR7Vindledemo.dat").string());
 }
 
-// An input object that never touches the system mouse.
+// An input object that never touches the system mouse; a warp reaches it as the motion event
+// the system would send.
 class QuietInput : public QelInput {
 protected:
-    void warpMouse(int32_t, int32_t) override {}
+    void warpMouse(int32_t x, int32_t y) override { onMouseMotion(x, y); }
     void hideSystemCursor() override {}
 };
 
