@@ -13,6 +13,7 @@
 #include "MenuItemButton.h"
 #include "MenuItemCloseButton.h"
 #include "MenuItemLink.h"
+#include "PlayerGreeting.h"
 #include "Qel.h"
 #include "QelInput.h"
 #include "TextIds.h"
@@ -42,6 +43,8 @@ ContextMain::ContextMain() {
         new MenuItemCloseButton(text(TXT_QUIT), L"", static_cast<float>(80 - edgeX), static_cast<float>(-edgeY), 0.0f);
     quit->setWidth(160);
     addItem(quit, false);
+    // The current player's name at the centre; it also asks for one while there is none.
+    addItem(new PlayerGreeting(), false);
 }
 
 ContextMain::~ContextMain() = default;
