@@ -1,5 +1,10 @@
-// GameGlobal: the game's additions to the application object come with the game's screens.
+// GameGlobal: the one screen the game adds at start-up is its main menu.
 #include "GameGlobal.h"
+
+#include "ContextManager.h"
+#include "GameContextMain.h"
 
 GameGlobal::GameGlobal() = default;
 GameGlobal::~GameGlobal() = default;
+
+void GameGlobal::createMenus() { contextManager->push(new GameContextMain()); }

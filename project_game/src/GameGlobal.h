@@ -1,5 +1,6 @@
 // GameGlobal: the game's application object, the game's subclass of the menu framework's Global.
-// The main loop creates it right after the engine object and deletes it before the engine.
+// The main loop creates it right after the engine object and deletes it before the engine. It
+// puts the game's main menu on the stack.
 #pragma once
 
 #include "Global.h"
@@ -8,4 +9,6 @@ class GameGlobal : public Global {
 public:
     GameGlobal();
     ~GameGlobal() override;
+
+    void createMenus() override;
 };

@@ -56,7 +56,7 @@ void deleteQEL() {
 
 void exitApplication() {
     if (!theApplication) return;
-    const UString link = theApplication->pendingWebLink;
+    const UString link = theApplication->pendingUrl;
     deleteQEL();
     if (link.empty()) return;
     openWebLink(link);

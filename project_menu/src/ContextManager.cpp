@@ -1,46 +1,144 @@
-// ContextManager: stack upkeep before each tick; only the top screen ticks and renders.
+// ContextManager: stack upkeep, the two layers over the top screen and the generic closing rules.
 #include "ContextManager.h"
 
+#include "DialogScreen.h"
 #include "EventManager.h"
+#include "HyperspaceRing.h"
+#include "KeyCodes.h"
+#include "Language.h"
+#include "MousePointer.h"
 #include "Qel.h"
+#include "QelInput.h"
+#include "TextIds.h"
 
 QEL_IMPLEMENT_NAMED_CLASS(ContextManager, 0xb4734c80, Context::staticClass(), (qelFactory<ContextManager, BasicLink>))
 
-ContextManager::ContextManager() = default;
-ContextManager::~ContextManager() = default;
+namespace {
 
-void ContextManager::push(Context* screen) { addTail(screen); }
+// The fire bindings that close fire-closing screens: both players' fire keys, then both pads'
+// first buttons (the defaults of the settings record).
+constexpr int32_t kFireCodes[] = {DIK_SPACE, DIK_LSHIFT, 256 + KeyCodes::JOY_BUTTON0, 304 + KeyCodes::JOY_BUTTON0};
+
+bool newlyPressed(int32_t code) {
+    const QelInput* in = theEngine->input;
+    return in && in->keys[code] && !in->previousKeys[code];
+}
+
+void releaseCapture() {
+    if (theEngine->eventManager) theEngine->eventManager->setCapture(nullptr);
+}
+
+}  // namespace
+
+ContextManager::ContextManager() {
+    pointerLayer = new Context();
+    mousePointer = new MousePointer();
+    pointerLayer->addTail(mousePointer);
+    ringLayer = new Context();
+    hyperspaceRing = new HyperspaceRing();
+    ringLayer->addTail(hyperspaceRing);
+}
+
+ContextManager::~ContextManager() {
+    delete pointerLayer;
+    pointerLayer = nullptr;
+    delete ringLayer;
+    ringLayer = nullptr;
+    mousePointer = nullptr;
+    hyperspaceRing = nullptr;
+    // Screens still on the stack (at shut-down or a restart) run their destructors, top first.
+    activeScreen = topScreen = nullptr;
+    while (Context* top = getTop()) {
+        remove(top);
+        top->destroy();
+    }
+}
+
+void ContextManager::push(Context* screen) {
+    screen->bDone = 0;
+    addTail(screen);
+}
 
 Context* ContextManager::getTop() const { return static_cast<Context*>(lastChild); }
 
-void ContextManager::updateTop() {
-    while (Context* top = getTop()) {
-        if (!top->bDone) break;
+QelBase* ContextManager::pick(int32_t& skip) {
+    Context* top = getTop();
+    return top ? top->pick(skip) : nullptr;
+}
+
+bool ContextManager::popClosedScreens() {
+    for (;;) {
+        Context* top = getTop();
+        if (!top) {
+            bQuit = true;
+            return false;
+        }
+        if (!top->bDone) return true;
         remove(top);
-        if (top == activeTop.get()) activeTop.set(nullptr);
         top->deactivate(true);
-        if (theEngine->eventManager) theEngine->eventManager->setCapture(nullptr);
+        releaseCapture();
+        if (top == activeScreen) activeScreen = nullptr;
+        if (top == topScreen) topScreen = nullptr;
         if (top->bDeleteOnClose) top->destroy();
     }
-    Context* top = getTop();
-    if (top != activeTop.get()) {
-        if (activeTop) activeTop->deactivate(false);
-        activeTop.set(top);
-        if (top) {
-            top->activate(top->bFirstActivation != 0);
-            top->bFirstActivation = 0;
+}
+
+void ContextManager::activateTop(Context* top) {
+    if (top == activeScreen) return;
+    if (activeScreen) activeScreen->deactivate(false);
+    releaseCapture();
+    const bool first = top->bFirstActivation != 0;
+    top->activate(first);
+    top->bFirstActivation = 0;
+    hyperspaceRing->targetProgress = 0.0f;
+    activeScreen = top;
+}
+
+void ContextManager::handleEscape(Context* top) {
+    if (!top->bCloseOnEscape || !newlyPressed(DIK_ESCAPE)) return;
+    if (!top->bConfirmEscape) {
+        top->bDone = 1;
+        return;
+    }
+    DialogScreen* dialog = new DialogScreen();
+    dialog->message = theEngine->language->getText(TXT_CONFIRM);
+    dialog->firstLabel = theEngine->language->getText(TXT_YES);
+    dialog->secondLabel = theEngine->language->getText(TXT_NO);
+    dialog->pAnswer = &escapeAnswer;
+    dialog->layout();
+    dialog->bDone = 0;
+    addTail(dialog);
+}
+
+void ContextManager::handleFire(Context* top) {
+    if (!top->bCloseOnKeys) return;
+    for (const int32_t code : kFireCodes)
+        if (newlyPressed(code)) {
+            top->bDone = 1;
+            return;
         }
+    if (theEngine->input && theEngine->input->isAnyButtonDown()) top->bDone = 1;
+}
+
+void ContextManager::tickContents(double, double) {
+    if (!popClosedScreens()) return;
+    Context* top = getTop();
+    topScreen = top;
+    activateTop(top);
+    pointerLayer->tickFrame();
+    ringLayer->tickFrame();
+    top->tickFrame();
+    handleEscape(top);
+    handleFire(top);
+    if (escapeAnswer == 0) {
+        if (Context* beneath = static_cast<Context*>(top->prev)) beneath->bDone = 1;
+        escapeAnswer = -1;
     }
 }
 
-void ContextManager::tickFrame() {
-    updateTop();
-    Context* top = getTop();
-    if (!top) return;
-    if (top->pointer) top->pointer->tick(top->totalTime, top->deltaTime);
-    top->tickFrame();
-}
-
-void ContextManager::renderFrame() {
-    if (Context* top = getTop()) top->renderFrame();
+void ContextManager::renderContents() {
+    if (!topScreen || !getTop()) return;
+    topScreen->renderFrame();
+    if (topScreen->bShowPointer && theEngine->bHasFocus) pointerLayer->renderFrame();
+    ringLayer->renderFrame();
 }

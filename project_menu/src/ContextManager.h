@@ -1,10 +1,15 @@
-// ContextManager: the screen stack. Its screens are its children, the last child being the top
-// screen; it removes screens that are done, activates and deactivates them as the top changes,
-// and ticks and renders the top screen. Its quit flag ends the program after the frame.
+// ContextManager: the screen stack, the one context the engine ticks and renders. Its screens are
+// its children, the last child being the top; only the top is activated, ticked, drawn and
+// offered pointer events. Closed screens are popped from the top (and deleted when they ask for
+// it); Escape closes the top or asks first, fire keys and presses close screens that want it.
+// Over the top screen it draws the shared mouse pointer and the hyperspace ring. The stack owns
+// every screen still on it when it is destroyed and deletes them then.
 #pragma once
 
 #include "Context.h"
-#include "ObjectLinkOf.h"
+
+class HyperspaceRing;
+class MousePointer;
 
 class ContextManager : public Context {
     QEL_DECLARE_CLASS()
@@ -12,19 +17,28 @@ public:
     ContextManager();
     ~ContextManager() override;
 
-    void tickFrame() override;
-    void renderFrame() override;
+    void tickContents(double total, double dt) override;
+    void renderContents() override;
+    QelBase* pick(int32_t& skip) override;
 
-    // Puts a screen on top of the stack; the stack owns it from now on.
+    // Puts a screen on top of the stack; the stack owns it from now on. Activation follows in
+    // the next tick.
     void push(Context* screen);
     Context* getTop() const;
 
     bool bQuit = false;
+    Context* pointerLayer = nullptr;          // owned; holds the mouse pointer
+    MousePointer* mousePointer = nullptr;     // child of pointerLayer
+    Context* ringLayer = nullptr;             // owned; holds the ring
+    HyperspaceRing* hyperspaceRing = nullptr; // child of ringLayer
+    Context* activeScreen = nullptr;          // last activated, not yet deactivated
+    Context* topScreen = nullptr;             // the top found by the latest tick
+    int32_t escapeAnswer = -1;                // the Escape confirmation: -1 none, 0 yes, 1 no
 
 private:
-    // Drops finished screens and tells screens when they become or stop being the top.
-    void updateTop();
-
-    // The screen that was last activated; empties itself should that screen be destroyed.
-    ObjectLinkOf<Context> activeTop{this};
+    // Pops closed tops; false when the stack ran empty (and quits).
+    bool popClosedScreens();
+    void activateTop(Context* top);
+    void handleEscape(Context* top);
+    void handleFire(Context* top);
 };

@@ -1,7 +1,10 @@
 // Global: start-up of the application object and the settings steps that reach into the engine.
 #include "Global.h"
 
+#include "ContextErrorReport.h"
+#include "ContextLogo.h"
 #include "ContextManager.h"
+#include "ContextPresents.h"
 #include "ErrorManager.h"
 #include "FileManager.h"
 #include "Folders.h"
@@ -11,6 +14,8 @@
 #include "QelBase.h"
 #include "QelGraphics.h"
 #include "RuntimeClassManager.h"
+#include "Texture.h"
+#include "TimeKeeper.h"
 
 Global* theApplication = nullptr;
 
@@ -25,27 +30,35 @@ Global::~Global() {
     saveUserData();
 }
 
+UString Global::getDataFileName() { return UString(kProductId) + L".dat"; }
+UString Global::getDataFilePath() { return getDataFolder() + getDataFileName(); }
+
 void Global::initPreLoader() {
     RuntimeClassManager* m = RuntimeClassManager::getInstance();
     m->buildClassArray();
     QEL_ASSERT(!m->bBadClasses);
     resourceHolder = new QelBase();
-    // The loader's font step, while the rest of the loader is to come: only with the archive there.
-    // Double-resolution art lives in the archive of the same name with ".hq2x".
-    const UString archive = getDataFolder() + kProductId + L".dat";
-    if (fileExists(theEngine->hq2x == 2 ? archive + L".hq2x" : archive)) {
-        theEngine->fileManager->useWad(archive);
-        Loader::loadFonts(this);
-    }
+    theEngine->fileManager->useWad(getDataFilePath());
+    Loader::textureRes(L"gui-game-progressBar",
+                       new Texture(L"vindle-edition/gfx/gui/game/progressbar.tga", Texture::FLAG_HALVE));
+    Loader::textureRes(L"mousePointer", new Texture(L"gfx/gui/game/mousepointer.tga", 0));
     contextManager = new ContextManager();
-    applySettings();
+    contextManager->push(new Loader());
 }
 
-void Global::applySettings() {
+void Global::initPostLoader() {
+    createMenus();
+    contextManager->push(new ContextPresents());
+    contextManager->push(new ContextLogo());
+    if (ContextErrorReport::isReportPending()) contextManager->push(new ContextErrorReport());
+    QEL_LOG(L"Global initialization complete at t=%.3lf sec.", theEngine->timeKeeper->getTime());
+}
+
+void Global::applySettings(int32_t width, int32_t height) {
     theEngine->frameTimer.start(1.0 / kMaxFrameRate);
     if (QelGraphics* g = theEngine->graphics)
-        g->changePresentationParameters(g->videoModeWidth, g->videoModeHeight, g->bFullScreen, g->bAllowLetterbox,
-                                        g->bBilinearFilter, g->bUseVSync);
+        g->changePresentationParameters(width < 0 ? g->videoModeWidth : width, height < 0 ? g->videoModeHeight : height,
+                                        g->bFullScreen, g->bAllowLetterbox, g->bBilinearFilter, g->bUseVSync);
 }
 
 void Global::saveUserData() {

@@ -1,7 +1,10 @@
 // Global: the application object's base, one per run (theApplication). Owns the screen stack
-// that every frame ticks and renders, and the web link the player chose on the way out. The game
-// derives its own application object from it.
+// that every frame ticks and renders, the resource holder that owns every loaded resource, the
+// five fonts' pointers and the web page to open after shut-down. Runs the two halves of start-up
+// around the loader; the game derives its own application object and supplies its main menu.
 #pragma once
+
+#include <cstdint>
 
 #include "GameConfiguration.h"
 #include "ProfileManager.h"
@@ -14,17 +17,26 @@ class QelBase;
 class Global {
 public:
     Global();
-    // Deletes the screens, then saves the player's data.
+    // Deletes the screens (still on the stack or not), then the resources, then saves.
     virtual ~Global();
     Global(const Global&) = delete;
     Global& operator=(const Global&) = delete;
 
-    // Once, right after construction: finalises the class registry and builds the screen stack.
+    // Once, right after construction: the class registry, the data archive, the pointer and
+    // progress-bar textures, the screen stack with the loader on it.
     virtual void initPreLoader();
-    // Applies the player's settings to the engine: frame rate and presentation.
-    virtual void applySettings();
+    // Once, by the loader's last step: the game's main menu, then the opening screens over it.
+    virtual void initPostLoader();
+    // Pushes the game's main menu.
+    virtual void createMenus() = 0;
+    // Applies the player's settings to the engine: frame rate and presentation; -1 keeps a size.
+    virtual void applySettings(int32_t width = -1, int32_t height = -1);
     // Saves the player's data and the engine's configuration.
     virtual void saveUserData();
+
+    // The data archive: "KR7Vindledemo.dat" in the executable's folder.
+    static UString getDataFileName();
+    static UString getDataFilePath();
 
     static constexpr double kMaxFrameRate = 60.0;
 
@@ -34,15 +46,15 @@ public:
     ProfileManager profileManager;
 
     ContextManager* contextManager = nullptr;   // the screen stack, owned
-    // Holder of the loaded resources (glyph textures, code-point tables, the fonts); owned.
+    // Holder of the loaded resources (textures, sounds, glyph pages, the fonts); owned.
     QelBase* resourceHolder = nullptr;
-    // The quad fonts, children of resourceHolder; null until the data archive has been read.
+    // The quad fonts, children of resourceHolder; null until the loader's font steps.
     FontQuad* fontTiny = nullptr;
     FontQuad* fontSmall = nullptr;
     FontQuad* fontSmallOutline = nullptr;
     FontQuad* fontMedium = nullptr;
     FontQuad* fontLarge = nullptr;
-    UString pendingWebLink;                     // opened after shut-down when not empty
+    UString pendingUrl;                         // opened after shut-down when not empty
     // Row of the high-score table that the last finished game entered, highlighted by the
     // high-score screen; -1 for none.
     int32_t newHighScoreIndex = -1;

@@ -1,17 +1,85 @@
-// Loader: glyph textures and tables registered by name, then the fonts made with their metrics.
+// Loader: the step driver, the manifest of what the menus need, and the registering operations.
 #include "Loader.h"
 
+#include "ContextManager.h"
 #include "ErrorManager.h"
 #include "FileManager.h"
 #include "FontCodePage.h"
 #include "FontQuad.h"
+#include "Language.h"
 #include "Global.h"
+#include "Logger.h"
 #include "MemoryFile.h"
+#include "ProgressBar.h"
 #include "Qel.h"
+#include "QelAudio.h"
+#include "QelGraphics.h"
 #include "ResourceManager.h"
+#include "Skin.h"
+#include "Sound.h"
+#include "SoundGroup.h"
+#include "SoundStream.h"
 #include "Texture.h"
+#include "TimeKeeper.h"
 
 namespace {
+
+// One step of the manifest. Kinds: music stream, texture, sound, or one of the special steps.
+enum StepKind { STEP_NOTHING, STEP_MUSIC, STEP_SETTINGS, STEP_PLAY_MENU_MUSIC, STEP_TEXTURE, STEP_SOUND,
+                STEP_LANGUAGE, STEP_SET_LANGUAGE, STEP_FONT_PAGES, STEP_FONT };
+struct ManifestStep {
+    StepKind kind;
+    const wchar_t* name;
+    const wchar_t* file;
+    int32_t flags;          // texture flags; sound and music: Sound::LOOP
+    int32_t channels;       // sounds: most simultaneous playbacks
+    double minInterval;     // sounds: seconds between two starts
+    int32_t font;           // font steps: which font
+};
+
+// What the shell and its screens need, in loading order; the last step (the hand-over) follows.
+const ManifestStep kManifest[] = {
+    {STEP_NOTHING, nullptr, nullptr, 0, 0, 0.0, 0},
+    {STEP_MUSIC, L"musicMenu", L"sfx/music/KR7Theme.ogg", SoundStream::LOOP, 0, 0.0, 0},
+    {STEP_SETTINGS, nullptr, nullptr, 0, 0, 0.0, 0},
+    {STEP_PLAY_MENU_MUSIC, nullptr, nullptr, 0, 0, 0.0, 0},
+    {STEP_TEXTURE, L"bmstudios", L"gfx/system/bmstudios.tga", 0, 0, 0.0, 0},
+    {STEP_TEXTURE, L"gui-game-editbox", L"vindle-edition/gfx/gui/game/editbox.tga", Texture::FLAG_HALVE, 0, 0.0, 0},
+    {STEP_TEXTURE, L"gui-game-button", L"vindle-edition/gfx/gui/game/button.tga", Texture::FLAG_HALVE, 0, 0.0, 0},
+    {STEP_SOUND, L"mouseClick", L"sfx/clickXP.ogg", 0, 2, 0.0, 0},
+    {STEP_SOUND, L"pop", L"sfx/pop.ogg", 0, 3, 0.025, 0},
+    {STEP_LANGUAGE, nullptr, nullptr, 0, 0, 0.0, 0},
+    {STEP_SET_LANGUAGE, nullptr, nullptr, 0, 0, 0.0, 0},
+    {STEP_FONT_PAGES, nullptr, nullptr, 0, 0, 0.0, 0},
+    {STEP_FONT_PAGES, nullptr, nullptr, 0, 0, 0.0, 1},
+    {STEP_FONT_PAGES, nullptr, nullptr, 0, 0, 0.0, 2},
+    {STEP_FONT_PAGES, nullptr, nullptr, 0, 0, 0.0, 3},
+    {STEP_FONT_PAGES, nullptr, nullptr, 0, 0, 0.0, 4},
+    {STEP_FONT, nullptr, nullptr, 0, 0, 0.0, 0},
+    {STEP_FONT, nullptr, nullptr, 0, 0, 0.0, 1},
+    {STEP_FONT, nullptr, nullptr, 0, 0, 0.0, 2},
+    {STEP_FONT, nullptr, nullptr, 0, 0, 0.0, 3},
+    {STEP_FONT, nullptr, nullptr, 0, 0, 0.0, 4},
+};
+constexpr int32_t kManifestSteps = static_cast<int32_t>(sizeof kManifest / sizeof kManifest[0]);
+
+// The five fonts: names, glyph pages and metrics.
+struct FontSpec {
+    FontQuad* Global::*slot;
+    const wchar_t* name;
+    const wchar_t* textureBase;
+    const wchar_t* fileBase;
+    int32_t spaceWidth, defaultSpacing, upperLine, lowerLine;
+    bool clearWhite, useCache, scaleToDrawable;
+};
+const FontSpec kFonts[Loader::kFontCount] = {
+    {&Global::fontTiny, L"fontTiny", L"fontTinyTex", L"font-tiny", 3, 1, 0, 0, true, true, true},
+    {&Global::fontSmall, L"fontSmall", L"fontSmallTex", L"font-small", 3, 1, 2, 4, true, true, true},
+    {&Global::fontSmallOutline, L"fontSmallOutline", L"fontSmallOutlineTex", L"font-small-outline", 3, -1, 3, 5, false,
+     true, true},
+    {&Global::fontMedium, L"fontMedium", L"fontMediumTex", L"font-medium", 6, 0, 3, 5, true, true, false},
+    {&Global::fontLarge, L"fontLarge", L"fontLargeTex", L"font-large", 16, 1, 5, 11, false, false, false},
+};
 
 // Registers one numbered series; returns how many textures it found.
 int32_t registerSeries(Global* app, const UString& namePattern, const UString& base, const UString& filePattern,
@@ -33,6 +101,142 @@ int32_t registerSeries(Global* app, const UString& namePattern, const UString& b
 
 }  // namespace
 
+Loader::Loader() {
+    QEL_LOG(L"Loading resources...");
+    bDeleteOnClose = 1;
+    bCloseOnEscape = 0;
+    bShowPointer = 0;
+    bHideFrameRate = 1;
+    clearColor = 0xff000000u;
+    progressBar = new ProgressBar(static_cast<Texture*>(theEngine->resourceManager->find(L"gui-game-progressBar", true)),
+                                  0, 1, false);
+    if (theEngine->bEnableDelayedLoad) progressBar->bHidden = true;
+    addTail(progressBar);
+    stepCount = loadStuff(true);
+}
+
+Loader::~Loader() = default;
+
+void Loader::tickContents(double total, double dt) {
+    Context::tickContents(total, dt);
+    const double deadline = theEngine->timeKeeper->getTime() + 0.25;
+    for (;;) {
+        if (!(theEngine->timeKeeper->getTime() < deadline)) return;
+        const int32_t n = loadStuff(false);
+        progressBar->setFraction(static_cast<float>(n) / static_cast<float>(stepCount));
+        if (bYield) {
+            bYield = 0;
+            return;
+        }
+        if (!theApplication || !theApplication->contextManager || theApplication->contextManager->getTop() != this) {
+            bYield = 1;
+            return;
+        }
+    }
+}
+
+int32_t Loader::loadStuff(bool countOnly) {
+    const int32_t last = kManifestSteps;   // the hand-over
+    if (countOnly) return last + 1;
+    if (step <= 0) {
+        step = 1;
+        return 1;
+    }
+    if (step < last) {
+        const int32_t k = step;
+        step = k + 1;
+        runStep(k);
+        return k + 1;
+    }
+    if (step == last) {
+        step = last + 1;
+        if (theApplication) theApplication->initPostLoader();
+        bDone = 1;
+    }
+    return last + 1;
+}
+
+void Loader::runStep(int32_t k) {
+    const ManifestStep& s = kManifest[k];
+    switch (s.kind) {
+        case STEP_NOTHING:
+            break;
+        case STEP_MUSIC:
+            addRes(s.name, new SoundStream(s.file, s.flags));
+            break;
+        case STEP_SETTINGS:
+            if (theApplication) theApplication->applySettings();
+            bYield = 1;
+            break;
+        case STEP_PLAY_MENU_MUSIC:
+            if (theEngine->audio)
+                theEngine->audio->playMusic(static_cast<SoundStream*>(theEngine->resourceManager->find(L"musicMenu", true)));
+            break;
+        case STEP_TEXTURE:
+            textureRes(s.name, new Texture(s.file, s.flags));
+            break;
+        case STEP_SOUND: {
+            Sound* sound = new Sound(s.file, s.flags, s.channels);
+            addRes(s.name, sound);
+            sound->minRepeatInterval = s.minInterval;
+            break;
+        }
+        case STEP_LANGUAGE:
+            chooseLanguage();
+            break;
+        case STEP_SET_LANGUAGE:
+            theEngine->language->setLanguage(theEngine->defaultLanguage);
+            break;
+        case STEP_FONT_PAGES:
+            if (theApplication) loadFontPages(theApplication, s.font);
+            break;
+        case STEP_FONT:
+            if (theApplication) loadFont(theApplication, s.font);
+            break;
+    }
+}
+
+void Loader::chooseLanguage() {
+    if (theEngine->singleLanguage >= 0) {
+        theEngine->defaultLanguage = theEngine->singleLanguage;
+        QEL_LOG(L"Single language mode (%d).", theEngine->singleLanguage);
+        return;
+    }
+    QEL_LOG(L"Multilanguage mode (%d).", theEngine->defaultLanguage);
+    if (theEngine->defaultLanguage == -2) {
+        theEngine->defaultLanguage = theEngine->language->autodetectLanguage();
+    } else if (theEngine->defaultLanguage < 0) {
+        QEL_LOG(L"stand-in: no language selection screen yet; the system's language is used.");
+        theEngine->defaultLanguage = theEngine->language->autodetectLanguage();
+    }
+}
+
+void Loader::addRes(const UString& name, QelBase* resource) {
+    theApplication->resourceHolder->addChild(resource);
+    theEngine->resourceManager->addResource(name, resource);
+}
+
+void Loader::textureRes(const UString& name, Texture* texture) {
+    addRes(name, texture);
+    for (size_t i = 0; i < texture->skins.size(); ++i)
+        theEngine->resourceManager->addResource(formatString(L"%s:%d", name.c_str(), static_cast<int32_t>(i)),
+                                                texture->skins[i]);
+}
+
+void Loader::soundGroupRes(const UString& groupName, const UString& baseName, double minInterval) {
+    SoundGroup* group = new SoundGroup();
+    group->interval = minInterval;
+    addRes(groupName, group);
+    int32_t i = 0;
+    while (Sound* sound = static_cast<Sound*>(
+               theEngine->resourceManager->find(formatString(L"%s%d", baseName.c_str(), i + 1), false))) {
+        group->add(sound);
+        ++i;
+    }
+    QEL_ASSERT(i>0);
+    QEL_LOG(L"Creating sound group '%s' (%d sounds).", groupName.c_str(), i);
+}
+
 void Loader::fontRes(Global* app, const UString& textureBase, const UString& prefix, const UString& fileBase,
                      const UString& codePage) {
     const UString page = codePage.empty() ? FontCodePage::languageCodePage : codePage;
@@ -53,44 +257,37 @@ void Loader::fontRes(Global* app, const UString& textureBase, const UString& pre
     ErrorManager::error(L"Could not find any 8-bit glyphs for font '%s'", textureBase.c_str());
 }
 
+void Loader::loadFontPages(Global* app, int32_t n) {
+    const FontSpec& s = kFonts[n];
+    fontRes(app, s.textureBase, L"", s.fileBase, L"");
+}
+
+void Loader::loadFont(Global* app, int32_t n) {
+    const FontSpec& s = kFonts[n];
+    FontQuad* font = new FontQuad();
+    font->spaceWidth = s.spaceWidth;
+    font->defaultSpacing = (s.slot == &Global::fontMedium && theEngine->hq2x == 2) ? 1 : s.defaultSpacing;
+    font->fontUppercaseLineRaw = s.upperLine;
+    font->fontLowercaseLineRaw = s.lowerLine;
+    font->bCacheClearWhite = s.clearWhite;
+    font->bUseCache = s.useCache;
+    if (s.slot == &Global::fontTiny) {
+        font->name = s.textureBase;
+        font->addSourceTexture(static_cast<Texture*>(theEngine->resourceManager->find(L"fontTinyTex1", true)), 33);
+    } else {
+        font->loadTextures(s.textureBase);
+    }
+    if (s.scaleToDrawable) font->enableScaleToDrawable();
+    if (s.slot != &Global::fontTiny) font->setupCompositeChars();
+    font->finishLoading();
+    app->*s.slot = font;
+    app->resourceHolder->addChild(font);
+    theEngine->resourceManager->addResource(s.name, font);
+}
+
 void Loader::loadFonts(Global* app) {
-    struct Spec {
-        FontQuad** slot;
-        const wchar_t* name;
-        const wchar_t* textureBase;
-        const wchar_t* fileBase;
-        int32_t spaceWidth, defaultSpacing, upperLine, lowerLine;
-        bool clearWhite, useCache, scaleToDrawable;
-    };
-    const int32_t mediumSpacing = theEngine->hq2x == 2 ? 1 : 0;
-    const Spec specs[] = {
-        {&app->fontTiny, L"fontTiny", L"fontTinyTex", L"font-tiny", 3, 1, 0, 0, true, true, true},
-        {&app->fontSmall, L"fontSmall", L"fontSmallTex", L"font-small", 3, 1, 2, 4, true, true, true},
-        {&app->fontSmallOutline, L"fontSmallOutline", L"fontSmallOutlineTex", L"font-small-outline", 3, -1, 3, 5, false,
-         true, true},
-        {&app->fontMedium, L"fontMedium", L"fontMediumTex", L"font-medium", 6, mediumSpacing, 3, 5, true, true, false},
-        {&app->fontLarge, L"fontLarge", L"fontLargeTex", L"font-large", 16, 1, 5, 11, false, false, false},
-    };
-    for (const Spec& s : specs) {
-        fontRes(app, s.textureBase, L"", s.fileBase, L"");
-        FontQuad* font = new FontQuad();
-        font->spaceWidth = s.spaceWidth;
-        font->defaultSpacing = s.defaultSpacing;
-        font->fontUppercaseLineRaw = s.upperLine;
-        font->fontLowercaseLineRaw = s.lowerLine;
-        font->bCacheClearWhite = s.clearWhite;
-        font->bUseCache = s.useCache;
-        if (s.slot == &app->fontTiny) {
-            font->name = s.textureBase;
-            font->addSourceTexture(static_cast<Texture*>(theEngine->resourceManager->find(L"fontTinyTex1", true)), 33);
-        } else {
-            font->loadTextures(s.textureBase);
-        }
-        if (s.scaleToDrawable) font->enableScaleToDrawable();
-        if (s.slot != &app->fontTiny) font->setupCompositeChars();
-        font->finishLoading();
-        *s.slot = font;
-        app->resourceHolder->addChild(font);
-        theEngine->resourceManager->addResource(s.name, font);
+    for (int32_t n = 0; n < kFontCount; ++n) {
+        loadFontPages(app, n);
+        loadFont(app, n);
     }
 }

@@ -51,10 +51,10 @@ QelGraphics::QelGraphics() {
 
     QEL_LOG(L"Available fullscreen resolutions:");
     const int display_mode_count = SDL_GetNumDisplayModes(0);
-    QEL_SDL_ASSERT(display_mode_count>0);
+    // Zero or an error when the display lists no mode: the choice falls back to the desktop size.
     for (int i = 0; i < display_mode_count; ++i) {
         SDL_DisplayMode mode;
-        QEL_SDL_ASSERT(SDL_GetDisplayMode(0,i,&mode)==0);
+        if (SDL_GetDisplayMode(0, i, &mode) != 0) continue;
         const char* formatName = SDL_GetPixelFormatName(mode.format);
         QEL_LOG(L"\tFound: %dx%d %dbpp %s", mode.w, mode.h, static_cast<int>((mode.format >> 8) & 0xff),
                 utf8ToWide(formatName ? formatName : "").c_str());

@@ -216,7 +216,7 @@ void QelInput::update() {
 
     if (bTrackKeyboard) {
         std::memcpy(previousKeys, keys, sizeof keys);
-        std::memcpy(keys, eventKeys, sizeof keys);
+        for (int32_t code = 0; code < KeyCodes::KEY_COUNT; ++code) keys[code] = eventKeys[code] | tappedKeys[code];
         const bool shift = keys[DIK_LSHIFT] || keys[DIK_RSHIFT];
         const bool control = keys[DIK_LCONTROL] || keys[DIK_RCONTROL];
         const bool alt = keys[DIK_LMENU] || keys[DIK_RMENU];
@@ -229,6 +229,7 @@ void QelInput::update() {
         else modifiers = MODIFIERS_NONE;
     }
 
+    std::memset(tappedKeys, 0, sizeof tappedKeys);
     touches.tick(0.0, 0.0);
 
     const Vector old = pointerPosition;
@@ -254,7 +255,7 @@ void QelInput::handleEvent(const SDL_Event& event) {
         const int32_t code = (scancode >= 0 && scancode < KeyCodes::SCANCODE_COUNT) ? scancodeToKey[scancode] : 0;
         if (!KeyCodes::isValid(code) || code == 0) return;
         const bool isDown = event.type == SDL_KEYDOWN;
-        eventKeys[code] = isDown ? 1 : 0;
+        setEventKey(code, isDown);
         if (!isDown) return;
         if (scancode == SDL_SCANCODE_BACKSPACE) typeChar(8);
         else if (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER) typeChar(13);
@@ -275,6 +276,12 @@ void QelInput::handleEvent(const SDL_Event& event) {
     default:
         return;
     }
+}
+
+void QelInput::setEventKey(int32_t code, bool down) {
+    if (!KeyCodes::isValid(code)) return;
+    eventKeys[code] = down ? 1 : 0;
+    if (down) tappedKeys[code] = 1;
 }
 
 void QelInput::typeChar(int32_t c) {
@@ -313,7 +320,7 @@ void QelInput::handleJoystickEvent(const SDL_Event& event) {
         default: {
             const int32_t button = event.jbutton.button;
             if (button >= KeyCodes::JOYSTICK_BUTTONS) break;
-            eventKeys[KeyCodes::joystickCode(j, KeyCodes::JOY_BUTTON0 + button)] = event.type == SDL_JOYBUTTONDOWN ? 1 : 0;
+            setEventKey(KeyCodes::joystickCode(j, KeyCodes::JOY_BUTTON0 + button), event.type == SDL_JOYBUTTONDOWN);
             break;
         }
         }
@@ -321,10 +328,10 @@ void QelInput::handleJoystickEvent(const SDL_Event& event) {
 }
 
 void QelInput::setJoystickDirections(int32_t joystick, Vector direction) {
-    eventKeys[KeyCodes::joystickCode(joystick, KeyCodes::JOY_UP)] = direction.y > 0.5f;
-    eventKeys[KeyCodes::joystickCode(joystick, KeyCodes::JOY_DOWN)] = direction.y < -0.5f;
-    eventKeys[KeyCodes::joystickCode(joystick, KeyCodes::JOY_LEFT)] = direction.x < -0.5f;
-    eventKeys[KeyCodes::joystickCode(joystick, KeyCodes::JOY_RIGHT)] = direction.x > 0.5f;
+    setEventKey(KeyCodes::joystickCode(joystick, KeyCodes::JOY_UP), direction.y > 0.5f);
+    setEventKey(KeyCodes::joystickCode(joystick, KeyCodes::JOY_DOWN), direction.y < -0.5f);
+    setEventKey(KeyCodes::joystickCode(joystick, KeyCodes::JOY_LEFT), direction.x < -0.5f);
+    setEventKey(KeyCodes::joystickCode(joystick, KeyCodes::JOY_RIGHT), direction.x > 0.5f);
 }
 
 Vector QelInput::getJoystickStick(int32_t index) const {

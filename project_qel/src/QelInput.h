@@ -117,6 +117,9 @@ public:
     int32_t repeatKey = 0;
     int32_t scancodeToKey[KeyCodes::SCANCODE_COUNT] = {};
     uint8_t eventKeys[KeyCodes::KEY_COUNT] = {};
+    // Keys that went down since the last update: a key pressed and released between two frames
+    // still shows as down for one frame.
+    uint8_t tappedKeys[KeyCodes::KEY_COUNT] = {};
     bool bTrackJoystick = true;
     int32_t joystickCount = 0;
     double joystickDeadZone = 0.2;
@@ -158,6 +161,8 @@ private:
     // A new touch at the position, pressed in the next frame, appended to the touch list.
     Touch* addTouch(const Vector& position, int32_t tag);
     void typeChar(int32_t c);
+    // Every key or button event goes through here, so that a quick tap is latched.
+    void setEventKey(int32_t code, bool down);
 
     bool bJoystickSubsystem = false;
     // Characters typed while this frame's typedChar is already taken, oldest first.

@@ -36,7 +36,12 @@ VideoModeChoice VideoModeChoice::calcClosestMatchParameters(const Display& displ
             bestW = display.modes.front().width;
             bestH = display.modes.front().height;
         }
-        QEL_ASSERT(bestW!=0 && bestH!=0);
+        if (bestW == 0 || bestH == 0) {
+            // A busy display may list no mode at all: the desktop's own size always works.
+            bestW = display.desktopWidth;
+            bestH = display.desktopHeight;
+            qelLog(fn, L"No full-screen mode listed; using the desktop size %dx%d.", bestW, bestH);
+        }
         c.windowWidth = bestW;
         c.windowHeight = bestH;
         reqW = bestW;

@@ -29,8 +29,8 @@ struct VideoModeChoice {
     int32_t viewportHeight = 0;
     float viewportAspect = 0.0f;
 
-    // Logs its reasoning under "calcClosestMatchParameters". Full screen with no mode at all
-    // fails the assertion "bestW!=0 && bestH!=0".
+    // Logs its reasoning under "calcClosestMatchParameters". Full screen with no mode listed
+    // takes the desktop size.
     static VideoModeChoice calcClosestMatchParameters(const Display& display, bool fullScreen, int32_t reqW, int32_t reqH);
 
     // Screen units per viewport pixel that make one texel cover one pixel, halved on small

@@ -62,11 +62,12 @@ TEST_F(MainLoopTest, FirstFrameBuildsEngineAndApplication) {
     EXPECT_NE(dynamic_cast<GameGlobal*>(theApplication), nullptr);
     ASSERT_NE(theApplication->contextManager, nullptr);
     EXPECT_EQ(theEngine->frameCount, 1);
-    EXPECT_NEAR(theEngine->frameTimer.tickInterval, 1.0 / 60.0, 1e-12);
     Qel* first = theEngine;
     EXPECT_TRUE(createQEL());
     EXPECT_EQ(theEngine, first);
     EXPECT_EQ(theEngine->frameCount, 2);
+    // The loader's second frame applies the settings: the frames are paced at 60 a second.
+    EXPECT_NEAR(theEngine->frameTimer.tickInterval, 1.0 / 60.0, 1e-12);
     deleteQEL();
     EXPECT_NE(log().find("createQEL(): Entering game loop.\n"), std::string::npos);
 }

@@ -75,7 +75,7 @@ TEST(WebLinkOpener, ExitOpensThePendingLinkAfterShutdown) {
         MainLoopFactories saved = mainLoopFactories();
         mainLoopFactories().createEngine = []() { return new Qel(QelBare{}); };
         ASSERT_TRUE(createQEL());
-        theApplication->pendingWebLink = utf8ToWide(c.link);
+        theApplication->pendingUrl = utf8ToWide(c.link);
         exitApplication();
         mainLoopFactories() = saved;
         EXPECT_EQ(theEngine, nullptr);

@@ -9,6 +9,7 @@
 #include "FontQuad.h"
 #include "Global.h"
 #include "Loader.h"
+#include "MenuTestSupport.h"
 #include "Qel.h"
 #include "Quad.h"
 #include "ResourceManager.h"
@@ -33,7 +34,7 @@ protected:
         FontCodePage::languageCompositeChars = L"Yes";
     }
     qeltest::BareEngine engine;
-    Global app;
+    menutest::TestApplication app;
 };
 
 }  // namespace
@@ -48,7 +49,7 @@ TEST_F(LoaderTest, EveryPageGivesEveryPositionItsGlyph) {
     for (const wchar_t* page : {L"1250", L"1251", L"1252", L"1253", L"1255"}) {
         FontCodePage::languageCodePage = page;
         FontCodePage::languageCompositeChars = L"No";
-        Global local;
+        menutest::TestApplication local;
         local.resourceHolder = new QelBase();
         // Names are registered once per run: a page of its own needs its own resource names.
         theEngine->resourceManager->resources.clear();
@@ -122,7 +123,7 @@ TEST_F(LoaderTest, LoadedTablesBringTheExtraGlyphs) {
     struct Case { const wchar_t* page; uint32_t codePoint; };
     for (const Case& c : {Case{L"Korean", 0xAC00}, Case{L"Korean", 0xC544}, Case{L"Japanese", 0x3042}}) {
         FontCodePage::languageCodePage = c.page;
-        Global local;
+        menutest::TestApplication local;
         local.resourceHolder = new QelBase();
         theEngine->resourceManager->resources.clear();
         theEngine->resourceManager->names.clear();

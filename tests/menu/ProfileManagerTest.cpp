@@ -133,7 +133,9 @@ TEST_F(ProfileManagerTest, ANameBecomingCurrentIsCutTo32Characters) {
 }
 
 TEST_F(ProfileManagerTest, ChangingTheProfileClearsTheHighlightedHighScore) {
-    Global app;
+    struct App : Global {
+        void createMenus() override {}
+    } app;
     theApplication = &app;
     app.profileManager.addProfile(L"Bo");
     app.newHighScoreIndex = 4;

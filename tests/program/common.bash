@@ -125,6 +125,8 @@ install_game() {
     local bin="$1" run="$2" static="$3"
     mkdir -p "$run/game"
     cp "$bin/KR7Vindledemo" "$run/game/"
+    # A game is installed with its data archives when the build made them.
+    for archive in "$bin"/KR7Vindledemo.dat*; do [ -f "$archive" ] && cp "$archive" "$run/game/"; done
     if [ "$static" = default ]; then cp "$bin/KR7Vindledemo.cfg.static" "$run/game/";
     elif [ "$static" != none ]; then printf '%b' "$static" > "$run/game/KR7Vindledemo.cfg.static"; fi
 }

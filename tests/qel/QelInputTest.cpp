@@ -194,12 +194,52 @@ TEST_F(QelInputTest, UnmappedAndOutOfRangeScancodesChangeNothing) {
     EXPECT_EQ(input->getFirstKeyPressed(), 0);
 }
 
-TEST_F(QelInputTest, AKeyPressedAndReleasedBetweenFramesNeverShows) {
+// A tap shorter than a frame (a long loader frame, a fast finger) still counts as one press.
+TEST_F(QelInputTest, AKeyTappedBetweenFramesCountsOnceInTheNextFrame) {
+    followTwoJoysticks();
+    struct Case { const char* what; SDL_Event down, up; int32_t code; };
+    const Case cases[] = {
+        {"space", keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE), keyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE), DIK_SPACE},
+        {"escape", keyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), keyEvent(SDL_KEYUP, SDL_SCANCODE_ESCAPE), DIK_ESCAPE},
+        {"pad button", buttonEvent(SDL_JOYBUTTONDOWN, 9, 0), buttonEvent(SDL_JOYBUTTONUP, 9, 0), 304 + 16},
+        {"pad left", hatEvent(9, SDL_HAT_LEFT), hatEvent(9, SDL_HAT_CENTERED), 304 + KeyCodes::JOY_LEFT},
+    };
+    for (const Case& c : cases) {
+        input->handleEvent(c.down);
+        input->handleEvent(c.up);
+        EXPECT_EQ(input->eventKeys[c.code], 0) << c.what;
+        frame();
+        EXPECT_EQ(input->keys[c.code], 1) << c.what;
+        EXPECT_EQ(input->getFirstKeyPressed(), c.code) << c.what;
+        frame();
+        EXPECT_EQ(input->keys[c.code], 0) << c.what << ": released in the frame after";
+        EXPECT_EQ(input->previousKeys[c.code], 1) << c.what;
+        frame();
+        EXPECT_EQ(input->getFirstKeyPressed(), 0) << c.what << ": counted once";
+    }
+}
+
+TEST_F(QelInputTest, AHeldKeyIsNotPressedAgainByTheTapLatch) {
+    input->handleEvent(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN));
+    frame();
+    EXPECT_EQ(input->getFirstKeyPressed(), DIK_RETURN);
+    input->handleEvent(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN));   // the system's key repeat
+    frame();
+    EXPECT_EQ(input->keys[DIK_RETURN], 1);
+    EXPECT_EQ(input->getFirstKeyPressed(), 0);
+    input->handleEvent(keyEvent(SDL_KEYUP, SDL_SCANCODE_RETURN));
+    frame();
+    EXPECT_EQ(input->keys[DIK_RETURN], 0);
+}
+
+TEST_F(QelInputTest, ATapWhileKeyboardTrackingIsOffIsNotKeptForLater) {
+    input->bTrackKeyboard = false;
     input->handleEvent(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
     input->handleEvent(keyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE));
     frame();
+    input->bTrackKeyboard = true;
+    frame();
     EXPECT_EQ(input->keys[DIK_SPACE], 0);
-    EXPECT_EQ(input->getFirstKeyPressed(), 0);
 }
 
 TEST_F(QelInputTest, ModifierSummary) {

@@ -129,12 +129,23 @@ TEST(VideoModeChoice, LogsItsReasoning) {
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
-TEST(VideoModeChoiceDeathTest, FullScreenWithoutAnyModeIsFatal) {
-    VideoModeChoice::Display display;
-    display.desktopWidth = 1024;
-    display.desktopHeight = 768;
-    EXPECT_QEL_FATAL(VideoModeChoice::calcClosestMatchParameters(display, true, 1024, 768),
-                     "Error: Assertion failed.\n Statement: bestW!=0 && bestH!=0");
+// A display that lists no full-screen mode (a busy virtual display) gets the desktop size.
+TEST(VideoModeChoice, FullScreenWithoutAnyModeTakesTheDesktopSize) {
+    struct Case { int32_t desktopW, desktopH, reqW, reqH; };
+    const Case cases[] = {{1024, 768, 1024, 768}, {1920, 1080, 800, 480}, {640, 480, 4000, 3000}};
+    for (const Case& c : cases) {
+        VideoModeChoice::Display display;
+        display.desktopWidth = c.desktopW;
+        display.desktopHeight = c.desktopH;
+        const VideoModeChoice r = VideoModeChoice::calcClosestMatchParameters(display, true, c.reqW, c.reqH);
+        EXPECT_TRUE(r.bFullScreen) << c.desktopW;
+        EXPECT_EQ(r.windowWidth, c.desktopW);
+        EXPECT_EQ(r.windowHeight, c.desktopH);
+        EXPECT_EQ(r.videoModeWidth, c.desktopW);
+        EXPECT_EQ(r.videoModeHeight, c.desktopH);
+        EXPECT_GT(r.viewportWidth, 0) << c.desktopW;
+        EXPECT_GT(r.viewportHeight, 0) << c.desktopW;
+    }
 }
 
 TEST(VideoModeChoice, PixelScale) {

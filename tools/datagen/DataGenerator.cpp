@@ -72,6 +72,29 @@ Canvas DataGenerator::draw(const ResourceRow& row) {
         }
         return canvas;
     }
+    if (row.pattern == "panel" || row.pattern == "arrow") {
+        // Panel: per frame a border around a fill, one colour pair per frame (the last pair
+        // repeats); 3 pixels at the left and bottom, 1 at the top and right, which the menus'
+        // frames stretch with their middle. Arrow: per frame a pointer whose tip sits at the frame's centre (where
+        // the skin's origin is), smaller from frame to frame like a press.
+        const int32_t columns = row.bHasFrames ? row.columns : 1, rows = row.bHasFrames ? row.rows : 1;
+        const int32_t fw = w / columns, fh = h / rows, count = columns * rows;
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t x = (i % columns) * fw, y = (i / columns) * fh;
+            if (row.pattern == "panel") {
+                const size_t pair = std::min(static_cast<size_t>(i) * 2, row.colours.size() - 2);
+                canvas.fillRect(x, y, fw, fh, row.colours[pair + 1]);
+                canvas.frameRect(x, y, fw, fh, 1, row.colours[pair]);
+                canvas.fillRect(x, y, 3, fh, row.colours[pair]);
+                canvas.fillRect(x, y + fh - 3, fw, 3, row.colours[pair]);
+                continue;
+            }
+            const int32_t size = std::max(2, std::min(fw, fh) / 2 - i * std::min(fw, fh) / (8 * count));
+            for (int32_t d = 0; d < size; ++d)
+                canvas.fillRect(x + fw / 2, y + fh / 2 + d, std::max(1, (size - d) * 2 / 3), 1, first);
+        }
+        return canvas;
+    }
     if (row.pattern == "frames") {
         const int32_t cw = w / std::max(row.columns, 1), ch = h / std::max(row.rows, 1);
         const int32_t columns = row.bHasFrames ? row.columns : 1, rows = row.bHasFrames ? row.rows : 1;

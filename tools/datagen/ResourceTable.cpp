@@ -55,7 +55,7 @@ bool parseFrames(const std::string& text, ResourceRow& row) {
 
 bool ResourceTable::parse(const std::string& text, std::string& error) {
     static const std::set<std::string> kPatterns = {"solid", "checker", "gradient", "vgradient",
-                                                    "stripes", "disc", "ring", "frames", "glow"};
+                                                    "stripes", "disc", "ring", "frames", "glow", "panel", "arrow"};
     rows.clear();
     std::set<std::string> names;
     std::istringstream in(text);
@@ -133,8 +133,10 @@ bool ResourceTable::parse(const std::string& text, std::string& error) {
             }
             row.colours.push_back(value);
         }
-        if (row.colours.empty() || row.colours.size() > 2) {
-            error = where + "one or two colours expected";
+        // A panel takes a border and a fill colour for each of its frames.
+        const bool pairs = row.pattern == "panel";
+        if (row.colours.empty() || (!pairs && row.colours.size() > 2) || (pairs && row.colours.size() % 2 != 0)) {
+            error = where + (pairs ? "border and fill colour pairs expected" : "one or two colours expected");
             return false;
         }
         if (f[7] != "-" && !parseFrames(f[7], row)) {

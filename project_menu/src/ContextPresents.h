@@ -1,0 +1,19 @@
+// ContextPresents: the opening titles over the star background, driven by their own clock: the
+// maker's presentation line, the story, the wipe closing near the end; closes after 90 s or on a
+// fire key or a press.
+#pragma once
+
+#include "Context.h"
+
+class ContextPresents : public Context {
+public:
+    ContextPresents();
+    ~ContextPresents() override;
+
+    void activate(bool bFirst) override;
+    void tickContents(double total, double dt) override;
+
+private:
+    // True in the one frame whose clock step crosses the time.
+    static bool crosses(double total, double dt, double at) { return total >= at && total - dt < at; }
+};
