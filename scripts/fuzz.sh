@@ -20,7 +20,7 @@ jobs="${QEL_FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 [ "$jobs" -gt 4 ] && jobs=4
 
 # The targets of the bounded run, in order. A new target is its source file plus its name here.
-targets=(role ini packed wad image skin ogg codepoint playback httpreply)
+targets=(role ini packed wad image skin ogg codepoint playback httpreply settings profile savegame)
 
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${targets[@]}"
