@@ -14,6 +14,12 @@
 using namespace gametest;
 
 namespace {
+// An application object that never builds menus.
+class BareApplication : public Global {
+public:
+    void createMenus() override {}
+};
+
 // The application object with one current profile, for the test's duration.
 class WithApplication {
 public:
@@ -23,7 +29,7 @@ public:
     }
     ~WithApplication() { theApplication = nullptr; }
     ProfileData& profile() { return app.profileManager.getCurrentProfile(); }
-    Global app;
+    BareApplication app;
 };
 }  // namespace
 
