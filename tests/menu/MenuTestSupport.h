@@ -94,6 +94,8 @@ public:
     // One ticking frame: the input's update, then the stack.
     void frame() {
         ++theEngine->frameCount;
+        theEngine->frameTimer.previousTickTime = theEngine->frameTimer.tickTime;
+        theEngine->frameTimer.tickTime += kFrameTime;
         input()->update();
         stack->tickFrame();
         input()->advanceTypedChar();
@@ -123,6 +125,7 @@ public:
         input()->handleMouseButtonUp(windowX(screen), windowY(screen), 0);
         frame();
     }
+    static constexpr double kFrameTime = 1.0 / 64.0;   // exact in binary
     ContextManager* stack = nullptr;
 };
 
