@@ -64,7 +64,7 @@ const ManifestStep kManifest[] = {
 constexpr int32_t kManifestSteps = static_cast<int32_t>(sizeof kManifest / sizeof kManifest[0]);
 
 // The five fonts: names, glyph pages and metrics.
-struct FontSpec {
+struct FontSettings {
     FontQuad* Global::*slot;
     const wchar_t* name;
     const wchar_t* textureBase;
@@ -72,7 +72,7 @@ struct FontSpec {
     int32_t spaceWidth, defaultSpacing, upperLine, lowerLine;
     bool clearWhite, useCache, scaleToDrawable;
 };
-const FontSpec kFonts[Loader::kFontCount] = {
+const FontSettings kFonts[Loader::kFontCount] = {
     {&Global::fontTiny, L"fontTiny", L"fontTinyTex", L"font-tiny", 3, 1, 0, 0, true, true, true},
     {&Global::fontSmall, L"fontSmall", L"fontSmallTex", L"font-small", 3, 1, 2, 4, true, true, true},
     {&Global::fontSmallOutline, L"fontSmallOutline", L"fontSmallOutlineTex", L"font-small-outline", 3, -1, 3, 5, false,
@@ -124,6 +124,7 @@ void Loader::tickContents(double total, double dt) {
         if (!(theEngine->timeKeeper->getTime() < deadline)) return;
         const int32_t n = loadStuff(false);
         progressBar->setFraction(static_cast<float>(n) / static_cast<float>(stepCount));
+        if (bDone) return;   // loaded: nothing is left to run
         if (bYield) {
             bYield = 0;
             return;
@@ -258,12 +259,12 @@ void Loader::fontRes(Global* app, const UString& textureBase, const UString& pre
 }
 
 void Loader::loadFontPages(Global* app, int32_t n) {
-    const FontSpec& s = kFonts[n];
+    const FontSettings& s = kFonts[n];
     fontRes(app, s.textureBase, L"", s.fileBase, L"");
 }
 
 void Loader::loadFont(Global* app, int32_t n) {
-    const FontSpec& s = kFonts[n];
+    const FontSettings& s = kFonts[n];
     FontQuad* font = new FontQuad();
     font->spaceWidth = s.spaceWidth;
     font->defaultSpacing = (s.slot == &Global::fontMedium && theEngine->hq2x == 2) ? 1 : s.defaultSpacing;

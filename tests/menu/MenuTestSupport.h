@@ -21,11 +21,18 @@
 
 namespace menutest {
 
-// An application object whose main menu is whatever the test pushes.
+// An application object whose main menu is whatever the test pushes; the end of loading only
+// counts unless the test asks for the real one.
 class TestApplication : public Global {
 public:
     void createMenus() override { ++menusCreated; }
+    void initPostLoader() override {
+        ++postLoaderRuns;
+        if (bRealPostLoader) Global::initPostLoader();
+    }
     int32_t menusCreated = 0;
+    int32_t postLoaderRuns = 0;
+    bool bRealPostLoader = false;
 };
 
 inline UString archivePath() {
@@ -94,6 +101,8 @@ public:
     // One ticking frame: the input's update, then the stack.
     void frame() {
         ++theEngine->frameCount;
+        theEngine->frameTimer.previousTickTime = theEngine->frameTimer.tickTime;
+        theEngine->frameTimer.tickTime += kFrameTime;
         input()->update();
         stack->tickFrame();
         input()->advanceTypedChar();
@@ -123,6 +132,7 @@ public:
         input()->handleMouseButtonUp(windowX(screen), windowY(screen), 0);
         frame();
     }
+    static constexpr double kFrameTime = 1.0 / 64.0;   // exact in binary
     ContextManager* stack = nullptr;
 };
 

@@ -35,8 +35,10 @@ for step in 1 2 3 4 5 6 7 8 9 10 11 12 13 14; do
     [ -n "$n" ] && [ "$n" -gt "$prev" ] || fail "shutdown step $step missing or out of order"
     prev="$n"
 done
+# defaultLanguage starts at -2 (never chosen); the loader detects the system's language, which
+# this environment's LANG (none, or C) does not name, so it becomes 0.
 for line in "[Qel]" "warning=Do NOT modify this file unless you are explicitly instructed to do so!" "debugLevel=0" \
-            "debugCode=1" "maxFrameDuration=0.50000000" "defaultLanguage=-2" "bTickWhilePaused=No" \
+            "debugCode=1" "maxFrameDuration=0.50000000" "defaultLanguage=0" "bTickWhilePaused=No" \
             "bEnableDelayedLoad=Yes" "[QelAudio]" "bNoAudio=No" "frequency=22050" "mixBufferDuration=0.10000000" \
             "[QelNetwork]" "bEmulateLocalhost=Yes" "[QelGraphics]" "[QelInput]"; do
     grep -qxF "$line" <(sed 's/^\xEF\xBB\xBF//' "$cfg") || fail "user configuration lacks '$line'"

@@ -61,6 +61,11 @@ start_with() {
     win="$(wait_window)" || { cat "$run/out.txt"; fail "no game window ($run)"; }
     xdotool windowfocus --sync "$win" 2>/dev/null
     sleep 1
+    # Past the logo and the opening titles to the main menu, the pointer parked in an empty corner:
+    # the plain frame the console and the overlay are drawn over.
+    hold_key space; sleep 0.6; hold_key space; sleep 1.5
+    xdotool mousemove --window "$win" 5 5; sleep 0.5
+    read -r plain rp op <<<"$(pixels_of "$win")"
 }
 # Held across a few frames: the console looks at the keys held in a frame, not at the events.
 console_key() {
@@ -81,7 +86,7 @@ command_line() {
 start_with 60413 "$work/dev"
 log="$work/dev/home/$user_dir/KR7Vindledemo.log"
 read -r w0 r0 o0 <<<"$(pixels_of "$win")"
-[ "$w0" -lt 20 ] || fail "the plain frame already shows text ($w0 white pixels)"
+[ "$w0" -le $((plain + 20)) ] || fail "the plain frame already shows text ($w0 white pixels, $plain before)"
 console_key
 read -r w1 r1 o1 <<<"$(pixels_of "$win")"
 [ "$w1" -gt "$w0" ] || fail "the console did not open ($w0 then $w1 white pixels)"
@@ -98,13 +103,13 @@ command_line "debug 0"
 console_key
 sleep 0.5
 read -r w3 r3 o3 <<<"$(pixels_of "$win")"
-[ "$w3" -lt 20 ] || fail "debug 0 and a closed console still show text ($w3)"
+[ "$w3" -le $((w0 + 20)) ] || fail "debug 0 and a closed console still show text ($w3, plain $w0)"
 console_key
 command_line "rel 1"
 console_key
 sleep 0.3
 read -r w4 r4 o4 <<<"$(pixels_of "$win")"
-[ "$w4" -gt 20 ] || fail "release mode closed the open console"
+[ "$w4" -gt $((w0 + 20)) ] || fail "release mode closed the open console"
 hold_key BackSpace   # the keys typed a '~' into the open console
 sleep 0.2
 command_line "crash"
@@ -129,7 +134,7 @@ log="$work/rel/home/$user_dir/KR7Vindledemo.log"
 console_key
 command_line "hello"
 read -r w5 r5 o5 <<<"$(pixels_of "$win")"
-[ "$w5" -lt 20 ] || fail "the console opened in release mode"
+[ "$w5" -le $((plain + 20)) ] || fail "the console opened in release mode ($w5, plain $plain)"
 xdotool key --window "$win" alt+q
 wait_exit 20
 [ "$exit_status" = 0 ] || fail "release run: exit status $exit_status"
