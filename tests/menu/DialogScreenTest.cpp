@@ -67,8 +67,12 @@ TEST(DialogScreen, ButtonsAndClosingFollowTheLabels) {
         d.layout();
         EXPECT_EQ(d.firstButton != nullptr, c.hasFirst) << c.what;
         EXPECT_EQ(d.secondButton != nullptr, c.hasSecond) << c.what;
-        if (d.firstButton) EXPECT_FLOAT_EQ(d.firstButton->position.x, c.firstX) << c.what;
-        if (d.secondButton) EXPECT_FLOAT_EQ(d.secondButton->position.x, c.secondX) << c.what;
+        if (d.firstButton) {
+            EXPECT_FLOAT_EQ(d.firstButton->position.x, c.firstX) << c.what;
+        }
+        if (d.secondButton) {
+            EXPECT_FLOAT_EQ(d.secondButton->position.x, c.secondX) << c.what;
+        }
         EXPECT_EQ(d.bCloseOnKeys != 0, c.fireCloses) << c.what;
         MenuPanel* panel = panelOf(&d);
         ASSERT_NE(panel, nullptr) << c.what;
