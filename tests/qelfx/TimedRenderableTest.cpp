@@ -84,6 +84,7 @@ TEST(TimedRenderable, OddTimingsGiveAKnownAlphaAndEnd) {
         {1, inf, 0, {0, 0, 0, 0}},                // a fade-in that never gets anywhere
         {1, 0, inf, {0, 0, 0, 0}},
         {1, 2, 0, {31, 63, 95, 127}},             // cut off halfway through the fade-in
+        {0.3, 0, 1, {12, 0}},                     // a life that ends between two ticks
     };
     for (const Row& row : rows) {
         const std::string name = testing::PrintToString(std::vector<double>{row.lifetime, row.fadeIn, row.fadeOut});
