@@ -29,15 +29,15 @@ protected:
             if (!role->findObject(id)) return false;
         return true;
     }
-    // The ids of the children of the object with the id, as the role holds them.
+    static int32_t idOf(BasicLink* link) { return static_cast<QelBase*>(link)->objectUID; }
+    // The ids of the children of the object with the id, as the role holds them; {-1} for an
+    // unknown object, {-2} for a list that reads differently backwards (a broken one).
     static std::vector<int32_t> childIds(NetRole* role, int32_t id) {
-        std::vector<int32_t> out;
         QelBase* object = role->findObject(id);
         if (!object) return {-1};
-        for (BasicLink* link = object->firstChild; link; link = link->next) out.push_back(static_cast<QelBase*>(link)->objectUID);
-        // Walked backwards too: a list broken on one side shows here.
-        std::vector<int32_t> back;
-        for (BasicLink* link = object->lastChild; link; link = link->prev) back.insert(back.begin(), static_cast<QelBase*>(link)->objectUID);
+        std::vector<int32_t> out, back;
+        for (BasicLink* link = object->firstChild; link; link = link->next) out.push_back(idOf(link));
+        for (BasicLink* link = object->lastChild; link; link = link->prev) back.insert(back.begin(), idOf(link));
         if (back != out) return {-2};
         return out;
     }
@@ -48,7 +48,8 @@ protected:
         return p ? p->objectUID : 0;
     }
     size_t ignoredRemovals() {
-        const std::string text = logText(), line = "Ignoring the removal of an object that is not a child of the target.";
+        const std::string text = logText();
+        const std::string line = "Ignoring the removal of an object that is not a child of the target.";
         size_t n = 0;
         for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
         return n;

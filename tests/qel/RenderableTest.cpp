@@ -246,7 +246,8 @@ TEST(RenderableDeathTest, FatalChecks) {
         {"singular matrix",
          [](Renderable& r) { r.bHasInvXform = true; r.setScaleXY(0); }, "Matrix inversion failed."},
         {"hit test outside any context",
-         [](Renderable& r) { r.bHasInvXform = true; r.updateVisuals(); r.isHit(); }, "Could not find any Context object."},
+         [](Renderable& r) { r.bHasInvXform = true; r.updateVisuals(); r.isHit(); },
+         "Could not find any Context object."},
     };
     for (const Case& c : cases) {
         EXPECT_QEL_FATAL(

@@ -153,7 +153,8 @@ TEST_F(TextLabelTest, OddTimingsGiveAKnownAlphaAndEnd) {
         {2, 1, 1, -1, {0}, true},                              // time running backwards
     };
     for (const Row& row : rows) {
-        const std::string name = testing::PrintToString(std::vector<double>{row.lifetime, row.fadeIn, row.fadeOut, row.dt});
+        const std::string name =
+            testing::PrintToString(std::vector<double>{row.lifetime, row.fadeIn, row.fadeOut, row.dt});
         QelBase layer;
         TextLabel* label = new TextLabel(L"ab", tf.font, 0xffffffffu, 0.0f, 0.0f, 0.0f);
         label->lifetime = row.lifetime;
