@@ -43,12 +43,25 @@ void Logger::logFrom(const UString* format, ...) {
     writeLine(text);
 }
 
+double Logger::readAbsoluteTime() { return getAbsoluteTime(); }
+
+// Whole milliseconds from `earlier` to `now`, truncated; 0 for a step back. The clock counts
+// thousandths of a second in a double, so a gap of exactly n ticks can come out a hair below n:
+// a millionth of a millisecond of slack keeps it n. A gap beyond the 32-bit count is capped rather
+// than converted out of range.
+static uint32_t elapsedMilliseconds(double earlier, double now) {
+    const double ms = (now - earlier) * 1000.0 + 1e-6;
+    if (!(ms >= 1.0)) return 0;
+    if (ms >= 4294967295.0) return 0xFFFFFFFFu;
+    return static_cast<uint32_t>(ms);
+}
+
 void Logger::writeLine(const UString& text) {
-    const double now = getAbsoluteTime();
-    const int32_t ms = lastLineTime > 0.0 ? static_cast<int32_t>((now - lastLineTime) * 1000.0) : 0;
+    const double now = readAbsoluteTime();
+    const uint32_t ms = lastLineTime > 0.0 ? elapsedMilliseconds(lastLineTime, now) : 0;
     // The clock starts again at 0 when SDL is shut down (the engine's last step, or a restart):
     // a step back carries no count rather than a wrapped one.
-    const UString line = ms > 0 ? formatString(L"+%lu\t%s", static_cast<unsigned long>(static_cast<uint32_t>(ms)), text.c_str())
+    const UString line = ms > 0 ? formatString(L"+%lu\t%s", static_cast<unsigned long>(ms), text.c_str())
                                  : formatString(L"\t%s", text.c_str());
     stream->writeLine(line);
     lastLineTime = now;

@@ -36,6 +36,10 @@ public:
     std::unique_ptr<FileStream> stream;
     double lastLineTime = 0.0;
 
+protected:
+    // The platform clock; a seam so that the line stamps can be checked exactly.
+    virtual double readAbsoluteTime();
+
 private:
     void writeLine(const UString& text);
 };

@@ -5,6 +5,7 @@
 #include "Context.h"
 #include "ErrorManager.h"
 #include "EventManager.h"
+#include "Logger.h"
 #include "NetRole.h"
 #include "Packet.h"
 #include "PropertyContainer.h"
@@ -208,6 +209,12 @@ void QelBase::rpcRemoveChild(QelBase* target, QelBase* child) {
     RPCRemoveChild call;
     call.target = target;
     call.child = child;
+    // Unlinking an object from a list it is not in would break both lists here, and every client
+    // would drop the server for asking: such a call is neither sent nor run.
+    if (!call.isAcceptable()) {
+        QEL_LOG(L"Ignoring the removal of an object that is not a child of the target.");
+        return;
+    }
     call.send();
 }
 

@@ -18,7 +18,7 @@ void RPCRemoveChild::addPropertiesTo(PropertyContainer* container) {
 }
 
 void RPCRemoveChild::execute() {
-    target->removeChild(child);
+    if (isAcceptable()) target->removeChild(child);
 }
 
 bool RPCRemoveChild::isAcceptable() const {

@@ -58,20 +58,28 @@ TEST(WebLinkOpener, MissingOpenerIsIgnored) {
     if (pid > 0) {
         // Some C libraries report a missing program only through the child's exit status.
         int status = 0;
-        waitpid(pid, &status, 0);
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 127);
+    } else {
+        // Others refuse at once, and the opener says so with -1.
+        EXPECT_EQ(pid, -1);
     }
 }
 
 TEST(WebLinkOpener, ExitOpensThePendingLinkAfterShutdown) {
     struct Case {
         const char* link;
+        bool installed;   // the opener is on the PATH
         bool opens;
     };
-    const Case cases[] = {{"http://example.invalid/kr7/onlinehelp.php?x=1&y=2", true}, {"", false}};
+    const Case cases[] = {{"http://example.invalid/kr7/onlinehelp.php?x=1&y=2", true, true},
+                          {"", true, false},
+                          {"http://example.invalid/kr7/onlinehelp.php", false, false}};
     for (const Case& c : cases) {
         qeltest::TempHome home;
-        FakeOpener opener;
+        FakeOpener opener;   // puts the old PATH back when it goes
+        qeltest::TempDir nothing;
+        if (!c.installed) setenv("PATH", nothing.path().c_str(), 1);
         MainLoopFactories saved = mainLoopFactories();
         mainLoopFactories().createEngine = []() { return new Qel(QelBare{}); };
         ASSERT_TRUE(createQEL());

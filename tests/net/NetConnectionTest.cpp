@@ -2,6 +2,7 @@
 // a port in use reported instead of ending the program, and refused answers taken quietly.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,6 +19,19 @@ protected:
             p->doBytes(&b, 1);
         }
         return p;
+    }
+    // Whether the socket holds a pending error, without taking it.
+    static bool hasSocketError(int socket) {
+        pollfd entry{socket, POLLIN, 0};
+        return poll(&entry, 1, 0) == 1 && (entry.revents & POLLERR) != 0;
+    }
+    // Waits at most five seconds for a pending error.
+    static bool awaitSocketError(int socket) {
+        for (int i = 0; i < 500; ++i) {
+            if (hasSocketError(socket)) return true;
+            usleep(10000);
+        }
+        return false;
     }
 };
 }  // namespace
@@ -111,10 +125,14 @@ TEST_F(NetConnectionTest, RefusedAnswerIsTakenLikeAReset) {
     ASSERT_EQ(connect(a.wsaSocket, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 0);
     std::unique_ptr<Packet> p(bytes(4));
     a.sendRaw(p.get(), gone);
-    usleep(20000);
+    // The answer is waiting once the socket reports an error; a late one fails here rather than
+    // letting the reads below pass without it.
+    ASSERT_TRUE(awaitSocketError(a.wsaSocket)) << "no refused answer within five seconds";
     EXPECT_EQ(a.receiveRaw(), nullptr);
+    EXPECT_FALSE(hasSocketError(a.wsaSocket)) << "the first read takes the answer";
     EXPECT_EQ(a.receiveRaw(), nullptr);
     EXPECT_EQ(logText().find("recvfrom() failed"), std::string::npos);
+    EXPECT_EQ(a.getStats()->packetsReceived, 0);
 }
 
 TEST_F(NetConnectionTest, StatisticsRollOneSecondPerCall) {

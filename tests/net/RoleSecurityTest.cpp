@@ -5,6 +5,7 @@
 
 #include "RPCAddChild.h"
 #include "RPCDeleteObject.h"
+#include "RPCRemoveChild.h"
 
 using namespace roletest;
 
@@ -144,6 +145,15 @@ TEST_F(RoleSecurityTest, ClientDropsAServerWhoseDataDoesNotHold) {
              p.doClassID(&k);
              call.netSerialize(&p);
          }},
+        {"removing a child the target does not own", [&](Packet& p) {
+             RPCRemoveChild call;
+             call.target = thing;
+             call.child = server->root;
+             command(p, NetRole::COMMAND_RPC);
+             RuntimeClass* k = RPCRemoveChild::staticClass();
+             p.doClassID(&k);
+             call.netSerialize(&p);
+         }},
         {"deleting the root", [&](Packet& p) {
              RPCDeleteObject call;
              call.target = server->root;
@@ -174,7 +184,11 @@ TEST_F(RoleSecurityTest, ClientDropsAServerWhoseDataDoesNotHold) {
         EXPECT_GE(victim->droppedPeers, 1);
         // The client's copy is intact: the root and the thing are still there.
         EXPECT_NE(victim->root, nullptr);
-        EXPECT_NE(find<Thing>(victim, thing->objectUID), nullptr);
+        Thing* copy = find<Thing>(victim, thing->objectUID);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->getParent(), victim->root);
+        ASSERT_NE(victim->root, nullptr);
+        EXPECT_EQ(victim->root->getParent(), victim);
         // The server hears the client's goodbye; the others play on.
         ASSERT_TRUE(runUntil([&] { return server->countConnections() == 2; }, 100));
         EXPECT_EQ(ann->quitReason, 0);

@@ -39,7 +39,50 @@ make_work() {
 run_display_tests() {
     local seconds="$1" program="$2"; shift 2
     ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" QEL_TEST_DISPLAY=1 LIBGL_ALWAYS_SOFTWARE=1 \
-        timeout "$seconds" "$bin/$program" --gtest_brief=1 "$@"
+        run_checked_tests "$seconds" "$program" "$@"
+}
+
+# run_checked_tests <seconds> <test program> [test arguments...]: GoogleTest passes when its filter
+# matches nothing or every test skips itself; here that fails too, so a renamed suite or a lost
+# setting cannot silently drop tests out.
+run_checked_tests() {
+    local seconds="$1" program="$2"; shift 2
+    local report status
+    report="$(mktemp)"
+    timeout "$seconds" "$bin/$program" --gtest_brief=1 --gtest_output="json:$report" "$@"
+    status=$?
+    if [ "$status" -eq 0 ]; then check_test_report "$report" || status=1; fi
+    rm -f "$report"
+    return "$status"
+}
+
+# check_test_report <GoogleTest JSON report>: true when at least one test ran and none was skipped;
+# otherwise says why.
+check_test_report() {
+    python3 - "$1" <<'PY'
+import json, sys
+try:
+    with open(sys.argv[1]) as f:
+        report = json.load(f)
+except (OSError, ValueError) as e:
+    print("FAIL: no readable test report (%s)" % e)
+    sys.exit(1)
+ran, skipped = 0, []
+for suite in report.get("testsuites", []):
+    for case in suite.get("testsuite", []):
+        if case.get("status") != "RUN":
+            continue
+        if case.get("result") == "SKIPPED":
+            skipped.append(suite.get("name", "?") + "." + case.get("name", "?"))
+        else:
+            ran += 1
+if skipped:
+    print("FAIL: %d test(s) skipped: %s" % (len(skipped), ", ".join(skipped)))
+    sys.exit(1)
+if ran == 0:
+    print("FAIL: no test ran")
+    sys.exit(1)
+PY
 }
 
 # start_game <run folder> [arguments...]: a copy of the game in <run>/game with HOME <run>/home.

@@ -34,8 +34,10 @@ frames="$(grep -o 'Rendered [0-9]* frames' "$log" | grep -o '[0-9]*')"
 ms="$(awk -F'\t' '/createQEL\(\): Entering game loop./{on=1; next} on && /deleteQEL\(\): QEL shutting down/{ if ($1 ~ /^\+/) t += substr($1, 2); print t; exit } on { if ($1 ~ /^\+/) t += substr($1, 2) }' "$log")"
 [ -n "$frames" ] && [ -n "$ms" ] && [ "$ms" -gt 500 ] || fail "cannot measure the frame rate (frames=$frames ms=$ms)"
 rate=$((frames * 1000 / ms))
-# Paced, never free-running; a busy machine (sanitizers, parallel tests) may lose some frames.
-[ "$rate" -ge 45 ] && [ "$rate" -le 63 ] || fail "frame rate $rate per second ($frames frames in $ms ms)"
+# Paced, never free-running. A busy machine (sanitizers, parallel tests, other work) may lose any
+# number of frames, so there is no lower bound here; the exact rhythm is checked on a hand-set
+# clock in the frame timer's unit tests.
+[ "$frames" -gt 0 ] && [ "$rate" -le 63 ] || fail "frame rate $rate per second ($frames frames in $ms ms)"
 
 # Focus: full screen by default, so the loss goes 3 -> 2 -> 1 and the regain re-creates the display.
 install_game "$bin" "$work/focus" default

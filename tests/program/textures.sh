@@ -51,7 +51,7 @@ for shot in "${shots[@]}"; do
     name="$(basename "$shot")"
     [[ "$name" =~ ^KR7Vindledemo\ [0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}\.[0-9]{2}\.[0-9]{2}\ [0-9]+\.[0-9]{3}\.jpg$ ]] \
         || fail "screenshot name '$name'"
-    QEL_CHECK_JPEG="$shot" QEL_CHECK_JPEG_SIZE="$window_size" "$bin/test_qel" --gtest_brief=1 \
+    QEL_CHECK_JPEG="$shot" QEL_CHECK_JPEG_SIZE="$window_size" run_checked_tests 60 test_qel \
         --gtest_filter='ScreenshotFile.*' || fail "the F9 screenshot '$name' is no JPEG of $window_size"
 done
 echo "textures: all checks passed"

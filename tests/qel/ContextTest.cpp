@@ -6,6 +6,7 @@
 #include "Camera.h"
 #include "Context.h"
 #include "Qel.h"
+#include "ScopedInput.h"
 #include "TestSupport.h"
 
 namespace {
@@ -136,6 +137,57 @@ TEST(Context, CameraPlacesThePointerInTheWorld) {
     context.tickFrame();
     EXPECT_FLOAT_EQ(context.mouseDelta.x, 0.0f);
     EXPECT_EQ(theEngine->currentContext, nullptr);
+
+    // With the real input object: window pixels (y down) to the logical screen (y up, 800 x 480
+    // without a device) to the world at depth 0 as this context's camera sees it.
+    qeltest::ScopedInput input;
+    struct Case {
+        const char* what;
+        Vector eye, target;
+        int32_t windowX, windowY;
+        Vector world;
+    };
+    const Vector eye(0, 0, -400), origin(0, 0, 0);
+    const Case cases[] = {
+        {"centre", eye, origin, 400, 240, Vector(0, 0, 0)},
+        {"bottom-left", eye, origin, 0, 480, Vector(-400, -240, 0)},
+        {"top-right", eye, origin, 800, 0, Vector(400, 240, 0)},
+        {"inside", eye, origin, 100, 380, Vector(-300, -140, 0)},
+        {"outside the window: held at the edge", eye, origin, -50, 600, Vector(-400, -240, 0)},
+        {"camera moved", Vector(100, 50, -400), Vector(100, 50, 0), 400, 240, Vector(100, 50, 0)},
+        {"camera moved, corner", Vector(100, 50, -400), Vector(100, 50, 0), 0, 480, Vector(-300, -190, 0)},
+        {"camera twice as far", Vector(0, 0, -800), origin, 0, 480, Vector(-800, -480, 0)},
+        {"camera twice as far, inside", Vector(0, 0, -800), origin, 500, 140, Vector(200, 200, 0)},
+    };
+    Vector previous = context.mousePosition;
+    for (const Case& c : cases) {
+        context.camera->position = c.eye;
+        context.camera->target = c.target;
+        input.moveMouseTo(c.windowX, c.windowY);
+        context.tickFrame();
+        EXPECT_NEAR(context.mousePosition.x, c.world.x, 1e-3) << c.what;
+        EXPECT_NEAR(context.mousePosition.y, c.world.y, 1e-3) << c.what;
+        EXPECT_EQ(context.mousePosition.z, 0.0f) << c.what;
+        EXPECT_NEAR(context.mouseDelta.x, c.world.x - previous.x, 1e-3) << c.what;
+        EXPECT_NEAR(context.mouseDelta.y, c.world.y - previous.y, 1e-3) << c.what;
+        EXPECT_EQ(context.mousePrevious, previous) << c.what;
+        previous = context.mousePosition;
+    }
+
+    // The update on its own, between ticks, for a fresh position.
+    context.camera->position = eye;
+    context.camera->target = origin;
+    input.moveMouseTo(600, 40);
+    context.updateMouse();
+    EXPECT_NEAR(context.mousePosition.x, 200.0f, 1e-3);
+    EXPECT_NEAR(context.mousePosition.y, 200.0f, 1e-3);
+    // A context without a camera leaves its pointer alone even with input.
+    Context* blind = makeContext(100.0);
+    blind->mousePosition = Vector(5, 6, 0);
+    blind->updateMouse();
+    blind->tickFrame();
+    EXPECT_EQ(blind->mousePosition, Vector(5, 6, 0));
+    delete blind;
 }
 
 }  // namespace

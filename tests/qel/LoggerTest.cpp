@@ -23,17 +23,37 @@ std::vector<std::string> lines(const std::string& bytes) {
     return out;
 }
 
+// A logger on a clock the test sets by hand, put in place of the engine's; with `manual` off it
+// reads the platform clock again.
+class ManualLogger : public Logger {
+public:
+    double clock = 0.0;
+    bool manual = true;
+
+protected:
+    double readAbsoluteTime() override { return manual ? clock : Logger::readAbsoluteTime(); }
+};
+
+ManualLogger* installManualLogger() {
+    delete theEngine->logger;
+    auto* logger = new ManualLogger();
+    theEngine->logger = logger;
+    return logger;
+}
+
 TEST(Logger, WritesBomHeaderAndStampedLines) {
     commandLineArguments = {L"-one", L"two", L"\u00e9"};
     BareEngine engine;
-    Logger* logger = theEngine->logger;
+    ManualLogger* logger = installManualLogger();
     const std::string logPath = engine.home().userFolder() + "KR7Vindledemo.log";
     EXPECT_EQ(wideToUtf8(logger->path), logPath);
 
+    logger->clock = logger->lastLineTime;
     logger->log(L"%s(): %s", L"test", L"first");
     // Lines within the same millisecond carry no count; a later one carries "+ms\t".
-    logger->lastLineTime = getAbsoluteTime() - 0.0019;
+    logger->clock += 0.0019;
     logger->log(L"late");
+    logger->manual = false;
     engine.shutDown();
     commandLineArguments.clear();
 
@@ -58,6 +78,41 @@ TEST(Logger, WritesBomHeaderAndStampedLines) {
     EXPECT_NE(bytes.find("~Qel(): Done. Clean exit.\n"), std::string::npos);
     // A clean exit leaves no crash copy.
     EXPECT_FALSE(qeltest::pathExists(engine.home().userFolder() + "crash.KR7Vindledemo.log"));
+}
+
+TEST(Logger, StampsWholeMillisecondsSinceTheLineBefore) {
+    BareEngine engine;
+    ManualLogger* logger = installManualLogger();
+    struct Case {
+        double previous;   // the time of the line before, 0.0 before the first line
+        double now;
+        const char* stamp;
+    };
+    const Case cases[] = {
+        {10.0, 10.0019, "+1\t"},              // truncated, never rounded up
+        {10.0, 10.002, "+2\t"},
+        {10.0, 10.0004, "\t"},                // the same millisecond
+        {10.0, 10.0, "\t"},
+        {0.001, 0.011, "+10\t"},              // clock ticks, as SDL counts them: 10 ticks are 10 ms
+        {123.456, 123.465, "+9\t"},
+        {2.5, 7.5, "+5000\t"},
+        {10.0, 2.0, "\t"},                    // the clock started again: no wrapped count
+        {0.0, 50.0, "\t"},                    // the first line of a run
+        {1.0, 3000001.0, "+3000000000\t"},    // over a month, beyond a signed 32-bit count
+        {1.0, 5000001.0, "+4294967295\t"},    // beyond any 32-bit count: capped
+    };
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
+        logger->lastLineTime = cases[i].previous;
+        logger->clock = cases[i].now;
+        logger->log(L"row %d", static_cast<int>(i));
+        EXPECT_DOUBLE_EQ(logger->lastLineTime, cases[i].now) << "row " << i;
+    }
+    engine.shutDown();
+    const std::string bytes = readFileBytes(engine.home().userFolder() + "KR7Vindledemo.log");
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
+        const std::string line = "\n" + std::string(cases[i].stamp) + "row " + std::to_string(i) + "\n";
+        EXPECT_NE(bytes.find(line), std::string::npos) << "row " << i << ": expected " << cases[i].stamp;
+    }
 }
 
 TEST(Logger, CloseCopiesOnceAndStopsLogging) {

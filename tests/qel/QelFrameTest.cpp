@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Folders.h"
+#include "ManualClock.h"
 #include "Qel.h"
 #include "QelBase.h"
 #include "QelAudio.h"
@@ -151,6 +152,10 @@ TEST(QelFrame, AudioPausesWhileTheWindowHasNoFocus) {
 
 TEST(QelFrame, FrameTimeAndStatistics) {
     qeltest::BareEngine engine;
+    // On the hand-set clock every frame is on time, however busy the machine: the real one would
+    // let a late frame start the rhythm afresh, with a different step.
+    qeltest::ManualClock clock;
+    clock.setTime(5.0);
     theEngine->frameTimer.start(1.0 / 60.0);
     theEngine->statVertices = 99;
     theEngine->frame(nullptr);

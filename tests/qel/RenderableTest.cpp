@@ -1,5 +1,6 @@
 // Renderable without a display: the composed world matrix and its inverse, the bounding circle,
-// the camera test, the point, bounds and collision tests, hidden objects and the fatal checks.
+// the camera test, the point, bounds and collision tests, the hit test under the pointer, hidden
+// objects and the fatal checks.
 #include <cmath>
 
 #include "Camera.h"
@@ -7,6 +8,7 @@
 #include "Qel.h"
 #include "QelMath.h"
 #include "Renderable.h"
+#include "ScopedInput.h"
 #include "Skin.h"
 #include "TestSupport.h"
 
@@ -151,13 +153,85 @@ TEST(Renderable, VisibleWhenTheCircleTouchesTheView) {
     theEngine->currentContext = nullptr;
 }
 
+// A skin that counts its own destruction.
+class CountedSkin : public Skin {
+public:
+    explicit CountedSkin(int* counter) : deaths(counter) {}
+    ~CountedSkin() override { ++*deaths; }
+    int* deaths;
+};
+
 TEST(Renderable, OwnedSkinGoesWithTheObject) {
     qeltest::BareEngine engine;
+    for (bool owns : {true, false}) {
+        int deaths = 0;
+        auto* skin = new CountedSkin(&deaths);
+        auto* r = new Renderable();
+        r->pSkin = skin;
+        r->bOwnsSkin = owns;
+        delete r;
+        EXPECT_EQ(deaths, owns ? 1 : 0) << (owns ? "owned" : "borrowed");
+        if (!owns) {
+            skin->width = 1.0f;   // still there for its owner
+            delete skin;
+            EXPECT_EQ(deaths, 1);
+        }
+    }
+}
+
+TEST(Renderable, IsHitWhereThePointerMeetsItsSkin) {
+    qeltest::BareEngine engine;
+    qeltest::ScopedInput input;
+    Skin skin;
+    skin.width = 100;
+    skin.height = 50;
+    Context context;
     auto* r = new Renderable();
-    r->pSkin = new Skin();
-    r->bOwnsSkin = true;
-    delete r;   // LeakSanitizer would report the skin otherwise
-    SUCCEED();
+    context.addTail(r);
+    r->bHasInvXform = true;
+    const Vector at(200, 100, 0);
+    r->setTransform(&skin, &at, nullptr, nullptr, nullptr);
+    // Window pixels (y down) over the default camera: world = (x - 400, 240 - y).
+    struct Case {
+        const char* what;
+        float turn;
+        int32_t windowX, windowY;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"centre", 0, 600, 140, true},
+        {"just inside the bottom-left corner", 0, 551, 164, true},
+        {"just inside the top-right corner", 0, 649, 116, true},
+        {"on the right edge: outside", 0, 650, 140, false},
+        {"just above the top edge", 0, 600, 114, false},
+        {"just below the bottom edge", 0, 600, 166, false},
+        {"just left of it", 0, 549, 140, false},
+        {"the middle of the screen", 0, 400, 240, false},
+        {"above the box", 0, 600, 100, false},
+        {"above the box turned a quarter", QEL_PI_2, 600, 100, true},
+        {"right of the centre, box turned a quarter", QEL_PI_2, 640, 140, false},
+        {"right of the centre, box unturned", 0, 640, 140, true},
+    };
+    for (const Case& c : cases) {
+        const Vector turn(0, 0, c.turn);
+        r->setTransform(nullptr, nullptr, &turn, nullptr, nullptr);
+        input.moveMouseTo(c.windowX, c.windowY);
+        context.tickFrame();
+        EXPECT_EQ(r->isHit(), c.hit) << c.what;
+        int32_t skip = 0;
+        EXPECT_EQ(context.pick(skip), c.hit ? r : nullptr) << c.what;
+    }
+    // Under the pointer, but never hit without a skin test or an inverse.
+    const Vector none(0, 0, 0);
+    r->setTransform(nullptr, nullptr, &none, nullptr, nullptr);
+    input.moveMouseTo(600, 140);
+    context.tickFrame();
+    ASSERT_TRUE(r->isHit());
+    r->bSkipVisibility = 1;
+    EXPECT_FALSE(r->isHit());
+    r->bSkipVisibility = 0;
+    r->bHasInvXform = false;
+    EXPECT_FALSE(r->isHit());
 }
 
 TEST(RenderableDeathTest, FatalChecks) {
@@ -171,6 +245,9 @@ TEST(RenderableDeathTest, FatalChecks) {
          "!bSkipVisibility && !other->bSkipVisibility"},
         {"singular matrix",
          [](Renderable& r) { r.bHasInvXform = true; r.setScaleXY(0); }, "Matrix inversion failed."},
+        {"hit test outside any context",
+         [](Renderable& r) { r.bHasInvXform = true; r.updateVisuals(); r.isHit(); },
+         "Could not find any Context object."},
     };
     for (const Case& c : cases) {
         EXPECT_QEL_FATAL(

@@ -2,6 +2,7 @@
 // clamped and unclamped moves, zero and negative speeds, angles moved the short way, restarts
 // mid-way, replication, and the fatal paths.
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "InterpolatedValue.h"
@@ -329,16 +330,64 @@ TEST_F(InterpolatedValueTest, AReceivedUnknownTypeOrCutDataKeepsTheType) {
     }
 }
 
-TEST_F(InterpolatedValueTest, NonFiniteInputDoesNotStopTheGame) {
+TEST_F(InterpolatedValueTest, NonFiniteInputGivesAKnownValue) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    InterpolatedValue v(6, false, true, 1.0f);
-    v.set(nan);
-    v.setTarget(inf, nan);
-    v.moveTarget(-inf);
-    v.update(0.0, 1.0);
-    v.update(0.0, std::numeric_limits<double>::infinity());
+    const double forever = std::numeric_limits<double>::infinity();
+    struct Row {
+        const char* what;
+        int32_t type;
+        bool clamp, wrap;
+        std::function<void(InterpolatedValue&)> run;
+        float value, to, speed;   // afterwards; NaN where NaN must come out
+    };
+    const Row rows[] = {
+        {"angle set to NaN starts at 0", 1, false, true, [&](InterpolatedValue& v) { v.set(nan); }, 0, 0, 1},
+        {"angle set to infinity starts at 0", 1, false, true, [&](InterpolatedValue& v) { v.set(-inf); }, 0, 0, 1},
+        {"angle aimed at NaN turns to 0", 1, false, true,
+         [&](InterpolatedValue& v) { v.set(1); v.setTarget(nan, 1); v.update(0, 0.5); }, 0.5f, 0, 1},
+        {"angle aimed at infinity turns to 0", 1, false, true,
+         [&](InterpolatedValue& v) { v.set(1); v.setTarget(inf, 1); v.update(0, 1); }, 0, 0, 1},
+        {"angle's end moved to -infinity: infinite mid-way, 0 at the end", 1, false, true,
+         [&](InterpolatedValue& v) {
+             v.set(1);
+             v.setTarget(2, 1);
+             v.moveTarget(-inf);
+             v.update(0, 0.5);
+             EXPECT_EQ(v.value, -inf);
+             v.update(0, 0.5);
+         }, 0, 0, 1},
+        {"all of it on one angle", 6, false, true,
+         [&](InterpolatedValue& v) { v.set(nan); v.setTarget(inf, nan); v.moveTarget(-inf); v.update(0, 1); }, 0, 0, 1},
+        {"a speed that is no number keeps the old one", 1, false, false,
+         [&](InterpolatedValue& v) { v.set(0); v.setTarget(4, nan); v.update(0, 0.5); }, 2, 4, 1},
+        {"an infinite speed, clamped: there at once", 1, true, false,
+         [&](InterpolatedValue& v) { v.set(0); v.setTarget(4, inf); v.update(0, 0.5); }, 4, 4, inf},
+        {"an infinite step, clamped: there at once", 6, true, false,
+         [&](InterpolatedValue& v) { v.set(0); v.setTarget(3, 1); v.update(0, forever); }, 3, 3, 1},
+        {"an infinite step, unclamped, linear: runs off", 1, false, false,
+         [&](InterpolatedValue& v) { v.set(0); v.setTarget(3, 1); v.update(0, forever); }, inf, 3, 1},
+        {"a number set to NaN stays NaN through a move", 1, true, false,
+         [&](InterpolatedValue& v) { v.set(nan); v.setTarget(1, 1); v.update(0, 0.5); }, nan, 1, 1},
+        {"and a set mends it", 1, true, false,
+         [&](InterpolatedValue& v) { v.set(nan); v.setTarget(1, 1); v.update(0, 0.5); v.set(2); }, 2, 2, 1},
+        {"a move to infinity", 1, true, false,
+         [&](InterpolatedValue& v) { v.set(0); v.setTarget(inf, 1); v.update(0, 0.5); }, inf, inf, 1},
+    };
+    auto same = [](float a, float b) {
+        if (std::isnan(b) || std::isinf(b)) return std::isnan(b) ? std::isnan(a) : a == b;
+        return std::fabs(a - b) <= kEps;
+    };
+    for (const Row& row : rows) {
+        InterpolatedValue v(row.type, row.clamp, row.wrap, 1.0f);
+        row.run(v);
+        EXPECT_TRUE(same(v.value, row.value)) << row.what << ": value " << v.value << ", expected " << row.value;
+        EXPECT_TRUE(same(v.to, row.to)) << row.what << ": to " << v.to << ", expected " << row.to;
+        EXPECT_TRUE(same(v.speed, row.speed)) << row.what << ": speed " << v.speed << ", expected " << row.speed;
+    }
     EXPECT_TRUE(std::isnan(InterpolatedValue::interpolate(14, 0.0f, 1.0f, nan)));
+    EXPECT_NEAR(InterpolatedValue::interpolateClamped(6, 0.0f, 1.0f, inf), 1.0f, kEps);
+    EXPECT_NEAR(InterpolatedValue::interpolateClamped(6, 0.0f, 1.0f, -inf), 0.0f, kEps);
 }
 
 TEST_F(InterpolatedValueDeath, UnknownTypesAreFatal) {

@@ -122,13 +122,50 @@ TEST_F(InterpolatedVectorTest, ReplicatesTwoComponentsAndKeepsTheSendersZ) {
     EXPECT_EQ(receiver.type, 2);
 }
 
-TEST_F(InterpolatedVectorTest, NonFiniteInputDoesNotStopTheGame) {
+TEST_F(InterpolatedVectorTest, NonFiniteInputGivesAKnownValue) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Row {
+        const char* what;
+        bool clamp;
+        float speed;
+        Vector start, target;
+        double dt;
+        Vector value;   // NaN where NaN must come out
+    };
+    const Row rows[] = {
+        {"a NaN component stays in its component", true, 1, Vector(nan, 0, 1), Vector(inf, 1, 2), 0.5,
+         Vector(nan, 0.5f, 1.5f)},
+        {"infinite ends", true, 1, Vector(0, 0, 0), Vector(inf, 1, -inf), 0.5, Vector(inf, 0.5f, -inf)},
+        {"an infinite step, clamped: at the target", true, 1, Vector(0, 0, 0), Vector(1, 2, 3),
+         std::numeric_limits<double>::infinity(), Vector(1, 2, 3)},
+        {"an infinite step, unclamped: runs off", false, 1, Vector(0, 0, 0), Vector(1, -2, 0),
+         std::numeric_limits<double>::infinity(), Vector(inf, -inf, nan)},   // 0 x infinity
+        {"a speed that is no number: no number anywhere", true, nan, Vector(0, 0, 0), Vector(1, 2, 3), 0.5,
+         Vector(nan, nan, nan)},
+    };
+    auto same = [](float a, float b) {
+        if (std::isnan(b) || std::isinf(b)) return std::isnan(b) ? std::isnan(a) : a == b;
+        return std::fabs(a - b) <= kEps;
+    };
+    for (const Row& row : rows) {
+        InterpolatedVector v(1, row.clamp, row.speed);
+        v.set(row.start);
+        v.setTarget(row.target);
+        v.update(0.0, row.dt);
+        EXPECT_TRUE(same(v.value.x, row.value.x)) << row.what << ": x " << v.value.x;
+        EXPECT_TRUE(same(v.value.y, row.value.y)) << row.what << ": y " << v.value.y;
+        EXPECT_TRUE(same(v.value.z, row.value.z)) << row.what << ": z " << v.value.z;
+    }
+    // A speed that is no number on an eased curve.
     InterpolatedVector v(6, true, nan);
     v.set(Vector(nan, 0, 1));
-    v.setTarget(Vector(std::numeric_limits<float>::infinity(), 1, 2));
+    v.setTarget(Vector(inf, 1, 2));
     v.update(0.0, 1.0);
-    EXPECT_TRUE(std::isnan(v.value.x));
+    EXPECT_TRUE(std::isnan(v.value.x) && std::isnan(v.value.y) && std::isnan(v.value.z));
+    // Set again, the vector is whole.
+    v.set(Vector(1, 2, 3));
+    EXPECT_EQ(v.value, Vector(1, 2, 3));
 }
 
 TEST_F(InterpolatedVectorDeath, UnknownTypeAndPropertiesAreFatal) {

@@ -228,16 +228,34 @@ TEST_F(SoundGroupTest, AddsNumberedSoundsUpToTheFirstMissingOne) {
     EXPECT_EQ(indexOf(plucks, p2), 1);
 }
 
+namespace {
+// A muted sound that counts its own destruction.
+class CountedSound : public Sound {
+public:
+    explicit CountedSound(int* counter) : Sound(L"sfx/absent.ogg", 0, 2), deaths(counter) {}
+    ~CountedSound() override { ++*deaths; }
+    int* deaths;
+};
+}  // namespace
+
 TEST_F(SoundGroupTest, DeletingTheGroupLeavesTheSounds) {
-    Sound* s = makeSound();
+    int deaths = 0;
+    auto* s = new CountedSound(&deaths);
+    auto* t = new CountedSound(&deaths);
+    const uint32_t objectsBefore = theEngine->objectList.getCount();
     {
         SoundGroup group;
         group.add(s);
         group.add(s);   // the same sound twice is just two entries
-        EXPECT_EQ(group.getSoundCount(), 2);
+        group.add(t);
+        EXPECT_EQ(group.getSoundCount(), 3);
     }
-    s->minRepeatInterval = 1.0;   // still alive
-    SUCCEED();
+    EXPECT_EQ(deaths, 0) << "the group owns its entries, not the sounds";
+    EXPECT_EQ(theEngine->objectList.getCount(), objectsBefore) << "the entries went with the group";
+    s->minRepeatInterval = 1.0;   // still usable by their owner
+    delete s;
+    delete t;
+    EXPECT_EQ(deaths, 2);
 }
 
 TEST_F(SoundGroupDeath, PickingFromAnEmptyGroupIsFatal) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "FadingTextLabel.h"
 #include "Qel.h"
@@ -130,23 +132,46 @@ TEST_F(TextLabelTest, FitWidthShrinksOnlyTextsThatDoNotFit) {
     }
 }
 
-TEST_F(TextLabelTest, OddTimingsDoNotCrash) {
+TEST_F(TextLabelTest, OddTimingsGiveAKnownAlphaAndEnd) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     struct Row {
         double lifetime, fadeIn, fadeOut, dt;
+        std::vector<uint32_t> alphas;   // after each tick it lives through; gone at the next one
+        bool stays;                     // never ends: alphas[0] at every tick
     };
-    const Row rows[] = {{nan, 0, 0, 0.1}, {1, nan, nan, 0.1}, {1, -1, -1, 0.1}, {0, 1, 1, 0.1},
-                        {-3, 0, 0, 0.1}, {1, 0, 5, 0.1},     {1e300, 1e-300, 0, 1e10}, {2, 1, 1, -1}};
+    const Row rows[] = {
+        {nan, 0, 0, 0.25, {}, false},                         // no lifetime: gone at once
+        {1, nan, nan, 0.25, {255, 255, 255, 255}, false},     // fades that are no numbers: none
+        {1, -1, -1, 0.25, {255, 255, 255, 255}, false},
+        {0, 1, 1, 0.25, {}, false},
+        {-3, 0, 0, 0.25, {}, false},
+        {1, 0, 5, 0.25, {38, 25, 12, 0}, false},              // a fade-out longer than the life
+        {1, inf, 0, 0.25, {0, 0, 0, 0}, false},               // a fade-in that never gets anywhere
+        {1, 0, inf, 0.25, {0, 0, 0, 0}, false},
+        {1e300, 1e-300, 0, 1e10, {255}, true},
+        {2, 1, 1, -1, {0}, true},                              // time running backwards
+    };
     for (const Row& row : rows) {
+        const std::string name =
+            testing::PrintToString(std::vector<double>{row.lifetime, row.fadeIn, row.fadeOut, row.dt});
         QelBase layer;
         TextLabel* label = new TextLabel(L"ab", tf.font, 0xffffffffu, 0.0f, 0.0f, 0.0f);
         label->lifetime = row.lifetime;
         label->fadeInTime = row.fadeIn;
         label->fadeOutTime = row.fadeOut;
         layer.addTail(label);
-        for (int i = 0; i < 30 && layer.firstChild; ++i) {
+        const size_t ticks = row.stays ? 30 : row.alphas.size();
+        for (size_t i = 0; i < ticks; ++i) {
             layer.tick(0.0, row.dt);
+            ASSERT_EQ(layer.firstChild, label) << name << " tick " << i + 1;
+            EXPECT_EQ(alphaOf(*label), row.alphas[row.stays ? 0 : i]) << name << " tick " << i + 1;
+            EXPECT_EQ(label->color & 0x00ffffffu, 0x00ffffffu) << name;
             layer.render();
+        }
+        if (!row.stays) {
+            layer.tick(0.0, row.dt);
+            EXPECT_EQ(layer.firstChild, nullptr) << name << " outlived its time";
         }
     }
 }

@@ -3,7 +3,6 @@
 // break anything (huge, empty, all markup, silly widths).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <limits>
 #include <vector>
 
@@ -130,18 +129,16 @@ TEST_F(TextParagraphTest, OutsideTextNeverBreaksIt) {
     const UString texts[] = {L" ", L"   ", L"|||", M, M + M + L"|" + M + L" {", L"a  b", words, word,
                              M + L"{ff0000}" + words};
     const float widths[] = {-5.0f, 0.0f, 1.0f, 100.0f, nan, std::numeric_limits<float>::infinity()};
+    // No clock here: a busy machine makes any time bound fail at random; a layout that never ends
+    // meets the test run's own time limit.
     for (bool rightToLeft : {false, true}) {
         for (const UString& text : texts) {
             for (float w : widths) {
-                const auto start = std::chrono::steady_clock::now();
                 TextParagraph p(text, tf.font, w, -1.0f, rightToLeft);
-                const double seconds =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                ASSERT_NE(p.firstChild, nullptr);
-                EXPECT_LT(seconds, 5.0) << text.size() << " characters in " << w;
+                ASSERT_NE(p.firstChild, nullptr) << text.size() << " characters in " << w;
                 size_t drawn = 0;
                 for (const UString& l : linesOf(p)) drawn += l.size();
-                EXPECT_LE(drawn, text.size());
+                EXPECT_LE(drawn, text.size()) << text.size() << " characters in " << w;
             }
         }
     }

@@ -1,6 +1,7 @@
 // The timed renderable: delay, fade in, full alpha, fade out, removal, and odd timings.
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "Qel.h"
 #include "TestSupport.h"
@@ -65,24 +66,42 @@ TEST(TimedRenderable, KeptWithoutAutoDelete) {
     EXPECT_EQ(layer.firstChild, r);
 }
 
-TEST(TimedRenderable, OddTimingsDoNotCrash) {
+TEST(TimedRenderable, OddTimingsGiveAKnownAlphaAndEnd) {
     BareEngine engine;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Row { double lifetime, fadeIn, fadeOut; };
-    const Row rows[] = {{nan, 0, 0}, {1, nan, nan}, {1, -1, -1}, {0, 1, 1}, {-3, 0, 0}, {1, 0, 5}};
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        double lifetime, fadeIn, fadeOut;
+        std::vector<uint32_t> alphas;   // after each 0.25 s tick it lives through; gone at the next
+    };
+    const Row rows[] = {
+        {nan, 0, 0, {}},                          // no lifetime: gone at once
+        {1, nan, nan, {255, 255, 255, 255}},      // fades that are no numbers: none
+        {1, -1, -1, {255, 255, 255, 255}},
+        {0, 1, 1, {}},
+        {-3, 0, 0, {}},
+        {1, 0, 5, {38, 25, 12, 0}},               // a fade-out longer than the life
+        {1, inf, 0, {0, 0, 0, 0}},                // a fade-in that never gets anywhere
+        {1, 0, inf, {0, 0, 0, 0}},
+        {1, 2, 0, {31, 63, 95, 127}},             // cut off halfway through the fade-in
+        {0.3, 0, 1, {12, 0}},                     // a life that ends between two ticks
+    };
     for (const Row& row : rows) {
+        const std::string name = testing::PrintToString(std::vector<double>{row.lifetime, row.fadeIn, row.fadeOut});
         QelBase layer;
         TimedRenderable* r = new TimedRenderable();
+        r->color = 0xff336699u;
         r->lifetime = row.lifetime;
         r->fadeIn = row.fadeIn;
         r->fadeOut = row.fadeOut;
         layer.addTail(r);
-        for (int i = 0; i < 10 && layer.firstChild; ++i) {
+        for (size_t i = 0; i < row.alphas.size(); ++i) {
             layer.tick(0.0, 0.25);
-            if (layer.firstChild) {
-                EXPECT_LE(alphaOf(*r), 255u);
-            }
+            ASSERT_EQ(layer.firstChild, r) << name << " tick " << i + 1;
+            EXPECT_EQ(alphaOf(*r), row.alphas[i]) << name << " tick " << i + 1;
+            EXPECT_EQ(r->color & 0x00ffffffu, 0x00336699u) << name;
         }
-        EXPECT_EQ(layer.firstChild, nullptr) << row.lifetime << " " << row.fadeIn << " " << row.fadeOut;
+        layer.tick(0.0, 0.25);
+        EXPECT_EQ(layer.firstChild, nullptr) << name << " outlived its time";
     }
 }

@@ -140,12 +140,36 @@ TEST_F(WadToolTest, RefusesWhatItCannotPack) {
 }
 
 TEST_F(WadToolTest, UnreadableFileIsAPackingError) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    chmod(source.file("readme.txt").c_str(), 0);
-    const ToolRun run = runTool({"pack", source.path(), out.file("data.wad")});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.output, testing::HasSubstr("cannot read file"));
-    EXPECT_FALSE(qeltest::pathExists(out.file("data.wad")));
+    struct Case {
+        const char* what;
+        std::string file;
+        bool withoutPermission;   // root passes permission checks: those rows run for others only
+    };
+    const Case cases[] = {
+        // Opens for everyone, root included, and fails on the first read.
+        {"opens but cannot be read", "gfx/memory.bin", false},
+        {"no read permission", "readme.txt", true},
+    };
+    ASSERT_EQ(symlink("/proc/self/mem", source.file("gfx/memory.bin").c_str()), 0);
+    const std::string wad = out.file("data.wad");
+    writeFileBytes(wad, "previous archive");
+    for (const Case& c : cases) {
+        if (c.withoutPermission && geteuid() == 0) continue;
+        TempDir single;
+        std::filesystem::copy(source.file(c.file), single.file("entry"),
+                              std::filesystem::copy_options::copy_symlinks);
+        if (c.withoutPermission) chmod(single.file("entry").c_str(), 0);
+        const ToolRun run = runTool({"pack", single.path(), wad});
+        EXPECT_EQ(run.status, 1) << c.what << ": " << run.output;
+        EXPECT_THAT(run.output, testing::HasSubstr("cannot read file '" + single.file("entry") + "': ")) << c.what;
+        EXPECT_EQ(readFileBytes(wad), "previous archive") << c.what;
+        EXPECT_FALSE(qeltest::pathExists(wad + ".tmp")) << c.what;
+    }
+    // The whole folder, with the unreadable file among readable ones.
+    const ToolRun run = runTool({"pack", source.path(), wad});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_THAT(run.output, testing::HasSubstr("cannot read file '" + source.file("gfx/memory.bin") + "': "));
+    EXPECT_EQ(readFileBytes(wad), "previous archive");
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // WadPacker: collects, compresses and lays out the entries, then writes header, directory and data.
 #include "WadPacker.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "WadHeader.h"
@@ -23,11 +26,30 @@ struct PackedEntry {
     std::vector<uint8_t> data;   // as stored in the archive
 };
 
-bool readWholeFile(const fs::path& path, std::vector<uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// Reads with the system calls, so that a file which opens but cannot be read (a device, a file
+// on a failing disk) is an error with its reason, never a stream exception.
+bool readWholeFile(const fs::path& path, std::vector<uint8_t>& out, std::string& reason) {
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            reason = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        out.insert(out.end(), buffer, buffer + n);
+        if (out.size() > static_cast<size_t>(WadRecord::kMaxEntrySize)) break;   // too large: no need for the rest
+    }
+    ::close(fd);
+    return true;
 }
 
 }  // namespace
@@ -68,8 +90,9 @@ bool WadPacker::pack(const std::string& folder, const std::string& archive, std:
             return false;
         }
         std::vector<uint8_t> bytes;
-        if (!readWholeFile(base / name, bytes)) {
-            error = "cannot read file '" + (base / name).string() + "'";
+        std::string reason;
+        if (!readWholeFile(base / name, bytes, reason)) {
+            error = "cannot read file '" + (base / name).string() + "': " + reason;
             return false;
         }
         if (bytes.size() > static_cast<size_t>(WadRecord::kMaxEntrySize)) {
