@@ -21,11 +21,15 @@ public:
              const std::string& wadTool, std::string& error);
 
     static Canvas draw(const ResourceRow& row);
+    // Svg rows are rendered from their picture file under artFolder; the others are drawn.
+    bool picture(const ResourceRow& row, Canvas& out, std::string& error) const;
     // What the engine will read back: size, alpha (TGA has it, JPEG not) and the frames.
     static SkinDescription describe(const ResourceRow& row);
 
     // The quad fonts to render into the same archives, and where their face files lie.
     const FontTable* fonts = nullptr;
+    // The folder the svg rows' picture files are relative to (the table's own folder).
+    std::string artFolder = ".";
     std::string faceFolder = "/usr/share/fonts/truetype/dejavu";
 
     int imageCount = 0;

@@ -5,6 +5,7 @@
 // The font faces are read from QEL_FONT_FACES, or else from the system's DejaVu folder.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "DataGenerator.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     DataGenerator generator;
+    generator.artFolder = std::filesystem::path(argv[1]).parent_path().string();
+    if (generator.artFolder.empty()) generator.artFolder = ".";
     FontTable fonts;
     if (argc == 6) {
         if (!fonts.load(argv[5], error)) {
