@@ -603,9 +603,17 @@ def portal(i, n, fw, fh, p):
 
 
 def station(i, n, fw, fh, p):
+    """A space station: a hexagonal hub between two solar wings, with a docking light."""
     w = sw(fw, fh, 30)
-    return (ellipse(fw / 2, fh / 2, fw * .46, fh * .46, '#8a8e96', INK, w) + path('M%s %s H%s' % (f(fw * .04), f(fh / 2), f(fw * .96)), 'none', INK, w) +
-            ellipse(fw * .66, fh * .34, fw * .11, fh * .11, '#5a5e66', INK, w) + ellipse(fw * .66, fh * .34, fw * .03, fh * .03, '#40ff40', 'none', 0))
+    cx, cy = fw / 2, fh / 2
+    out = ''
+    for side in (-1, 1):
+        out += rect(cx + side * fw * .28 - fw * .18, cy - fh * .1, fw * .36, fh * .2, '#2a4a8a', INK, w)
+        for k in range(1, 4):
+            out += path('M%s %s V%s' % (f(cx + side * fw * .28 - fw * .18 + k * fw * .09), f(cy - fh * .1), f(cy + fh * .1)), 'none', '#6080c0', w * .6)
+    hub = [(cx + math.cos(math.pi / 3 * k) * fw * .16, cy + math.sin(math.pi / 3 * k) * fh * .16) for k in range(6)]
+    out += poly(hub, '#b0b4bc', INK, w) + ellipse(cx, cy, fw * .06, fh * .06, '#40ff60', INK, w * .5)
+    return out
 
 
 def cannon(i, n, fw, fh, p):

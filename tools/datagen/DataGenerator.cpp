@@ -165,6 +165,7 @@ bool DataGenerator::picture(const ResourceRow& row, Canvas& out, std::string& er
 bool DataGenerator::stageImage(const ResourceRow& row, const std::string& folder, std::string& error) {
     Canvas canvas(1, 1, 0u);
     if (!picture(row, canvas, error)) return false;
+    if (!contactSheetPath.empty()) sheet.add(row.name, canvas);
     std::string image;
     if (DataFiles::endsWith(row.name, ".tga")) {
         image = TgaEncoder::encode(canvas.pixels(), canvas.width(), canvas.height());
@@ -213,6 +214,7 @@ bool DataGenerator::run(const ResourceTable& table, const std::string& stageFold
         }
         fontTextureCount = maker.textureCount;
     }
+    if (!contactSheetPath.empty() && !ContactSheet::writePng(contactSheetPath, sheet.compose(), error)) return false;
     fs::create_directories(outFolder, code);
     for (const std::string& archive : archives) {
         if (!runTool({wadTool, "pack", (fs::path(stageFolder) / archive).string(), (fs::path(outFolder) / archive).string()},

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Canvas.h"
+#include "ContactSheet.h"
 #include "FontTable.h"
 #include "ResourceTable.h"
 #include "SkinDescription.h"
@@ -32,12 +33,16 @@ public:
     std::string artFolder = ".";
     std::string faceFolder = "/usr/share/fonts/truetype/dejavu";
 
+    // When set, every image is also laid on one sheet with its name, written here as PNG.
+    std::string contactSheetPath;
+
     int imageCount = 0;
     int fontTextureCount = 0;
     int soundCount = 0;   // sounds and music
     int archiveCount = 0;
 
 private:
+    ContactSheet sheet;
     bool stage(const ResourceRow& row, const std::string& folder, std::string& error);
     bool stageImage(const ResourceRow& row, const std::string& folder, std::string& error);
     bool stageSound(const ResourceRow& row, const std::string& folder, std::string& error);
