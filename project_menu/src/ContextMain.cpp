@@ -5,6 +5,8 @@
 #include "ContextHighScores.h"
 #include "ContextManager.h"
 #include "ContextOptions.h"
+#include "ContextSnowLayer.h"
+#include "ContextStarfieldLayer.h"
 #include "ErrorManager.h"
 #include "Folders.h"
 #include "Global.h"
@@ -26,6 +28,10 @@ constexpr const wchar_t* kWebsite = L"https://www.brindlemark.example";
 ContextMain::ContextMain() {
     bDeleteOnClose = 1;
     bConfirmEscape = 1;
+    if (theApplication) {
+        backgroundContext = theApplication->starfieldLayer;
+        overlayContext = theApplication->snowLayer;
+    }
     const float s = static_cast<float>(rowSpacing);
     MenuItemButton** slots[] = {&startButton, &highScoreButton, &optionsButton, &creditsButton};
     const UString captions[] = {text(TXT_STARTGAME), text(TXT_HIGHSCORES), text(TXT_OPTIONSDOTS), text(TXT_CREDITS)};

@@ -1,6 +1,9 @@
 // Global: start-up of the application object and the settings steps that reach into the engine.
 #include "Global.h"
 
+#include "ContextSnowLayer.h"
+#include "ContextStarfieldLayer.h"
+
 #include "ContextErrorReport.h"
 #include "ContextLogo.h"
 #include "ContextManager.h"
@@ -24,6 +27,10 @@ Global::Global() = default;
 Global::~Global() {
     delete contextManager;
     contextManager = nullptr;
+    delete snowLayer;
+    snowLayer = nullptr;
+    delete starfieldLayer;
+    starfieldLayer = nullptr;
     if (resourceHolder) resourceHolder->destroy();
     resourceHolder = nullptr;
     fontTiny = fontSmall = fontSmallOutline = fontMedium = fontLarge = nullptr;
@@ -47,6 +54,8 @@ void Global::initPreLoader() {
 }
 
 void Global::initPostLoader() {
+    starfieldLayer = new ContextStarfieldLayer();
+    snowLayer = new ContextSnowLayer();
     createMenus();
     contextManager->push(new ContextPresents());
     contextManager->push(new ContextLogo());

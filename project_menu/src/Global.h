@@ -9,6 +9,8 @@
 #include "TextUtils.h"
 
 class ContextManager;
+class ContextSnowLayer;
+class ContextStarfieldLayer;
 class FontQuad;
 class QelBase;
 
@@ -47,6 +49,9 @@ public:
     FontQuad* fontSmallOutline = nullptr;
     FontQuad* fontMedium = nullptr;
     FontQuad* fontLarge = nullptr;
+    // The backdrops the menus share, owned; made after loading, when their art is registered.
+    ContextStarfieldLayer* starfieldLayer = nullptr;
+    ContextSnowLayer* snowLayer = nullptr;
     UString pendingUrl;                         // opened after shut-down when not empty
     int32_t newHighScoreIndex = -1;
 };
