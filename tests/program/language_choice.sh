@@ -12,6 +12,8 @@ require_built KR7Vindledemo
 make_work
 out="$bin/../test-output"
 mkdir -p "$out"
+# The contact sheet of every generated picture goes with the screenshots.
+[ -f "$bin/../datagen/contact-sheet.png" ] && cp "$bin/../datagen/contact-sheet.png" "$out/"
 
 user_of() { echo "$work/$1/home/$user_dir"; }
 log_of() { echo "$(user_of "$1")/KR7Vindledemo.log"; }
