@@ -88,6 +88,7 @@ void Loader::tickContents(double total, double dt) {
         if (!(theEngine->timeKeeper->getTime() < deadline)) return;
         const int32_t n = loadStuff(false);
         progressBar->setFraction(static_cast<float>(n) / static_cast<float>(stepCount));
+        if (bDone) return;   // loaded: nothing is left to run
         if (bYield) {
             bYield = 0;
             return;

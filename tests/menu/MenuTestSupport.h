@@ -21,11 +21,18 @@
 
 namespace menutest {
 
-// An application object whose main menu is whatever the test pushes.
+// An application object whose main menu is whatever the test pushes; the end of loading only
+// counts unless the test asks for the real one.
 class TestApplication : public Global {
 public:
     void createMenus() override { ++menusCreated; }
+    void initPostLoader() override {
+        ++postLoaderRuns;
+        if (bRealPostLoader) Global::initPostLoader();
+    }
     int32_t menusCreated = 0;
+    int32_t postLoaderRuns = 0;
+    bool bRealPostLoader = false;
 };
 
 inline UString archivePath() {

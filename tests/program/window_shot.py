@@ -28,19 +28,31 @@ a = Attributes()
 x.XGetWindowAttributes(d, win, ctypes.byref(a))
 img = x.XGetImage(d, win, 0, 0, a.width, a.height, 0xFFFFFFFF, 2).contents
 raw = ctypes.string_at(img.data, img.bytes_per_line * img.height)
-counts = [0, 0, 0, 0]
-rows = []
-for y in range(img.height):
-    row = raw[y * img.bytes_per_line:y * img.bytes_per_line + img.width * 4]
-    out = bytearray()
-    for i in range(0, len(row), 4):
-        b, g, r = row[i], row[i + 1], row[i + 2]
-        out += bytes((r, g, b))
-        if r < 16 and g < 16 and b < 16: counts[0] += 1
-        elif r > 200 and g > 200 and b > 200: counts[1] += 1
-        elif g > 150 and r < 160 and b < 100: counts[2] += 1
-        else: counts[3] += 1
-    rows.append(b"\0" + bytes(out))
+rows = b"".join(raw[y * img.bytes_per_line:y * img.bytes_per_line + img.width * 4] for y in range(img.height))
+blue, green, red = rows[0::4], rows[1::4], rows[2::4]
+
+
+# Per pixel 1 where the channel passes the test, else 0, as one big integer (a byte per pixel).
+def mask(channel, test):
+    return int.from_bytes(channel.translate(bytes(1 if test(v) else 0 for v in range(256))), "big")
+
+
+def count(m):
+    return bin(m).count("1")
+
+
+lit = mask(red, lambda v: v >= 16) | mask(green, lambda v: v >= 16) | mask(blue, lambda v: v >= 16)
+white = mask(red, lambda v: v > 200) & mask(green, lambda v: v > 200) & mask(blue, lambda v: v > 200)
+greenish = mask(green, lambda v: v > 150) & mask(red, lambda v: v < 160) & mask(blue, lambda v: v < 100)
+total = img.width * img.height
+black = total - count(lit)
+counts = [black, count(white), count(greenish)]
+counts.append(total - sum(counts))
+
+rgb = bytearray(total * 3)
+rgb[0::3], rgb[1::3], rgb[2::3] = red, green, blue
+stride = img.width * 3
+png_rows = b"".join(b"\0" + bytes(rgb[y * stride:(y + 1) * stride]) for y in range(img.height))
 
 
 def chunk(kind, data):
@@ -49,5 +61,5 @@ def chunk(kind, data):
 
 with open(sys.argv[2], "wb") as f:
     f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", img.width, img.height, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(b"".join(rows))) + chunk(b"IEND", b""))
+            chunk(b"IDAT", zlib.compress(png_rows, 1)) + chunk(b"IEND", b""))
 print(*counts)

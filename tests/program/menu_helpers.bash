@@ -1,0 +1,61 @@
+# Helpers of the menu program tests: the game in an 800 x 480 window, what its screen shows, and
+# clicks and waits. Sourced after common.bash and start_test; $work and $shots must be set.
+log_of() { echo "$work/$1/home/$user_dir/KR7Vindledemo.log"; }
+count_in_log() { grep -cF "$2" "$(log_of "$1")" 2>/dev/null || true; }
+# The log is complete once the game has ended; while it runs the screen tells where it is.
+# shot <name>: the window's picture into the test output; prints "<black> <white> <green> <other>".
+# (The interpreter itself, not a version manager's wrapper, which costs seconds per start.)
+py="$(python3 -c 'import sys; print(sys.executable)')"
+shot() { "$py" "$(dirname "$0")/window_shot.py" "$win" "$shots/$1.png"; }
+white_of() { echo "$1" | awk '{print $2}'; }
+green_of() { echo "$1" | awk '{print $3}'; }
+# What the screen shows: menu (the six green button frames), page (a stand-in's white title over
+# one filled button), logo (white art alone on black), or other.
+screen_kind() {
+    local p w g o; p="$(shot "$1")"
+    w="$(echo "$p" | awk '{print $2}')"; g="$(echo "$p" | awk '{print $3}')"; o="$(echo "$p" | awk '{print $4}')"
+    if [ "$g" -gt 7000 ]; then echo menu
+    elif [ "$w" -gt 1000 ] && [ "$o" -gt 2000 ]; then echo page
+    elif [ "$w" -gt 1000 ] && [ "$g" -lt 100 ] && [ "$o" -lt 500 ]; then echo logo
+    else echo other; fi
+}
+# wait_screen <kind> <seconds> [name]: true once the screen shows that kind.
+wait_screen() {
+    for _ in $(seq 1 $(($2 * 4))); do
+        [ "$(screen_kind "${3:-wait}")" = "$1" ] && return 0
+        kill -0 "$game_pid" 2>/dev/null || return 1
+        sleep 0.25
+    done
+    return 1
+}
+# The game in an 800 x 480 window, so window pixels are screen pixels (y down).
+start_menus() {
+    local run="$1"
+    install_game "$bin" "$work/$run" default
+    mkdir -p "$work/$run/home/$user_dir"
+    printf '[QelGraphics]\nbFullScreen=No\nvideoModeWidth=800\nvideoModeHeight=480\n' \
+        > "$work/$run/home/$user_dir/KR7Vindledemo.cfg"
+    start_game "$work/$run" "${@:2}"
+    win="$(wait_window)" || { cat "$work/$run/out.txt"; fail "$run: no game window"; }
+    xdotool windowfocus --sync "$win" 2>/dev/null
+    wait_screen logo 20 || fail "$run: the logo did not come up"
+}
+click_at() { xdotool mousemove --window "$win" "$1" "$2"; sleep 0.2; xdotool click --window "$win" 1; sleep 0.3; }
+# Past the logo and the opening titles with two fire presses.
+skip_to_menu() {
+    hold_key space; sleep 0.5; hold_key space
+    wait_screen menu 10 || fail "$1: the main menu did not come up"
+    xdotool mousemove --window "$win" 600 120; sleep 0.3
+}
+# Opens a page from the main menu (by the command given) and closes it with Escape.
+through_page() {
+    eval "$1"
+    wait_screen page 5 || fail "$2 did not open"
+    hold_key Escape
+    wait_screen menu 5 || fail "Escape did not bring the main menu back from $2"
+}
+# The buttons' centres in window pixels: start, high scores, options, credits; quit (95, 440) and
+# the web site (705, 440).
+button_y=(290 340 390 440)
+screens=(ContextStartGame ContextHighScores ContextOptions ContextCredits)
+

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The menus as a player meets them, on a private Xvfb screen: the loader runs, the logo shows and
+# closes on its own time, the opening titles stay until a key or click, the main menu comes up (it
+# saves the user's data each time it is shown); the mouse and the keyboard reach every button;
+# Escape asks first, NO keeps the menu and YES ends the game with status 0. Screenshots of the
+# screens go to the build folder's test-output.
+set -uo pipefail
+source "$(dirname "$0")/common.bash"
+start_test "$@"
+require_built KR7Vindledemo
+[ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
+export LIBGL_ALWAYS_SOFTWARE=1
+make_work
+shots="$bin/../test-output"
+mkdir -p "$shots"
+source "$(dirname "$0")/menu_helpers.bash"
+
+# Loader, logo, opening titles, main menu; the mouse and then the keyboard reach every button.
+start_menus main
+logo="$(shot logo)"
+sleep 4.5
+[ "$(screen_kind titles)" = other ] || fail "the logo is still shown after its time"
+sleep 1
+[ "$(screen_kind titles)" = other ] || fail "the opening titles closed by themselves"
+click_at 400 240
+wait_screen menu 5 main-menu || fail "a click did not close the opening titles"
+xdotool mousemove --window "$win" 600 120; sleep 0.5
+shot main-menu > /dev/null
+for i in 0 1 2 3; do
+    through_page "click_at 400 ${button_y[$i]}" "click: ${screens[$i]}"
+done
+for i in 0 1 2 3; do
+    through_page "xdotool mousemove --window \"\$win\" 400 5; sleep 0.3; for _ in \$(seq 0 $i); do hold_key Down; sleep 0.1; done; hold_key Return" \
+        "keys: ${screens[$i]}"
+done
+# Escape asks; NO keeps the menu; Escape again and YES ends the game with status 0.
+hold_key Escape; sleep 0.8
+[ "$(white_of "$(shot question)")" -gt 100 ] || fail "no question on the screen"
+xdotool mousemove --window "$win" 400 5; sleep 0.3
+hold_key Down; sleep 0.2; hold_key Right; sleep 0.2; hold_key Return
+wait_screen menu 5 || fail "NO did not bring the main menu back"
+hold_key Escape; sleep 0.8
+xdotool mousemove --window "$win" 400 5; sleep 0.3
+hold_key Down; sleep 0.2; hold_key Return
+wait_exit 20
+[ "$exit_status" = 0 ] || fail "YES: exit status $exit_status"
+log="$(log_of main)"
+grep -qF "Loader(): Loading resources..." "$log" || fail "no loader line"
+grep -qF "initPostLoader(): Global initialization complete" "$log" || fail "no end of loading"
+for s in "${screens[@]}"; do
+    [ "$(count_in_log main "stand-in: $s opened")" = 2 ] || fail "$s: opened $(count_in_log main "stand-in: $s opened") times, not twice"
+done
+# The main menu saves each time it is shown: first, after each of the 8 pages, after NO.
+[ "$(count_in_log main "saveUserData(): Saving.")" -ge 10 ] || fail "the main menu saved $(count_in_log main "saveUserData(): Saving.") times"
+grep -qF "~Qel(): Done. Clean exit." "$log" || fail "YES: no clean exit"
+
+echo "PASS: menus"
