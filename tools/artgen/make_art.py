@@ -538,8 +538,11 @@ def starfield(i, n, fw, fh, p):
     tint = p.get('colour', '#ffffff')
     out = rect(0, 0, fw, fh, p.get('sky', '#000004'), 'none', 0)
     out += '<defs>%s</defs>' % radial('neb', [(0, tint, .22), (1, tint, 0)])
-    for k in range(5):
-        out += ellipse(rnd.uniform(0, fw), rnd.uniform(0, fh), rnd.uniform(fw * .1, fw * .3), rnd.uniform(fh * .08, fh * .25), 'url(#neb)', 'none', 0)
+    for k in range(5):   # each cloud also drawn a tile away on every side, so the tile repeats seamlessly
+        x, y, rx, ry = rnd.uniform(0, fw), rnd.uniform(0, fh), rnd.uniform(fw * .1, fw * .3), rnd.uniform(fh * .08, fh * .25)
+        for dx in (-fw, 0, fw):
+            for dy in (-fh, 0, fh):
+                out += ellipse(x + dx, y + dy, rx, ry, 'url(#neb)', 'none', 0)
     for k in range(p.get('count', 500)):
         x, y = rnd.uniform(0, fw), rnd.uniform(0, fh)
         size = rnd.choice([.5, .5, .5, .8, .8, 1.2, 1.8])
