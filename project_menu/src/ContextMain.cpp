@@ -8,6 +8,7 @@
 #include "ContextSnowLayer.h"
 #include "ContextStarfieldLayer.h"
 #include "ErrorManager.h"
+#include "GameLogo.h"
 #include "Folders.h"
 #include "Global.h"
 #include "KeyCodes.h"
@@ -16,6 +17,7 @@
 #include "MenuItemCloseButton.h"
 #include "MenuItemLink.h"
 #include "Qel.h"
+#include "QelGraphics.h"
 #include "QelInput.h"
 #include "TextIds.h"
 
@@ -32,6 +34,13 @@ ContextMain::ContextMain() {
         backgroundContext = theApplication->starfieldLayer;
         overlayContext = theApplication->snowLayer;
     }
+    // The title at the top: three quarters of its size, 110 units below the top edge.
+    GameLogo* logo = new GameLogo();
+    const float top = theEngine->graphics ? theEngine->graphics->screenHeight / 2.0f : 240.0f;
+    logo->position = Vector(0.0f, top - 110.0f, 0.0f);
+    logo->setScaleXY(0.75f);
+    logo->updateVisuals();
+    addChild(logo);
     const float s = static_cast<float>(rowSpacing);
     MenuItemButton** slots[] = {&startButton, &highScoreButton, &optionsButton, &creditsButton};
     const UString captions[] = {text(TXT_STARTGAME), text(TXT_HIGHSCORES), text(TXT_OPTIONSDOTS), text(TXT_CREDITS)};

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ContextLanguageSelect.h"
+#include "GameLogo.h"
 #include "LanguageFlag.h"
 #include "Loader.h"
 #include "MenuTestSupport.h"
@@ -179,4 +180,35 @@ TEST(Snow, FlakeCountsFollowTheDensityAndFramesTheSway) {
         {-1.0f, 5, 0},
     };
     for (const Frame& f : frames) EXPECT_EQ(SnowField::frameOf(f.phase, f.skins), f.frame) << f.phase;
+}
+
+TEST(GameLogo, TheGlowGrowsInTheFourthSecondAfterTheDelay) {
+    struct Case { double glowTime, delay; float share; };
+    const Case cases[] = {
+        {0.0, 0.0, 0.0f}, {3.0, 0.0, 0.0f}, {3.5, 0.0, 0.75f}, {4.0, 0.0, 1.0f}, {60.0, 0.0, 1.0f},
+        {4.0, 1.0, 0.0f}, {4.5, 1.0, 0.75f}, {5.0, 1.0, 1.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(GameLogo::glowShare(c.glowTime, c.delay), c.share, 1e-6) << c.glowTime << " " << c.delay;
+    // 255 x 0.75 truncates to 191 with the logo opaque.
+    EXPECT_EQ(static_cast<int32_t>(1.0f * (255.0f * GameLogo::glowShare(3.5, 0.0))), 191);
+}
+
+TEST(GameLogo, TheLatePartsFollowTheGlowAndTheLogosOwnFade) {
+    menutest::MenuFixture fixture(false);
+    Loader::textureRes(L"logo", new Texture(L"vindle-edition/gfx/logo4.tga", 0));
+    Loader::textureRes(L"godcorona1", new Texture(L"gfx/godcorona1.tga", 6));
+    Loader::textureRes(L"godcorona2", new Texture(L"gfx/godcorona2.tga", 6));
+    GameLogo logo;
+    EXPECT_EQ(logo.logoPart.pSkin, texture(L"logo")->skins[0]);
+    EXPECT_EQ(logo.lateLogoPart.pSkin, texture(L"logo")->skins[1]);
+    for (int i = 0; i < 30; ++i) logo.tick(i * 0.1, 0.1);   // 3.0 s
+    EXPECT_EQ(logo.lateLogoPart.color >> 24, 0u);
+    for (int i = 0; i < 15; ++i) logo.tick(3.0 + i * 0.1, 0.1);   // 4.5 s
+    EXPECT_EQ(logo.lateLogoPart.color >> 24, 255u);
+    EXPECT_EQ(logo.backCorona.color >> 24, 255u);
+    EXPECT_FLOAT_EQ(logo.backCorona.postScale.x, 3.0f);
+    EXPECT_FLOAT_EQ(logo.backCorona.postScale.y, 2.0f);
+    EXPECT_FLOAT_EQ(logo.frontCorona.postScale.x, 2.4f);
+    EXPECT_FLOAT_EQ(logo.frontCorona.postScale.y, 1.6f);
 }

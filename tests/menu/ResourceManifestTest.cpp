@@ -81,7 +81,9 @@ TEST(ResourceManifest, StepsStandWhereTheLoaderExpectsThem) {
     for (const Case& c : cases) {
         const ManifestStep& s = steps[static_cast<size_t>(c.step)];
         EXPECT_EQ(static_cast<int>(s.kind), static_cast<int>(c.kind)) << "step " << c.step;
-        if (c.name) EXPECT_EQ(UString(s.name ? s.name : L""), UString(c.name)) << "step " << c.step;
+        if (c.name) {
+            EXPECT_EQ(UString(s.name ? s.name : L""), UString(c.name)) << "step " << c.step;
+        }
     }
     EXPECT_EQ(ResourceManifest::kLanguageStep, 315);
     for (int32_t k = 317; k <= 326; ++k) EXPECT_EQ(steps[static_cast<size_t>(k)].count, (k - 317) % 5) << "step " << k;

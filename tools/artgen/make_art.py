@@ -13,6 +13,9 @@ import sys
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'art')
 INK = '#1a1208'   # outline colour of every figure
+# Stars and snow are bluish and the title's letters pale gold: pure white is left to the texts the
+# menus and overlays draw over them, so a frame's white pixels still tell text.
+STAR = '#c0d4ff'
 
 
 def f(v):
@@ -353,7 +356,7 @@ def snowflake(i, n, fw, fh, p):
     for k in range(6):
         arm = 'M%s %s L%s %s M%s %s l%s %s M%s %s l%s %s' % (
             f(fw / 2), f(fh / 2), f(fw / 2), f(fh * .06), f(fw / 2), f(fh * .22), f(-fw * .1), f(-fh * .08), f(fw / 2), f(fh * .22), f(fw * .1), f(-fh * .08))
-        out += rot(fw / 2, fh / 2, 60 * k, path(arm, 'none', '#ffffff', w))
+        out += rot(fw / 2, fh / 2, 60 * k, path(arm, 'none', STAR, w))
     return out
 
 
@@ -450,10 +453,14 @@ def logo(i, n, fw, fh, p):
     out = '<defs>%s</defs>' % linear(gid, [(0, '#fff6a0', 1), (.5, '#ffb020', 1), (1, '#c04010', 1)])
     if i == 0:
         out += text(fw / 2, fh * .62, fh * .5, 'KR7', 'url(#%s)' % gid, stroke=INK)
-        out += text(fw / 2, fh * .92, fh * .24, 'VINDLEDEMO', '#ffffff', stroke=INK)
-    else:
-        out += rect(fw * .1, fh * .25, fw * .8, fh * .5, '#c02020', INK, 2, fh * .25)
-        out += text(fw / 2, fh * .62, fh * .32, 'DEMO EDITION', '#ffffff', stroke=INK)
+        out += text(fw / 2, fh * .92, fh * .24, 'VINDLEDEMO', '#ffe8a0', stroke=INK)
+    else:   # drawn over the title later: sparkles at its ends and a gold underline
+        for sx, sy, r in ((.16, .3, .16), (.84, .3, .16), (.5, .12, .1)):
+            cx, cy, rr = fw * sx, fh * sy, fh * r
+            out += poly([(cx, cy - rr), (cx + rr * .25, cy - rr * .25), (cx + rr, cy), (cx + rr * .25, cy + rr * .25),
+                         (cx, cy + rr), (cx - rr * .25, cy + rr * .25), (cx - rr, cy), (cx - rr * .25, cy - rr * .25)],
+                        '#ffe8a0', 'none', 0)
+        out += rect(fw * .22, fh * .95, fw * .56, fh * .04, '#ffc030', 'none', 0)
     return out
 
 
@@ -548,9 +555,9 @@ def starfield(i, n, fw, fh, p):
         size = rnd.choice([.5, .5, .5, .8, .8, 1.2, 1.8])
         if p.get('streak'):
             ln = size * rnd.uniform(8, 30)
-            out += rect(x, y, size, ln, tint if rnd.random() < .5 else '#ffffff', 'none', 0, extra=' opacity="%s"' % f(rnd.uniform(.4, 1)))
+            out += rect(x, y, size, ln, tint if rnd.random() < .5 else STAR, 'none', 0, extra=' opacity="%s"' % f(rnd.uniform(.4, 1)))
         else:
-            out += ellipse(x, y, size, size, tint if rnd.random() < .4 else '#ffffff', 'none', 0, ' opacity="%s"' % f(rnd.uniform(.4, 1)))
+            out += ellipse(x, y, size, size, tint if rnd.random() < .4 else STAR, 'none', 0, ' opacity="%s"' % f(rnd.uniform(.4, 1)))
     return out
 
 
