@@ -1,15 +1,17 @@
 // Global: start-up of the application object and the settings steps that reach into the engine.
 #include "Global.h"
 
-#include "ContextSnowLayer.h"
-#include "ContextStarfieldLayer.h"
+#include <cmath>
 
 #include "ContextErrorReport.h"
 #include "ContextLogo.h"
 #include "ContextManager.h"
 #include "ContextPresents.h"
+#include "ContextSnowLayer.h"
+#include "ContextStarfieldLayer.h"
 #include "ErrorManager.h"
 #include "FileManager.h"
+#include "Language.h"
 #include "Folders.h"
 #include "Loader.h"
 #include "Logger.h"
@@ -17,6 +19,7 @@
 #include "QelBase.h"
 #include "QelGraphics.h"
 #include "RuntimeClassManager.h"
+#include "TextIds.h"
 #include "Texture.h"
 #include "TimeKeeper.h"
 
@@ -73,4 +76,87 @@ void Global::applySettings(int32_t width, int32_t height) {
 void Global::saveUserData() {
     QEL_LOG(L"Saving.");
     theEngine->saveConfiguration();
+}
+
+UString Global::formatInteger(int32_t value) {
+    UString text = formatString(L"%d", value);
+    const UString separator = theEngine->language->getText(TXT_THOUSANDSEPARATOR);
+    for (size_t k = 0; text.size() > 3 + 4 * k; ++k) text.insert(text.size() - (3 + 4 * k), separator);
+    return text;
+}
+
+UString Global::formatTime(double seconds) {
+    const int32_t t = static_cast<int32_t>(seconds);
+    return formatString(L"%02d:%02d", t / 60, t % 60);
+}
+
+UString Global::formatPercent(int32_t tenths) {
+    return formatString(L"%d%s%d%%", tenths / 10, theEngine->language->getText(TXT_DECIMALSEPARATOR), tenths % 10);
+}
+
+Vector Global::randomPointOnCircle(float x, float y, float z, float radius) {
+    const float angle = static_cast<float>(nextRandom() / 65536.0 * 6.2831855);
+    return Vector(x + std::cos(angle) * radius, y + std::sin(angle) * radius, z);
+}
+
+UColor Global::randomColour() {
+    const uint32_t mask = nextRandom() % 6 + 1;
+    UColor colour = 0xff000000u;
+    for (uint32_t channel = 0; channel < 3; ++channel) {
+        const uint32_t value = (mask & (1u << channel)) ? 255u : (nextRandom() % 5) * 32u;
+        colour |= value << (8 * channel);
+    }
+    return colour;
+}
+
+int32_t Global::countBits(int32_t value) {
+    uint32_t v = static_cast<uint32_t>(value);
+    int32_t n = 0;
+    for (; v; v &= v - 1) ++n;
+    return n;
+}
+
+Vector Global::sphereDirection(float longitude, float latitude) {
+    return Vector(std::cos(latitude) * std::sin(longitude), std::sin(latitude), -std::cos(latitude) * std::cos(longitude));
+}
+
+void Global::vectorToLatLong(const Vector& v, float& longitude, float& latitude) {
+    constexpr float pi = 3.14159265f;
+    longitude = std::atan2(v.z, v.x) + pi / 2.0f;
+    if (longitude > pi) longitude -= 2.0f * pi;
+    if (longitude < -pi) longitude += 2.0f * pi;
+    latitude = std::asin(v.y);
+}
+
+float Global::angleDifference(float a, float b) {
+    constexpr float twoPi = 6.2831855f, pi = twoPi / 2.0f;
+    float A = std::fmod(a, twoPi), B = std::fmod(b, twoPi);
+    if (a < 0.0f) A += twoPi;
+    if (b < 0.0f) B += twoPi;
+    if (B > A) {
+        const float d = B - A;
+        return d < pi ? d : d - twoPi;
+    }
+    if (A > B) {
+        const float e = A - B;
+        return e < pi ? -e : twoPi - e;
+    }
+    return 0.0f;
+}
+
+Vector Global::rectEdgeAtAngle(const float rect[4], const Vector& point, float angle) {
+    constexpr float twoPi = 6.2831855f, pi = twoPi / 2.0f;
+    const float x1 = rect[0], y1 = rect[1], x2 = rect[2], y2 = rect[3];
+    const float c = std::cos(angle), s = std::sin(angle);
+    while (angle < -pi) angle += twoPi;
+    while (angle > pi) angle -= twoPi;
+    const float px = point.x, py = point.y;
+    const float a1 = std::atan2(y1 - py, x2 - px), a2 = std::atan2(y1 - py, x1 - px);
+    const float a3 = std::atan2(y2 - py, x1 - px), a4 = std::atan2(y2 - py, x2 - px);
+    float m;
+    if (a1 <= angle && angle < a2) m = std::fabs((y1 - py) / s);
+    else if (angle >= a2 || angle <= a3) m = std::fabs((x1 - px) / c);
+    else if (a3 < angle && angle <= a4) m = std::fabs((y2 - py) / s);
+    else m = std::fabs((x2 - px) / c);
+    return Vector(px + c * m, py + s * m, point.z);
 }

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+#include "ColorMatrix.h"
 #include "TextUtils.h"
+#include "Vector.h"
 
 class ContextManager;
 class ContextSnowLayer;
@@ -37,6 +39,24 @@ public:
     // The data archive: "KR7Vindledemo.dat" in the executable's folder.
     static UString getDataFileName();
     static UString getDataFilePath();
+
+    // Text formatters in the current language: 1234567 as "1,234,567"; seconds as "mm:ss";
+    // tenths of a percent as "12.3%". Given values are never negative.
+    static UString formatInteger(int32_t value);
+    static UString formatTime(double seconds);
+    static UString formatPercent(int32_t tenths);
+    // Drawn from the engine's shared random state: a point on the circle, a bright colour with one
+    // or two full channels.
+    static Vector randomPointOnCircle(float x, float y, float z, float radius);
+    static UColor randomColour();
+    static int32_t countBits(int32_t value);
+    // Globe directions (longitude 0 looks along -z, latitude toward +y) and back.
+    static Vector sphereDirection(float longitude, float latitude);
+    static void vectorToLatLong(const Vector& v, float& longitude, float& latitude);
+    // The signed shortest turn from angle a to angle b, in [-pi, pi].
+    static float angleDifference(float a, float b);
+    // Where a ray from a point inside the rectangle {x1, y1 (top), x2, y2 (bottom)} leaves it.
+    static Vector rectEdgeAtAngle(const float rect[4], const Vector& point, float angle);
 
     static constexpr double kMaxFrameRate = 60.0;
 

@@ -1,0 +1,70 @@
+// The application object's formatters and small geometry and random helpers.
+#include <cmath>
+
+#include "Global.h"
+#include "MenuTestSupport.h"
+
+namespace {
+
+TEST(GlobalFormatters, IntegersTimesAndPercentsInEnglish) {
+    menutest::MenuFixture f(false);
+    struct IntCase { int32_t value; const wchar_t* text; };
+    for (const IntCase& c : {IntCase{0, L"0"}, {999, L"999"}, {1000, L"1,000"}, {100000, L"100,000"},
+                             {1000000, L"1,000,000"}, {1234567, L"1,234,567"}, {2147483647, L"2,147,483,647"}})
+        EXPECT_EQ(Global::formatInteger(c.value), c.text) << c.value;
+    struct TimeCase { double seconds; const wchar_t* text; };
+    for (const TimeCase& c : {TimeCase{59.9, L"00:59"}, {60.0, L"01:00"}, {3600.0, L"60:00"}, {6000.0, L"100:00"}})
+        EXPECT_EQ(Global::formatTime(c.seconds), c.text) << c.seconds;
+    struct PercentCase { int32_t tenths; const wchar_t* text; };
+    for (const PercentCase& c : {PercentCase{5, L"0.5%"}, {1000, L"100.0%"}, {1234, L"123.4%"}})
+        EXPECT_EQ(Global::formatPercent(c.tenths), c.text) << c.tenths;
+}
+
+TEST(GlobalGeometry, AnglesGlobeAndRectangleEdges) {
+    EXPECT_NEAR(Global::angleDifference(0.1f, 6.2f), -0.183f, 1e-3);
+    EXPECT_NEAR(Global::angleDifference(6.2f, 0.1f), 0.183f, 1e-3);
+    EXPECT_EQ(Global::angleDifference(1.0f, 1.0f), 0.0f);
+    const float rect[4] = {-100.0f, 50.0f, 100.0f, -50.0f};
+    struct Case { float angle; float x, y; };
+    const float pi = 3.14159265f;
+    for (const Case& c : {Case{0.0f, 100.0f, 0.0f}, {pi / 2, 0.0f, 50.0f}, {pi, -100.0f, 0.0f}, {-pi / 2, 0.0f, -50.0f}}) {
+        const Vector p = Global::rectEdgeAtAngle(rect, Vector(), c.angle);
+        EXPECT_NEAR(p.x, c.x, 1e-3) << c.angle;
+        EXPECT_NEAR(p.y, c.y, 1e-3) << c.angle;
+    }
+    const Vector ahead = Global::sphereDirection(0.0f, 0.0f);
+    EXPECT_NEAR(ahead.z, -1.0f, 1e-6);
+    float lon = 1.0f, lat = 1.0f;
+    Global::vectorToLatLong(Vector(0.0f, 0.0f, -1.0f), lon, lat);
+    EXPECT_NEAR(lon, 0.0f, 1e-6);
+    EXPECT_NEAR(lat, 0.0f, 1e-6);
+    for (float l : {-2.5f, -0.3f, 0.0f, 1.2f, 3.0f}) {
+        Global::vectorToLatLong(Global::sphereDirection(l, 0.4f), lon, lat);
+        EXPECT_NEAR(lon, l, 1e-4) << l;
+        EXPECT_NEAR(lat, 0.4f, 1e-4) << l;
+    }
+    EXPECT_EQ(Global::countBits(0), 0);
+    EXPECT_EQ(Global::countBits(0xff), 8);
+    EXPECT_EQ(Global::countBits(-1), 32);
+}
+
+TEST(GlobalRandom, ColoursHaveOneOrTwoFullChannelsAndCircleRadiusHolds) {
+    randomSeed = 12345;
+    for (int i = 0; i < 200; ++i) {
+        const UColor c = Global::randomColour();
+        EXPECT_EQ(c >> 24, 0xffu);
+        int full = 0;
+        for (int channel = 0; channel < 3; ++channel) {
+            const uint32_t v = (c >> (8 * channel)) & 0xff;
+            if (v == 255) ++full;
+            else EXPECT_TRUE(v % 32 == 0 && v <= 128) << std::hex << c;
+        }
+        EXPECT_GE(full, 1);
+        EXPECT_LE(full, 2);
+        const Vector p = Global::randomPointOnCircle(10.0f, 20.0f, 3.0f, 5.0f);
+        EXPECT_NEAR(std::hypot(p.x - 10.0f, p.y - 20.0f), 5.0f, 1e-4);
+        EXPECT_EQ(p.z, 3.0f);
+    }
+}
+
+}  // namespace
