@@ -9,6 +9,7 @@ PACKAGES=(
   libgl-dev libgl1-mesa-dev libgl1-mesa-dri
   xvfb xauth xdotool x11-utils
   python3 fonts-dejavu-core libfreetype-dev
+  librsvg2-dev libcairo2-dev fonts-ipafont-gothic fonts-baekmuk
 )
 
 SUDO=""

@@ -5,7 +5,10 @@
 #include "ContextHighScores.h"
 #include "ContextManager.h"
 #include "ContextOptions.h"
+#include "ContextSnowLayer.h"
+#include "ContextStarfieldLayer.h"
 #include "ErrorManager.h"
+#include "GameLogo.h"
 #include "Folders.h"
 #include "Global.h"
 #include "KeyCodes.h"
@@ -15,6 +18,7 @@
 #include "MenuItemLink.h"
 #include "PlayerGreeting.h"
 #include "Qel.h"
+#include "QelGraphics.h"
 #include "QelInput.h"
 #include "TextIds.h"
 
@@ -27,6 +31,17 @@ constexpr const wchar_t* kWebsite = L"https://www.brindlemark.example";
 ContextMain::ContextMain() {
     bDeleteOnClose = 1;
     bConfirmEscape = 1;
+    if (theApplication) {
+        backgroundContext = theApplication->starfieldLayer;
+        overlayContext = theApplication->snowLayer;
+    }
+    // The title at the top: three quarters of its size, 110 units below the top edge.
+    GameLogo* logo = new GameLogo();
+    const float top = theEngine->graphics ? theEngine->graphics->screenHeight / 2.0f : 240.0f;
+    logo->position = Vector(0.0f, top - 110.0f, 0.0f);
+    logo->setScaleXY(0.75f);
+    logo->updateVisuals();
+    addChild(logo);
     const float s = static_cast<float>(rowSpacing);
     MenuItemButton** slots[] = {&startButton, &highScoreButton, &optionsButton, &creditsButton};
     const UString captions[] = {text(TXT_STARTGAME), text(TXT_HIGHSCORES), text(TXT_OPTIONSDOTS), text(TXT_CREDITS)};

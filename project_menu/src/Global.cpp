@@ -7,6 +7,8 @@
 #include "ContextLogo.h"
 #include "ContextManager.h"
 #include "ContextPresents.h"
+#include "ContextSnowLayer.h"
+#include "ContextStarfieldLayer.h"
 #include "ErrorManager.h"
 #include "FileManager.h"
 #include "Language.h"
@@ -28,6 +30,10 @@ Global::Global() = default;
 Global::~Global() {
     delete contextManager;
     contextManager = nullptr;
+    delete snowLayer;
+    snowLayer = nullptr;
+    delete starfieldLayer;
+    starfieldLayer = nullptr;
     if (resourceHolder) resourceHolder->destroy();
     resourceHolder = nullptr;
     fontTiny = fontSmall = fontSmallOutline = fontMedium = fontLarge = nullptr;
@@ -51,6 +57,8 @@ void Global::initPreLoader() {
 }
 
 void Global::initPostLoader() {
+    starfieldLayer = new ContextStarfieldLayer();
+    snowLayer = new ContextSnowLayer();
     createMenus();
     contextManager->push(new ContextPresents());
     contextManager->push(new ContextLogo());

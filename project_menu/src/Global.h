@@ -13,6 +13,8 @@
 #include "Vector.h"
 
 class ContextManager;
+class ContextSnowLayer;
+class ContextStarfieldLayer;
 class FontQuad;
 class QelBase;
 
@@ -74,6 +76,9 @@ public:
     FontQuad* fontSmallOutline = nullptr;
     FontQuad* fontMedium = nullptr;
     FontQuad* fontLarge = nullptr;
+    // The backdrops the menus share, owned; made after loading, when their art is registered.
+    ContextStarfieldLayer* starfieldLayer = nullptr;
+    ContextSnowLayer* snowLayer = nullptr;
     UString pendingUrl;                         // opened after shut-down when not empty
     // Row of the high-score table that the last finished game entered, highlighted by the
     // high-score screen; -1 for none.

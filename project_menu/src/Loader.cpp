@@ -1,6 +1,7 @@
 // Loader: the step driver, the manifest of what the menus need, and the registering operations.
 #include "Loader.h"
 
+#include "ContextLanguageSelect.h"
 #include "ContextManager.h"
 #include "ErrorManager.h"
 #include "FileManager.h"
@@ -11,6 +12,7 @@
 #include "Logger.h"
 #include "MemoryFile.h"
 #include "ProgressBar.h"
+#include "ResourceManifest.h"
 #include "Qel.h"
 #include "QelAudio.h"
 #include "QelGraphics.h"
@@ -20,48 +22,10 @@
 #include "SoundGroup.h"
 #include "SoundStream.h"
 #include "Texture.h"
+#include "TextIds.h"
 #include "TimeKeeper.h"
 
 namespace {
-
-// One step of the manifest. Kinds: music stream, texture, sound, or one of the special steps.
-enum StepKind { STEP_NOTHING, STEP_MUSIC, STEP_SETTINGS, STEP_PLAY_MENU_MUSIC, STEP_TEXTURE, STEP_SOUND,
-                STEP_LANGUAGE, STEP_SET_LANGUAGE, STEP_FONT_PAGES, STEP_FONT };
-struct ManifestStep {
-    StepKind kind;
-    const wchar_t* name;
-    const wchar_t* file;
-    int32_t flags;          // texture flags; sound and music: Sound::LOOP
-    int32_t channels;       // sounds: most simultaneous playbacks
-    double minInterval;     // sounds: seconds between two starts
-    int32_t font;           // font steps: which font
-};
-
-// What the shell and its screens need, in loading order; the last step (the hand-over) follows.
-const ManifestStep kManifest[] = {
-    {STEP_NOTHING, nullptr, nullptr, 0, 0, 0.0, 0},
-    {STEP_MUSIC, L"musicMenu", L"sfx/music/KR7Theme.ogg", SoundStream::LOOP, 0, 0.0, 0},
-    {STEP_SETTINGS, nullptr, nullptr, 0, 0, 0.0, 0},
-    {STEP_PLAY_MENU_MUSIC, nullptr, nullptr, 0, 0, 0.0, 0},
-    {STEP_TEXTURE, L"bmstudios", L"gfx/system/bmstudios.tga", 0, 0, 0.0, 0},
-    {STEP_TEXTURE, L"gui-game-editbox", L"vindle-edition/gfx/gui/game/editbox.tga", Texture::FLAG_HALVE, 0, 0.0, 0},
-    {STEP_TEXTURE, L"gui-game-button", L"vindle-edition/gfx/gui/game/button.tga", Texture::FLAG_HALVE, 0, 0.0, 0},
-    {STEP_SOUND, L"mouseClick", L"sfx/clickXP.ogg", 0, 2, 0.0, 0},
-    {STEP_SOUND, L"pop", L"sfx/pop.ogg", 0, 3, 0.025, 0},
-    {STEP_LANGUAGE, nullptr, nullptr, 0, 0, 0.0, 0},
-    {STEP_SET_LANGUAGE, nullptr, nullptr, 0, 0, 0.0, 0},
-    {STEP_FONT_PAGES, nullptr, nullptr, 0, 0, 0.0, 0},
-    {STEP_FONT_PAGES, nullptr, nullptr, 0, 0, 0.0, 1},
-    {STEP_FONT_PAGES, nullptr, nullptr, 0, 0, 0.0, 2},
-    {STEP_FONT_PAGES, nullptr, nullptr, 0, 0, 0.0, 3},
-    {STEP_FONT_PAGES, nullptr, nullptr, 0, 0, 0.0, 4},
-    {STEP_FONT, nullptr, nullptr, 0, 0, 0.0, 0},
-    {STEP_FONT, nullptr, nullptr, 0, 0, 0.0, 1},
-    {STEP_FONT, nullptr, nullptr, 0, 0, 0.0, 2},
-    {STEP_FONT, nullptr, nullptr, 0, 0, 0.0, 3},
-    {STEP_FONT, nullptr, nullptr, 0, 0, 0.0, 4},
-};
-constexpr int32_t kManifestSteps = static_cast<int32_t>(sizeof kManifest / sizeof kManifest[0]);
 
 // The five fonts: names, glyph pages and metrics.
 struct FontSettings {
@@ -137,7 +101,7 @@ void Loader::tickContents(double total, double dt) {
 }
 
 int32_t Loader::loadStuff(bool countOnly) {
-    const int32_t last = kManifestSteps;   // the hand-over
+    const int32_t last = ResourceManifest::kStepCount - 1;   // the hand-over
     if (countOnly) return last + 1;
     if (step <= 0) {
         step = 1;
@@ -158,57 +122,99 @@ int32_t Loader::loadStuff(bool countOnly) {
 }
 
 void Loader::runStep(int32_t k) {
-    const ManifestStep& s = kManifest[k];
+    if (k < 0 || k >= ResourceManifest::kStepCount) return;
+    registerStep(ResourceManifest::steps()[static_cast<size_t>(k)]);
+    for (const ManifestExtra& extra : ResourceManifest::extras())
+        if (extra.step == k) registerStep(extra.resource);
+}
+
+void Loader::registerStep(const ManifestStep& s) {
+    using Kind = ManifestStep::Kind;
     switch (s.kind) {
-        case STEP_NOTHING:
+        case Kind::Nothing:
+        case Kind::Finish:
             break;
-        case STEP_MUSIC:
+        case Kind::Music:
             addRes(s.name, new SoundStream(s.file, s.flags));
             break;
-        case STEP_SETTINGS:
+        case Kind::Settings:
             if (theApplication) theApplication->applySettings();
             bYield = 1;
             break;
-        case STEP_PLAY_MENU_MUSIC:
+        case Kind::PlayMenuMusic:
             if (theEngine->audio)
                 theEngine->audio->playMusic(static_cast<SoundStream*>(theEngine->resourceManager->find(L"musicMenu", true)));
             break;
-        case STEP_TEXTURE:
+        case Kind::LanguageTexture:
+            // The flag sheet lives in the language archive.
+            theEngine->fileManager->useWad(Global::getDataFilePath() + L".language.v2");
             textureRes(s.name, new Texture(s.file, s.flags));
+            theEngine->fileManager->useWad(Global::getDataFilePath());
+            applyOrigins(s.name);
             break;
-        case STEP_SOUND: {
-            Sound* sound = new Sound(s.file, s.flags, s.channels);
+        case Kind::Texture:
+            textureRes(s.name, new Texture(s.file, s.flags));
+            applyOrigins(s.name);
+            break;
+        case Kind::Sound: {
+            Sound* sound = new Sound(s.file, s.flags, s.count);
             addRes(s.name, sound);
             sound->minRepeatInterval = s.minInterval;
             break;
         }
-        case STEP_LANGUAGE:
+        case Kind::SoundGroup:
+            soundGroupRes(s.name, s.file, s.minInterval);
+            break;
+        case Kind::Language:
             chooseLanguage();
             break;
-        case STEP_SET_LANGUAGE:
+        case Kind::SetLanguage:
             theEngine->language->setLanguage(theEngine->defaultLanguage);
             break;
-        case STEP_FONT_PAGES:
-            if (theApplication) loadFontPages(theApplication, s.font);
+        case Kind::FontPages:
+            if (theApplication) loadFontPages(theApplication, s.count);
             break;
-        case STEP_FONT:
-            if (theApplication) loadFont(theApplication, s.font);
+        case Kind::Font:
+            if (theApplication) loadFont(theApplication, s.count);
             break;
+    }
+}
+
+void Loader::applyOrigins(const UString& textureName) {
+    for (const ManifestOrigin& o : ResourceManifest::origins()) {
+        if (textureName != o.texture) continue;
+        Texture* texture = static_cast<Texture*>(theEngine->resourceManager->find(textureName, true));
+        for (size_t i = 0; i < texture->skins.size(); ++i)
+            if (o.skin < 0 || static_cast<size_t>(o.skin) == i) texture->skins[i]->setOrigin(o.anchor);
     }
 }
 
 void Loader::chooseLanguage() {
     if (theEngine->singleLanguage >= 0) {
         theEngine->defaultLanguage = theEngine->singleLanguage;
-        QEL_LOG(L"Single language mode (%d).", theEngine->singleLanguage);
+        qelLog("loadStuff", L"Single language mode (%d).", theEngine->singleLanguage);
         return;
     }
-    QEL_LOG(L"Multilanguage mode (%d).", theEngine->defaultLanguage);
+    qelLog("loadStuff", L"Multilanguage mode (%d).", theEngine->defaultLanguage);
+    Language* language = theEngine->language;
+    for (int32_t i = 0; i < 11; ++i) {
+        if (!language->isLanguageAvailable(i)) continue;
+        // Every selectable language needs its glyph archive and its flag.
+        const UString codePage = language->getTextIn(i, TXT_LANGUAGECODEPAGE);
+        const UString isoCode = language->getTextIn(i, TXT_LANGUAGEISOCODE);
+        theEngine->fileManager->verifyFileDisk(Global::getDataFilePath() + L"." + codePage +
+                                               (theEngine->hq2x == 2 ? L".hq2x" : L""));
+        const Texture* flags = static_cast<Texture*>(theEngine->resourceManager->find(L"languageFlags", true));
+        if (!(flags->skins.size() > static_cast<size_t>(ContextLanguageSelect::isoCode2skinIndex(isoCode))))
+            ErrorManager::assertFailed(
+                L"FIND_RESOURCE(Texture,TT(\"languageFlags\"))->skins.size()>ContextLanguageSelect::isoCode2skinIndex(isoCode)",
+                "loadStuff", __FILE__, __LINE__);
+    }
     if (theEngine->defaultLanguage == -2) {
-        theEngine->defaultLanguage = theEngine->language->autodetectLanguage();
-    } else if (theEngine->defaultLanguage < 0) {
-        QEL_LOG(L"stand-in: no language selection screen yet; the system's language is used.");
-        theEngine->defaultLanguage = theEngine->language->autodetectLanguage();
+        theEngine->defaultLanguage = language->autodetectLanguage();
+    } else if (theEngine->defaultLanguage < 0 && theApplication && theApplication->contextManager) {
+        // Loading waits under the flags until the player has chosen.
+        theApplication->contextManager->push(new ContextLanguageSelect());
     }
 }
 
@@ -232,6 +238,7 @@ void Loader::soundGroupRes(const UString& groupName, const UString& baseName, do
     while (Sound* sound = static_cast<Sound*>(
                theEngine->resourceManager->find(formatString(L"%s%d", baseName.c_str(), i + 1), false))) {
         group->add(sound);
+        sound->minRepeatInterval = minInterval;
         ++i;
     }
     QEL_ASSERT(i>0);
@@ -241,6 +248,8 @@ void Loader::soundGroupRes(const UString& groupName, const UString& baseName, do
 void Loader::fontRes(Global* app, const UString& textureBase, const UString& prefix, const UString& fileBase,
                      const UString& codePage) {
     const UString page = codePage.empty() ? FontCodePage::languageCodePage : codePage;
+    // Each code page's glyphs lie in an archive of their own beside the main one.
+    theEngine->fileManager->useWad(Global::getDataFilePath() + L"." + page);
     const int32_t found = registerSeries(app, L"%s%d", textureBase, L"%sgfx/font/%s/%s-%d.tga", prefix, page, fileBase);
     registerSeries(app, L"%sExtra%d", textureBase, L"%sgfx/font/%s/extra-%s-%d.tga", prefix, page, fileBase);
     const UString lutFile = formatString(L"%sgfx/font/%s/%s.codepointLUT.bin", prefix.c_str(), page.c_str(), page.c_str());
@@ -250,6 +259,7 @@ void Loader::fontRes(Global* app, const UString& textureBase, const UString& pre
         app->resourceHolder->addChild(lut);
         theEngine->resourceManager->addResource(lutName, lut);
     }
+    theEngine->fileManager->useWad(Global::getDataFilePath());
     if (found > 0) return;
     if (page != L"1252") {
         fontRes(app, textureBase, prefix, fileBase, L"1252");

@@ -14,6 +14,7 @@ class Global;
 class ProgressBar;
 class QelBase;
 class Texture;
+struct ManifestStep;
 
 class Loader : public Context {
 public:
@@ -54,7 +55,12 @@ protected:
     // The work of step k (1 .. stepCount - 2); the last step is the hand-over.
     virtual void runStep(int32_t k);
 
+    // Registers one resource of a step (the step's own or one riding along).
+    void registerStep(const ManifestStep& s);
+
 private:
+    // The skins of the texture whose origins the manifest moves.
+    static void applyOrigins(const UString& textureName);
     // One language only, the one chosen before, or the system's.
     static void chooseLanguage();
 };

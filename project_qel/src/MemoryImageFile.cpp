@@ -63,7 +63,8 @@ void MemoryImageFile::releasePixels() {
 }
 
 void MemoryImageFile::takePixels(DecodedImage& decoded) {
-    if (!decoded.ok) ErrorManager::fatal(decoded.error, decoded.errorFunction, __FILE__, __LINE__);
+    // The decoder knows what is wrong, the image knows which file it is: the report says both.
+    if (!decoded.ok) ErrorManager::fatal(decoded.error + L" (" + name + L")", decoded.errorFunction, __FILE__, __LINE__);
     freePixels();
     width = decoded.width;
     height = decoded.height;

@@ -201,9 +201,12 @@ TEST_F(JpegFileTest, BadFilesAreFatalWithTheirMessage) {
     const UString grey = fixture("grey.jpg", imagetest::jpegOf(8, 8, JCS_GRAYSCALE, 1, {9}));
     const UString cut = fixture("cut.jpg", imagetest::rgbJpeg(16, 16, 1, 2, 3).substr(0, 200));
     const UString junk = fixture("junk.jpg", "this is no image at all");
-    EXPECT_QEL_FATAL(MemoryImageFile image(grey, 0), "Error: Not implemented.\n Function: loadJPG()");
-    EXPECT_QEL_FATAL(MemoryImageFile image(cut, 0), "Error: Should not ever be called.\n Function: kb_fill_input_buffer()");
+    // Each report names the damaged file.
+    EXPECT_QEL_FATAL(MemoryImageFile image(grey, 0), "Error: Not implemented. (" + wideToUtf8(grey) + ")\n Function: loadJPG()");
+    EXPECT_QEL_FATAL(MemoryImageFile image(cut, 0),
+                     "Error: Should not ever be called. (" + wideToUtf8(cut) + ")\n Function: kb_fill_input_buffer()");
     EXPECT_QEL_FATAL(MemoryImageFile image(junk, 0), "Function: my_error_exit()");
+    EXPECT_QEL_FATAL(MemoryImageFile image(junk, 0), "(" + wideToUtf8(junk) + ")\n Function: my_error_exit()");
 }
 
 }  // namespace

@@ -135,10 +135,12 @@ TEST_F(TgaFileTest, BadFilesAreFatalWithTheirMessage) {
     const UString depth = fixture("deep.tga", tga(deep, std::string(12, 'x')));
     const UString topDown = fixture("flipped.tga", tga(flipped, std::string(16, 'x')));
     const UString shortFile = fixture("short.tga", tga(tgaHeader(2, 2), std::string(8, 'x')));
-    EXPECT_QEL_FATAL(MemoryImageFile image(compressed, 0), "Error: TGA is compressed.\n Function: loadTGA()");
+    // Each report names the damaged file.
+    EXPECT_QEL_FATAL(MemoryImageFile image(compressed, 0), "Error: TGA is compressed. (" + wideToUtf8(compressed) + ")\n Function: loadTGA()");
     EXPECT_QEL_FATAL(MemoryImageFile image(depth, 0), "TGA depth is not 32 bits");
-    EXPECT_QEL_FATAL(MemoryImageFile image(topDown, 0), "TGA is flipped vertically.");
-    EXPECT_QEL_FATAL(MemoryImageFile image(shortFile, 0), "TGA pixel data is cut short (8 of 16 bytes).");
+    EXPECT_QEL_FATAL(MemoryImageFile image(depth, 0), "(" + wideToUtf8(depth) + ")");
+    EXPECT_QEL_FATAL(MemoryImageFile image(topDown, 0), "TGA is flipped vertically. (" + wideToUtf8(topDown) + ")");
+    EXPECT_QEL_FATAL(MemoryImageFile image(shortFile, 0), "TGA pixel data is cut short (8 of 16 bytes). (" + wideToUtf8(shortFile) + ")");
 }
 
 }  // namespace

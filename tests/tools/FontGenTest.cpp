@@ -2,6 +2,7 @@
 // code-page order with one frame per glyph, the extras and code-point table of a loaded page), and
 // the refusal of bad font rows.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "FileManager.h"
@@ -12,6 +13,8 @@
 #include "Stream.h"
 #include "TestSupport.h"
 #include "ToolTestSupport.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -40,6 +43,13 @@ TEST(FontGenerator, RendersGlyphTexturesInCodePageOrder) {
     qeltest::BareEngine engine;
     FileManager& files = *theEngine->fileManager;
     files.useWad(utf8ToWide(dir.file("out/one.dat")));
+    // Each code page's glyphs lie in an archive of their own, beside the main one.
+    EXPECT_FALSE(files.fileExists(L"gfx/font/1252/font-t-1.tga"));
+    for (const char* page : {"1252", "Korean", "1251", "1253"}) {
+        ASSERT_TRUE(fs::exists(dir.file(std::string("out/one.dat.") + page))) << page;
+        files.useWad(utf8ToWide(dir.file(std::string("out/one.dat.") + page)));
+    }
+    EXPECT_FALSE(fs::exists(dir.file("out/one.dat.1250"))) << "only the pages the table names";
     // 256 positions from 0, each a frame, in textures of at most 256 x 256 pixels.
     size_t frames = 0;
     int32_t lineHeight = 0;

@@ -14,6 +14,7 @@
 #include "FontGlyphMaker.h"
 #include "JpegEncoder.h"
 #include "StandinSound.h"
+#include "SvgPicture.h"
 #include "TgaEncoder.h"
 
 namespace fs = std::filesystem;
@@ -153,8 +154,18 @@ bool DataGenerator::stageSound(const ResourceRow& row, const std::string& folder
     return DataFiles::writeFile(fs::path(folder) / row.name, file.data(), file.size(), error);
 }
 
+bool DataGenerator::picture(const ResourceRow& row, Canvas& out, std::string& error) const {
+    if (row.pattern != "svg") {
+        out = draw(row);
+        return true;
+    }
+    return SvgPicture::render((fs::path(artFolder) / row.label).string(), row.width, row.height, out, error);
+}
+
 bool DataGenerator::stageImage(const ResourceRow& row, const std::string& folder, std::string& error) {
-    const Canvas canvas = draw(row);
+    Canvas canvas(1, 1, 0u);
+    if (!picture(row, canvas, error)) return false;
+    if (!contactSheetPath.empty()) sheet.add(row.name, canvas);
     std::string image;
     if (DataFiles::endsWith(row.name, ".tga")) {
         image = TgaEncoder::encode(canvas.pixels(), canvas.width(), canvas.height());
@@ -189,14 +200,21 @@ bool DataGenerator::run(const ResourceTable& table, const std::string& stageFold
     if (fonts && !fonts->rows.empty()) {
         FontGlyphMaker maker(faceFolder);
         for (const FontRow& row : fonts->rows) {
-            if (!maker.stage(row, (fs::path(stageFolder) / row.archive).string(), error)) {
-                error = "font line " + std::to_string(row.line) + ": " + error;
-                return false;
+            // One glyph archive per code page: <archive>.<page>.
+            for (const std::string& page : row.codePages) {
+                FontRow one = row;
+                one.codePages = {page};
+                const std::string archive = row.archive + "." + page;
+                if (!maker.stage(one, (fs::path(stageFolder) / archive).string(), error)) {
+                    error = "font line " + std::to_string(row.line) + ": " + error;
+                    return false;
+                }
+                archives.insert(archive);
             }
-            archives.insert(row.archive);
         }
         fontTextureCount = maker.textureCount;
     }
+    if (!contactSheetPath.empty() && !ContactSheet::writePng(contactSheetPath, sheet.compose(), error)) return false;
     fs::create_directories(outFolder, code);
     for (const std::string& archive : archives) {
         if (!runTool({wadTool, "pack", (fs::path(stageFolder) / archive).string(), (fs::path(outFolder) / archive).string()},

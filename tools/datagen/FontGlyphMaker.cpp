@@ -57,6 +57,10 @@ void drawPlaceholder(Cell& cell, int32_t lineHeight, uint32_t codePoint, int32_t
                         set(x0 + 2 + static_cast<int32_t>(k) * PixelFont::kAdvance + x, y0 + 2 + y);
 }
 
+// Debian's small CJK faces: Japanese from the IPA Gothic face, Korean from Baekmuk Gulim.
+const char* const kFallbackFaces[] = {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+                                      "/usr/share/fonts/truetype/baekmuk/gulim.ttf"};
+
 }  // namespace
 
 FontGlyphMaker::FontGlyphMaker(const std::string& faceFolder) : folder(faceFolder) {
@@ -103,6 +107,13 @@ bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder,
         return false;
     }
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(row.pixelSize));
+    std::vector<FT_Face> fallbacks;
+    for (const char* fallback : kFallbackFaces) {
+        FT_Face extra = nullptr;
+        if (FT_New_Face(static_cast<FT_Library>(library), fallback, 0, &extra) != 0) continue;
+        FT_Set_Pixel_Sizes(extra, 0, static_cast<FT_UInt>(row.pixelSize));
+        fallbacks.push_back(extra);
+    }
     const int32_t pad = row.style == "outline" ? 1 : 0;
     int32_t capTop = row.pixelSize * 3 / 4;
     if (FT_Load_Char(face, 'H', FT_LOAD_RENDER) == 0) capTop = face->glyph->bitmap_top;
@@ -113,14 +124,20 @@ bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder,
     auto render = [&](uint32_t codePoint, int32_t position, bool placeholder) {
         Cell cell;
         const uint32_t drawn = drawnCodePoint(codePoint, position);
-        const FT_UInt index = drawn < 0x20 || (drawn >= 0x7F && drawn < 0xA0) ? 0 : FT_Get_Char_Index(face, drawn);
-        if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0 ||
-            FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+        FT_Face from = face;
+        FT_UInt index = drawn < 0x20 || (drawn >= 0x7F && drawn < 0xA0) ? 0 : FT_Get_Char_Index(face, drawn);
+        // Letters the face lacks (Korean, Japanese) come from the first fallback face that has them.
+        for (size_t k = 0; index == 0 && drawn >= 0x1100 && k < fallbacks.size(); ++k) {
+            index = FT_Get_Char_Index(fallbacks[k], drawn);
+            if (index != 0) from = fallbacks[k];
+        }
+        if (index == 0 || FT_Load_Glyph(from, index, FT_LOAD_DEFAULT) != 0 ||
+            FT_Render_Glyph(from->glyph, FT_RENDER_MODE_NORMAL) != 0) {
             if (placeholder) drawPlaceholder(cell, lineHeight, codePoint, pad);
             else cell.ink.assign(static_cast<size_t>(lineHeight), 0);   // one blank column
             cell.frameHeight = lineHeight;
         } else {
-            const FT_GlyphSlot g = face->glyph;
+            const FT_GlyphSlot g = from->glyph;
             const int32_t advance = static_cast<int32_t>((g->advance.x + 32) >> 6);
             cell.width = std::max<int32_t>(1, advance) + 2 * pad;
             cell.ink.assign(static_cast<size_t>(cell.width) * lineHeight, 0);
@@ -241,6 +258,7 @@ bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder,
         }
         if (!ok) break;
     }
+    for (FT_Face extra : fallbacks) FT_Done_Face(extra);
     FT_Done_Face(face);
     return ok;
 }

@@ -55,7 +55,7 @@ bool parseFrames(const std::string& text, ResourceRow& row) {
 
 bool ResourceTable::parse(const std::string& text, std::string& error) {
     static const std::set<std::string> kPatterns = {"solid", "checker", "gradient", "vgradient",
-                                                    "stripes", "disc", "ring", "frames", "glow", "panel", "arrow"};
+                                                    "stripes", "disc", "ring", "frames", "glow", "panel", "arrow", "svg"};
     rows.clear();
     std::set<std::string> names;
     std::istringstream in(text);
@@ -122,6 +122,25 @@ bool ResourceTable::parse(const std::string& text, std::string& error) {
         if (!kPatterns.count(row.pattern)) {
             error = where + "unknown pattern '" + row.pattern + "'";
             return false;
+        }
+        // A drawn picture: its SVG file, relative to the table's folder, stands in the label column.
+        if (row.pattern == "svg") {
+            if (f[6] != "-" || f[8] == "-" || !DataFiles::endsWith(f[8], ".svg") || f[8].find("..") != std::string::npos ||
+                f[8][0] == '/') {
+                error = where + "an svg row takes no colours and the picture's file (a relative .svg path) as its label";
+                return false;
+            }
+            if (f[7] != "-" && !parseFrames(f[7], row)) {
+                error = where + "bad frames '" + f[7] + "' (- or CxR or CxR@X,Y)";
+                return false;
+            }
+            if (row.bHasFrames && (row.width % row.columns != 0 || row.height % row.rows != 0)) {
+                error = where + "the frames do not divide the image evenly";
+                return false;
+            }
+            row.label = f[8];
+            rows.push_back(row);
+            continue;
         }
         std::istringstream colours(f[6]);
         std::string colour;

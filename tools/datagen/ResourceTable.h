@@ -15,7 +15,7 @@ struct ResourceRow {
     std::string kind;         // "image", "sound" or "music"
     int32_t width = 0;
     int32_t height = 0;
-    std::string pattern;      // solid, checker, gradient, vgradient, stripes, disc, ring, frames, glow
+    std::string pattern;      // solid, checker, gradient, vgradient, stripes, disc, ring, frames, glow, panel, arrow, svg
     std::vector<uint32_t> colours;   // RRGGBBAA, packed red in the lowest byte
     // Frames: none = no ini file (the whole image is one skin); otherwise a grid of columns x rows
     // frames, each with the same origin adjustment.
@@ -24,7 +24,7 @@ struct ResourceRow {
     int32_t rows = 0;
     int32_t originAdjustX = 0;
     int32_t originAdjustY = 0;
-    std::string label;
+    std::string label;        // svg rows: the picture's file, relative to the table's folder
     bool bLoop = false;       // sound and music: the pattern column said "loop"
 
     bool isImage() const { return kind == "image"; }

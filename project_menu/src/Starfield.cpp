@@ -1,0 +1,70 @@
+// Starfield: tiles drawn left to right in rows going upward, one transform reused for every tile.
+#include "Starfield.h"
+
+#include <cmath>
+
+#include "Camera.h"
+#include "Context.h"
+#include "Qel.h"
+#include "ResourceManager.h"
+#include "Skin.h"
+
+Starfield::Starfield(bool hyperspace) : bHyperspace(hyperspace ? 1 : 0) {
+    scrollAngle.set(1.5707964f);
+    setVariant(0);
+}
+
+Starfield::~Starfield() = default;
+
+void Starfield::setVariant(int32_t newVariant) {
+    variant = newVariant;
+    static const wchar_t* const kTiles[] = {L"starfield:0", L"starfieldRed:0", L"starfieldGreen:0", L"starfieldCyan:0"};
+    const wchar_t* name = bHyperspace ? L"starfieldHyperspace:0" : (variant >= 0 && variant < 4 ? kTiles[variant] : nullptr);
+    if (!name) return;
+    Skin* tile = static_cast<Skin*>(theEngine->resourceManager->find(name, true));
+    if (tile != pSkin) {
+        pSkin = tile;
+        updateVisuals();
+    }
+}
+
+float Starfield::wrapOffset(float value, float tile) {
+    float r = std::fmod(value, tile);
+    if (value < 0.0f) r += tile;
+    return r;
+}
+
+float Starfield::gridStart(float edge, float tile, float offset) {
+    const float cells = std::trunc(edge / tile);
+    return (edge < 0.0f ? cells - 1.0f : cells) * tile - offset;
+}
+
+void Starfield::tick(double total, double dt) {
+    scrollSpeed.update(total, dt);
+    scrollAngle.update(total, dt);
+    if (!pSkin || pSkin->width <= 0 || pSkin->height <= 0) return;
+    const float step = static_cast<float>(scrollSpeed.value * dt);
+    const float a = scrollAngle.value;
+    scrollOffset[0] = wrapOffset(scrollOffset[0] + std::cos(a) * step, static_cast<float>(pSkin->width));
+    scrollOffset[1] = wrapOffset(scrollOffset[1] + std::sin(a) * step, static_cast<float>(pSkin->height));
+}
+
+void Starfield::render() {
+    if ((color >> 24) == 0 || !pSkin) return;
+    Context* context = theEngine->currentContext;
+    if (!context || !context->camera) return;
+    const Camera* cam = context->camera;
+    float left = 0, top = 0, right = 0, bottom = 0;
+    cam->getVisibleRect(0.0f, cam->position.x, cam->position.y, cam->position.z, left, top, right, bottom);
+    const float tw = pSkin->width * scale.x, th = pSkin->height * scale.y;
+    if (!(tw > 0.0f && th > 0.0f)) return;
+    const float y0 = gridStart(bottom, th, scrollOffset[1]);
+    if (top <= y0) return;
+    const float x0 = gridStart(left, tw, scrollOffset[0]);
+    for (float y = y0; y < top; y += th)
+        for (float x = x0; x < right; x += tw) {
+            position = Vector(x, y, 0.0f);
+            updateVisuals();
+            Renderable::render();
+        }
+}

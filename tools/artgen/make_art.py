@@ -1,0 +1,877 @@
+#!/usr/bin/env python3
+"""Writes the project's stand-in pictures as SVG files into data/art/ and prints their rows for
+data/resources.tsv. Every picture is drawn here from simple shapes, seeded and deterministic, so a
+later artist can replace any SVG file by hand without touching code. Frames are laid out on the
+sheet in a grid, left to right and top to bottom, as the resources table's frames column says.
+
+    python3 tools/artgen/make_art.py            # rewrites data/art/*.svg, prints the table rows
+"""
+import math
+import os
+import random
+import sys
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'art')
+INK = '#1a1208'   # outline colour of every figure
+# Stars and snow are bluish and the title's letters pale gold: pure white is left to the texts the
+# menus and overlays draw over them, so a frame's white pixels still tell text.
+STAR = '#c0d4ff'
+
+
+def f(v):
+    return ('%.2f' % v).rstrip('0').rstrip('.')
+
+
+def sw(fw, fh, k=28.0):
+    return max(0.8, min(fw, fh) / k)
+
+
+def ellipse(cx, cy, rx, ry, fill, stroke=INK, w=1.0, extra=''):
+    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" stroke="%s" stroke-width="%s"%s/>' % (
+        f(cx), f(cy), f(max(rx, 0.3)), f(max(ry, 0.3)), fill, stroke, f(w), extra)
+
+
+def poly(points, fill, stroke=INK, w=1.0, extra=''):
+    return '<polygon points="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"%s/>' % (
+        ' '.join('%s,%s' % (f(x), f(y)) for x, y in points), fill, stroke, f(w), extra)
+
+
+def rect(x, y, w_, h_, fill, stroke=INK, w=1.0, r=0, extra=''):
+    return '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s" stroke="%s" stroke-width="%s"%s/>' % (
+        f(x), f(y), f(w_), f(h_), f(r), fill, stroke, f(w), extra)
+
+
+def path(d, fill, stroke=INK, w=1.0, extra=''):
+    return '<path d="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"%s/>' % (
+        d, fill, stroke, f(w), extra)
+
+
+def text(x, y, size, s, fill, anchor='middle', weight='bold', stroke=None):
+    st = ' stroke="%s" stroke-width="%s"' % (stroke, f(size / 12)) if stroke else ''
+    return ('<text x="%s" y="%s" font-family="DejaVu Sans" font-size="%s" font-weight="%s" text-anchor="%s" '
+            'fill="%s"%s>%s</text>') % (f(x), f(y), f(size), weight, anchor, fill, st, s)
+
+
+def rot(cx, cy, deg, body):
+    return '<g transform="rotate(%s %s %s)">%s</g>' % (f(deg), f(cx), f(cy), body)
+
+
+def radial(gid, stops):
+    s = ''.join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (o, c, a) for o, c, a in stops)
+    return '<radialGradient id="%s" cx="50%%" cy="50%%" r="50%%">%s</radialGradient>' % (gid, s)
+
+
+def linear(gid, stops, vertical=True):
+    s = ''.join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (o, c, a) for o, c, a in stops)
+    d = 'x1="0" y1="0" x2="0" y2="1"' if vertical else 'x1="0" y1="0" x2="1" y2="0"'
+    return '<linearGradient id="%s" %s>%s</linearGradient>' % (gid, d, s)
+
+
+# ---- figures: each draws frame i of n into a box of fw x fh ------------------------------------------
+
+def hen(i, n, fw, fh, p):
+    body = p.get('colour', '#f4f0e6')
+    w = sw(fw, fh)
+    cx, cy = fw * 0.5, fh * 0.56
+    flap = math.sin(2 * math.pi * i / max(n, 1))          # wings up and down over the cycle
+    out = []
+    out.append(path('M%s %s l%s %s M%s %s l%s %s' % (f(cx - fw * .08), f(fh * .78), f(-fw * .04), f(fh * .16),
+                                                      f(cx + fw * .08), f(fh * .78), f(fw * .04), f(fh * .16)),
+                    'none', '#e09a20', w * 1.6))
+    for side in (-1, 1):   # wings behind the body, raised or lowered
+        ang = side * (-25 + 55 * flap)
+        wing = ellipse(cx + side * fw * .27, cy - fh * .02, fw * .20, fh * .09, p.get('wing', '#d8cfbf'), INK, w)
+        out.append(rot(cx + side * fw * .12, cy, ang, wing))
+    out.append(ellipse(cx, cy, fw * .24, fh * .26, body, INK, w))
+    out.append(ellipse(cx, fh * .25, fw * .14, fh * .14, body, INK, w))
+    for k in range(3):     # comb
+        out.append(ellipse(cx - fw * .06 + k * fw * .06, fh * .11, fw * .04, fh * .05, '#d82020', INK, w * .7))
+    out.append(poly([(cx - fw * .05, fh * .28), (cx + fw * .05, fh * .28), (cx, fh * .37)], '#f0a818', INK, w * .7))
+    out.append(ellipse(cx, fh * .39, fw * .025, fh * .04, '#d82020', INK, w * .5))  # wattle
+    for side in (-1, 1):
+        out.append(ellipse(cx + side * fw * .055, fh * .22, fw * .022, fh * .028, '#101010', 'none', 0))
+    if p.get('suit'):
+        out.append(rect(cx - fw * .2, cy + fh * .05, fw * .4, fh * .08, p['suit'], INK, w * .7))
+    return ''.join(out)
+
+
+def chick(i, n, fw, fh, p):
+    w = sw(fw, fh)
+    cx, cy = fw / 2, fh * .55
+    hop = math.sin(2 * math.pi * i / max(n, 1)) * fh * .04
+    return ''.join([ellipse(cx, cy - hop, fw * .34, fh * .32, p.get('colour', '#ffd83a'), INK, w),
+                    ellipse(cx + fw * .18, cy - hop, fw * .12, fh * .08, '#f2be20', INK, w * .7),
+                    poly([(cx - fw * .07, cy - fh * .05 - hop), (cx + fw * .07, cy - fh * .05 - hop), (cx, cy + fh * .06 - hop)],
+                         '#f07818', INK, w * .7),
+                    ellipse(cx - fw * .1, cy - fh * .14 - hop, fw * .035, fh * .04, '#101010', 'none', 0),
+                    ellipse(cx + fw * .1, cy - fh * .14 - hop, fw * .035, fh * .04, '#101010', 'none', 0)])
+
+
+def egg(i, n, fw, fh, p):
+    w = sw(fw, fh, 18)
+    cx = fw / 2
+    d = 'M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z' % (
+        f(cx), f(fh * .06), f(cx + fw * .48), f(fh * .06), f(cx + fw * .46), f(fh * .94), f(cx), f(fh * .94),
+        f(cx - fw * .46), f(fh * .94), f(cx - fw * .48), f(fh * .06), f(cx), f(fh * .06))
+    out = [path(d, p.get('colour', '#f6eedc'), INK, w),
+           ellipse(cx - fw * .14, fh * .3, fw * .06, fh * .1, '#ffffff', 'none', 0, ' opacity="0.7"')]
+    if p.get('crack') and i > 0:
+        k = i / max(n - 1, 1)
+        out.append(path('M%s %s l%s %s l%s %s l%s %s' % (f(fw * .12), f(fh * .5), f(fw * .2 * k + 2), f(-fh * .08),
+                                                         f(fw * .2 * k + 2), f(fh * .1), f(fw * .25 * k + 2), f(-fh * .1)),
+                        'none', INK, w))
+    return ''.join(out)
+
+
+def coin(i, n, fw, fh, p):
+    w = sw(fw, fh, 16)
+    turn = abs(math.cos(math.pi * i / max(n, 1)))      # a coin turning about its upright axis
+    rx = max(fw * .42 * turn, fw * .07)
+    out = [ellipse(fw / 2 + fw * .03, fh / 2, rx, fh * .42, '#a8741a', INK, w),
+           ellipse(fw / 2, fh / 2, rx, fh * .42, p.get('colour', '#ffcc30'), INK, w)]
+    if turn > .35:
+        out.append(ellipse(fw / 2, fh / 2, rx * .62, fh * .26, 'none', '#b8861e', w))
+        out.append(ellipse(fw / 2, fh / 2, rx * .2, fh * .1, '#fff0a0', 'none', 0))
+    return ''.join(out)
+
+
+def ship(i, n, fw, fh, p):
+    w = sw(fw, fh, 24)
+    cx, cy = fw / 2, fh / 2
+    body = p.get('colour', '#c8d4e0')
+    bank = math.sin(2 * math.pi * i / max(n, 1)) if p.get('bank') else 0
+    hull = [(cx, fh * .06), (cx + fw * .12, fh * .45), (cx + fw * (.44 - .1 * bank), fh * .8),
+            (cx + fw * .14, fh * .78), (cx + fw * .1, fh * .92), (cx - fw * .1, fh * .92), (cx - fw * .14, fh * .78),
+            (cx - fw * (.44 + .1 * bank), fh * .8), (cx - fw * .12, fh * .45)]
+    g = poly(hull, body, INK, w) + ellipse(cx, fh * .42, fw * .06, fh * .13, p.get('cockpit', '#40b8ff'), INK, w * .7)
+    g += rect(cx - fw * .3, fh * .7, fw * .05, fh * .12, p.get('trim', '#e03030'), INK, w * .5)
+    g += rect(cx + fw * .25, fh * .7, fw * .05, fh * .12, p.get('trim', '#e03030'), INK, w * .5)
+    if p.get('spin'):
+        return rot(cx, cy, 360.0 * i / n, g)
+    return g
+
+
+def flame(i, n, fw, fh, p):
+    k = 0.6 + 0.4 * abs(math.sin(math.pi * (i + 1) / (n + 1) * 2))
+    return (ellipse(fw / 2, fh * .5 * k, fw * .3, fh * .48 * k, p.get('colour', '#ff8020'), 'none', 0, ' opacity="0.85"') +
+            ellipse(fw / 2, fh * .4 * k, fw * .14, fh * .3 * k, '#fff4a0', 'none', 0))
+
+
+def glowdot(i, n, fw, fh, p):
+    gid = 'g%d' % i
+    c = p.get('colour', '#ffffff')
+    grow = 0.55 + 0.45 * (i + 1) / n if n > 1 and p.get('grow', True) else 1.0
+    core = p.get('core', '#ffffff')
+    return ('<defs>%s</defs>' % radial(gid, [(0, core, 1), (.35, c, .85), (1, c, 0)]) +
+            ellipse(fw / 2, fh / 2, fw / 2 * grow * p.get('sx', 1), fh / 2 * grow * p.get('sy', 1), 'url(#%s)' % gid, 'none', 0))
+
+
+def bullet(i, n, fw, fh, p):
+    c = p.get('colour', '#ff4040')
+    w = sw(fw, fh, 14)
+    gid = 'b%d' % i
+    k = 1 - 0.15 * i
+    return ('<defs>%s</defs>' % radial(gid, [(0, '#ffffff', 1), (.5, c, .9), (1, c, 0)]) +
+            ellipse(fw / 2, fh / 2, fw * .5 * k, fh * .5 * k, 'url(#%s)' % gid, 'none', 0) +
+            ellipse(fw / 2, fh / 2, fw * .2 * k, fh * .3 * k, c, INK, w * .6))
+
+
+def beam(i, n, fw, fh, p):
+    c = p.get('colour', '#40a0ff')
+    gid = 'l%d' % i
+    out = '<defs>%s</defs>' % linear(gid, [(0, c, 0), (.35, c, .8), (.5, '#ffffff', 1), (.65, c, .8), (1, c, 0)])
+    out += rect(0, 0, fw, fh, 'url(#%s)' % gid, 'none', 0)
+    if p.get('zig'):
+        rnd = random.Random(i * 7 + 3)
+        pts = ' '.join('%s,%s' % (f(x), f(fh / 2 + rnd.uniform(-fh * .35, fh * .35))) for x in range(0, fw + 1, max(2, fw // 12)))
+        out += '<polyline points="%s" fill="none" stroke="#ffffff" stroke-width="%s"/>' % (pts, f(max(1, fh / 10)))
+    return out
+
+
+def stripes(i, n, fw, fh, p):
+    out = rect(0, 0, fw, fh, p.get('colour', '#ffd000'), 'none', 0)
+    step = fh
+    for x in range(-fh + (i * step // max(n, 1)), fw + fh, step):
+        out += poly([(x, fh), (x + fh / 2, 0), (x + fh, 0), (x + fh / 2, fh)], p.get('second', '#181818'), 'none', 0)
+    return out
+
+
+def panel(i, n, fw, fh, p):
+    cs = p.get('colours', ['#80ff00', '#184018'])
+    b, fill = cs[(2 * i) % len(cs)], cs[(2 * i + 1) % len(cs)]
+    w = max(2, p.get('border', 3))
+    return rect(w / 2, w / 2, fw - w, fh - w, fill, b, w, p.get('r', 4), ' fill-opacity="0.88"')
+
+
+def ring(i, n, fw, fh, p):
+    w = min(fw, fh) * p.get('width', .08)
+    return ellipse(fw / 2, fh / 2, fw / 2 - w, fh / 2 - w, 'none', p.get('colour', '#ffffff'), w * 2 * (1 - 0.1 * i))
+
+
+def shard(i, n, fw, fh, p):
+    rnd = random.Random(p.get('seed', 1) * 31 + i)
+    pts = []
+    for k in range(p.get('corners', 5)):
+        a = 2 * math.pi * k / p.get('corners', 5) + rnd.uniform(-.3, .3)
+        r = rnd.uniform(.25, .48)
+        pts.append((fw / 2 + math.cos(a) * fw * r, fh / 2 + math.sin(a) * fh * r))
+    return poly(pts, p.get('colour', '#909090'), INK, sw(fw, fh, 16), p.get('extra', ''))
+
+
+def nut(i, n, fw, fh, p):
+    pts = [(fw / 2 + math.cos(math.pi / 3 * k) * fw * .44, fh / 2 + math.sin(math.pi / 3 * k) * fh * .44) for k in range(6)]
+    return poly(pts, '#a0a4a8', INK, sw(fw, fh, 14)) + ellipse(fw / 2, fh / 2, fw * .17, fh * .17, '#303030', INK, 1)
+
+
+def screw(i, n, fw, fh, p):
+    w = sw(fw, fh, 14)
+    return (rect(fw * .4, fh * .3, fw * .2, fh * .64, '#b0b0b0', INK, w) + ellipse(fw / 2, fh * .24, fw * .34, fh * .16, '#c8c8c8', INK, w) +
+            path('M%s %s h%s' % (f(fw * .3), f(fh * .24), f(fw * .4)), 'none', INK, w))
+
+
+def giftbox(i, n, fw, fh, p):
+    w = sw(fw, fh, 18)
+    c = p.get('colour', '#e03050')
+    return (rect(fw * .1, fh * .3, fw * .8, fh * .62, c, INK, w, 2) + rect(fw * .05, fh * .2, fw * .9, fh * .16, c, INK, w, 2) +
+            rect(fw * .43, fh * .2, fw * .14, fh * .72, '#ffe040', INK, w * .6))
+
+
+def giftbow(i, n, fw, fh, p):
+    w = sw(fw, fh, 16)
+    return (ellipse(fw * .3, fh * .5, fw * .25, fh * .3, '#ffe040', INK, w) + ellipse(fw * .7, fh * .5, fw * .25, fh * .3, '#ffe040', INK, w) +
+            ellipse(fw / 2, fh / 2, fw * .12, fh * .14, '#f0b000', INK, w))
+
+
+def atom(i, n, fw, fh, p):
+    w = sw(fw, fh, 20)
+    out = ''
+    for k in range(3):
+        out += rot(fw / 2, fh / 2, 60 * k + 360.0 * i / max(n, 1) / 3,
+                   ellipse(fw / 2, fh / 2, fw * .44, fh * .15, 'none', p.get('colour', '#60c0ff'), w * 1.4))
+    return out + ellipse(fw / 2, fh / 2, fw * .13, fh * .13, '#ff5050', INK, w)
+
+
+def key(i, n, fw, fh, p):
+    w = sw(fw, fh, 14)
+    c = p.get('colour', '#ffd040')
+    return (ellipse(fw * .28, fh / 2, fw * .2, fh * .22, c, INK, w) + ellipse(fw * .28, fh / 2, fw * .07, fh * .08, '#302000', 'none', 0) +
+            rect(fw * .45, fh * .44, fw * .48, fh * .12, c, INK, w) + rect(fw * .7, fh * .54, fw * .07, fh * .16, c, INK, w) +
+            rect(fw * .83, fh * .54, fw * .07, fh * .2, c, INK, w))
+
+
+FOODS = ['drumstick', 'burger', 'apple', 'cheese', 'fries', 'sausage', 'donut', 'pizza', 'icecream', 'roast']
+
+
+def food(i, n, fw, fh, p):
+    w = sw(fw, fh, 16)
+    kind = FOODS[i % len(FOODS)] if 'kind' not in p else p['kind']
+    cx, cy = fw / 2, fh / 2
+    if kind == 'drumstick':
+        return rot(cx, cy, -35, rect(cx - fw * .05, cy, fw * .1, fh * .4, '#f4ecd8', INK, w) + ellipse(cx, cy - fh * .1, fw * .24, fh * .28, '#c0692a', INK, w))
+    if kind == 'burger':
+        return (ellipse(cx, cy - fh * .12, fw * .4, fh * .2, '#e0a040', INK, w) + rect(fw * .1, cy - fh * .04, fw * .8, fh * .1, '#603010', INK, w, 3) +
+                rect(fw * .08, cy + fh * .05, fw * .84, fh * .06, '#40c040', INK, w * .6, 2) + rect(fw * .1, cy + fh * .1, fw * .8, fh * .14, '#e0a040', INK, w, 4))
+    if kind == 'apple':
+        return ellipse(cx, cy + fh * .05, fw * .36, fh * .34, '#d02828', INK, w) + rect(cx - 1, fh * .1, 2.5, fh * .16, '#603010', INK, w * .5) + ellipse(cx + fw * .12, fh * .16, fw * .1, fh * .05, '#40b030', INK, w * .5)
+    if kind == 'cheese':
+        return poly([(fw * .1, fh * .75), (fw * .9, fh * .75), (fw * .9, fh * .45), (fw * .1, fh * .3)], '#ffd840', INK, w) + ellipse(fw * .6, fh * .6, fw * .07, fh * .06, '#e0a820', 'none', 0)
+    if kind == 'fries':
+        out = ''.join(rect(fw * (.25 + .1 * k), fh * (.15 + .04 * (k % 2)), fw * .07, fh * .5, '#ffe070', INK, w * .6) for k in range(5))
+        return out + poly([(fw * .2, fh * .45), (fw * .8, fh * .45), (fw * .7, fh * .9), (fw * .3, fh * .9)], '#e02020', INK, w)
+    if kind == 'sausage':
+        return rot(cx, cy, 20, rect(fw * .1, cy - fh * .14, fw * .8, fh * .28, '#b04828', INK, w, fh * .14))
+    if kind == 'donut':
+        return ellipse(cx, cy, fw * .4, fh * .38, '#d89048', INK, w) + ellipse(cx, cy, fw * .34, fh * .3, '#f070b0', 'none', 0) + ellipse(cx, cy, fw * .12, fh * .11, '#000000', INK, w, ' fill-opacity="0"')
+    if kind == 'pizza':
+        return poly([(cx, fh * .9), (fw * .1, fh * .15), (fw * .9, fh * .15)], '#ffd060', INK, w) + ''.join(ellipse(fw * x, fh * y, fw * .06, fh * .06, '#c02020', 'none', 0) for x, y in ((.4, .3), (.6, .35), (.5, .55)))
+    if kind == 'icecream':
+        return poly([(fw * .3, fh * .45), (fw * .7, fh * .45), (cx, fh * .95)], '#d8a060', INK, w) + ellipse(cx, fh * .35, fw * .24, fh * .2, '#ffd0e0', INK, w)
+    return ellipse(cx, cy, fw * .4, fh * .3, '#a85020', INK, w) + ellipse(cx - fw * .1, cy - fh * .08, fw * .12, fh * .06, '#d88040', 'none', 0)
+
+
+def medal(i, n, fw, fh, p):
+    w = sw(fw, fh, 16)
+    cols = ['#ffd040', '#d0d0d8', '#d08040', '#60c0ff', '#ff6080', '#80e060', '#c080ff', '#ffffff']
+    c = cols[i % len(cols)]
+    return (poly([(fw * .3, 0), (fw * .45, fh * .45), (fw * .55, fh * .45), (fw * .7, 0)], ['#2050d0', '#d02030'][i % 2], INK, w) +
+            ellipse(fw / 2, fh * .65, fw * .3, fh * .3, c, INK, w) + text(fw / 2, fh * .75, fh * .28, str(i + 1), INK))
+
+
+def creature(i, n, fw, fh, p):
+    """A round body with eyes and limbs: the bosses' and enemies' parts. Frames squash and blink."""
+    w = sw(fw, fh, 22)
+    c = p.get('colour', '#c04040')
+    k = 1 + 0.06 * math.sin(2 * math.pi * i / max(n, 1))
+    cx, cy = fw / 2, fh / 2
+    out = ''
+    for leg in range(p.get('legs', 0)):
+        a = math.pi * (leg + .5) / p['legs']
+        out += path('M%s %s L%s %s' % (f(cx), f(cy), f(cx + math.cos(a) * fw * .48), f(cy + math.sin(a) * fh * .48 * k)), 'none', p.get('limb', c), w * 2.5)
+    out += ellipse(cx, cy, fw * .4 / k, fh * .36 * k, c, INK, w)
+    if p.get('stripes'):
+        for s in range(3):
+            out += rect(cx - fw * .3, cy - fh * .2 + s * fh * .15, fw * .6, fh * .05, p['stripes'], 'none', 0)
+    blink = (i % 4 == 3)
+    for side in (-1, 1):
+        out += ellipse(cx + side * fw * .13, cy - fh * .1, fw * .08, fh * (.01 if blink else .08), '#ffffff', INK, w * .6)
+        if not blink:
+            out += ellipse(cx + side * fw * .13, cy - fh * .08, fw * .03, fh * .04, '#000000', 'none', 0)
+    if p.get('label'):
+        out += text(cx, cy + fh * .25, fh * .14, p['label'], '#ffffff', stroke=INK)
+    return out
+
+
+def limb(i, n, fw, fh, p):
+    w = sw(fw, fh, 16)
+    c = p.get('colour', '#f4f0e6')
+    ang = -30 + 60.0 * i / max(n - 1, 1)
+    return rot(fw / 2, fh * .2, ang, rect(fw * .38, fh * .1, fw * .24, fh * .75, c, INK, w, fw * .1) + ellipse(fw / 2, fh * .85, fw * .18, fh * .1, p.get('tip', '#f0a818'), INK, w))
+
+
+def feather(i, n, fw, fh, p):
+    w = sw(fw, fh, 20)
+    body = ellipse(fw / 2, fh / 2, fw * .16, fh * .44, p.get('colour', '#f8f4ea'), INK, w) + path('M%s %s L%s %s' % (f(fw / 2), f(fh * .06), f(fw / 2), f(fh * .96)), 'none', '#a09080', w)
+    return rot(fw / 2, fh / 2, 360.0 * i / max(n, 1) if n > 1 else 25, body)
+
+
+def planet(i, n, fw, fh, p):
+    cols = p.get('colours', ['#4080e0', '#d09040', '#a040c0', '#40c080', '#e05030', '#80c0ff'])
+    c = cols[i % len(cols)]
+    w = sw(fw, fh, 40)
+    gid = 'p%d' % i
+    out = '<defs>%s</defs>' % radial(gid, [(0, '#ffffff', .35), (.6, c, 0), (1, '#000000', .45)])
+    out += ellipse(fw / 2, fh / 2, fw * .46, fh * .46, c, INK, w)
+    rnd = random.Random(i + p.get('seed', 0))
+    for b in range(3):
+        out += ellipse(fw / 2, fh * rnd.uniform(.3, .7), fw * .42, fh * .04, '#ffffff', 'none', 0, ' opacity="0.25"')
+    out += ellipse(fw / 2, fh / 2, fw * .46, fh * .46, 'url(#%s)' % gid, 'none', 0)
+    if p.get('ring'):
+        out += ellipse(fw / 2, fh / 2, fw * .49, fh * .12, 'none', '#f0e0a0', w * 2)
+    return out
+
+
+def snowflake(i, n, fw, fh, p):
+    w = sw(fw, fh, 14)
+    out = ''
+    for k in range(6):
+        arm = 'M%s %s L%s %s M%s %s l%s %s M%s %s l%s %s' % (
+            f(fw / 2), f(fh / 2), f(fw / 2), f(fh * .06), f(fw / 2), f(fh * .22), f(-fw * .1), f(-fh * .08), f(fw / 2), f(fh * .22), f(fw * .1), f(-fh * .08))
+        out += rot(fw / 2, fh / 2, 60 * k, path(arm, 'none', STAR, w))
+    return out
+
+
+def crosshair(i, n, fw, fh, p):
+    w = sw(fw, fh, 14)
+    c = p.get('colour', '#ff4040')
+    return ellipse(fw / 2, fh / 2, fw * .36, fh * .36, 'none', c, w) + path('M%s 0 V%s M0 %s H%s' % (f(fw / 2), f(fh), f(fh / 2), f(fw)), 'none', c, w)
+
+
+def pushpin(i, n, fw, fh, p):
+    w = sw(fw, fh, 14)
+    return (path('M%s %s L%s %s' % (f(fw * .5), f(fh * .5), f(fw * .5), f(fh * .98)), 'none', '#c0c0c0', w * 1.5) +
+            ellipse(fw / 2, fh * .3, fw * .3, fh * .26, '#e02020', INK, w) + ellipse(fw * .42, fh * .22, fw * .08, fh * .07, '#ffa0a0', 'none', 0))
+
+
+def ufo(i, n, fw, fh, p):
+    w = sw(fw, fh, 24)
+    out = ellipse(fw / 2, fh * .4, fw * .22, fh * .25, '#a0e0ff', INK, w, ' fill-opacity="0.8"')
+    out += ellipse(fw / 2, fh * .58, fw * .47, fh * .16, '#9098a8', INK, w)
+    for k in range(5):
+        on = (k + i) % 2 == 0
+        out += ellipse(fw * (.18 + .16 * k), fh * .6, fw * .035, fh * .035, '#ffe040' if on else '#604000', INK, w * .4)
+    return out
+
+
+def alien(i, n, fw, fh, p):
+    w = sw(fw, fh, 16)
+    moods = [(.08, 0), (.08, .1), (.02, 0), (.08, -.1), (.1, .15), (.05, 0), (.08, .05)]
+    eye, mouth = moods[i % len(moods)]
+    return (ellipse(fw / 2, fh / 2, fw * .36, fh * .42, '#70d050', INK, w) +
+            ellipse(fw * .37, fh * .42, fw * .1, fh * eye + 1, '#101010', 'none', 0) + ellipse(fw * .63, fh * .42, fw * .1, fh * eye + 1, '#101010', 'none', 0) +
+            path('M%s %s Q%s %s %s %s' % (f(fw * .38), f(fh * .7), f(fw / 2), f(fh * (.7 + mouth)), f(fw * .62), f(fh * .7)), 'none', INK, w))
+
+
+def astronaut(i, n, fw, fh, p):
+    w = sw(fw, fh, 20)
+    g = (rect(fw * .3, fh * .4, fw * .4, fh * .4, '#f0f0f0', INK, w, 4) + ellipse(fw / 2, fh * .3, fw * .2, fh * .18, '#f0f0f0', INK, w) +
+         ellipse(fw / 2, fh * .3, fw * .13, fh * .1, '#3080c0', INK, w * .6) + rect(fw * .18, fh * .45, fw * .12, fh * .08, '#f0f0f0', INK, w) +
+         rect(fw * .7, fh * .45, fw * .12, fh * .08, '#f0f0f0', INK, w))
+    return rot(fw / 2, fh / 2, 360.0 * i / max(n, 1), g)
+
+
+def droid(i, n, fw, fh, p):
+    w = sw(fw, fh, 20)
+    eye = ['#ff3030', '#ff9030', '#30ff60', '#3090ff'][i % 4]
+    return (rect(fw * .15, fh * .2, fw * .7, fh * .6, '#8890a0', INK, w, 6) + rect(fw * .25, fh * .35, fw * .5, fh * .18, '#202830', INK, w * .6, 3) +
+            ellipse(fw / 2, fh * .44, fw * .08 + i, fh * .06, eye, 'none', 0) + path('M%s %s V%s' % (f(fw / 2), f(fh * .2), f(fh * .05)), 'none', INK, w))
+
+
+def plainball(i, n, fw, fh, p):
+    w = sw(fw, fh, 20)
+    c = p.get('colour', '#ffffff')
+    out = ellipse(fw / 2, fh / 2, fw * .44, fh * .44, c, INK, w)
+    if p.get('patch'):
+        out += ''.join(poly([(fw / 2 + math.cos(a + math.pi / 5 * k) * fw * .14, fh / 2 + math.sin(a + math.pi / 5 * k) * fh * .14) for k in range(0, 10, 2)], p['patch'], INK, w * .5) for a in (0,))
+    if p.get('label'):
+        out += text(fw / 2, fh * .62, fh * .34, p['label'], '#ffffff', stroke=INK)
+    return out
+
+
+def worldmap(i, n, fw, fh, p):
+    """An equirectangular map: longitude -180..180 left to right, latitude 90..-90 top to bottom."""
+    def pt(lon, lat):
+        return ((lon + 180) / 360.0 * fw, (90 - lat) / 180.0 * fh)
+    lands = [
+        [(-165, 68), (-140, 70), (-95, 72), (-80, 62), (-60, 55), (-66, 45), (-80, 30), (-81, 25), (-97, 27), (-105, 20), (-95, 15),
+         (-83, 9), (-80, 8), (-90, 15), (-106, 23), (-117, 32), (-124, 42), (-124, 48), (-135, 58), (-160, 58)],
+        [(-80, 10), (-60, 10), (-50, 0), (-35, -7), (-40, -22), (-58, -38), (-66, -55), (-73, -50), (-71, -18), (-80, -2)],
+        [(-10, 36), (-9, 43), (-2, 48), (-5, 58), (10, 58), (5, 62), (20, 70), (40, 68), (60, 70), (100, 76), (140, 72), (180, 68),
+         (160, 60), (140, 50), (128, 35), (121, 22), (108, 12), (100, 2), (95, 16), (78, 8), (72, 20), (57, 25), (44, 12),
+         (35, 30), (28, 36), (10, 38)],
+        [(-17, 15), (-10, 5), (8, 4), (10, -2), (12, -17), (19, -35), (30, -31), (40, -15), (41, -2), (51, 11), (43, 12),
+         (33, 31), (10, 37), (-6, 36)],
+        [(114, -22), (122, -18), (136, -12), (142, -11), (153, -26), (150, -37), (140, -38), (130, -32), (115, -34)],
+        [(-180, -78), (180, -78), (180, -90), (-180, -90)],
+        [(-52, 60), (-45, 82), (-20, 82), (-22, 70), (-40, 64)],
+    ]
+    gid = 'sea'
+    out = '<defs>%s</defs>' % linear(gid, [(0, '#0a2a5a', 1), (.5, '#134a8a', 1), (1, '#0a2a5a', 1)])
+    out += rect(0, 0, fw, fh, 'url(#sea)', 'none', 0)
+    for lon in range(-180, 181, 30):
+        x, _ = pt(lon, 0)
+        out += path('M%s 0 V%s' % (f(x), f(fh)), 'none', '#3a70b0', 1)
+    for lat in range(-60, 61, 30):
+        _, y = pt(0, lat)
+        out += path('M0 %s H%s' % (f(y), f(fw)), 'none', '#3a70b0', 1)
+    for land in lands:
+        out += poly([pt(*q) for q in land], '#4a9a40', '#1e4a18', 2)
+    return out
+
+
+def logo(i, n, fw, fh, p):
+    gid = 'lg%d' % i
+    out = '<defs>%s</defs>' % linear(gid, [(0, '#fff6a0', 1), (.5, '#ffb020', 1), (1, '#c04010', 1)])
+    if i == 0:
+        out += text(fw / 2, fh * .62, fh * .5, 'KR7', 'url(#%s)' % gid, stroke=INK)
+        out += text(fw / 2, fh * .92, fh * .24, 'VINDLEDEMO', '#ffe8a0', stroke=INK)
+    else:   # drawn over the title later: sparkles at its ends and a gold underline
+        for sx, sy, r in ((.16, .3, .16), (.84, .3, .16), (.5, .12, .1)):
+            cx, cy, rr = fw * sx, fh * sy, fh * r
+            out += poly([(cx, cy - rr), (cx + rr * .25, cy - rr * .25), (cx + rr, cy), (cx + rr * .25, cy + rr * .25),
+                         (cx, cy + rr), (cx - rr * .25, cy + rr * .25), (cx - rr, cy), (cx - rr * .25, cy - rr * .25)],
+                        '#ffe8a0', 'none', 0)
+        out += rect(fw * .22, fh * .95, fw * .56, fh * .04, '#ffc030', 'none', 0)
+    return out
+
+
+def label(i, n, fw, fh, p):
+    return text(fw / 2, fh * .62, min(fh * .35, fw / max(len(p.get('text', 'X')), 1) * 1.5), p.get('text', 'X'), p.get('colour', '#ffffff'), stroke=INK)
+
+
+def dashed(i, n, fw, fh, p):
+    out = ''
+    for x in range(0, fw, 8):
+        out += rect(x + 1, fh * .35, 5, fh * .3, p.get('colour', '#ffffff'), 'none', 0)
+    return out
+
+
+def bars(i, n, fw, fh, p):
+    cs = p.get('colours', ['#303030', '#40e040'])
+    return rect(1, 1, fw - 2, fh - 2, cs[i % len(cs)], INK, 2, min(fw, fh) / 4)
+
+
+def button(i, n, fw, fh, p):
+    w = sw(fw, fh, 14)
+    sym = p.get('symbols', ['◀', '▶', '▲', '●', '■'])[i % 5]
+    return ellipse(fw / 2, fh / 2, fw * .44, fh * .44, '#ffffff', INK, w, ' fill-opacity="0.35"') + text(fw / 2, fh * .64, fh * .4, sym, '#ffffff', stroke=INK)
+
+
+def flagsheet(i, n, fw, fh, p):
+    """The 15 flags, in the order en fr de it es ru he el pl ro pt ja ko cs nl."""
+    code = ['en', 'fr', 'de', 'it', 'es', 'ru', 'he', 'el', 'pl', 'ro', 'pt', 'ja', 'ko', 'cs', 'nl'][i]
+    m = 4
+    x0, y0, W, H = m, fh * .18, fw - 2 * m, fh * .64
+    out = ''
+
+    def hb(cols, weights=None):
+        weights = weights or [1] * len(cols)
+        tot, y, s = sum(weights), y0, ''
+        for c, wt in zip(cols, weights):
+            s += rect(x0, y, W, H * wt / tot, c, 'none', 0)
+            y += H * wt / tot
+        return s
+
+    def vb(cols, weights=None):
+        weights = weights or [1] * len(cols)
+        tot, x, s = sum(weights), x0, ''
+        for c, wt in zip(cols, weights):
+            s += rect(x, y0, W * wt / tot, H, c, 'none', 0)
+            x += W * wt / tot
+        return s
+    if code == 'en':
+        out = rect(x0, y0, W, H, '#1a3a8a', 'none', 0)
+        out += path('M%s %s L%s %s M%s %s L%s %s' % (f(x0), f(y0), f(x0 + W), f(y0 + H), f(x0 + W), f(y0), f(x0), f(y0 + H)), 'none', '#ffffff', H * .16)
+        out += path('M%s %s L%s %s M%s %s L%s %s' % (f(x0), f(y0), f(x0 + W), f(y0 + H), f(x0 + W), f(y0), f(x0), f(y0 + H)), 'none', '#d01830', H * .06)
+        out += rect(x0, y0 + H * .38, W, H * .24, '#ffffff', 'none', 0) + rect(x0 + W * .42, y0, W * .16, H, '#ffffff', 'none', 0)
+        out += rect(x0, y0 + H * .43, W, H * .14, '#d01830', 'none', 0) + rect(x0 + W * .46, y0, W * .08, H, '#d01830', 'none', 0)
+    elif code == 'fr': out = vb(['#1a3a9a', '#ffffff', '#e02030'])
+    elif code == 'de': out = hb(['#000000', '#dd0000', '#ffce00'])
+    elif code == 'it': out = vb(['#009246', '#ffffff', '#ce2b37'])
+    elif code == 'es': out = hb(['#c60b1e', '#ffc400', '#c60b1e'], [1, 2, 1])
+    elif code == 'ru': out = hb(['#ffffff', '#1c3fa0', '#d52b1e'])
+    elif code == 'he':
+        out = hb(['#ffffff', '#0038b8', '#ffffff', '#0038b8', '#ffffff'], [1, 1.2, 4, 1.2, 1])
+        cx, cy, r = x0 + W / 2, y0 + H / 2, H * .18
+        for a0 in (90, 270):
+            out += poly([(cx + r * math.cos(math.radians(a0 + 120 * k)), cy - r * math.sin(math.radians(a0 + 120 * k))) for k in range(3)], 'none', '#0038b8', H * .04)
+    elif code == 'el':
+        out = hb(['#0d5eaf', '#ffffff'] * 4 + ['#0d5eaf'])
+        out += rect(x0, y0, W * .38, H * 5 / 9, '#0d5eaf', 'none', 0) + rect(x0, y0 + H * 2 / 9, W * .38, H / 9, '#ffffff', 'none', 0) + rect(x0 + W * .15, y0, W * .08, H * 5 / 9, '#ffffff', 'none', 0)
+    elif code == 'pl': out = hb(['#ffffff', '#dc143c'])
+    elif code == 'ro': out = vb(['#002b7f', '#fcd116', '#ce1126'])
+    elif code == 'pt': out = vb(['#006600', '#ff0000'], [2, 3]) + ellipse(x0 + W * .4, y0 + H / 2, H * .2, H * .2, '#ffcc00', INK, 1)
+    elif code == 'ja': out = rect(x0, y0, W, H, '#ffffff', 'none', 0) + ellipse(x0 + W / 2, y0 + H / 2, H * .3, H * .3, '#bc002d', 'none', 0)
+    elif code == 'ko':
+        out = rect(x0, y0, W, H, '#ffffff', 'none', 0) + ellipse(x0 + W / 2, y0 + H / 2, H * .25, H * .25, '#cd2e3a', 'none', 0)
+        out += path('M%s %s a%s %s 0 0 0 %s 0 Z' % (f(x0 + W / 2 - H * .25), f(y0 + H / 2), f(H * .25), f(H * .25), f(H * .5)), '#0047a0', 'none', 0)
+    elif code == 'cs': out = hb(['#ffffff', '#d7141a']) + poly([(x0, y0), (x0 + W * .5, y0 + H / 2), (x0, y0 + H)], '#11457e', 'none', 0)
+    elif code == 'nl': out = hb(['#ae1c28', '#ffffff', '#21468b'])
+    return out + rect(x0, y0, W, H, 'none', INK, 1.5) + text(fw / 2, fh * .97, fh * .14, code.upper(), '#ffffff', stroke=INK)
+
+
+def starfield(i, n, fw, fh, p):
+    """Stars of three sizes over a faint nebula, seeded; tinted for the variants."""
+    rnd = random.Random(p.get('seed', 7))
+    tint = p.get('colour', '#ffffff')
+    out = rect(0, 0, fw, fh, p.get('sky', '#000004'), 'none', 0)
+    out += '<defs>%s</defs>' % radial('neb', [(0, tint, .22), (1, tint, 0)])
+    for k in range(5):   # each cloud also drawn a tile away on every side, so the tile repeats seamlessly
+        x, y, rx, ry = rnd.uniform(0, fw), rnd.uniform(0, fh), rnd.uniform(fw * .1, fw * .3), rnd.uniform(fh * .08, fh * .25)
+        for dx in (-fw, 0, fw):
+            for dy in (-fh, 0, fh):
+                out += ellipse(x + dx, y + dy, rx, ry, 'url(#neb)', 'none', 0)
+    for k in range(p.get('count', 500)):
+        x, y = rnd.uniform(0, fw), rnd.uniform(0, fh)
+        size = rnd.choice([.5, .5, .5, .8, .8, 1.2, 1.8])
+        if p.get('streak'):
+            ln = size * rnd.uniform(8, 30)
+            out += rect(x, y, size, ln, tint if rnd.random() < .5 else STAR, 'none', 0, extra=' opacity="%s"' % f(rnd.uniform(.4, 1)))
+        else:
+            out += ellipse(x, y, size, size, tint if rnd.random() < .4 else STAR, 'none', 0, ' opacity="%s"' % f(rnd.uniform(.4, 1)))
+    return out
+
+
+def galaxy(i, n, fw, fh, p):
+    rnd = random.Random(11)
+    out = rect(0, 0, fw, fh, '#02010a', 'none', 0) + '<defs>%s</defs>' % radial('core', [(0, '#fff0d0', 1), (.3, '#a060ff', .5), (1, '#2000a0', 0)])
+    out += ellipse(fw / 2, fh / 2, fw * .45, fh * .3, 'url(#core)', 'none', 0)
+    for k in range(700):
+        a = rnd.uniform(0, 6 * math.pi)
+        r = a / (6 * math.pi) * min(fw, fh) * .48
+        arm = rnd.choice([0, math.pi])
+        x = fw / 2 + math.cos(a + arm) * r * 1.3 + rnd.gauss(0, 6)
+        y = fh / 2 + math.sin(a + arm) * r * .8 + rnd.gauss(0, 6)
+        out += ellipse(x, y, .8, .8, '#ffffff', 'none', 0, ' opacity="%s"' % f(rnd.uniform(.3, 1)))
+    return out
+
+
+def explosion(i, n, fw, fh, p):
+    k = (i + 1) / n
+    c = p.get('colour', '#ff9020')
+    gid = 'e%d' % i
+    fade = 1 - k * .8
+    out = '<defs>%s</defs>' % radial(gid, [(0, p.get('core', '#fff8c0'), fade), (.5, c, fade * .8), (1, c, 0)])
+    rnd = random.Random(i * 13 + p.get('seed', 0))
+    for b in range(5):
+        out += ellipse(fw / 2 + rnd.uniform(-1, 1) * fw * .15 * k, fh / 2 + rnd.uniform(-1, 1) * fh * .15 * k, fw * (.15 + .3 * k), fh * (.15 + .3 * k), 'url(#%s)' % gid, 'none', 0)
+    return out
+
+
+def plasma(i, n, fw, fh, p):
+    rnd = random.Random(p.get('seed', 3) + i)
+    c = p.get('colour', '#40ffb0')
+    out = ''
+    out += '<defs>%s</defs>' % radial('pz', [(0, c, .7), (1, c, 0)])
+    for k in range(p.get('blobs', 40)):
+        out += ellipse(rnd.uniform(0, fw), rnd.uniform(fh * .2, fh * .8), rnd.uniform(fw * .03, fw * .12), rnd.uniform(fh * .1, fh * .3), 'url(#pz)', 'none', 0)
+    return out
+
+
+def burgership(i, n, fw, fh, p):
+    w = sw(fw, fh, 20)
+    return (ellipse(fw / 2, fh * .35, fw * .45, fh * .28, '#e0a040', INK, w) + rect(fw * .05, fh * .45, fw * .9, fh * .1, '#40c040', INK, w, 3) +
+            rect(fw * .06, fh * .55, fw * .88, fh * .14, '#603010', INK, w, 4) + rect(fw * .08, fh * .68, fw * .84, fh * .18, '#e0a040', INK, w, 6) +
+            ellipse(fw * .3, fh * .25, fw * .03, fh * .02, '#fff0c0', 'none', 0) + ellipse(fw * .6, fh * .2, fw * .03, fh * .02, '#fff0c0', 'none', 0))
+
+
+def portal(i, n, fw, fh, p):
+    out = '<defs>%s</defs>' % radial('pt', [(0, '#000000', 1), (.6, '#6020c0', .9), (1, '#c080ff', 0)])
+    out += ellipse(fw / 2, fh / 2, fw * .48, fh * .48, 'url(#pt)', 'none', 0)
+    for k in range(4):
+        out += rot(fw / 2, fh / 2, 90 * k + 20 * i, path('M%s %s Q%s %s %s %s' % (f(fw / 2), f(fh / 2), f(fw * .8), f(fh * .3), f(fw * .9), f(fh * .6)), 'none', '#e0c0ff', sw(fw, fh, 30)))
+    return out
+
+
+def station(i, n, fw, fh, p):
+    """A space station: a hexagonal hub between two solar wings, with a docking light."""
+    w = sw(fw, fh, 30)
+    cx, cy = fw / 2, fh / 2
+    out = ''
+    for side in (-1, 1):
+        out += rect(cx + side * fw * .28 - fw * .18, cy - fh * .1, fw * .36, fh * .2, '#2a4a8a', INK, w)
+        for k in range(1, 4):
+            out += path('M%s %s V%s' % (f(cx + side * fw * .28 - fw * .18 + k * fw * .09), f(cy - fh * .1), f(cy + fh * .1)), 'none', '#6080c0', w * .6)
+    hub = [(cx + math.cos(math.pi / 3 * k) * fw * .16, cy + math.sin(math.pi / 3 * k) * fh * .16) for k in range(6)]
+    out += poly(hub, '#b0b4bc', INK, w) + ellipse(cx, cy, fw * .06, fh * .06, '#40ff60', INK, w * .5)
+    return out
+
+
+def cannon(i, n, fw, fh, p):
+    w = sw(fw, fh, 24)
+    return (rect(fw * .38, fh * .05, fw * .24, fh * .55, '#707880', INK, w, 4) + ellipse(fw / 2, fh * .7, fw * .4, fh * .25, p.get('colour', '#a05030'), INK, w) +
+            ellipse(fw / 2, fh * .08, fw * .12, fh * .04, '#202020', INK, w * .6))
+
+
+def safebox(i, n, fw, fh, p):
+    w = sw(fw, fh, 20)
+    out = rect(fw * .1, fh * .1, fw * .8, fh * .8, '#707c88', INK, w, 4) + ellipse(fw / 2, fh / 2, fw * .2, fh * .2, '#b0b8c0', INK, w)
+    for d in range(i):   # damage stages: more dents and cracks
+        rnd = random.Random(d)
+        out += path('M%s %s l%s %s l%s %s' % (f(rnd.uniform(fw * .15, fw * .8)), f(rnd.uniform(fh * .15, fh * .8)), f(rnd.uniform(-9, 9)), f(rnd.uniform(-9, 9)), f(rnd.uniform(-9, 9)), f(rnd.uniform(-9, 9))), 'none', INK, w)
+    return out
+
+
+def bomb(i, n, fw, fh, p):
+    w = sw(fw, fh, 16)
+    return (ellipse(fw / 2, fh * .58, fw * .36, fh * .36, '#303038', INK, w) + rect(fw * .42, fh * .14, fw * .16, fh * .12, '#606068', INK, w) +
+            path('M%s %s q%s %s %s %s' % (f(fw / 2), f(fh * .14), f(fw * .1), f(-fh * .1), f(fw * .2), f(-fh * .05)), 'none', '#c0a060', w) +
+            ellipse(fw * .7, fh * .08, fw * .06, fh * .06, '#ffd040', 'none', 0))
+
+
+def pan(i, n, fw, fh, p):
+    w = sw(fw, fh, 20)
+    return ellipse(fw * .4, fh / 2, fw * .36, fh * .4, '#303030', INK, w) + ellipse(fw * .4, fh / 2, fw * .28, fh * .32, '#505050', 'none', 0) + rect(fw * .74, fh * .45, fw * .25, fh * .1, '#7a4a20', INK, w)
+
+
+def bubble(i, n, fw, fh, p):
+    w = sw(fw, fh, 24)
+    return ellipse(fw / 2, fh / 2, fw * .45, fh * .45, '#80d0ff', '#e0f4ff', w, ' fill-opacity="0.25"') + ellipse(fw * .35, fh * .32, fw * .1, fh * .07, '#ffffff', 'none', 0, ' opacity="0.8"')
+
+
+def sun(i, n, fw, fh, p):
+    out = '<defs>%s</defs>' % radial('sn', [(0, '#ffffff', 1), (.3, '#fff080', 1), (.5, '#ffb020', .9), (1, '#ff6000', 0)])
+    return out + ellipse(fw / 2, fh / 2, fw / 2, fh / 2, 'url(#sn)', 'none', 0)
+
+
+def hudpiece(i, n, fw, fh, p):
+    cols = ['#20406080', '#40206080', '#20604080', '#60402080', '#40404080']
+    return rect(2, 2, fw - 4, fh - 4, '#103050', '#80c0ff', 2, 6, ' fill-opacity="0.7"') + text(fw / 2, fh * .6, min(fh, fw) * .3, str(i), '#80c0ff')
+
+
+def chips(i, n, fw, fh, p):
+    w = sw(fw, fh, 16)
+    return poly([(fw * .1, fh * .3), (fw * .8, fh * .1), (fw * .9, fh * .7), (fw * .2, fh * .9)], p.get('colour', '#ffd070'), INK, w)
+
+
+def generic(i, n, fw, fh, p):
+    return creature(i, n, fw, fh, p)
+
+
+# ---- the sheets: name, file, width, height, frames (columns, rows), figure, parameters --------------
+# Names are the resource names the game registers; files are the archive entries.
+
+M = 'KR7Vindledemo.dat'
+SHEETS = [
+    ('networkPredictor', 'gfx/system/networkPredictor.tga', 32, 32, (1, 1), ring, {'colour': '#40ff40'}),
+    ('crosshair', 'gfx/system/crosshair.tga', 32, 32, (1, 1), crosshair, {}),
+    ('worldmap', 'vindle-edition/gfx/system/worldmap_KR7.jpg', 1024, 512, (1, 1), worldmap, {}),
+    ('pushpin', 'gfx/system/pushpin.tga', 32, 32, (1, 1), pushpin, {}),
+    ('ladder', 'gfx/gui/game/dashedline.tga', 64, 8, (1, 1), dashed, {}),
+    ('mapMarker', 'gfx/gui/game/mapMarker.tga', 32, 32, (1, 1), crosshair, {'colour': '#ffe040'}),
+    ('dock', 'gfx/gui/game/satelliteDock.tga', 64, 64, (1, 1), ring, {'colour': '#80c0ff', 'width': .12}),
+    ('debugCircle', 'gfx/system/debugcircle.tga', 64, 64, (1, 1), ring, {'colour': '#ff00ff', 'width': .03}),
+    ('debugGroup', 'gfx/system/debuggroup.tga', 64, 64, (1, 1), ring, {'colour': '#00ffff', 'width': .03}),
+    ('logo', 'vindle-edition/gfx/logo4.tga', 512, 128, (1, 2), logo, {}),
+    ('galaxy', 'gfx/galaxy.jpg', 512, 512, (1, 1), galaxy, {}),
+    ('starfieldHyperspace', 'gfx/starfield4-hyperspace.jpg', 512, 512, (1, 1), starfield, {'streak': True, 'colour': '#a0c0ff', 'seed': 4}),
+    ('starfield', 'gfx/starfield4.jpg', 512, 512, (1, 1), starfield, {'colour': '#a0b0ff', 'seed': 1}),
+    ('starfieldRed', 'gfx/starfield4-red.jpg', 512, 512, (1, 1), starfield, {'colour': '#ff6050', 'seed': 2}),
+    ('starfieldGreen', 'gfx/starfield4-green.jpg', 512, 512, (1, 1), starfield, {'colour': '#50ff70', 'seed': 3}),
+    ('starfieldCyan', 'gfx/starfield4-cyan.jpg', 512, 512, (1, 1), starfield, {'colour': '#50f0ff', 'seed': 5}),
+    ('gui-game-panel', 'vindle-edition/gfx/gui/game/panel.tga', 64, 128, (1, 2), panel, {'colours': ['#80ff00', '#102810', '#ffffff', '#303030']}),
+    ('gui-game-speechBubble', 'vindle-edition/gfx/gui/game/speechbubble.tga', 64, 64, (1, 1), panel, {'colours': ['#202020', '#ffffff'], 'r': 12}),
+    ('gui-game-scoreboard', 'vindle-edition/gfx/gui/game/scoreboard.tga', 256, 64, (1, 1), panel, {'colours': ['#80c0ff', '#102040']}),
+    ('gui-invisible', 'gfx/gui/game/invisible.tga', 48, 16, (3, 1), panel, {'colours': ['#00000000', '#00000000'], 'border': 2}),
+    ('hud', 'vindle-edition/gfx/gui/game/hud.tga', 256, 256, (2, 2), hudpiece, {}),
+    ('hudDestruction', 'vindle-edition/gfx/gui/game/hud-destruction.tga', 64, 32, (1, 2), bars, {'colours': ['#303030', '#e04020']}),
+    ('hudHeat', 'vindle-edition/gfx/gui/game/hud-heat.tga', 64, 32, (1, 2), bars, {'colours': ['#303030', '#ff8020']}),
+    ('percentageBar', 'vindle-edition/gfx/gui/game/percentageBar.tga', 64, 32, (1, 2), bars, {'colours': ['#303030', '#40e040']}),
+    ('progressBoss', 'vindle-edition/gfx/gui/game/progressBoss.tga', 64, 32, (1, 2), bars, {'colours': ['#303030', '#e02060']}),
+    ('medals', 'gfx/medals.tga', 256, 64, (8, 1), medal, {}),
+    ('keyIcon', 'gfx/keyicon.tga', 32, 32, (1, 1), key, {}),
+    ('circleBlur', 'gfx/circleblur.tga', 128, 64, (2, 1), glowdot, {'grow': False}),
+    ('godcorona1', 'gfx/godcorona1.tga', 128, 128, (1, 1), glowdot, {'colour': '#ffe080'}),
+    ('godcorona2', 'gfx/godcorona2.tga', 128, 128, (1, 1), glowdot, {'colour': '#80d0ff'}),
+    ('lightshard', 'gfx/lightshard.tga', 32, 128, (1, 1), glowdot, {'colour': '#ffffc0', 'sx': .3}),
+    ('ringA', 'vindle-edition/gfx/ringA.tga', 128, 128, (1, 1), ring, {'colour': '#80e0ff'}),
+    ('ringB', 'gfx/ringB.tga', 128, 128, (1, 1), ring, {'colour': '#ffc060', 'width': .05}),
+    ('ringC', 'gfx/ringC.tga', 128, 128, (1, 1), ring, {'colour': '#ff60c0', 'width': .1}),
+    ('warningStrip', 'gfx/warningstrip4.tga', 128, 32, (1, 1), stripes, {}),
+    ('feather', 'gfx/feather_anim.tga', 128, 64, (4, 2), feather, {}),
+    ('featherLarge', 'gfx/feather-large.tga', 32, 64, (1, 1), feather, {}),
+    ('particleVent', 'gfx/particle-vent.tga', 32, 32, (1, 1), glowdot, {'colour': '#c0c0c0'}),
+    ('sparkB', 'gfx/sparkB.tga', 96, 16, (3, 1), glowdot, {'colour': '#ffd040', 'sy': .4}),
+    ('particleExhaust', 'gfx/particle-exhaust.tga', 32, 32, (1, 1), glowdot, {'colour': '#ff8020'}),
+    ('energyPull', 'gfx/energypull.tga', 192, 32, (3, 1), beam, {'colour': '#60ff60'}),
+    ('energyPull2', 'gfx/energypull2.tga', 64, 32, (1, 1), beam, {'colour': '#ff60ff'}),
+    ('warningBeam', 'gfx/warningBeam.tga', 64, 32, (1, 2), beam, {'colour': '#ff2020'}),
+    ('flare4', 'gfx/flare-4.tga', 128, 64, (2, 1), glowdot, {'colour': '#a0c0ff'}),
+    ('flareMy', 'gfx/flare-my.tga', 192, 64, (3, 1), glowdot, {'colour': '#ffa0ff'}),
+    ('debrisPanel', 'gfx/debris-panel.tga', 32, 32, (1, 1), shard, {'colour': '#8090a0', 'corners': 4}),
+    ('debrisScrew', 'gfx/debris-screw.tga', 16, 16, (1, 1), screw, {}),
+    ('debrisNut', 'gfx/debris-nut.tga', 16, 16, (1, 1), nut, {}),
+    ('debrisGlass', 'gfx/debris-glass.tga', 32, 32, (1, 1), shard, {'colour': '#a0e0ff', 'corners': 3, 'extra': ' fill-opacity="0.6"'}),
+    ('debrisGlass2', 'gfx/debris-glass2.tga', 32, 32, (1, 1), shard, {'colour': '#c0f0ff', 'corners': 4, 'seed': 2, 'extra': ' fill-opacity="0.6"'}),
+    ('debrisEggshell', 'gfx/debris-eggshell.tga', 32, 32, (1, 1), shard, {'colour': '#f6eedc', 'corners': 5, 'seed': 3}),
+    ('giftbox', 'gfx/giftbox.tga', 64, 64, (1, 1), giftbox, {}),
+    ('giftbow', 'gfx/giftbow.tga', 32, 32, (1, 1), giftbow, {}),
+    ('atom', 'gfx/atom.tga', 256, 32, (8, 1), atom, {}),
+    ('coin', 'gfx/coin.tga', 256, 32, (8, 1), coin, {}),
+    ('key', 'gfx/key.tga', 64, 32, (1, 1), key, {}),
+    ('spaceshipClassic', 'vindle-edition/gfx/spaceship.tga', 320, 64, (5, 1), ship, {'bank': True}),
+    ('spaceshipHensolo', 'gfx/millennium.tga', 320, 64, (5, 1), ship, {'bank': True, 'colour': '#e0c080', 'cockpit': '#ff6040'}),
+    ('spaceship360', 'vindle-edition/gfx/spaceship360.tga', 512, 128, (8, 2), ship, {'spin': True}),
+    ('spaceshipHensolo360', 'gfx/millennium360.tga', 512, 128, (8, 2), ship, {'spin': True, 'colour': '#e0c080', 'cockpit': '#ff6040'}),
+    ('exhaustSpaceship', 'vindle-edition/gfx/exhaust4.tga', 64, 32, (4, 1), flame, {}),
+    ('bulletIon', 'gfx/bulletIon.tga', 32, 16, (2, 1), bullet, {'colour': '#ff4040'}),
+    ('bulletNeutron', 'gfx/bulletNeutron.tga', 48, 16, (3, 1), bullet, {'colour': '#40ff60'}),
+    ('bulletGatling', 'gfx/bulletGatling.tga', 16, 32, (1, 1), bullet, {'colour': '#ffe040'}),
+    ('bulletMachineGun', 'gfx/bulletMachineGun.tga', 96, 32, (6, 1), bullet, {'colour': '#ffa020'}),
+    ('bulletDroppings', 'gfx/bullet-droppings.tga', 16, 16, (1, 1), plainball, {'colour': '#806040'}),
+    ('bulletBolt1', 'gfx/bullet-bolt1.tga', 16, 32, (1, 1), bullet, {'colour': '#60a0ff'}),
+    ('bulletBolt2', 'gfx/bullet-bolt2.tga', 16, 32, (1, 1), bullet, {'colour': '#a060ff'}),
+    ('bulletBolt3', 'gfx/bullet-bolt3.tga', 16, 32, (1, 1), bullet, {'colour': '#ff60a0'}),
+    ('bulletBolt4', 'gfx/bullet-bolt4.tga', 16, 32, (1, 1), bullet, {'colour': '#ffffff'}),
+    ('bulletSwarm', 'gfx/bullet-swarm.tga', 32, 16, (2, 1), bullet, {'colour': '#ff8040'}),
+    ('bulletFluGlop', 'gfx/bullet-fluglop.tga', 16, 16, (1, 1), plainball, {'colour': '#90e040'}),
+    ('invaderBullet', 'gfx/bullet-invader.tga', 8, 16, (1, 1), bullet, {'colour': '#ffffff'}),
+    ('lightning', 'gfx/lightning-redone.tga', 128, 32, (1, 1), beam, {'colour': '#a0c0ff', 'zig': True}),
+    ('plasmaSmooth', 'gfx/plasmaSmooth.tga', 128, 32, (1, 1), beam, {'colour': '#40ffb0'}),
+    ('plasmaNoise', 'gfx/plasmaNoise.tga', 128, 32, (1, 1), plasma, {}),
+    ('electroBeam1', 'gfx/electroBeam1.tga', 128, 96, (1, 3), beam, {'colour': '#80a0ff', 'zig': True}),
+    ('crazyBeam', 'gfx/crazyBeam.tga', 128, 32, (1, 1), beam, {'colour': '#ff40ff', 'zig': True}),
+    ('laser', 'gfx/laser.tga', 64, 16, (1, 1), beam, {'colour': '#ff3030'}),
+    ('thickLaserRed', 'gfx/laser-thick-red.tga', 64, 32, (1, 1), beam, {'colour': '#ff2010'}),
+    ('bulletFork', 'gfx/bulletFork.tga', 32, 32, (2, 1), bullet, {'colour': '#40e0ff'}),
+    ('satelliteMicrogun', 'gfx/satellite-microgun.tga', 32, 32, (1, 1), cannon, {'colour': '#6080a0'}),
+    ('satelliteMicrogunAmmo', 'gfx/satellite-microgun-ammo.tga', 32, 32, (1, 1), giftbox, {'colour': '#6080a0'}),
+    ('satelliteMicrogunMuzzle', 'gfx/satellite-microgun-muzzleFlash.tga', 32, 32, (1, 1), glowdot, {'colour': '#ffd040'}),
+    ('satelliteMicrogunBullet', 'gfx/satellite-microgun-bullet.tga', 8, 16, (1, 1), bullet, {'colour': '#ffe080'}),
+    ('satelliteFlamethrower', 'gfx/satellite-flamethrower.tga', 32, 32, (1, 1), cannon, {'colour': '#c04020'}),
+    ('satelliteFlamethrowerAmmo', 'gfx/satellite-flamethrower-ammo.tga', 32, 32, (1, 1), giftbox, {'colour': '#c04020'}),
+    ('satelliteFlugun', 'gfx/satellite-flugun.tga', 32, 32, (1, 1), cannon, {'colour': '#60b030'}),
+    ('satelliteFlugunAmmo', 'gfx/satellite-flugun-ammo.tga', 32, 32, (1, 1), giftbox, {'colour': '#60b030'}),
+    ('satelliteRocket', 'gfx/satellite-rocket.tga', 16, 32, (1, 1), ship, {'colour': '#d0d0d0', 'cockpit': '#ff4040'}),
+    ('taperBeamRings', 'vindle-edition/gfx/taperBeam-rings.tga', 64, 32, (1, 1), beam, {'colour': '#60ffff'}),
+    ('taperBeamBlue', 'gfx/taperBeam-blue.tga', 64, 32, (1, 1), beam, {'colour': '#4060ff'}),
+    ('taperBeamGold', 'gfx/taperBeam-gold.tga', 64, 32, (1, 1), beam, {'colour': '#ffc020'}),
+    ('superMissile', 'gfx/supermissile.tga', 32, 64, (1, 1), ship, {'colour': '#e0e0e0', 'cockpit': '#ff2020', 'trim': '#ffd040'}),
+    ('food', 'gfx/food.tga', 320, 32, (10, 1), food, {}),
+    ('egg', 'vindle-edition/gfx/egg.tga', 16, 24, (1, 1), egg, {}),
+    ('eggBreak', 'gfx/eggbreak.tga', 128, 32, (4, 1), egg, {'crack': True, 'colour': '#fff4c0'}),
+    ('chick', 'vindle-edition/gfx/chick.tga', 128, 32, (4, 1), chick, {}),
+    ('zoravarFace', 'vindle-edition/gfx/zoravar-face.tga', 256, 64, (4, 1), hen, {}),
+    ('zoravarWings', 'vindle-edition/gfx/zoravar-wings.tga', 256, 64, (4, 1), hen, {'colour': '#e8e0d0'}),
+    ('zoravarBodyStripes', 'vindle-edition/gfx/zoravar-body-stripes.tga', 256, 64, (4, 1), hen, {'suit': '#2060d0'}),
+    ('zoravarBodyLeotard', 'vindle-edition/gfx/zoravar-body-leotard2.tga', 256, 64, (4, 1), hen, {'suit': '#e03080'}),
+    ('astronaut', 'gfx/astronaut.tga', 288, 32, (9, 1), astronaut, {}),
+    ('ufoSaucer', 'gfx/ufo-saucer.tga', 128, 128, (2, 2), ufo, {}),
+    ('ufoPilot', 'gfx/ufo-pilot.tga', 224, 32, (7, 1), alien, {}),
+    ('eggShell', 'gfx/eggShell.tga', 64, 96, (1, 1), egg, {'colour': '#e8d8b8'}),
+    ('fenceEndpoint', 'gfx/fence-endpoint.tga', 32, 32, (1, 1), plainball, {'colour': '#a0a8b0'}),
+    ('barrier', 'gfx/barrier.tga', 64, 32, (1, 1), stripes, {'colour': '#c0c8d0', 'second': '#606870'}),
+    ('barrierApplecore', 'gfx/barrier-applecore.tga', 64, 32, (1, 1), stripes, {'colour': '#f0e8c0', 'second': '#c03020'}),
+    ('appleCore', 'gfx/applecore.tga', 128, 32, (4, 1), food, {'kind': 'apple'}),
+    ('safebox', 'vindle-edition/gfx/safebox.tga', 256, 64, (4, 1), safebox, {}),
+    ('bomb', 'gfx/bomb.tga', 32, 32, (1, 1), bomb, {}),
+    ('superchickBody', 'vindle-edition/gfx/superchick-body.tga', 128, 128, (1, 1), hen, {'suit': '#d02020'}),
+    ('superchickHead', 'vindle-edition/gfx/superchick-head.tga', 256, 64, (4, 1), chick, {'colour': '#f4f0e6'}),
+    ('superchickLimbs', 'vindle-edition/gfx/superchick-limbs.tga', 96, 64, (3, 1), limb, {}),
+    ('bosschickBody', 'gfx/bosschick-body.tga', 256, 128, (2, 1), hen, {'colour': '#ffd040', 'wing': '#f0b020'}),
+    ('bosschickHead', 'gfx/bosschick-head.tga', 256, 64, (4, 1), chick, {}),
+    ('bosschickLimbs', 'gfx/bosschick-limbs.tga', 96, 64, (3, 1), limb, {'colour': '#ffd040'}),
+    ('infinichickBody', 'gfx/infinichick-body.tga', 128, 128, (1, 1), hen, {'colour': '#c0a0ff', 'wing': '#a080e0'}),
+    ('infinichickHead', 'gfx/infinichick-head.tga', 256, 64, (4, 1), chick, {'colour': '#d0b8ff'}),
+    ('infinichickLimbs', 'gfx/infinichick-limbs.tga', 96, 64, (3, 1), limb, {'colour': '#c0a0ff'}),
+    ('bossCrabBody', 'vindle-edition/gfx/crab-body.tga', 384, 384, (3, 3), creature, {'colour': '#e04030', 'legs': 6, 'limb': '#b03020'}),
+    ('bossCrabTentacle', 'gfx/crab-tentacle.tga', 64, 64, (2, 1), limb, {'colour': '#e04030', 'tip': '#b03020'}),
+    ('bossCrabAttachments', 'gfx/crab-attachments.tga', 128, 64, (2, 1), cannon, {'colour': '#b03020'}),
+    ('zoravarLaunch', 'gfx/zoravar-launch.tga', 128, 64, (1, 1), cannon, {}),
+    ('bossMotherZez4Chips', 'vindle-edition/gfx/motherZez4-chips.tga', 128, 32, (4, 1), chips, {}),
+    ('bossMotherZez4Yolk', 'gfx/motherZez4-yolk.tga', 128, 128, (1, 1), plainball, {'colour': '#ffb020'}),
+    ('bossMotherZez4StructureFront', 'gfx/motherZez4-structure-front.tga', 256, 128, (1, 1), station, {}),
+    ('bossMotherZez4StructureBack', 'gfx/motherZez4-structure-back.tga', 256, 128, (1, 1), station, {}),
+    ('bossMotherZez4EggWhite', 'gfx/motherZez4-eggwhite.tga', 256, 256, (1, 1), glowdot, {'colour': '#ffffff', 'core': '#ffffff'}),
+    ('bossEggCannon', 'vindle-edition/gfx/eggCannon.tga', 256, 128, (2, 1), cannon, {}),
+    ('bossEggCity', 'gfx/eggcity.tga', 256, 256, (1, 1), station, {}),
+    ('eggCityFrags', 'gfx/eggcity-frags.tga', 128, 32, (4, 1), shard, {'colour': '#8a8e96'}),
+    ('ironchefApron', 'gfx/ironchef-apron.tga', 64, 64, (1, 1), panel, {'colours': ['#202020', '#ffffff']}),
+    ('ironchefBody', 'gfx/ironchef-body.tga', 128, 128, (1, 1), hen, {'suit': '#ffffff'}),
+    ('ironchefArm', 'gfx/ironchef-arm.tga', 96, 64, (3, 1), limb, {}),
+    ('ironchefProjectiles', 'gfx/ironchef-projectiles.tga', 320, 32, (10, 1), food, {}),
+    ('fryingPan', 'gfx/fryingpan.tga', 64, 32, (1, 1), pan, {}),
+    ('spaceBurger', 'gfx/spaceburger.tga', 128, 96, (1, 1), burgership, {}),
+    ('portal', 'gfx/portal.tga', 128, 128, (1, 1), portal, {}),
+    ('sun', 'gfx/sun4.tga', 256, 256, (1, 1), sun, {}),
+    ('earth', 'gfx/earth.tga', 256, 256, (1, 1), planet, {'colours': ['#3070d0']}),
+    ('eggCannonCutscene', 'vindle-edition/gfx/eggCannon-cutscene.tga', 256, 128, (1, 1), cannon, {}),
+    ('eggCannonEgg', 'gfx/eggCannon-egg.tga', 64, 96, (1, 1), egg, {}),
+    ('deathstar', 'gfx/deathstar.tga', 256, 256, (1, 1), station, {}),
+    ('zoravarPuppet', 'gfx/zoravar-puppet.tga', 64, 64, (1, 1), hen, {}),
+    ('crabWreck', 'gfx/crab-wreck.tga', 128, 128, (1, 1), creature, {'colour': '#703028', 'legs': 4}),
+    ('planets', 'gfx/planets.tga', 256, 256, (2, 2), planet, {}),
+    ('supernovaPlanet', 'gfx/supernova-planet.tga', 256, 256, (1, 1), planet, {'colours': ['#ff6020']}),
+    ('supernova', 'gfx/supernova-rocks.tga', 288, 32, (9, 1), shard, {'colour': '#806050'}),
+    ('snowFlake', 'vindle-edition/gfx/snowflake_magic.tga', 32, 32, (1, 1), snowflake, {}),
+    ('hud-touchscreen', 'vindle-edition/gfx/gui/game/hud-touchscreen.tga', 320, 64, (5, 1), button, {}),
+    ('droidHead', 'gfx/droid-head.tga', 256, 64, (4, 1), droid, {}),
+    ('droidEngine', 'gfx/droid-engine.tga', 64, 32, (4, 1), flame, {'colour': '#40a0ff'}),
+    ('droidCutscene', 'gfx/droid-cutscene.tga', 192, 64, (3, 1), droid, {}),
+    ('sputnik', 'gfx/sputnik.tga', 64, 64, (1, 1), station, {}),
+    ('football', 'gfx/football.tga', 32, 32, (1, 1), plainball, {'colour': '#ffffff', 'patch': '#202020'}),
+    ('bubble', 'gfx/bubble.tga', 64, 64, (1, 1), bubble, {}),
+    ('invaderAliens', 'gfx/invader-aliens.tga', 256, 32, (8, 1), creature, {'colour': '#60e060', 'legs': 4}),
+    ('invaderBoss', 'gfx/invader-boss.tga', 256, 64, (4, 1), creature, {'colour': '#e060e0', 'legs': 6}),
+    ('invaderSquare', 'gfx/invader-square.tga', 64, 16, (4, 1), bars, {'colours': ['#60e060', '#40c040', '#208020', '#106010']}),
+    ('flags', 'gfx/system/languageflags.tga', 480, 192, (5, 3), flagsheet, {}),
+]
+
+
+def svg_for(name, w, h, cols, rows, figure, params):
+    fw, fh = w // cols, h // rows
+    n = cols * rows
+    parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h),
+             '<!-- %s: %d frame%s of %dx%d -->' % (name, n, '' if n == 1 else 's', fw, fh)]
+    for i in range(n):
+        x, y = (i % cols) * fw, (i // cols) * fh
+        body = figure(i, n, fw, fh, params).replace('id="', 'id="f%d' % i).replace('url(#', 'url(#f%d' % i)
+        parts.append('<g transform="translate(%d %d)">%s</g>' % (x, y, body))
+    parts.append('</svg>')
+    return '\n'.join(parts) + '\n'
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    rows = []
+    for name, file_, w, h, (cols, rws), figure, params in SHEETS:
+        stem = name
+        with open(os.path.join(OUT, stem + '.svg'), 'w') as out:
+            out.write(svg_for(name, w, h, cols, rws, figure, params))
+        archive = M + '.language.v2' if file_.endswith('languageflags.tga') else M
+        frames = '-' if cols * rws == 1 else '%dx%d' % (cols, rws)
+        rows.append('\t'.join([archive, file_, 'image', str(w), str(h), 'svg', '-', frames, 'art/%s.svg' % stem]))
+    sys.stdout.write('\n'.join(rows) + '\n')
+
+
+if __name__ == '__main__':
+    main()
