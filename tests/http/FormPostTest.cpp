@@ -155,10 +155,12 @@ TEST_F(FormPostTest, EndsAsTheReplySays) {
 }
 
 TEST_F(FormPostTest, ServerClosingAtOnceFailsWithoutKillingTheProcess) {
-    // A large body keeps the worker writing after the reset: without MSG_NOSIGNAL that is SIGPIPE.
+    // A body longer than the socket buffers hold keeps the worker writing after the reset: without
+    // MSG_NOSIGNAL that is SIGPIPE. (A shorter one may all be queued before the server drops the
+    // connection; the client then sees only an empty reply.)
     TestHttpServer server(TestHttpServer::Behaviour::CloseAtOnce);
     FormPost* post = makePost(server);
-    const std::string screenshot(4 * 1024 * 1024, 'S');
+    const std::string screenshot(bodyLongerThanSocketBuffers(), 'S');
     post->addFormField(L"screenshot", L"screenshot.jpg", screenshot.data(), static_cast<int>(screenshot.size()));
     post->startFormPost();
     EXPECT_EQ(pollUntilFinished(*post), FormPost::STATE_FAILED);
