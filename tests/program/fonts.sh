@@ -37,16 +37,29 @@ a = Attributes()
 x.XGetWindowAttributes(d, win, ctypes.byref(a))
 img = x.XGetImage(d, win, 0, 0, a.width, a.height, 0xFFFFFFFF, 2).contents
 raw = ctypes.string_at(img.data, img.bytes_per_line * img.height)
-white = red = other = 0
-for y in range(img.height):
-    row = raw[y * img.bytes_per_line:(y * img.bytes_per_line) + img.width * 4]
-    for i in range(0, len(row), 4):
-        b, g, r = row[i], row[i + 1], row[i + 2]
-        if r > 200 and g > 200 and b > 200: white += 1
-        elif r > 200 and g < 60 and b < 60: red += 1
-        else: other += 1
-print(white, red, other)
+# Whole rows at once (a pixel loop takes seconds on a busy machine): one flag byte per pixel and
+# channel, read as one big number per channel, so that a bitwise AND combines the channels.
+rows = b"".join(raw[y * img.bytes_per_line:y * img.bytes_per_line + img.width * 4] for y in range(img.height))
+high = bytes(1 if v > 200 else 0 for v in range(256))
+low = bytes(1 if v < 60 else 0 for v in range(256))
+def flags(channel, table): return int.from_bytes(rows[channel::4].translate(table), "big")
+white = bin(flags(2, high) & flags(1, high) & flags(0, high)).count("1")
+red = bin(flags(2, high) & flags(1, low) & flags(0, low)).count("1")
+print(white, red, img.width * img.height - white - red)
 PY
+}
+
+# wait_pixels <failure> <condition>: reads the window's pixel counts into w r o until the condition
+# on them holds; fails after 30 seconds. The game draws the change in a frame of its own, whenever
+# a busy machine lets it.
+wait_pixels() {
+    local deadline=$((SECONDS + 30))
+    while :; do
+        read -r w r o <<<"$(pixels_of "$win")"
+        eval "$2" && return 0
+        [ "$SECONDS" -lt "$deadline" ] || fail "$1 ($w white, $r red, $o other pixels)"
+        sleep 0.2
+    done
 }
 
 # <debug code> <run>: a copy of the game with its archive and a user configuration.
@@ -62,11 +75,14 @@ start_with() {
     xdotool windowfocus --sync "$win" 2>/dev/null
     sleep 1
 }
-# Held across a few frames: the console looks at the keys held in a frame, not at the events.
+# console_key [<failure> <condition>]: left Shift + grave. The console looks at the keys held in a
+# frame, not at the events, so the keys stay down until the window shows the console's change (the
+# condition on w r o); where nothing is to be seen (release mode), for a moment.
 console_key() {
     xdotool windowfocus --sync "$win" 2>/dev/null
-    xdotool keydown Shift_L; sleep 0.1; hold_key grave; xdotool keyup Shift_L
-    sleep 0.3
+    xdotool keydown Shift_L; sleep 0.1; xdotool keydown grave
+    if [ $# -ge 2 ]; then wait_pixels "$1" "$2"; else sleep 0.3; fi
+    xdotool keyup grave; xdotool keyup Shift_L
 }
 # A Return first sends whatever a stray key left on the line as a command of its own.
 command_line() {
@@ -82,25 +98,34 @@ start_with 60413 "$work/dev"
 log="$work/dev/home/$user_dir/KR7Vindledemo.log"
 read -r w0 r0 o0 <<<"$(pixels_of "$win")"
 [ "$w0" -lt 20 ] || fail "the plain frame already shows text ($w0 white pixels)"
-console_key
-read -r w1 r1 o1 <<<"$(pixels_of "$win")"
-[ "$w1" -gt "$w0" ] || fail "the console did not open ($w0 then $w1 white pixels)"
+console_key "the console did not open" '[ "$w" -gt "$w0" ]'
+w1=$w
 command_line "hello there"
 command_line "fps 0"
 command_line "debug 7"
-console_key
-sleep 0.5
+# The commands run one typed character a frame: the overlay shows once the last one has run.
+wait_pixels "the debug overlay shows no text lines (console open $w1)" '[ "$w" -gt $((w1 + 500)) ]'
+# Over the overlay, whose figures change from frame to frame, the console's lines (more than 100
+# white pixels by now) tell open from closed.
+open=$w
+console_key "the console did not close over the overlay" '[ "$w" -lt $((open - 100)) ]'
 read -r w2 r2 o2 <<<"$(pixels_of "$win")"
 [ "$w2" -gt $((w1 + 500)) ] || fail "the debug overlay shows no text lines ($w2 white pixels, console open $w1)"
 [ "$r2" -ne "$r0" ] || [ "$o2" -ne "$o0" ] || fail "the debug overlay left the frame unchanged"
-console_key
+console_key "the console did not open over the overlay" '[ "$w" -gt $((w2 + 100)) ]'
+open=$w
 command_line "debug 0"
-console_key
-sleep 0.5
-read -r w3 r3 o3 <<<"$(pixels_of "$win")"
-[ "$w3" -lt 20 ] || fail "debug 0 and a closed console still show text ($w3)"
-console_key
-command_line "rel 1"
+wait_pixels "debug 0 left the overlay on" '[ "$w" -lt $((open - (w2 - w0) / 2)) ]'
+console_key "debug 0 and a closed console still show text" '[ "$w" -lt 20 ]'
+console_key "the console did not open again" '[ "$w" -gt 20 ]'
+# Release mode must be on before the keys are tried: the typed line shows, and it leaves the input
+# line when the command has run.
+empty=$w
+xdotool windowfocus --sync "$win" 2>/dev/null
+xdotool type --delay 100 "rel 1"
+wait_pixels "the typed command does not show" '[ "$w" -gt "$empty" ]'
+hold_key Return
+wait_pixels "rel 1 did not run" '[ "$w" -le "$empty" ]'
 console_key
 sleep 0.3
 read -r w4 r4 o4 <<<"$(pixels_of "$win")"
@@ -108,7 +133,7 @@ read -r w4 r4 o4 <<<"$(pixels_of "$win")"
 hold_key BackSpace   # the keys typed a '~' into the open console
 sleep 0.2
 command_line "crash"
-wait_exit 20
+wait_exit 60
 [ "$exit_status" = 255 ] || { cat "$work/dev/out.txt"; fail "crash: exit status $exit_status"; }
 # The log is complete once the game has ended.
 # <text> <failure>: fails with the end of the log (what the console answered) unless it holds <text>.
@@ -131,7 +156,7 @@ command_line "hello"
 read -r w5 r5 o5 <<<"$(pixels_of "$win")"
 [ "$w5" -lt 20 ] || fail "the console opened in release mode"
 xdotool key --window "$win" alt+q
-wait_exit 20
+wait_exit 60
 [ "$exit_status" = 0 ] || fail "release run: exit status $exit_status"
 grep -qF "Unknown command" "$log" && fail "release mode took a command"
 grep -qF "cacheTTLframes=2" <(sed 's/^\xEF\xBB\xBF//' "$work/rel/home/$user_dir/KR7Vindledemo.cfg") \
