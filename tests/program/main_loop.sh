@@ -29,9 +29,19 @@ for quit in alt+q alt+F4 super+q; do
 done
 
 # The frame rate: frames counted by the engine over the time between entering and leaving the loop.
+# The first frame starts the renderer (shader compilation, the first presentation): a fifth of a
+# second on an idle machine, more than a second on a busy one, and no measure of the pacing. The
+# pointer event of the window's mapping is handled right after it, between frames 1 and 2, and
+# logs the switch to mouse input: where that line is there, the count starts after it.
 log="$(log_of q1)"
 frames="$(grep -o 'Rendered [0-9]* frames' "$log" | grep -o '[0-9]*')"
-ms="$(awk -F'\t' '/createQEL\(\): Entering game loop./{on=1; next} on && /deleteQEL\(\): QEL shutting down/{ if ($1 ~ /^\+/) t += substr($1, 2); print t; exit } on { if ($1 ~ /^\+/) t += substr($1, 2) }' "$log")"
+read -r ms first <<<"$(awk -F'\t' '
+    function step() { if ($1 ~ /^\+/) t += substr($1, 2) }
+    /createQEL\(\): Entering game loop./ { on = 1; next }
+    on && !marked && /setInputMode\(\): Setting input mode to 1/ { step(); t = 0; marked = 1; next }
+    on && /deleteQEL\(\): QEL shutting down/ { step(); print t, marked + 0; exit }
+    on { step() }' "$log")"
+[ "${first:-0}" = 1 ] && [ -n "$frames" ] && frames=$((frames - 1))
 [ -n "$frames" ] && [ -n "$ms" ] && [ "$ms" -gt 500 ] || fail "cannot measure the frame rate (frames=$frames ms=$ms)"
 rate=$((frames * 1000 / ms))
 # Paced, never free-running; a busy machine (sanitizers, parallel tests) may lose some frames.
