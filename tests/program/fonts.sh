@@ -118,14 +118,14 @@ command_line "debug 0"
 wait_pixels "debug 0 left the overlay on" '[ "$w" -lt $((open - (w2 - w0) / 2)) ]'
 console_key "debug 0 and a closed console still show text" '[ "$w" -lt 20 ]'
 console_key "the console did not open again" '[ "$w" -gt 20 ]'
-# Release mode must be on before the keys are tried: the typed line shows, and it leaves the input
-# line when the command has run.
+# Release mode must be on before the keys are tried: the typed line shows (some 30 white pixels),
+# and it leaves the input line when the command has run (the cursor may differ by a few pixels).
 empty=$w
 xdotool windowfocus --sync "$win" 2>/dev/null
 xdotool type --delay 100 "rel 1"
-wait_pixels "the typed command does not show" '[ "$w" -gt "$empty" ]'
+wait_pixels "the typed command does not show (empty line $empty)" '[ "$w" -ge $((empty + 20)) ]'
 hold_key Return
-wait_pixels "rel 1 did not run" '[ "$w" -le "$empty" ]'
+wait_pixels "rel 1 did not run (empty line $empty)" '[ "$w" -le $((empty + 10)) ]'
 console_key
 sleep 0.3
 read -r w4 r4 o4 <<<"$(pixels_of "$win")"
