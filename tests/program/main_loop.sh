@@ -8,6 +8,8 @@ start_test "$@"
 make_work
 
 log_of() { echo "$work/$1/home/$user_dir/KR7Vindledemo.log"; }
+# Nanoseconds the game's main thread has spent ready to run but waiting for a processor.
+queued_ns() { awk '{print $2}' "/proc/$game_pid/task/$game_pid/schedstat" 2>/dev/null || echo 0; }
 
 # Each quit key ends the game; before it, keys that only look like quit keys leave it running.
 n=0
@@ -16,10 +18,12 @@ for quit in alt+q alt+F4 super+q; do
     install_game "$bin" "$work/q$n" default
     start_game "$work/q$n"
     win="$(wait_window)" || fail "no game window ($quit)"
+    [ "$n" = 1 ] && waited_from="$(queued_ns)"
     for harmless in q ctrl+q shift+F4 F4; do xdotool key --window "$win" "$harmless"; done
     # The first run is measured: long enough that its slow first frames (loading, a sanitized
     # build) weigh little in the rate.
     still_running_after $((n == 1 ? 3 : 1)) || fail "a harmless key ended the game before $quit"
+    [ "$n" = 1 ] && waited_ms=$((($(queued_ns) - waited_from) / 1000000))
     xdotool key --window "$win" "$quit"
     wait_exit 20
     [ "$exit_status" = 0 ] || fail "$quit: exit status $exit_status"
@@ -44,8 +48,13 @@ read -r ms first <<<"$(awk -F'\t' '
 [ "${first:-0}" = 1 ] && [ -n "$frames" ] && frames=$((frames - 1))
 [ -n "$frames" ] && [ -n "$ms" ] && [ "$ms" -gt 500 ] || fail "cannot measure the frame rate (frames=$frames ms=$ms)"
 rate=$((frames * 1000 / ms))
-# Paced, never free-running; a busy machine (sanitizers, parallel tests) may lose some frames.
-[ "$rate" -ge 45 ] && [ "$rate" -le 63 ] || fail "frame rate $rate per second ($frames frames in $ms ms)"
+# Paced, never free-running: more frames than the clock allows is a fault on any machine.
+[ "$rate" -le 63 ] || fail "frame rate $rate per second ($frames frames in $ms ms)"
+# Fewer frames are a fault only where the game had a processor: time the scheduler kept the main
+# thread waiting (a machine loaded with parallel builds and tests) is no time the game could pace.
+ran=$((ms - ${waited_ms:-0}))
+[ "$ran" -le 500 ] || [ $((frames * 1000 / ran)) -ge 45 ] \
+    || fail "frame rate $((frames * 1000 / ms)) per second ($frames frames in $ms ms, $waited_ms ms of them kept waiting for a processor)"
 
 # Focus: full screen by default, so the loss goes 3 -> 2 -> 1 and the regain re-creates the display.
 install_game "$bin" "$work/focus" default
