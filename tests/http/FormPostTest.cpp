@@ -155,13 +155,12 @@ TEST_F(FormPostTest, EndsAsTheReplySays) {
 }
 
 TEST_F(FormPostTest, ServerClosingAtOnceFailsWithoutKillingTheProcess) {
-    // A large body keeps the worker writing after the reset: without MSG_NOSIGNAL that is SIGPIPE.
-    // Larger than the send buffer can grow (4 MiB here) and the window of a reader that never
-    // reads: a body that fits leaves the worker reading the end-of-stream instead, a reply
-    // without a status line, and the reset is never met.
+    // A body longer than the socket buffers hold keeps the worker writing after the reset: without
+    // MSG_NOSIGNAL that is SIGPIPE. (A shorter one may all be queued before the server drops the
+    // connection; the client then sees only an empty reply.)
     TestHttpServer server(TestHttpServer::Behaviour::CloseAtOnce);
     FormPost* post = makePost(server);
-    const std::string screenshot(16 * 1024 * 1024, 'S');
+    const std::string screenshot(bodyLongerThanSocketBuffers(), 'S');
     post->addFormField(L"screenshot", L"screenshot.jpg", screenshot.data(), static_cast<int>(screenshot.size()));
     post->startFormPost();
     EXPECT_EQ(pollUntilFinished(*post), FormPost::STATE_FAILED);

@@ -1,7 +1,9 @@
 // TestHttpServer: accept one connection, read one request (head and Content-Length bytes), act.
 #include "TestHttpServer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -64,6 +66,11 @@ TestHttpServer::TestHttpServer(Behaviour behaviour, std::string reply)
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof(address);
+    if (behaviour == Behaviour::CloseAtOnce && listenFd >= 0) {
+        // Set before listen, so the accepted socket inherits it and never grows it.
+        const int small = 4096;
+        setsockopt(listenFd, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
+    }
     if (listenFd < 0 || bind(listenFd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
         listen(listenFd, 4) != 0 || getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
         throw std::runtime_error("test server cannot listen");
@@ -131,4 +138,16 @@ int unusedLoopbackPort() {
     getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
     close(fd);
     return ntohs(address.sin_port);
+}
+
+size_t bodyLongerThanSocketBuffers() {
+    // The kernel grows a socket's send buffer up to the third figure of tcp_wmem and no further;
+    // a queue may overshoot it by a segment, and the receiver holds a few kilobytes more.
+    size_t largest = 4u << 20;
+    if (FILE* file = std::fopen("/proc/sys/net/ipv4/tcp_wmem", "r")) {
+        unsigned long least = 0, initial = 0, most = 0;
+        if (std::fscanf(file, "%lu %lu %lu", &least, &initial, &most) == 3) largest = std::max<size_t>(largest, most);
+        std::fclose(file);
+    }
+    return 2 * largest + (1u << 20);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <string>
 #include <thread>
 
@@ -13,7 +14,8 @@ public:
         Reply,          // reads the request, sends the reply, closes normally
         ResetAfter,     // reads the request, sends the reply, then resets the connection
         NeverAnswer,    // reads the request and keeps quiet until the client gives up
-        CloseAtOnce,    // closes its end at once, then drops the connection unread
+        CloseAtOnce,    // closes its end at once, then drops the connection unread; its
+                        // receive buffer is kept small, so a long request cannot all be queued
     };
 
     TestHttpServer(Behaviour behaviour, std::string reply = std::string());
@@ -45,3 +47,7 @@ private:
 
 // A port on 127.0.0.1 where nobody listens (bound once, then released).
 int unusedLoopbackPort();
+// A request body longer than this machine's TCP send buffer can ever grow to (and the small
+// receive buffer of CloseAtOnce on top): a client sending it to a server that reads nothing is
+// still writing when that server drops the connection.
+size_t bodyLongerThanSocketBuffers();

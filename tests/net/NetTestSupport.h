@@ -24,6 +24,10 @@ protected:
     void SetUp() override {
         engine.reset(new qeltest::BareEngine());
         clock = std::make_unique<qeltest::ManualClock>();
+        // The engine started its frame clock on the real clock, at whatever time that read. Steps
+        // added to such a start are not exact, and a sum of steps then misses an interval by a
+        // rounding; on the manual clock the frame clock starts at 0.
+        theEngine->frameTimer.tickTime = theEngine->frameTimer.previousTickTime = 0.0;
         theEngine->network = new QelNetwork();
     }
     void TearDown() override {
