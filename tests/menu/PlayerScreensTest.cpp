@@ -11,6 +11,7 @@
 #include "ContextPlayers.h"
 #include "DialogScreen.h"
 #include "KeyCodes.h"
+#include "ResourceManager.h"
 #include "MenuItemButton.h"
 #include "MenuTestSupport.h"
 #include "PlayerGreeting.h"
@@ -25,6 +26,12 @@ protected:
     void SetUp() override {
         std::remove((engine.home().userFolder() + "KR7Vindledemo.pro").c_str());
         app.profileManager.init();   // no profiles, whatever an earlier object saved
+        // The main menu's title logo and its glows (registered once for the whole run).
+        if (!theEngine->resourceManager->find(L"logo", false)) {
+            Loader::textureRes(L"logo", new Texture(L"vindle-edition/gfx/logo4.tga", 0));
+            Loader::textureRes(L"godcorona1", new Texture(L"gfx/godcorona1.tga", 6));
+            Loader::textureRes(L"godcorona2", new Texture(L"gfx/godcorona2.tga", 6));
+        }
     }
     void type(const UString& text) {
         for (wchar_t c : text) {
