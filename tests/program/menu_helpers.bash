@@ -41,9 +41,15 @@ start_menus() {
     wait_screen logo 20 || fail "$run: the logo did not come up"
 }
 click_at() { xdotool mousemove --window "$win" "$1" "$2"; sleep 0.2; xdotool click --window "$win" 1; sleep 0.3; }
-# Past the logo and the opening titles with two fire presses.
+# The first start asks for a player name over the main menu: give one.
+name_first_player() {
+    sleep 1
+    for key in a n n Return; do hold_key "$key"; sleep 0.1; done
+}
+# Past the logo and the opening titles with two fire presses, and past the name entry.
 skip_to_menu() {
     hold_key space; sleep 0.5; hold_key space
+    name_first_player
     wait_screen menu 10 || fail "$1: the main menu did not come up"
     xdotool mousemove --window "$win" 600 120; sleep 0.3
 }
@@ -52,6 +58,8 @@ through_page() {
     eval "$1"
     wait_screen page 5 || fail "$2 did not open"
     hold_key Escape
+    # A button under the pointer is filled and hides its green frame.
+    xdotool mousemove --window "$win" 600 120; sleep 0.3
     wait_screen menu 5 || fail "Escape did not bring the main menu back from $2"
 }
 # The buttons' centres in window pixels: start, high scores, options, credits; quit (95, 440) and

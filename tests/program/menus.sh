@@ -23,6 +23,7 @@ sleep 4.5
 sleep 1
 [ "$(screen_kind titles)" = other ] || fail "the opening titles closed by themselves"
 click_at 400 240
+name_first_player
 wait_screen menu 5 main-menu || fail "a click did not close the opening titles"
 xdotool mousemove --window "$win" 600 120; sleep 0.5
 shot main-menu > /dev/null
@@ -30,7 +31,7 @@ for i in 0 1 2 3; do
     through_page "click_at 400 ${button_y[$i]}" "click: ${screens[$i]}"
 done
 for i in 0 1 2 3; do
-    through_page "xdotool mousemove --window \"\$win\" 400 5; sleep 0.3; for _ in \$(seq 0 $i); do hold_key Down; sleep 0.1; done; hold_key Return" \
+    through_page "xdotool mousemove --window \"\$win\" 400 5; sleep 0.3; for _ in \$(seq 0 $((i + 1))); do hold_key Down; sleep 0.1; done; hold_key Return" \
         "keys: ${screens[$i]}"
 done
 # Escape asks; NO keeps the menu; Escape again and YES ends the game with status 0.
@@ -47,7 +48,8 @@ wait_exit 20
 log="$(log_of main)"
 grep -qF "Loader(): Loading resources..." "$log" || fail "no loader line"
 grep -qF "initPostLoader(): Global initialization complete" "$log" || fail "no end of loading"
-for s in "${screens[@]}"; do
+# The pages that are still placeholders say so in the log each time they open.
+for s in ContextStartGame ContextOptions ContextCredits; do
     [ "$(count_in_log main "stand-in: $s opened")" = 2 ] || fail "$s: opened $(count_in_log main "stand-in: $s opened") times, not twice"
 done
 # The main menu saves each time it is shown: first, after each of the 8 pages, after NO.
