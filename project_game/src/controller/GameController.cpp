@@ -1,6 +1,7 @@
 // GameController: construction of the scene, replication, the frame (geometry, enemy counts, spawn
 // queue, wave end, game over) and the remote calls of the controller.
 #include "GameController.h"
+#include "RoleBlocks.h"
 
 #include <cmath>
 
@@ -75,26 +76,6 @@ void requireRegistrations(const char* function) {
         ErrorManager::assertFailed(L"THEROLE->bAllowNewObjectRegistations", function, __FILE__, __LINE__);
 }
 
-// A server-only block: runs where the role is the server (or there is none), with the client flag
-// cleared so that the calls made inside reach the clients.
-template <class Work>
-void serverOnly(Work work) {
-    NetRole* role = THEROLE;
-    if (role && !role->isServer()) return;
-    const bool saved = role ? role->bExecutesOnClient : false;
-    if (role) role->bExecutesOnClient = false;
-    work();
-    if (role) role->bExecutesOnClient = saved;
-}
-template <class Work>
-void clientOnly(Work work) {
-    NetRole* role = THEROLE;
-    if (!role || role->isServer()) return;
-    const bool saved = role->bExecutesOnServer;
-    role->bExecutesOnServer = false;
-    work();
-    role->bExecutesOnServer = saved;
-}
 
 float clamp01(float x) { return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x); }
 }  // namespace

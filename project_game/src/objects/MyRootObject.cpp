@@ -1,6 +1,7 @@
 // MyRootObject: the start of a game with the restore of a saved solo game, players joining and
 // leaving, the frame with the pause check, the overlay and system-message calls, the finders.
 #include "MyRootObject.h"
+#include "RoleBlocks.h"
 
 #include "ContextOverlay.h"
 #include "ErrorManager.h"
@@ -51,24 +52,6 @@ void netLog(const char* function, const UString& message) {
     qelLog(function, L"%s %s |   %s", tag, utf8ToWide(function).c_str(), message.c_str());
 }
 
-template <class Work>
-void serverOnly(Work work) {
-    NetRole* role = THEROLE;
-    if (role && !role->isServer()) return;
-    const bool saved = role ? role->bExecutesOnClient : false;
-    if (role) role->bExecutesOnClient = false;
-    work();
-    if (role) role->bExecutesOnClient = saved;
-}
-template <class Work>
-void clientOnly(Work work) {
-    NetRole* role = THEROLE;
-    if (!role || role->isServer()) return;
-    const bool saved = role->bExecutesOnServer;
-    role->bExecutesOnServer = false;
-    work();
-    role->bExecutesOnServer = saved;
-}
 
 bool isRealPlayer(BasicLink* link) {
     return link->isActive() && static_cast<PlayerInfo*>(link)->hostUID != MyRootObject::DUMMY_PLAYER_ID;

@@ -1,6 +1,7 @@
 // PlayerInfo: construction with the ship, the score, lives, missiles and bonuses, the chat, the
 // saved-game part, and the input transport between the local client and the server.
 #include "PlayerInfo.h"
+#include "RoleBlocks.h"
 
 #include <cmath>
 
@@ -53,24 +54,6 @@ GAME_REGISTER_CALL(RpcSetMissileProgress)
 GAME_REGISTER_CALL(RpcSetMissiles)
 
 namespace {
-template <class Work>
-void serverOnly(Work work) {
-    NetRole* role = THEROLE;
-    if (role && !role->isServer()) return;
-    const bool saved = role ? role->bExecutesOnClient : false;
-    if (role) role->bExecutesOnClient = false;
-    work();
-    if (role) role->bExecutesOnClient = saved;
-}
-template <class Work>
-void clientOnly(Work work) {
-    NetRole* role = THEROLE;
-    if (!role || role->isServer()) return;
-    const bool saved = role->bExecutesOnServer;
-    role->bExecutesOnServer = false;
-    work();
-    role->bExecutesOnServer = saved;
-}
 float clampf(float x, float lo, float hi) { return x < lo ? lo : (x > hi ? hi : x); }
 double engineTime() { return theEngine->timeKeeper ? theEngine->timeKeeper->getTime() : 0.0; }
 double frameTime() { return theEngine->getFrameTime(); }
