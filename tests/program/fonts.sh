@@ -15,36 +15,16 @@ run_display_tests 120 test_qel --gtest_filter='FontDisplay*:ConsoleDisplay*' || 
 
 # Counts the window's pixels by kind: "<white> <red> <other>" (white: all channels above 200).
 pixels_of() {
-    python3 - "$1" <<'PY'
-import ctypes, ctypes.util, sys
-x = ctypes.CDLL(ctypes.util.find_library("X11"))
-x.XOpenDisplay.restype = ctypes.c_void_p
-class XImage(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
-                ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
-                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
-                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
-class Attributes(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
-                ("rest", ctypes.c_long * 32)]
-x.XGetImage.restype = ctypes.POINTER(XImage)
-x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
-                        ctypes.c_ulong, ctypes.c_int]
-x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Attributes)]
-d = x.XOpenDisplay(None)
-win = int(sys.argv[1])
-a = Attributes()
-x.XGetWindowAttributes(d, win, ctypes.byref(a))
-img = x.XGetImage(d, win, 0, 0, a.width, a.height, 0xFFFFFFFF, 2).contents
-raw = ctypes.string_at(img.data, img.bytes_per_line * img.height)
+    python3 - "$1" "$(dirname "$0")" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[2])
+from window_pixels import grab
+width, height, reds, greens, blues = grab(int(sys.argv[1]))
 white = red = other = 0
-for y in range(img.height):
-    row = raw[y * img.bytes_per_line:(y * img.bytes_per_line) + img.width * 4]
-    for i in range(0, len(row), 4):
-        b, g, r = row[i], row[i + 1], row[i + 2]
-        if r > 200 and g > 200 and b > 200: white += 1
-        elif r > 200 and g < 60 and b < 60: red += 1
-        else: other += 1
+for r, g, b in zip(reds, greens, blues):
+    if r > 200 and g > 200 and b > 200: white += 1
+    elif r > 200 and g < 60 and b < 60: red += 1
+    else: other += 1
 print(white, red, other)
 PY
 }
