@@ -23,7 +23,7 @@ struct FuzzSeed {
 // Each target file defines exactly one of these, named kFuzzTarget.
 struct FuzzTarget {
     const char* name;
-    // The bytes are data the game ships: the design's fatal report is a valid outcome.
+    // The bytes are data the game ships: the game's clean fatal report is a valid outcome.
     bool fatalReportIsValid;
     void (*setUp)();                               // once, after the engine exists; may be null
     std::vector<FuzzSeed> (*seeds)();              // small valid inputs
