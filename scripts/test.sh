@@ -17,6 +17,8 @@ bash "$root/scripts/build.sh" "$root/build" -DQEL_SANITIZE=OFF
 echo "=== sanitized build ==="
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# What the system libraries keep for the process is not ours to report.
+export LSAN_OPTIONS="suppressions=$root/tests/program/lsan.supp:print_suppressions=0"
 bash "$root/scripts/build.sh" "$root/build-asan" -DQEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 (cd "$root/build-asan" && ctest --output-on-failure -j "$jobs" --timeout 600)
 
