@@ -284,6 +284,9 @@ TEST(ScreenStack, AFireKeyHeldWhileTheScreenOpensDoesNotCloseIt) {
     h.frame();
     h.tapKey(DIK_SPACE);
     EXPECT_TRUE(splash->bDone != 0 || h.stack->getTop() != splash);
+    h.frame();   // the closed splash leaves the stack
+    ASSERT_NE(h.stack->getTop(), splash);
+    splash->destroy();   // a screen not deleted on close belongs to whoever made it
 }
 
 TEST(ScreenStack, ANewTopOpensTheWipe) {
