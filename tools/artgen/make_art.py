@@ -367,9 +367,11 @@ def crosshair(i, n, fw, fh, p):
 
 
 def pushpin(i, n, fw, fh, p):
+    # Frame 0 marks the player's own place (red), frame 1 the other peer's (blue).
     w = sw(fw, fh, 14)
+    head, shine = [('#e02020', '#ffa0a0'), ('#2060e0', '#a0c0ff')][i % 2]
     return (path('M%s %s L%s %s' % (f(fw * .5), f(fh * .5), f(fw * .5), f(fh * .98)), 'none', '#c0c0c0', w * 1.5) +
-            ellipse(fw / 2, fh * .3, fw * .3, fh * .26, '#e02020', INK, w) + ellipse(fw * .42, fh * .22, fw * .08, fh * .07, '#ffa0a0', 'none', 0))
+            ellipse(fw / 2, fh * .3, fw * .3, fh * .26, head, INK, w) + ellipse(fw * .42, fh * .22, fw * .08, fh * .07, shine, 'none', 0))
 
 
 def ufo(i, n, fw, fh, p):
@@ -685,7 +687,7 @@ SHEETS = [
     ('networkPredictor', 'gfx/system/networkPredictor.tga', 32, 32, (1, 1), ring, {'colour': '#40ff40'}),
     ('crosshair', 'gfx/system/crosshair.tga', 32, 32, (1, 1), crosshair, {}),
     ('worldmap', 'vindle-edition/gfx/system/worldmap_KR7.jpg', 1024, 512, (1, 1), worldmap, {}),
-    ('pushpin', 'gfx/system/pushpin.tga', 32, 32, (1, 1), pushpin, {}),
+    ('pushpin', 'gfx/system/pushpin.tga', 64, 32, (2, 1), pushpin, {}),
     ('ladder', 'gfx/gui/game/dashedline.tga', 64, 8, (1, 1), dashed, {}),
     ('mapMarker', 'gfx/gui/game/mapMarker.tga', 32, 32, (1, 1), crosshair, {'colour': '#ffe040'}),
     ('dock', 'gfx/gui/game/satelliteDock.tga', 64, 64, (1, 1), ring, {'colour': '#80c0ff', 'width': .12}),
