@@ -10,6 +10,7 @@
 #include "Loader.h"
 #include "MenuTestSupport.h"
 #include "Quad.h"
+#include "ResourceManifest.h"
 #include "ResourceManager.h"
 
 namespace {
@@ -21,13 +22,20 @@ const wchar_t* const kStyleTextures[] = {
     L"gui-standard-button-nogroove", L"gui-standard-tab",      L"gui-standard-tab-selected",
 };
 
-// The menu fixture with every style texture registered (each a sheet of three frames) and an
-// event manager whose hover and capture the test sets.
+// The menu fixture with every style texture registered from the game's own data, as loading
+// leaves them, and an event manager whose hover and capture the test sets.
 class GuiFixture : public menutest::MenuFixture {
 public:
     GuiFixture() {
-        for (const wchar_t* name : kStyleTextures)
-            Loader::textureRes(name, new Texture(L"gfx/gui/game/invisible.tga", Texture::FLAG_HALVE));
+        int32_t registered = 0;
+        for (const ManifestExtra& extra : ResourceManifest::extras()) {
+            for (const wchar_t* name : kStyleTextures) {
+                if (UString(name) != extra.resource.name) continue;
+                Loader::textureRes(name, new Texture(extra.resource.file, extra.resource.flags));
+                ++registered;
+            }
+        }
+        EXPECT_EQ(registered, 12) << "every style texture is registered while loading";
         theEngine->eventManager = new EventManager();
         standard = std::make_unique<GUIthemeStandard>();
         minimal = std::make_unique<GUIthemeMinimal>();
