@@ -11,6 +11,8 @@
 #include "ContextStarfieldLayer.h"
 #include "ErrorManager.h"
 #include "FileManager.h"
+#include "GUIthemeMinimal.h"
+#include "GUIthemeStandard.h"
 #include "Language.h"
 #include "Folders.h"
 #include "Loader.h"
@@ -34,6 +36,10 @@ Global::~Global() {
     snowLayer = nullptr;
     delete starfieldLayer;
     starfieldLayer = nullptr;
+    delete themeStandard;
+    themeStandard = nullptr;
+    delete themeMinimal;
+    themeMinimal = nullptr;
     if (resourceHolder) resourceHolder->destroy();
     resourceHolder = nullptr;
     fontTiny = fontSmall = fontSmallOutline = fontMedium = fontLarge = nullptr;
@@ -57,6 +63,8 @@ void Global::initPreLoader() {
 }
 
 void Global::initPostLoader() {
+    themeStandard = new GUIthemeStandard();
+    themeMinimal = new GUIthemeMinimal();
     starfieldLayer = new ContextStarfieldLayer();
     snowLayer = new ContextSnowLayer();
     createMenus();

@@ -16,6 +16,8 @@ class ContextManager;
 class ContextSnowLayer;
 class ContextStarfieldLayer;
 class FontQuad;
+class GUIthemeMinimal;
+class GUIthemeStandard;
 class QelBase;
 
 class Global {
@@ -79,6 +81,9 @@ public:
     // The backdrops the menus share, owned; made after loading, when their art is registered.
     ContextStarfieldLayer* starfieldLayer = nullptr;
     ContextSnowLayer* snowLayer = nullptr;
+    // The panel looks, owned; made after loading, as they take the fonts.
+    GUIthemeStandard* themeStandard = nullptr;
+    GUIthemeMinimal* themeMinimal = nullptr;
     UString pendingUrl;                         // opened after shut-down when not empty
     // Row of the high-score table that the last finished game entered, highlighted by the
     // high-score screen; -1 for none.

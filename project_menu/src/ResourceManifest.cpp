@@ -342,7 +342,7 @@ const std::vector<ManifestStep> kSteps = {
 
 // Names the game looks up that the steps above never register: the planet music of two chapters,
 // the coloured starfields of the star variants, the cutscene art and several boss, enemy and weapon
-// pictures. Each rides in the step of its nearest relative.
+// pictures, and the frames of the panel themes. Each rides in the step of its nearest relative.
 const std::vector<ManifestExtra> kExtras = {
     {9, {Kind::Music, L"musicGameRetro", L"sfx/music/KR7IngameRetro.ogg", SoundStream::LOOP, 0, 0.0}},
     {10, {Kind::Music, L"musicWin", L"sfx/music/KR7Win.ogg", SoundStream::LOOP, 0, 0.0}},
@@ -350,6 +350,17 @@ const std::vector<ManifestExtra> kExtras = {
     {28, {Kind::Texture, L"starfieldGreen", L"gfx/starfield4-green.jpg", 0, 0, 0.0}},
     {28, {Kind::Texture, L"starfieldCyan", L"gfx/starfield4-cyan.jpg", 0, 0, 0.0}},
     {31, {Kind::Texture, L"gui-invisible", L"gfx/gui/game/invisible.tga", 2, 0, 0.0}},
+    {31, {Kind::Texture, L"gui-minimal-generic", L"gfx/gui/minimal/generic.tga", 2, 0, 0.0}},
+    {31, {Kind::Texture, L"gui-standard-generic", L"gfx/gui/standard/generic.tga", 2, 0, 0.0}},
+    {31, {Kind::Texture, L"gui-standard-thickframe", L"gfx/gui/standard/thickframe.tga", 2, 0, 0.0}},
+    {31, {Kind::Texture, L"gui-standard-thinframe", L"gfx/gui/standard/thinframe.tga", 2, 0, 0.0}},
+    {31, {Kind::Texture, L"gui-standard-groove", L"gfx/gui/standard/groove.tga", 2, 0, 0.0}},
+    {31, {Kind::Texture, L"gui-standard-panel-bevelinner", L"gfx/gui/standard/panel-bevelinner.tga", 2, 0, 0.0}},
+    {31, {Kind::Texture, L"gui-standard-editbox", L"gfx/gui/standard/editbox.tga", 2, 0, 0.0}},
+    {31, {Kind::Texture, L"gui-standard-button", L"gfx/gui/standard/button.tga", 2, 0, 0.0}},
+    {31, {Kind::Texture, L"gui-standard-button-nogroove", L"gfx/gui/standard/button-nogroove.tga", 2, 0, 0.0}},
+    {31, {Kind::Texture, L"gui-standard-tab", L"gfx/gui/standard/tab.tga", 2, 0, 0.0}},
+    {31, {Kind::Texture, L"gui-standard-tab-selected", L"gfx/gui/standard/tab-selected.tga", 2, 0, 0.0}},
     {52, {Kind::Texture, L"featherLarge", L"gfx/feather-large.tga", 0, 0, 0.0}},
     {56, {Kind::Texture, L"energyPull2", L"gfx/energypull2.tga", 0, 0, 0.0}},
     {83, {Kind::Texture, L"invaderBullet", L"gfx/bullet-invader.tga", 0, 0, 0.0}},

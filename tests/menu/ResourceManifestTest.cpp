@@ -159,7 +159,11 @@ TEST(ResourceManifest, TheGeneratorMakesEveryFileInItsArchiveWithEnoughSkins) {
         {L"infinichickLimbs", 3}, {L"ironchefArm", 3}, {L"droidCutscene", 3},  {L"warningBeam", 2},
         {L"spark", 2},           {L"circleBlur", 2},   {L"bulletIon", 2},      {L"bulletFork", 2},
         {L"coin", 4},            {L"medals", 3},       {L"invaderAliens", 2},  {L"smoke", 4},
-        {L"explosion", 4},
+        {L"explosion", 4},       {L"pushpin", 2},      {L"gui-minimal-generic", 3},
+        {L"gui-standard-generic", 3}, {L"gui-standard-thickframe", 3}, {L"gui-standard-thinframe", 3},
+        {L"gui-standard-groove", 3}, {L"gui-standard-panel-bevelinner", 3}, {L"gui-standard-editbox", 3},
+        {L"gui-standard-button", 3}, {L"gui-standard-button-nogroove", 3}, {L"gui-standard-tab", 3},
+        {L"gui-standard-tab-selected", 3},
     };
     for (const Case& c : cases) EXPECT_GE(skinsOf[c.name], c.skins) << wideToUtf8(c.name);
     // Nothing generated goes unregistered, apart from the generator's own test pictures.

@@ -367,9 +367,11 @@ def crosshair(i, n, fw, fh, p):
 
 
 def pushpin(i, n, fw, fh, p):
+    # Frame 0 marks the player's own place (red), frame 1 the other peer's (blue).
     w = sw(fw, fh, 14)
+    head, shine = [('#e02020', '#ffa0a0'), ('#2060e0', '#a0c0ff')][i % 2]
     return (path('M%s %s L%s %s' % (f(fw * .5), f(fh * .5), f(fw * .5), f(fh * .98)), 'none', '#c0c0c0', w * 1.5) +
-            ellipse(fw / 2, fh * .3, fw * .3, fh * .26, '#e02020', INK, w) + ellipse(fw * .42, fh * .22, fw * .08, fh * .07, '#ffa0a0', 'none', 0))
+            ellipse(fw / 2, fh * .3, fw * .3, fh * .26, head, INK, w) + ellipse(fw * .42, fh * .22, fw * .08, fh * .07, shine, 'none', 0))
 
 
 def ufo(i, n, fw, fh, p):
@@ -685,7 +687,7 @@ SHEETS = [
     ('networkPredictor', 'gfx/system/networkPredictor.tga', 32, 32, (1, 1), ring, {'colour': '#40ff40'}),
     ('crosshair', 'gfx/system/crosshair.tga', 32, 32, (1, 1), crosshair, {}),
     ('worldmap', 'vindle-edition/gfx/system/worldmap_KR7.jpg', 1024, 512, (1, 1), worldmap, {}),
-    ('pushpin', 'gfx/system/pushpin.tga', 32, 32, (1, 1), pushpin, {}),
+    ('pushpin', 'gfx/system/pushpin.tga', 64, 32, (2, 1), pushpin, {}),
     ('ladder', 'gfx/gui/game/dashedline.tga', 64, 8, (1, 1), dashed, {}),
     ('mapMarker', 'gfx/gui/game/mapMarker.tga', 32, 32, (1, 1), crosshair, {'colour': '#ffe040'}),
     ('dock', 'gfx/gui/game/satelliteDock.tga', 64, 64, (1, 1), ring, {'colour': '#80c0ff', 'width': .12}),
@@ -702,6 +704,17 @@ SHEETS = [
     ('gui-game-speechBubble', 'vindle-edition/gfx/gui/game/speechbubble.tga', 64, 64, (1, 1), panel, {'colours': ['#202020', '#ffffff'], 'r': 12}),
     ('gui-game-scoreboard', 'vindle-edition/gfx/gui/game/scoreboard.tga', 256, 64, (1, 1), panel, {'colours': ['#80c0ff', '#102040']}),
     ('gui-invisible', 'gfx/gui/game/invisible.tga', 48, 16, (3, 1), panel, {'colours': ['#00000000', '#00000000'], 'border': 2}),
+    ('gui-minimal-generic', 'gfx/gui/minimal/generic.tga', 96, 32, (3, 1), panel, {'colours': ['#606060', '#202020', '#c0c0c0', '#181818', '#ffffff', '#404040'], 'border': 2, 'r': 0}),
+    ('gui-standard-generic', 'gfx/gui/standard/generic.tga', 96, 32, (3, 1), panel, {'colours': ['#606060', '#202428', '#9098a8', '#182030', '#d0d8e8', '#304060']}),
+    ('gui-standard-thickframe', 'gfx/gui/standard/thickframe.tga', 96, 32, (3, 1), panel, {'colours': ['#606060', '#202428', '#a0a8c0', '#182030', '#e0e8ff', '#304060'], 'border': 5}),
+    ('gui-standard-thinframe', 'gfx/gui/standard/thinframe.tga', 96, 32, (3, 1), panel, {'colours': ['#606060', '#00000000', '#9098a8', '#00000000', '#d0d8e8', '#00000000'], 'border': 2}),
+    ('gui-standard-groove', 'gfx/gui/standard/groove.tga', 96, 32, (3, 1), panel, {'colours': ['#505050', '#00000000', '#607080', '#00000000', '#8090a0', '#00000000'], 'border': 3, 'r': 2}),
+    ('gui-standard-panel-bevelinner', 'gfx/gui/standard/panel-bevelinner.tga', 96, 32, (3, 1), panel, {'colours': ['#505050', '#181818', '#708090', '#0c1420', '#a0b0c0', '#142030'], 'r': 1}),
+    ('gui-standard-editbox', 'gfx/gui/standard/editbox.tga', 96, 32, (3, 1), panel, {'colours': ['#606060', '#303030', '#8090a0', '#f0f4f8', '#00a0ff', '#ffffff'], 'r': 1}),
+    ('gui-standard-button', 'gfx/gui/standard/button.tga', 96, 32, (3, 1), panel, {'colours': ['#606060', '#303438', '#202020', '#4068a0', '#202020', '#2050c0'], 'r': 6}),
+    ('gui-standard-button-nogroove', 'gfx/gui/standard/button-nogroove.tga', 96, 32, (3, 1), panel, {'colours': ['#505050', '#303438', '#4068a0', '#4068a0', '#2050c0', '#2050c0'], 'r': 6}),
+    ('gui-standard-tab', 'gfx/gui/standard/tab.tga', 96, 32, (3, 1), panel, {'colours': ['#606060', '#282828', '#708090', '#202838', '#a0b0c0', '#283448'], 'r': 8}),
+    ('gui-standard-tab-selected', 'gfx/gui/standard/tab-selected.tga', 96, 32, (3, 1), panel, {'colours': ['#606060', '#303030', '#c0d0e0', '#405070', '#ffffff', '#5068a0'], 'r': 8}),
     ('hud', 'vindle-edition/gfx/gui/game/hud.tga', 256, 256, (2, 2), hudpiece, {}),
     ('hudDestruction', 'vindle-edition/gfx/gui/game/hud-destruction.tga', 64, 32, (1, 2), bars, {'colours': ['#303030', '#e04020']}),
     ('hudHeat', 'vindle-edition/gfx/gui/game/hud-heat.tga', 64, 32, (1, 2), bars, {'colours': ['#303030', '#ff8020']}),
