@@ -12,26 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
+
 namespace {
 
-class FixtureFolder {
+// Language files in a temporary folder, removed with it.
+class FixtureFolder : public qeltest::TempDir {
 public:
-    FixtureFolder() {
-        char pattern[] = "/tmp/langcheckXXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~FixtureFolder() {
-        for (const std::string& file : written) std::remove((path + "/" + file).c_str());
-        rmdir(path.c_str());
-    }
-    void write(const std::string& file, const std::string& content) {
-        std::ofstream(path + "/" + file, std::ios::binary) << content;
-        written.push_back(file);
-    }
-    std::string path;
-
-private:
-    std::vector<std::string> written;
+    void write(const std::string& name, const std::string& content) { qeltest::writeFileBytes(file(name), content); }
 };
 
 struct CheckerRun {
@@ -84,7 +72,7 @@ TEST(LanguageTableChecker, PassesSoundTables) {
                  "LETTERBOX\t{pending}\n"
                  "NULL\t\n"
                  "TIPCHAT\tAppuyez sur \x1e{ffff00}%s\x1e{000001} pour discuter.\n");
-    const CheckerRun run = runChecker(folder.path);
+    const CheckerRun run = runChecker(folder.path());
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
@@ -106,7 +94,7 @@ TEST(LanguageTableChecker, ReportsEveryPlantedFault) {
                  "NULL\tnichts\n");                                 // filled where every language is empty
     folder.write("de-2.tsv", "OPTIONSDOTS\tEinstellungen...\n");
     folder.write("de-3.tsv", "OPTIONSDOTS\tOptionen...\n");     // a name in two files
-    const CheckerRun run = runChecker(folder.path);
+    const CheckerRun run = runChecker(folder.path());
     EXPECT_NE(run.status, 0);
     const char* const expected[] = {
         "de HELLO",           "de UNLOCKED",  "de CHANGELANGUAGETEXT", "de BACK",    "de YES",
@@ -126,7 +114,7 @@ TEST(LanguageTableChecker, HoldsLinesToTheirGroupsLongest) {
                  "GAMEPLAY\tGameplay\n"
                  "GAMEPLAYHINT\tA hint may be longer than a label: up to fifty-nine letters\n"   // 59, the longest option hint
                  "DEVICE_TOUCHSCREEN\tTouchscreen\n");
-    const CheckerRun run = runChecker(folder.path);
+    const CheckerRun run = runChecker(folder.path());
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.output.find("en YES (en.tsv:2) in common words"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("en GAMEPLAYHINT"), std::string::npos) << run.output;

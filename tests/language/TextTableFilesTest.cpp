@@ -9,26 +9,14 @@
 
 #include "TextTableFiles.h"
 
+#include "TestSupport.h"
+
 namespace {
 
-class TempFolder {
+// Language files in a temporary folder, removed with it.
+class TempFolder : public qeltest::TempDir {
 public:
-    TempFolder() {
-        char pattern[] = "/tmp/langtableXXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~TempFolder() {
-        for (const std::string& file : written) std::remove((path + "/" + file).c_str());
-        rmdir(path.c_str());
-    }
-    void write(const std::string& file, const std::string& content) {
-        std::ofstream(path + "/" + file, std::ios::binary) << content;
-        written.push_back(file);
-    }
-    std::string path;
-
-private:
-    std::vector<std::string> written;
+    void write(const std::string& name, const std::string& content) { qeltest::writeFileBytes(file(name), content); }
 };
 
 TEST(TextTableFiles, ParsesRowForms) {
@@ -69,7 +57,7 @@ TEST(TextTableFiles, ReadsEveryFileOfALanguageAndReportsFaults) {
     folder.write("english.tsv", "YES\tnot a language file\n");
     folder.write("en.tsv.orig", "YES\tnot a language file\n");
     TextTableFiles files;
-    ASSERT_TRUE(files.load(folder.path));
+    ASSERT_TRUE(files.load(folder.path()));
     ASSERT_NE(files.language("en"), nullptr);
     EXPECT_EQ(files.language("en")->size(), 3u);
     EXPECT_EQ(files.language("en")->at("YES").text, L"Yes again");   // "en-keys.tsv" sorts first
@@ -86,7 +74,7 @@ TEST(TextTableFiles, IdentifiersGiveOrderAndRejectUnknownNames) {
     folder.write("identifiers.tsv", "0\tNULL\n1\tLANGUAGENAME\n");
     folder.write("en.tsv", "NULL\t\nLANGUAGENAME\tEnglish\nNOSUCHNAME\tx\nNULL\t{english}\n");
     TextTableFiles files;
-    ASSERT_TRUE(files.load(folder.path));
+    ASSERT_TRUE(files.load(folder.path()));
     EXPECT_EQ(files.indexOf("LANGUAGENAME"), 1);
     EXPECT_EQ(files.nameAt(0), "NULL");
     EXPECT_EQ(files.nameAt(2), "");
