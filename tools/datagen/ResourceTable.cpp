@@ -123,13 +123,8 @@ bool ResourceTable::parse(const std::string& text, std::string& error) {
             error = where + "unknown pattern '" + row.pattern + "'";
             return false;
         }
-        // A drawn picture: its SVG file, relative to the table's folder, stands in the label column.
-        if (row.pattern == "svg") {
-            if (f[6] != "-" || f[8] == "-" || !DataFiles::endsWith(f[8], ".svg") || f[8].find("..") != std::string::npos ||
-                f[8][0] == '/') {
-                error = where + "an svg row takes no colours and the picture's file (a relative .svg path) as its label";
-                return false;
-            }
+        // The frame layout column, the same for drawn and computed pictures.
+        auto readFrames = [&]() {
             if (f[7] != "-" && !parseFrames(f[7], row)) {
                 error = where + "bad frames '" + f[7] + "' (- or CxR or CxR@X,Y)";
                 return false;
@@ -138,6 +133,16 @@ bool ResourceTable::parse(const std::string& text, std::string& error) {
                 error = where + "the frames do not divide the image evenly";
                 return false;
             }
+            return true;
+        };
+        // A drawn picture: its SVG file, relative to the table's folder, stands in the label column.
+        if (row.pattern == "svg") {
+            if (f[6] != "-" || f[8] == "-" || !DataFiles::endsWith(f[8], ".svg") || f[8].find("..") != std::string::npos ||
+                f[8][0] == '/') {
+                error = where + "an svg row takes no colours and the picture's file (a relative .svg path) as its label";
+                return false;
+            }
+            if (!readFrames()) return false;
             row.label = f[8];
             rows.push_back(row);
             continue;
@@ -158,14 +163,7 @@ bool ResourceTable::parse(const std::string& text, std::string& error) {
             error = where + (pairs ? "border and fill colour pairs expected" : "one or two colours expected");
             return false;
         }
-        if (f[7] != "-" && !parseFrames(f[7], row)) {
-            error = where + "bad frames '" + f[7] + "' (- or CxR or CxR@X,Y)";
-            return false;
-        }
-        if (row.bHasFrames && (row.width % row.columns != 0 || row.height % row.rows != 0)) {
-            error = where + "the frames do not divide the image evenly";
-            return false;
-        }
+        if (!readFrames()) return false;
         row.label = f[8] == "-" ? std::string() : f[8];
         rows.push_back(row);
     }
