@@ -67,15 +67,23 @@ const std::string& scratchFolder() {
     return folder;
 }
 
-std::string writeScratchFile(const std::string& name, const uint8_t* data, size_t size) {
-    const std::string path = scratchFolder() + name;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+void writeFileAt(const std::string& path, const uint8_t* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     if (!out) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         std::abort();
     }
+}
+
+void writeFileAt(const std::string& path, const std::string& bytes) {
+    writeFileAt(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+std::string writeScratchFile(const std::string& name, const uint8_t* data, size_t size) {
+    const std::string path = scratchFolder() + name;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    writeFileAt(path, data, size);
     return path;
 }
 

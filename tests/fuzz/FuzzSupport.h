@@ -42,6 +42,9 @@ struct FatalReport {
 const std::string& scratchFolder();
 // Writes the bytes to a file of that name in the scratch folder; returns the whole path.
 std::string writeScratchFile(const std::string& name, const std::string& bytes);
+// Writes the bytes to a file where the reader under test expects it; a failed write ends the run.
+void writeFileAt(const std::string& path, const uint8_t* data, size_t size);
+void writeFileAt(const std::string& path, const std::string& bytes);
 std::string writeScratchFile(const std::string& name, const uint8_t* data, size_t size);
 
 // An archive (the version the engine reads) holding the entries stored as they are, in order.

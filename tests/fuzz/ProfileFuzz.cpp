@@ -99,10 +99,7 @@ void runFile(const uint8_t* data, size_t size) {
         variants.push_back(signedFile);
     }
     for (const std::string& bytes : variants) {
-        FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) fail("cannot write the profile file");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
+        fuzz::writeFileAt(path, bytes);
         std::memset(static_cast<void*>(manager), 0, ProfileManager::kSize);
         manager->load();
         checkUsable(*manager);

@@ -30,13 +30,6 @@ void setUp() {
     profile = new ProfileData();
 }
 
-void writeFile(const std::string& path, const std::string& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) fail("cannot write the saved game");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
-
 // What the game's start does with a saved packet, in miniature.
 void readLikeTheGame(SavePacket* packet, int32_t kind) {
     QelBase* object = nullptr;
@@ -64,7 +57,7 @@ void run(const uint8_t* data, size_t size) {
                   static_cast<int32_t>(file.size() - ProfileData::kDigestSize));
         std::memcpy(&file[0], digest.bytes, ProfileData::kDigestSize);
     }
-    writeFile(wideToUtf8(profile->getSavegameFile(kind)), file);
+    fuzz::writeFileAt(wideToUtf8(profile->getSavegameFile(kind)), file);
     if (kind == ProfileData::WAVE) profile->hasWaveSave = 1;
     else profile->hasPlanetSave = 1;
     SavePacket* packet = profile->loadSavegamePacket(kind);

@@ -97,10 +97,7 @@ void runFile(const uint8_t* data, size_t size) {
         variants.push_back(signedFile);
     }
     for (const std::string& bytes : variants) {
-        FILE* f = std::fopen(wideToUtf8(path).c_str(), "wb");
-        if (!f) fail("cannot write the settings file");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
+        fuzz::writeFileAt(wideToUtf8(path), bytes);
         config->reset();
         config->load();
         checkInRange(*config);
