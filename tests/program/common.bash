@@ -93,10 +93,11 @@ start_game() {
     game_pid=$!
 }
 
-# Prints the game's window id once it is mapped; fails after 20 seconds.
+# Prints the game's window id once it is mapped; fails after a minute (on a busy machine with
+# several games starting at once the first window can take longer than 20 seconds).
 wait_window() {
     local w=""
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 600); do
         # No --sync: it would block until a window appears, and a game that dies first would hang.
         w="$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)" || true
         [ -n "$w" ] && { echo "$w"; return 0; }
