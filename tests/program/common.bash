@@ -3,12 +3,24 @@
 user_dir="Library/Application Support/Brindlemark studios/KR7Vindledemo/4.22"
 game_pid=""
 
+# How many times slower than an idle machine this one runs now (1 when idle, at most 6): the bounds
+# of every wait and the length of every held key grow with it, so a loaded machine makes a test
+# slower, never wrong. Fixed once per test, so the outer bound and the inner waits agree.
+if [ -z "${QEL_TEST_PATIENCE:-}" ]; then
+    QEL_TEST_PATIENCE="$(awk -v l="$(cut -d' ' -f1 /proc/loadavg)" -v n="$(nproc)" \
+        'BEGIN { p = int(l / n) + 1; print (p > 6 ? 6 : p) }')"
+fi
+export QEL_TEST_PATIENCE
+patience="$QEL_TEST_PATIENCE"
+# patient <seconds>: the bound scaled by the patience.
+patient() { echo $(($1 * patience)); }
+
 fail() { echo "FAIL: $*"; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null; exit 1; }
 
 # Re-runs the calling script under its own Xvfb server unless it already runs under one.
 ensure_xvfb() {
     if [ -z "${QEL_TEST_XVFB:-}" ]; then
-        QEL_TEST_XVFB=1 exec timeout 300 bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.bash" bash "$0" "$@"
+        QEL_TEST_XVFB=1 exec timeout "$(patient 300)" bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.bash" bash "$0" "$@"
     fi
     export SDL_AUDIODRIVER=dummy QEL_HEADLESS=1
     # A sanitized build checks the game's own memory, not the desktop libraries it loads.
@@ -49,7 +61,7 @@ run_checked_tests() {
     local seconds="$1" program="$2"; shift 2
     local report status
     report="$(mktemp)"
-    timeout "$seconds" "$bin/$program" --gtest_brief=1 --gtest_output="json:$report" "$@"
+    timeout "$(patient "$seconds")" "$bin/$program" --gtest_brief=1 --gtest_output="json:$report" "$@"
     status=$?
     if [ "$status" -eq 0 ]; then check_test_report "$report" || status=1; fi
     rm -f "$report"
@@ -93,11 +105,11 @@ start_game() {
     game_pid=$!
 }
 
-# Prints the game's window id once it is mapped; fails after a minute (on a busy machine with
-# several games starting at once the first window can take longer than 20 seconds).
+# Prints the game's window id once it is mapped; fails after a minute, scaled by the patience (on a
+# busy machine with several games starting at once the first window can take longer than 20 seconds).
 wait_window() {
     local w=""
-    for _ in $(seq 1 600); do
+    for _ in $(seq 1 $(($(patient 60) * 10))); do
         # No --sync: it would block until a window appears, and a game that dies first would hang.
         w="$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)" || true
         [ -n "$w" ] && { echo "$w"; return 0; }
@@ -112,7 +124,7 @@ wait_window() {
 wait_exit() {
     local seconds="$1"
     exit_status=running
-    for _ in $(seq 1 $((seconds * 10))); do
+    for _ in $(seq 1 $(($(patient "$seconds") * 10))); do
         if ! kill -0 "$game_pid" 2>/dev/null; then wait "$game_pid"; exit_status=$?; game_pid=""; return 0; fi
         sleep 0.1
     done
@@ -126,9 +138,14 @@ show_stuck_game() {
         | grep -E '^(Thread|#)' | head -120
 }
 
-# hold_key <key>: the key held for 150 ms, as a finger would. Input reads the key state once a
-# frame, so a tap shorter than a frame could fall between two reads.
-hold_key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
+# hold_key <key>: the key held for 150 ms (up to 450 ms on a loaded machine, still short of the
+# keyboard's repeat), as a finger would. Input reads the key state once a frame, so a tap shorter
+# than a frame could fall between two reads.
+hold_key() {
+    local hundredths=$((15 * patience))
+    [ "$hundredths" -gt 45 ] && hundredths=45
+    xdotool keydown "$1"; sleep "0.$hundredths"; xdotool keyup "$1"
+}
 
 # True while the game still runs after <seconds>.
 still_running_after() { sleep "$1"; kill -0 "$game_pid" 2>/dev/null; }

@@ -21,7 +21,7 @@ screen_kind() {
 }
 # wait_screen <kind> <seconds> [name]: true once the screen shows that kind.
 wait_screen() {
-    for _ in $(seq 1 $(($2 * 4))); do
+    for _ in $(seq 1 $(($(patient "$2") * 4))); do
         [ "$(screen_kind "${3:-wait}")" = "$1" ] && return 0
         kill -0 "$game_pid" 2>/dev/null || return 1
         sleep 0.25
