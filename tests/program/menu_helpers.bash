@@ -3,30 +3,18 @@
 log_of() { echo "$work/$1/home/$user_dir/KR7Vindledemo.log"; }
 count_in_log() { grep -cF "$2" "$(log_of "$1")" 2>/dev/null || true; }
 # The log is complete once the game has ended; while it runs the screen tells where it is.
-# shot <name>: the window's picture into the test output; prints "<black> <white> <green> <other>".
+# shot <name>: the window's picture into the test output; prints "<black> <white> <green> <other> <kind>".
 # (The interpreter itself, not a version manager's wrapper, which costs seconds per start.)
 py="$(python3 -c 'import sys; print(sys.executable)')"
 shot() { "$py" "$(dirname "$0")/window_shot.py" "$win" "$shots/$1.png"; }
 white_of() { echo "$1" | awk '{print $2}'; }
 green_of() { echo "$1" | awk '{print $3}'; }
-# What the screen shows: menu (the six green button frames), page (a stand-in's white title over
-# one filled button), logo (white art alone on black), or other.
-screen_kind() {
-    local p w g o; p="$(shot "$1")"
-    w="$(echo "$p" | awk '{print $2}')"; g="$(echo "$p" | awk '{print $3}')"; o="$(echo "$p" | awk '{print $4}')"
-    if [ "$g" -gt 7000 ]; then echo menu
-    elif [ "$w" -gt 1000 ] && [ "$o" -gt 2000 ]; then echo page
-    elif [ "$w" -gt 1000 ] && [ "$g" -lt 100 ] && [ "$o" -lt 500 ]; then echo logo
-    else echo other; fi
-}
-# wait_screen <kind> <seconds> [name]: true once the screen shows that kind.
+# What the screen shows: menu, page, logo or other (see window_shot.py).
+screen_kind() { shot "$1" | awk '{print $5}'; }
+# wait_screen <kind> <seconds> [name]: true once the screen shows that kind, within the seconds
+# scaled by the patience; false at once when the game has gone.
 wait_screen() {
-    for _ in $(seq 1 $(($(patient "$2") * 4))); do
-        [ "$(screen_kind "${3:-wait}")" = "$1" ] && return 0
-        kill -0 "$game_pid" 2>/dev/null || return 1
-        sleep 0.25
-    done
-    return 1
+    "$py" "$(dirname "$0")/window_shot.py" --wait "$1" "$(patient "$2")" "$win" "$shots/${3:-wait}.png" > /dev/null
 }
 # The game in an 800 x 480 window, so window pixels are screen pixels (y down).
 start_menus() {

@@ -18,8 +18,7 @@ source "$(dirname "$0")/menu_helpers.bash"
 # Loader, logo, opening titles, main menu; the mouse and then the keyboard reach every button.
 start_menus main
 logo="$(shot logo)"
-sleep 4.5
-[ "$(screen_kind titles)" = other ] || fail "the logo is still shown after its time"
+wait_screen other 5 titles || fail "the logo is still shown after its time"
 sleep 1
 [ "$(screen_kind titles)" = other ] || fail "the opening titles closed by themselves"
 click_at 400 240

@@ -16,17 +16,33 @@ class _Attributes(ctypes.Structure):
                 ("rest", ctypes.c_long * 32)]
 
 
+_x = None
+_display = None
+
+
+def _connect():
+    # One connection per process: a watcher grabs many times and must not run out of connections.
+    global _x, _display
+    if _display is None:
+        _x = ctypes.CDLL(ctypes.util.find_library("X11"))
+        _x.XOpenDisplay.restype = ctypes.c_void_p
+        _x.XGetImage.restype = ctypes.POINTER(_XImage)
+        _x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                 ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        _x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_Attributes)]
+        _x.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+        _display = _x.XOpenDisplay(None)
+    return _x, _display
+
+
 def grab(win):
-    x = ctypes.CDLL(ctypes.util.find_library("X11"))
-    x.XOpenDisplay.restype = ctypes.c_void_p
-    x.XGetImage.restype = ctypes.POINTER(_XImage)
-    x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
-                            ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-    x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_Attributes)]
-    d = x.XOpenDisplay(None)
+    x, d = _connect()
     a = _Attributes()
     x.XGetWindowAttributes(d, win, ctypes.byref(a))
-    img = x.XGetImage(d, win, 0, 0, a.width, a.height, 0xFFFFFFFF, 2).contents
+    image = x.XGetImage(d, win, 0, 0, a.width, a.height, 0xFFFFFFFF, 2)
+    img = image.contents
     raw = ctypes.string_at(img.data, img.bytes_per_line * img.height)
-    rows = b"".join(raw[y * img.bytes_per_line:y * img.bytes_per_line + img.width * 4] for y in range(img.height))
-    return img.width, img.height, rows[2::4], rows[1::4], rows[0::4]
+    width, height, stride = img.width, img.height, img.bytes_per_line
+    x.XDestroyImage(image)
+    rows = b"".join(raw[y * stride:y * stride + width * 4] for y in range(height))
+    return width, height, rows[2::4], rows[1::4], rows[0::4]

@@ -1,11 +1,16 @@
 # window_shot.py <window id> <png file>: saves the window's pixels as a PNG (for the test output)
-# and prints how many are "<black> <white> <green> <other>" (green: the menu frames' green).
-import os, struct, sys, zlib
+# and prints "<black> <white> <green> <other> <kind>": pixel counts (green: the menu frames' green)
+# and what the screen shows: menu (the six green button frames), page (a stand-in's white title over
+# one filled button), logo (white art alone on black), or other.
+#
+# window_shot.py --wait <kind> <seconds> <window id> <png file>: grabs the window again and again,
+# as fast as it can, until it shows that kind (status 0) or the seconds have passed or the window is
+# gone (status 1); saves and prints the last picture. One process watches, so a screen that shows
+# for a second is caught even on a loaded machine, where every new process costs seconds.
+import os, struct, sys, time, zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_pixels import grab
-
-width, height, red, green, blue = grab(int(sys.argv[1]))
 
 
 # Per pixel 1 where the channel passes the test, else 0, as one big integer (a byte per pixel).
@@ -17,25 +22,59 @@ def count(m):
     return bin(m).count("1")
 
 
-lit = mask(red, lambda v: v >= 16) | mask(green, lambda v: v >= 16) | mask(blue, lambda v: v >= 16)
-white = mask(red, lambda v: v > 200) & mask(green, lambda v: v > 200) & mask(blue, lambda v: v > 200)
-greenish = mask(green, lambda v: v > 150) & mask(red, lambda v: v < 160) & mask(blue, lambda v: v < 100)
-total = width * height
-black = total - count(lit)
-counts = [black, count(white), count(greenish)]
-counts.append(total - sum(counts))
+def counts_of(width, height, red, green, blue):
+    lit = mask(red, lambda v: v >= 16) | mask(green, lambda v: v >= 16) | mask(blue, lambda v: v >= 16)
+    white = mask(red, lambda v: v > 200) & mask(green, lambda v: v > 200) & mask(blue, lambda v: v > 200)
+    greenish = mask(green, lambda v: v > 150) & mask(red, lambda v: v < 160) & mask(blue, lambda v: v < 100)
+    total = width * height
+    counts = [total - count(lit), count(white), count(greenish)]
+    counts.append(total - sum(counts))
+    return counts
 
-rgb = bytearray(total * 3)
-rgb[0::3], rgb[1::3], rgb[2::3] = red, green, blue
-stride = width * 3
-png_rows = b"".join(b"\0" + bytes(rgb[y * stride:(y + 1) * stride]) for y in range(height))
+
+def kind_of(counts):
+    _, w, g, o = counts
+    if g > 7000:
+        return "menu"
+    if w > 1000 and o > 2000:
+        return "page"
+    if w > 1000 and g < 100 and o < 500:
+        return "logo"
+    return "other"
 
 
 def chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
 
-with open(sys.argv[2], "wb") as f:
-    f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(png_rows, 1)) + chunk(b"IEND", b""))
-print(*counts)
+def write_png(path, width, height, red, green, blue):
+    rgb = bytearray(width * height * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = red, green, blue
+    stride = width * 3
+    png_rows = b"".join(b"\0" + bytes(rgb[y * stride:(y + 1) * stride]) for y in range(height))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(png_rows, 1)) + chunk(b"IEND", b""))
+
+
+def main(args):
+    wanted, deadline = None, None
+    if args[0] == "--wait":
+        wanted, deadline = args[1], time.monotonic() + float(args[2])
+        args = args[3:]
+    window, path = int(args[0]), args[1]
+    while True:
+        try:
+            picture = grab(window)
+        except (ValueError, OSError):
+            return 1  # the window is gone
+        counts = counts_of(*picture)
+        kind = kind_of(counts)
+        if wanted is None or kind == wanted or time.monotonic() >= deadline:
+            write_png(path, *picture)
+            print(*counts, kind)
+            return 0 if wanted is None or kind == wanted else 1
+        time.sleep(0.05)
+
+
+sys.exit(main(sys.argv[1:]))
