@@ -8,7 +8,6 @@
 #include "GameText.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
-#include "ContextHud.h"
 #include "QelNetwork.h"
 #include "ProfileAccess.h"
 #include "ShipSupport.h"
@@ -163,8 +162,8 @@ TEST(ShipLife, AZombieSeesItsTipAloneAndReturnsWhenItsPlayerFiresDuringPlay) {
     timeOfState(game, 0, PlayerObject::STATE_ZOMBIE);
     game.runFor(0.2);   // a network game sends every 0.05 s
     const UString tip = GameText::get(TXT_TIPZOMBIE);
-    EXPECT_EQ(game.controller(game.client(0))->hud->messages[9], tip);
-    EXPECT_NE(game.controller(game.client(1))->hud->messages[9], tip);
+    EXPECT_EQ(hudMessage(game, game.client(0), 9), tip);
+    EXPECT_NE(hudMessage(game, game.client(1), 9), tip);
     HeldInput fire;
     fire.target = Vector(0, 0, 0);
     fire.fire = true;
