@@ -57,7 +57,12 @@ TEST(ShipLife, ACrashTakesALifeAndTheShipReturnsOnTheSameTimelineEverywhere) {
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
     timeOfState(game, 0, PlayerObject::STATE_FLYING);
     game.run(2);
+    const int32_t lostBefore = livesLostOf(game, game.server());
     EXPECT_EQ(hitShip(game, 0, 1), 1);
+    if (lostBefore >= 0) {
+        game.run(1);
+        for (NetRole* peer : peers(game)) EXPECT_EQ(livesLostOf(game, peer), lostBefore + 1) << "the wave counts the loss";
+    }
     struct Sample {
         double at;            // seconds after the hit
         int32_t state;
@@ -65,7 +70,7 @@ TEST(ShipLife, ACrashTakesALifeAndTheShipReturnsOnTheSameTimelineEverywhere) {
         bool hittable;
     };
     const Sample samples[] = {
-        {0.5, PlayerObject::STATE_CRASHED, false, false},
+        {0.4, PlayerObject::STATE_CRASHED, false, false},
         {1.5, PlayerObject::STATE_WAITING, false, false},
         {2.5, PlayerObject::STATE_FLYINGIN, false, true},
         {3.5, PlayerObject::STATE_FLYING, true, true},

@@ -48,9 +48,23 @@ UString lastMessage(Hud* hud, int32_t messenger, long) {
     return lines ? lines->text : UString();
 }
 
+template <class Stats>
+auto livesLostIn(const Stats& stats, int) -> decltype(stats.livesLost, int32_t()) {
+    return stats.livesLost;
+}
+template <class Stats>
+int32_t livesLostIn(const Stats&, long) {
+    return -1;
+}
+
 }  // namespace
 
 namespace gametest {
+
+int32_t livesLostOf(GameHarness& game, NetRole* peer) {
+    GameController* gc = game.controller(peer);
+    return gc ? livesLostIn(gc->waveStats, 0) : -1;
+}
 
 UString hudMessage(GameHarness& game, NetRole* peer, int32_t messenger) {
     GameController* gc = game.controller(peer);
