@@ -228,3 +228,47 @@ TEST(Navigator, StateAppliedTwiceReplacesTheQueue) {
     delete stale;
     THEROLE = nullptr;
 }
+
+TEST(Navigator, BothPeersComputeTheSamePoseWithoutPositionsSent) {
+    Game g;
+    g.jump(Vector(-200, 150, 0), 0.0f);
+    std::vector<NavMotion*> queue;
+    queue.push_back(makeMotion<NavMotionLine>(g.game, [](NavMotionLine* m) {
+        m->setTarget(false, 180.0f, Vector(120, 40, 0), 0.0f);
+        m->setEaseStyle(3);
+        m->setBlend(6, 2.0f);
+    }));
+    queue.push_back(g.wait(0.3));
+    queue.push_back(makeMotion<NavMotionCurve>(g.game, [](NavMotionCurve* m) {
+        m->setSpeed(false, 150.0f);
+        m->setBlend(1, 4.0f);
+        m->addPoint(Vector(100, 0, 0), 0.0f, Vector(0, 100, 0), 0.0f);
+        m->addPoint(Vector(-100, 0, 0), 0.0f, Vector(0, -100, 0), 0.0f);
+        m->closePath();
+    }));
+    queue.push_back(makeMotion<NavMotionLissajous>(g.game, [](NavMotionLissajous* m) { m->setShape(60.0f, 0.5f, 0.5f, 0.0f); }));
+    queue.push_back(makeMotion<NavMotionVelocity>(g.game, [](NavMotionVelocity* m) {
+        m->setVelocity(false, Vector(-40, 25, 0), 0.0f);
+        m->setDuration(0.7);
+    }));
+    for (NavMotion* m : queue) g.add(m);
+    onServer(g.game, [&] { g.nav()->setLoop(2); });
+    int32_t compared = 0;
+    float travelled = 0.0f;
+    Vector last = g.nav()->pos;
+    for (int32_t frame = 0; frame < 64 * 14; ++frame) {
+        g.game.frame();
+        travelled += (g.nav()->pos - last).length();
+        last = g.nav()->pos;
+        if (!g.game.server()->bNetworkFrame) continue;
+        Navigator* c = g.clientNav();
+        ASSERT_NE(c, nullptr);
+        ASSERT_NEAR(c->pos.x, g.nav()->pos.x, 0.05f) << "frame " << frame;
+        ASSERT_NEAR(c->pos.y, g.nav()->pos.y, 0.05f) << "frame " << frame;
+        ASSERT_NEAR(std::remainder(c->heading - g.nav()->heading, 6.2831853f), 0.0f, 1e-3) << "frame " << frame;
+        ++compared;
+    }
+    EXPECT_GT(compared, 200);
+    EXPECT_GT(travelled, 1000.0f);   // it really moved, through several laps of the loop
+    EXPECT_EQ(firstDifference(census(g.game.server()), census(g.game.client())), "");
+}
