@@ -34,8 +34,7 @@ QEL_IMPLEMENT_CLASS(GameController, L"_ff6c9f1e", 0xff6c9f1e, Context::staticCla
 
 using namespace gamecall;
 using RpcConstruct = GameCall<0xaf993106, 3, &GameController::local_constructCall>;
-// A messenger the HUD does not have is skipped by the handler: a peer's bad byte costs one message.
-using RpcSetMessage = GameCall<0x500586f2, 2, &GameController::local_setMessage, Varint, Varint, Text<256>, Float16>;
+using RpcSetMessage = GameCall<0x500586f2, 2, &GameController::local_setMessage, Messenger, Varint, Text<256>, Float16>;
 using RpcDamageAll = GameCall<0xe4a7457f, 3, &GameController::local_damageAllEnemies, Pointer<GameObject>, Varint,
                               Varint, gamecall::Vector2>;
 using RpcSetMusic = GameCall<0xf7af2f18, 3, &GameController::local_setMusic, Varint>;   // checked in the handler
@@ -57,7 +56,7 @@ GAME_REGISTER_CALL(RpcSetPlayfieldScale)
 GAME_REGISTER_CALL(RpcTravelAngle)
 GAME_REGISTER_CALL(RpcAttachToFirstLayer)
 GAME_REGISTER_CALL(RpcSetWave)
-using RpcSetPlayerMessage = GameCall<0x63db844d, 2, &GameController::local_setPlayerMessage, Raw32, Varint, Varint,
+using RpcSetPlayerMessage = GameCall<0x63db844d, 2, &GameController::local_setPlayerMessage, Raw32, Messenger, Varint,
                                      Text<256>, Float16>;
 using RpcCreateWingman = GameCall<0xee3192e6, 3, &GameController::local_createWingman>;
 using RpcRemoveWingman = GameCall<0x76e817c5, 3, &GameController::local_removeWingman>;
