@@ -38,6 +38,7 @@ public:
         theEngine->fileManager->useWad(utf8ToWide((kBinFolder / "KR7Vindledemo.dat").string()));
         add(L"spaceshipClassic", L"vindle-edition/gfx/spaceship.tga");
         add(L"exhaustSpaceship", L"vindle-edition/gfx/exhaust4.tga");
+        add(L"particleExhaust", L"gfx/particle-exhaust.tga");
     }
     ~ShipArt() {
         theEngine->resourceManager->resources.clear();

@@ -44,8 +44,8 @@ TEST(ShipSave, TheRestoredWeaponLevelFollowsTheKindOfSave) {
         THEROLE = nullptr;
         game.run(2);
         for (NetRole* peer : peers(game)) {
-            EXPECT_EQ(shipOf(game, 0, peer)->weaponType, 4) << c.what;
-            EXPECT_EQ(shipOf(game, 0, peer)->weaponLevel, c.installed) << c.what;
+            EXPECT_EQ(shipOf(game, 0, peer)->getWeaponType(), 4) << c.what;
+            EXPECT_EQ(shipOf(game, 0, peer)->getWeaponLevel(), c.installed) << c.what;
         }
     }
 }
@@ -74,8 +74,8 @@ TEST(ShipSave, ADamagedWeaponRecordInstallsNothing) {
         THEROLE = nullptr;
         game.run(2);
         for (NetRole* peer : peers(game)) {
-            EXPECT_EQ(shipOf(game, 0, peer)->weaponType, 7) << c.what;
-            EXPECT_EQ(shipOf(game, 0, peer)->weaponLevel, 0) << c.what;
+            EXPECT_EQ(shipOf(game, 0, peer)->getWeaponType(), 7) << c.what;
+            EXPECT_EQ(shipOf(game, 0, peer)->getWeaponLevel(), 0) << c.what;
         }
     }
 }

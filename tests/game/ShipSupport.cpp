@@ -82,6 +82,16 @@ std::vector<NetRole*> peers(GameHarness& game) {
     return out;
 }
 
+bool flyExposed(GameHarness& game, int32_t clientIndex) {
+    auto exposed = [&] {
+        PlayerObject* ship = shipOf(game, clientIndex, game.server());
+        return ship && ship->state == PlayerObject::STATE_FLYING && !ship->hasShield();
+    };
+    if (!game.runUntil(exposed, 10.0)) return false;
+    game.runFor(0.1);
+    return exposed();
+}
+
 int32_t hitShip(GameHarness& game, int32_t clientIndex, int32_t amount) {
     PlayerObject* ship = shipOf(game, clientIndex, game.server());
     THEROLE = game.server();

@@ -17,6 +17,9 @@ namespace gametest {
 PlayerObject* shipOf(GameHarness& game, int32_t clientIndex, NetRole* peer);
 // The server and every client, in that order.
 std::vector<NetRole*> peers(GameHarness& game);
+// Runs until the server's ship of the client flies without its spawn rings (and a little longer,
+// so that every client has seen the rings go); false when that never came.
+bool flyExposed(GameHarness& game, int32_t clientIndex);
 // A hit on the ship's circle the way a shot delivers it: the damage call of the circle, sent by
 // the server, runs on every peer. Returns what the server's ship reported.
 int32_t hitShip(GameHarness& game, int32_t clientIndex, int32_t amount);
