@@ -446,10 +446,9 @@ void PlayerObject::local_onStateChange() {
     case STATE_ZOMBIE: {
         GameController* gc = GameController::find();
         PlayerInfo* p = playerOwner.get();
-        NetRole* role = THEROLE;
-        // Only the player's own machine shows the tip.
-        if (gc && p && role && gc->state == GameController::STATE_PLAYING && !role->isServer() && role->hostUID == p->hostUID)
-            gc->local_setMessage(9, TXT_TIPZOMBIE, UString(), 10.0f);
+        // The message goes to the player's own machine only.
+        if (gc && p && gc->state == GameController::STATE_PLAYING)
+            gc->sendPlayerMessage(p->hostUID, 9, TXT_TIPZOMBIE, UString(), 10.0);
         break;
     }
     default: break;
