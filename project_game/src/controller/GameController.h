@@ -16,6 +16,7 @@ class ContextBackground;
 class ContextBlender;
 class ContextHud;
 class GameObject;
+class PlayerInfo;
 class SavePacket;
 class Wave;
 
@@ -37,6 +38,10 @@ struct PlayStats {
     int32_t totalHitPoints = 0;
     int32_t damageDealt = 0;
     double time = 0.0;
+    // What the pick-ups count, and the enemies made (the kill bonus compares them with the kills).
+    int32_t enemiesSpawned = 0, keysAvailable = 0;
+    int32_t coinsSpawned = 0, coinsCollected = 0, foodSpawned = 0, foodCollected = 0, powerupsSpawned = 0,
+            powerupsCollected = 0, keysSpawned = 0, keysCollected = 0;
 };
 
 class GameController : public Context {
@@ -163,7 +168,22 @@ public:
     double nextKeyTime = 0.0;
     bool bZoomKeyWasDown = false;
 
+    // The game's flow.
+    void showHudMessage(int32_t textId, const UString& text, double seconds);
+    void showSpeechBubble(int32_t textId, const UString& text, double seconds);
+    void finalizeGame(int32_t won);
+    // The power level the catch-up power-ups top every weapon up to before a wave.
+    static int32_t catchUpTarget(int32_t planetIndex, bool bBossWave);
+    static int32_t currentPowerLevel(PlayerInfo* player);
+    // The wave just ended offered the kill bonus, kept it, and every enemy made was killed.
+    bool earnedKillBonus() const;
+
 private:
+    void openCutscene(int32_t type);
+    void setHyperspaceRingTarget();
+    void spawnCatchUpPowerUps();
+    // Adds the wave's counters into the planet's and the game's and starts the wave's afresh.
+    void accumulateWaveStats(bool bPlanetDone);
     int32_t screenWidth() const;
     int32_t screenHeight() const;
     void updateGeometry();

@@ -23,6 +23,18 @@ public:
     virtual int32_t getSavedLives() const { return savedLives; }
     virtual void setSavedLives(int32_t lives) { savedLives = lives; }
     virtual bool getWingmanSetting() const { return bWingman; }
+    // The settings the game's tips read: whether tips show, the firing method, the mouse fire
+    // button and the primary keys of the actions they name.
+    struct TipSettings {
+        bool bShowTips = true;
+        int32_t firingMethod = 0;
+        int32_t mouseFire = 0;
+        int32_t keyLeft = 30, keyRight = 32, keyUp = 17, keyDown = 31, keyFire = 57, keyChat = 20;
+    };
+    virtual TipSettings getTipSettings() const { return tipSettings; }
+    // The keys this player has collected over all games.
+    virtual int32_t getCollectedKeys() const { return collectedKeys; }
+    virtual void addCollectedKey() { ++collectedKeys; }
 
     // A reading packet over the saved game of the kind, or null when there is none.
     virtual SavePacket* loadSavegamePacket(int32_t kind);
@@ -40,5 +52,7 @@ public:
     int32_t shipColour = 0;
     int32_t savedLives = 5;
     bool bWingman = false;
+    TipSettings tipSettings;
+    int32_t collectedKeys = 0;
     std::map<int32_t, std::string> saves;
 };
