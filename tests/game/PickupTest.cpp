@@ -57,7 +57,8 @@ TEST(Pickup, GiftSwitchesTheWeaponOrRaisesItsLevel) {
         {2, 19, 9, 9, 19, 10000},
     };
     for (const Case& c : cases) {
-        GameHarness game(1);
+        ProfileAccess profile;   // saves stay in this test
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
         giveCollector(game, 0);
         placeShip(game, 0, Vector());
         setWeapon(game, c.type, c.level);
@@ -89,7 +90,8 @@ TEST(Pickup, PowerUpRaisesTheLevelAndOnlyFreeOnesCount) {
         {20, true, 3100, 0},             // assigned: left out of the statistics
     };
     for (const Case& c : cases) {
-        GameHarness game(1);
+        ProfileAccess profile;   // saves stay in this test
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
         giveCollector(game, 0);
         placeShip(game, 0, Vector());
         setWeapon(game, 4, c.level);
@@ -124,7 +126,8 @@ TEST(Pickup, FoodFillsTheMissileProgress) {
         {6, 48, 0, 1, 1600},
     };
     for (const Case& c : cases) {
-        GameHarness game(1);
+        ProfileAccess profile;   // saves stay in this test
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
         giveCollector(game, 0);
         placeShip(game, 0, Vector());
         as(game.server(), [&] { game.playerOf(0, game.server())->setMissileProgress(c.progressBefore); });
@@ -147,9 +150,9 @@ TEST(Pickup, FoodFillsTheMissileProgress) {
 }
 
 TEST(Pickup, KeyCountsOnlyOnTheCollectingPlayersOwnProfile) {
-    GameHarness game(2);
+    ProfileAccess profile, mine, theirs;
+    GameHarness game(2, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
     ASSERT_TRUE(game.everyoneIn());
-    ProfileAccess mine, theirs;
     mine.collectedKeys = 4;
     game.client(0)->profile = &mine;
     game.client(1)->profile = &theirs;
@@ -199,7 +202,8 @@ TEST(Pickup, TypesFromAPeerOutsideTheTablesAreSkippedAndLogged) {
          "food type 10"},
     };
     for (const Case& c : cases) {
-        GameHarness game(1);
+        ProfileAccess profile;   // saves stay in this test
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
         Collectible* item = c.make();
         as(game.server(), [&] {
             launch(item, [&] {
@@ -223,7 +227,8 @@ TEST(Pickup, TypesFromAPeerOutsideTheTablesAreSkippedAndLogged) {
 }
 
 TEST(Pickup, AnUnknownTypeMadeOnTheServerIsFatal) {
-    GameHarness game(1);
+    ProfileAccess profile;   // saves stay in this test
+    GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
     CollectibleFood* food = new CollectibleFood();
     EXPECT_QEL_FATAL(as(game.server(), [&] { launch(food, [&] { food->spawnAt(11, Vector(), 0.0f); }); }),
                      "Unknown type.");
