@@ -6,8 +6,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "TextUtils.h"
+
+class ProfileData;
 class SavePacket;
 
 class ProfileAccess {
@@ -32,6 +37,20 @@ public:
     virtual void discardSavegame(int32_t kind);
     virtual bool hasSavegame(int32_t kind) const { return saves.count(kind) != 0; }
 
+    // What a game credits at its waves' ends and at its end: the profile record itself (career and
+    // per-wave statistics, medal counters, name, id, saved-game flags). This base keeps one in memory.
+    virtual ProfileData& record();
+    // The show-tips option (on unless the player turned it off).
+    virtual bool getTipsSetting() const { return bTips; }
+    // Enters the score into the high-score table; the rank (0 to 9) or -1 when it does not enter.
+    // This base only remembers the entry and returns highScoreRank.
+    virtual int32_t insertHighScore(const UString& name, int32_t score, int32_t level, int32_t difficulty,
+                                    int32_t seed);
+    // The flag of the saved game of the kind is cleared: the game no longer offers it.
+    virtual void forgetSavegame(int32_t kind);
+    // Writes what was credited to the player's file (nothing in this base).
+    virtual void saveUserData() {}
+
     // The profile of the current role; else the application's current profile; else defaults.
     static ProfileAccess* current();
 
@@ -41,4 +60,15 @@ public:
     int32_t savedLives = 5;
     bool bWingman = false;
     std::map<int32_t, std::string> saves;
+    bool bTips = true;
+    int32_t highScoreRank = -1;
+    // The last entry given to insertHighScore (this base).
+    struct HighScoreEntry {
+        UString name;
+        int32_t score = 0, level = 0, difficulty = 0, seed = 0;
+    };
+    std::vector<HighScoreEntry> highScores;
+
+private:
+    std::shared_ptr<ProfileData> memoryRecord;   // made on first use
 };
