@@ -11,6 +11,7 @@
 #include "GameHarness.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
+#include "ProfileData.h"
 #include "TestSupport.h"
 
 using namespace gametest;
@@ -153,7 +154,7 @@ TEST(Pickup, KeyCountsOnlyOnTheCollectingPlayersOwnProfile) {
     ProfileAccess profile, mine, theirs;
     GameHarness game(2, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
     ASSERT_TRUE(game.everyoneIn());
-    mine.collectedKeys = 4;
+    mine.record().awards[0].set(4);
     game.client(0)->profile = &mine;
     game.client(1)->profile = &theirs;
     giveCollector(game, 0);
@@ -162,8 +163,8 @@ TEST(Pickup, KeyCountsOnlyOnTheCollectingPlayersOwnProfile) {
     CollectibleKey* key = new CollectibleKey();
     dropOnShip(game, key, [&] { key->spawnAt(Vector(), 0.0f); });
     game.run(2);
-    EXPECT_EQ(mine.collectedKeys, 5);
-    EXPECT_EQ(theirs.collectedKeys, 0);
+    EXPECT_EQ(mine.getCollectedKeys(), 5);
+    EXPECT_EQ(theirs.getCollectedKeys(), 0);
     for (NetRole* peer : peersOf(game)) {
         EXPECT_EQ(game.playerOf(0, peer)->score - before, CollectibleKey::kPoints);
         EXPECT_EQ(game.controller(peer)->waveStats.keysSpawned, 1);

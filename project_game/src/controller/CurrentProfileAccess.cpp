@@ -35,7 +35,6 @@ bool CurrentProfileAccess::getWingmanSetting() const { return theApplication->co
 ProfileAccess::TipSettings CurrentProfileAccess::getTipSettings() const {
     const GameConfiguration& c = theApplication->configuration;
     TipSettings t;
-    t.bShowTips = c.bTutorial != 0;
     t.firingMethod = c.firingMethod;
     t.mouseFire = c.mouseFire;
     t.keyLeft = c.keyLeft[0];
@@ -47,10 +46,6 @@ ProfileAccess::TipSettings CurrentProfileAccess::getTipSettings() const {
     return t;
 }
 
-// The first award counter of a profile counts its keys.
-int32_t CurrentProfileAccess::getCollectedKeys() const { return profile().awards[0].get(); }
-void CurrentProfileAccess::addCollectedKey() { profile().awards[0].set(profile().awards[0].get() + 1); }
-
 SavePacket* CurrentProfileAccess::loadSavegamePacket(int32_t kind) { return profile().loadSavegamePacket(kind); }
 void CurrentProfileAccess::saveSavegame(int32_t kind, SavePacket* packet) { profile().saveSavegame(kind, packet); }
 void CurrentProfileAccess::discardSavegame(int32_t kind) { profile().discardSavegame(kind); }
@@ -59,3 +54,20 @@ bool CurrentProfileAccess::hasSavegame(int32_t kind) const {
     const ProfileData& p = profile();
     return kind == ProfileData::WAVE ? p.hasWaveSave != 0 : (kind == ProfileData::PLANET ? p.hasPlanetSave != 0 : false);
 }
+
+ProfileData& CurrentProfileAccess::record() { return profile(); }
+
+int32_t CurrentProfileAccess::insertHighScore(const UString& name, int32_t score, int32_t level, int32_t difficulty,
+                                              int32_t seed) {
+    const int32_t rank = theApplication->configuration.insertHighScore(name, score, level, difficulty, true, seed);
+    theApplication->lastHighScoreRank = rank;
+    return rank;
+}
+
+void CurrentProfileAccess::forgetSavegame(int32_t kind) {
+    ProfileData& p = profile();
+    if (kind == ProfileData::WAVE) p.hasWaveSave = 0;
+    if (kind == ProfileData::PLANET) p.hasPlanetSave = 0;
+}
+
+void CurrentProfileAccess::saveUserData() { theApplication->saveUserData(); }

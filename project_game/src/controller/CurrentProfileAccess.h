@@ -17,12 +17,15 @@ public:
     void setSavedLives(int32_t lives) override;
     bool getWingmanSetting() const override;
     TipSettings getTipSettings() const override;
-    int32_t getCollectedKeys() const override;
-    void addCollectedKey() override;
     SavePacket* loadSavegamePacket(int32_t kind) override;
     void saveSavegame(int32_t kind, SavePacket* packet) override;
     void discardSavegame(int32_t kind) override;
     bool hasSavegame(int32_t kind) const override;
+    ProfileData& record() override;
+    int32_t insertHighScore(const UString& name, int32_t score, int32_t level, int32_t difficulty,
+                            int32_t seed) override;
+    void forgetSavegame(int32_t kind) override;
+    void saveUserData() override;
 
 private:
     static ProfileData& profile();

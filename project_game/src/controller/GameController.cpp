@@ -18,16 +18,20 @@
 #include "ContextHud.h"
 #include "CircleReference.h"
 #include "CollisionCircle.h"
+#include "Console.h"
 #include "ErrorManager.h"
 #include "FxCamera.h"
 #include "GameCall.h"
 #include "GameObject.h"
+#include "GameStatistics.h"
 #include "GameText.h"
 #include "KeyCodes.h"
 #include "Logger.h"
 #include "MyRootObject.h"
 #include "PlayerInfo.h"
+#include "PlayerObject.h"
 #include "ProfileAccess.h"
+#include "ProfileData.h"
 #include "Qel.h"
 #include "QelAudio.h"
 #include "QelGraphics.h"
@@ -382,41 +386,7 @@ void forEachPlayer(Work work) {
     });
 }
 
-void addCounts(PlayStats& into, const PlayStats& from) {
-    into.score += from.score;
-    into.enemiesKilled += from.enemiesKilled;
-    into.missilesUsed += from.missilesUsed;
-    if (from.largestMultikill > into.largestMultikill) into.largestMultikill = from.largestMultikill;
-    into.wavesFlown += from.wavesFlown;
-    into.totalHitPoints += from.totalHitPoints;
-    into.damageDealt += from.damageDealt;
-    into.time += from.time;
-    into.enemiesSpawned += from.enemiesSpawned;
-    into.coinsSpawned += from.coinsSpawned;
-    into.coinsCollected += from.coinsCollected;
-    into.foodSpawned += from.foodSpawned;
-    into.foodCollected += from.foodCollected;
-    into.powerupsSpawned += from.powerupsSpawned;
-    into.powerupsCollected += from.powerupsCollected;
-    into.keysAvailable += from.keysAvailable;
-    into.keysSpawned += from.keysSpawned;
-    into.keysCollected += from.keysCollected;
-}
 }  // namespace
-
-void GameController::showHudMessage(int32_t textId, const UString& text, double seconds) {
-    NetRole* role = THEROLE;
-    if (!role || role->gameType != NetRole::GAME_LOCAL || !ProfileAccess::current()->getTipSettings().bShowTips) return;
-    sendMessage(9, textId, text, seconds);
-}
-
-void GameController::showSpeechBubble(int32_t textId, const UString& text, double seconds) {
-    NetRole* role = THEROLE;
-    if (!role || role->gameType != NetRole::GAME_LOCAL) return;
-    MyRootObject* root = MyRootObject::find();
-    PlayerInfo* solo = root ? root->findVazaPlayerInfo() : nullptr;
-    if (solo && solo->ship) solo->ship->say(textId, textId >= 1 ? UString(GameText::get(textId)) : text, seconds);
-}
 
 void GameController::openCutscene(int32_t type) {
     requireRegistrations("local_onStateChange");
@@ -471,18 +441,6 @@ bool GameController::earnedKillBonus() const {
     return w && w->bKillBonus && !w->bKillBonusLost && waveStats.enemiesSpawned == waveStats.enemiesKilled;
 }
 
-void GameController::accumulateWaveStats(bool bPlanetDone) {
-    addCounts(planetStats, waveStats);
-    addCounts(gameStats, waveStats);
-    waveStats = PlayStats();
-    if (bPlanetDone) planetStats = PlayStats();
-}
-
-void GameController::finalizeGame(int32_t won) {
-    (void)won;
-    QEL_LOG(L"Finalizing game.");
-}
-
 void GameController::local_onStateChange() {
     // Timed transitions are the server's: a client follows the state the server forces.
     auto next = [&](int32_t s, double delay) { serverOnly([&] { QelBase::rpcSetState(this, s, delay); }); };
@@ -506,7 +464,7 @@ void GameController::local_onStateChange() {
         if (planet == 0) {
             if (gameType == NetRole::GAME_LAN || gameType == NetRole::GAME_INTERNET)
                 sendMessage(9, 0, formatString(GameText::get(TXT_TIPCHAT), keyName(tips.keyChat).c_str()), 4.0);
-            if (gameType == NetRole::GAME_LOCAL && tips.bShowTips) {
+            if (areTipsShown()) {
                 if (inputMode() == 1)
                     showHudMessage(0,
                                    formatString(GameText::get(TXT_TIPFLYAROUND), keyName(tips.keyUp).c_str(),
@@ -525,7 +483,7 @@ void GameController::local_onStateChange() {
         sendMessage(1, 0, formatString(GameText::get(TXT_CHAPTERX), planet + 1), 3.0);
         sendMessage(2, 0, GameText::get(TXT_PLANETNAME0 + planet), 3.0);
         sendSetMusic(planetData.getPlanetMusic(planet));
-        if (planet == 0 && gameType == NetRole::GAME_LOCAL && tips.bShowTips && !bResumed && inputMode() == 1)
+        if (planet == 0 && areTipsShown() && !bResumed && inputMode() == 1)
             showHudMessage(0,
                            formatString(GameText::get(TXT_TIPFIRE),
                                         GameText::get(TXT_ENUMCONTROLSMOUSEBUTTON0 + tips.mouseFire),
@@ -584,9 +542,9 @@ void GameController::local_onStateChange() {
         break;
     case STATE_SAVE: {
         const bool bAllDone = planet >= NUMPLANETS;
-        accumulateWaveStats(waveInPlanet == 0);
+        creditWave();
         if (bAllDone) {
-            finalizeGame(1);
+            finalizeGame(true);
         } else {
             serverOnly([&] {
                 if (gameType != NetRole::GAME_LOCAL) return;
@@ -598,9 +556,7 @@ void GameController::local_onStateChange() {
                 }
             });
         }
-        serverOnly([&] {
-            if (theApplication) theApplication->saveUserData();
-        });
+        serverOnly([&] { ProfileAccess::current()->saveUserData(); });
         if (bAllDone) next(STATE_VICTORY, 1.0);
         else if (waveInPlanet != 0) next(STATE_PREPAREWAVE, 1.0);
         else next(STATE_TRAVEL, 1.0);
@@ -632,7 +588,7 @@ void GameController::local_onStateChange() {
         next(STATE_PLANETINTRO, 2.0);
         break;
     case STATE_GAMEOVER:
-        finalizeGame(0);
+        finalizeGame(false);
         sendFadeOutMusic(2.0);
         next(STATE_GAMEOVERMESSAGE, 3.0);
         break;
@@ -763,3 +719,82 @@ void GameController::local_damageAllEnemies(GameObject* source, int32_t amount, 
         }
     });
 }
+
+// ---- Statistics, medals, end of game and messages
+
+namespace {
+bool isSoloGame() {
+    NetRole* role = THEROLE;
+    return role && role->gameType == NetRole::GAME_LOCAL;
+}
+}  // namespace
+
+void GameController::awardMedals(bool bPlanetEnded) {
+    serverOnly([&] {
+        if (!isSoloGame()) return;
+        bool earned[GameStatistics::NUMCAREERMEDALS];
+        const int32_t n = GameStatistics::medalsEarned(waveStats, bPlanetEnded ? &planetStats : nullptr, earned);
+        ProfileData& profile = ProfileAccess::current()->record();
+        for (int32_t m = 0; m < GameStatistics::NUMCAREERMEDALS; ++m)
+            if (earned[m]) profile.awards[GameStatistics::awardSlot(m)].add(1);
+        if (n > 0)
+            if (MyRootObject* root = MyRootObject::find())
+                if (PlayerInfo* solo = root->findVazaPlayerInfo()) solo->giveBonus(11, n);
+    });
+}
+
+void GameController::creditWave() {
+    const int32_t ended = wave - 1;
+    const bool bBossEnded = ended >= 0 && ended % planetData.getWavesPerPlanet() == planetData.getWavesPerPlanet() - 1;
+    GameStatistics::accumulate(planetStats, waveStats);
+    GameStatistics::accumulate(gameStats, waveStats);
+    serverOnly([&] {
+        if (!isSoloGame() || ended < 0 || difficulty < 0 || difficulty >= ProfileData::kDifficulties) return;
+        ProfileData& profile = ProfileAccess::current()->record();
+        profile.waveStats[difficulty][ended].accumulate(GameStatistics::toStats(waveStats));
+    });
+    if (bUncredited == 0) awardMedals(bBossEnded);
+    waveStats = PlayStats();
+    if (bBossEnded) planetStats = PlayStats();
+}
+
+void GameController::finalizeGame(bool bVictory) {
+    NetRole* role = THEROLE;
+    const wchar_t* tag = !role ? L"???    " : (role->isServer() ? L"S      " : L"     C ");
+    if (theEngine->console) theEngine->console->print(L"%s %s |   %s", tag, L"finalizeGame", L"Finalizing game.");
+    else qelLog("finalizeGame", L"%s %s |   %s", tag, L"finalizeGame", L"Finalizing game.");
+    serverOnly([&] {
+        if (!isSoloGame()) return;
+        waveStats.games += 1;
+        if (bVictory) waveStats.victories += 1;
+        GameStatistics::accumulate(planetStats, waveStats);
+        GameStatistics::accumulate(gameStats, waveStats);
+        ProfileAccess* access = ProfileAccess::current();
+        ProfileData& profile = access->record();
+        profile.careerStats.accumulate(GameStatistics::toStats(gameStats));
+        if (difficulty >= 0 && difficulty < ProfileData::kDifficulties && wave >= 0 && wave < ProfileData::kWaveSlots)
+            profile.waveStats[difficulty][wave].accumulate(GameStatistics::toStats(waveStats));
+        MyRootObject* root = MyRootObject::find();
+        PlayerInfo* solo = root ? root->findVazaPlayerInfo() : nullptr;
+        access->insertHighScore(cstringToWide(profile.name), solo ? solo->score : 0, wave + 1, difficulty,
+                                static_cast<int32_t>(profile.id));
+        access->forgetSavegame(ProfileData::WAVE);
+        if (bVictory) access->forgetSavegame(ProfileData::PLANET);
+        access->saveUserData();
+    });
+}
+
+bool GameController::areTipsShown() const { return isSoloGame() && ProfileAccess::current()->getTipsSetting(); }
+
+void GameController::showHudMessage(int32_t textId, const UString& text, double seconds) {
+    if (areTipsShown()) sendMessage(9, textId, text, seconds);
+}
+
+void GameController::showSpeechBubble(int32_t textId, const UString& text, double seconds) {
+    if (!isSoloGame()) return;
+    MyRootObject* root = MyRootObject::find();
+    PlayerInfo* solo = root ? root->findVazaPlayerInfo() : nullptr;
+    if (solo && solo->ship) solo->ship->say(textId, text, seconds);
+}
+
+UString GameController::cstringToWide(const char* text) { return text ? utf8ToWide(std::string(text)) : UString(); }

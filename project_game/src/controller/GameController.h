@@ -38,10 +38,24 @@ struct PlayStats {
     int32_t totalHitPoints = 0;
     int32_t damageDealt = 0;
     double time = 0.0;
-    // What the pick-ups count, and the enemies made (the kill bonus compares them with the kills).
-    int32_t enemiesSpawned = 0, keysAvailable = 0;
-    int32_t coinsSpawned = 0, coinsCollected = 0, foodSpawned = 0, foodCollected = 0, powerupsSpawned = 0,
-            powerupsCollected = 0, keysSpawned = 0, keysCollected = 0;
+    // The other counters of the profile's statistics record (GameStatistics converts and adds).
+    int32_t scoreBillions = 0;
+    int32_t games = 0;
+    int32_t victories = 0;
+    int32_t shotsFired = 0;
+    int32_t shotsImpacted = 0;
+    int32_t satelliteShotsFired = 0;
+    int32_t livesLost = 0;
+    int32_t powerupsSpawned = 0;
+    int32_t powerupsCollected = 0;
+    int32_t foodSpawned = 0;
+    int32_t foodCollected = 0;
+    int32_t coinsSpawned = 0;
+    int32_t coinsCollected = 0;
+    int32_t keysAvailable = 0;
+    int32_t keysSpawned = 0;
+    int32_t keysCollected = 0;
+    int32_t enemiesSpawned = 0;
 };
 
 class GameController : public Context {
@@ -102,6 +116,25 @@ public:
     Wave* createWaveObject();
     bool rollKeyChance();
     QelBase* layer(Layer which) const { return layers[which]; }
+
+    // Statistics, medals, the end of a game and the player's messages.
+    // Server, solo games: adds each career medal the wave (and with the flag its planet) earned
+    // to the profile and pays the medals bonus.
+    void awardMedals(bool bPlanetEnded);
+    // Once per game, at game over or after the victory: credits the profile, enters the high
+    // score and forgets the saved games the end makes stale (solo games; elsewhere only logs).
+    void finalizeGame(bool bVictory);
+    // After each wave (the wave index already moved on): the planet and game records take the
+    // wave's, the profile's record of the wave just ended takes it too (solo, server), the medals
+    // are awarded unless the game is uncredited, and the finished records start again.
+    void creditWave();
+    // A tip on the HUD line 9, only in a solo game with tips on.
+    void showHudMessage(int32_t textId, const UString& text, double seconds);
+    bool areTipsShown() const;
+    // The solo player's ship says it; nothing in network games.
+    void showSpeechBubble(int32_t textId, const UString& text, double seconds);
+    // The NUL-terminated UTF-8 text as wide text (null gives the empty text).
+    static UString cstringToWide(const char* text);
 
     // The remote calls.
     void construct();
@@ -169,9 +202,6 @@ public:
     bool bZoomKeyWasDown = false;
 
     // The game's flow.
-    void showHudMessage(int32_t textId, const UString& text, double seconds);
-    void showSpeechBubble(int32_t textId, const UString& text, double seconds);
-    void finalizeGame(int32_t won);
     // The power level the catch-up power-ups top every weapon up to before a wave.
     static int32_t catchUpTarget(int32_t planetIndex, bool bBossWave);
     static int32_t currentPowerLevel(PlayerInfo* player);
@@ -182,8 +212,6 @@ private:
     void openCutscene(int32_t type);
     void setHyperspaceRingTarget();
     void spawnCatchUpPowerUps();
-    // Adds the wave's counters into the planet's and the game's and starts the wave's afresh.
-    void accumulateWaveStats(bool bPlanetDone);
     int32_t screenWidth() const;
     int32_t screenHeight() const;
     void updateGeometry();
