@@ -218,8 +218,9 @@ TEST(Collectible, FloatingCoinEndsAfterItsLifeOrWhenLeavingOutwards) {
         const char* what;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}, 59.5, true, "still inside before its minute"},
-        {{0, 0, 0}, {0, 0, 0}, 60.1, false, "its minute is up"},
+        // Inside, away from where the ship flies.
+        {{-300, 150, 0}, {0, 0, 0}, 59.5, true, "still inside before its minute"},
+        {{-300, 150, 0}, {0, 0, 0}, 60.1, false, "its minute is up"},
         {{3000, 0, 0}, {100, 0, 0}, 0.1, false, "outside and moving away"},
         {{3000, 0, 0}, {-100, 0, 0}, 0.5, true, "outside and moving back in"},
     };

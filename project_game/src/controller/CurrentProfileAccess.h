@@ -15,6 +15,8 @@ public:
     int32_t getShipColour() const override;
     int32_t getSavedLives() const override;
     void setSavedLives(int32_t lives) override;
+    int32_t getSavedPowerLevel() const override;
+    void setSavedPowerLevel(int32_t level) override;
     bool getWingmanSetting() const override;
     TipSettings getTipSettings() const override;
     SavePacket* loadSavegamePacket(int32_t kind) override;
@@ -26,6 +28,7 @@ public:
                             int32_t seed) override;
     void forgetSavegame(int32_t kind) override;
     void saveUserData() override;
+    void addWeaponSecond(int32_t difficulty, int32_t wave, int32_t weaponType, double fps, int32_t powerLevel) override;
 
 private:
     static ProfileData& profile();

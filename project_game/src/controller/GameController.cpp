@@ -67,6 +67,13 @@ GAME_REGISTER_CALL(RpcSetPlayfieldScale)
 GAME_REGISTER_CALL(RpcTravelAngle)
 GAME_REGISTER_CALL(RpcAttachToFirstLayer)
 GAME_REGISTER_CALL(RpcSetWave)
+using RpcSetPlayerMessage = GameCall<0x63db844d, 2, &GameController::local_setPlayerMessage, Raw32, Messenger, Varint,
+                                     Text<256>, Float16>;
+using RpcCreateWingman = GameCall<0xee3192e6, 3, &GameController::local_createWingman>;
+using RpcRemoveWingman = GameCall<0x76e817c5, 3, &GameController::local_removeWingman>;
+GAME_REGISTER_CALL(RpcSetPlayerMessage)
+GAME_REGISTER_CALL(RpcCreateWingman)
+GAME_REGISTER_CALL(RpcRemoveWingman)
 
 namespace {
 // The game's screens travel with its tree.
@@ -453,7 +460,7 @@ void GameController::local_onStateChange() {
     case STATE_START: next(STATE_PLANETINTRO, 0.001); break;
     case STATE_PLANETINTRO:
         openCutscene(planet < NUMPLANETS ? planet + 1 : 0);
-        if (wingman) QEL_LOG(L"stand-in: the wingman would leave here");
+        removeWingman();
         if (layers[LAYER_PLAYERSHOTS]) QelBase::rpcDeleteChildren(layers[LAYER_PLAYERSHOTS]);
         sendSetPlayfieldScale(1.0f, 0.25f);
         sendTravelAngle(kHalfPi, 0.25f);
@@ -491,7 +498,7 @@ void GameController::local_onStateChange() {
                            3.0);
         if (planet == 1) {
             if (bWingmanAllowed) showSpeechBubble(TXT_BUBBLECOVERME, UString(), 3.0);
-            if (bWingmanAllowed && !wingman) QEL_LOG(L"stand-in: the wingman would join here");
+            createWingman();
         }
         next(STATE_PREPAREWAVE, 4.0);
         break;
@@ -636,6 +643,9 @@ bool GameController::rollKeyChance() {
 void GameController::construct() { RpcConstruct::send(this); }
 void GameController::sendSetWave(int32_t index) { RpcSetWave::send(this, index); }
 void GameController::sendMessage(int32_t messenger, int32_t textId, const UString& text, double seconds) {
+    // The game's own code asking for a messenger the HUD does not have is a programming error; a
+    // peer's bytes never get this far (the call refuses them as bad data).
+    if (!isMessenger(messenger)) ErrorManager::fatal(L"Unknown messenger.", "local_setMessage", "GameController", __LINE__);
     RpcSetMessage::send(this, messenger, textId, text, static_cast<float>(seconds));
 }
 void GameController::sendSetMusic(int32_t newMusic) { RpcSetMusic::send(this, newMusic); }
@@ -656,7 +666,10 @@ void GameController::local_setWave(int32_t index) {
 }
 
 void GameController::local_setMessage(int32_t messenger, int32_t textId, UString text, float seconds) {
-    if (!(messenger == 1 || messenger == 2 || messenger == 3 || messenger == 9)) ErrorManager::error(L"Unknown messenger.");
+    if (!isMessenger(messenger)) {
+        QEL_LOG(L"Skipping a message for the unknown messenger %d.", messenger);
+        return;
+    }
     if (textId >= 1) text = GameText::get(textId);
     if (hud) hud->setMessage(messenger, text, seconds);
 }
@@ -687,6 +700,14 @@ void GameController::local_setPlayfieldScale(float scale, float seconds) {
     if (!(scale > 0.0f) || !std::isfinite(scale)) return;
     playfieldScale = scale;
     const float w = static_cast<float>(screenWidth());
+    // The background zooms half as much as the scene.
+    if (background)
+        if (BlenderCamera* camera = background->getBlenderCamera()) {
+            FxCamera* key = new FxCamera();
+            key->position = Vector(0.0f, 0.0f, -0.5f * w * (1.0f + (scale - 1.0f) * 0.5f));
+            key->duration = seconds;
+            camera->addKey(key);
+        }
     if (playfield)
         if (BlenderCamera* camera = playfield->getBlenderCamera()) {
             FxCamera* key = new FxCamera();
@@ -711,6 +732,7 @@ void GameController::local_damageAllEnemies(GameObject* source, int32_t amount, 
     serverOnly([&] {
         const GameObject* previousOwner = nullptr;
         for (BasicLink* e = enemyCircles.firstChild; e; e = e->next) {
+            if (!e->isActive()) continue;
             CollisionCircle* c = static_cast<CircleReference*>(e)->circle.get();
             if (!c || !c->bEnabled || !c->bOnScreen || !c->owner || c->owner->bDormant) continue;
             if (c->owner == previousOwner) continue;
@@ -798,3 +820,34 @@ void GameController::showSpeechBubble(int32_t textId, const UString& text, doubl
 }
 
 UString GameController::cstringToWide(const char* text) { return text ? utf8ToWide(std::string(text)) : UString(); }
+// The calls of the scene's messages and the wingman.
+bool GameController::isMessenger(int32_t messenger) {
+    return messenger == 1 || messenger == 2 || messenger == 3 || messenger == 9;
+}
+
+void GameController::sendPlayerMessage(uint32_t playerId, int32_t messenger, int32_t textId, const UString& text,
+                                       double seconds) {
+    if (!isMessenger(messenger))
+        ErrorManager::fatal(L"Unknown messenger.", "local_setPlayerMessage", "GameController", __LINE__);
+    RpcSetPlayerMessage::send(this, playerId, messenger, textId, text, static_cast<float>(seconds));
+}
+
+void GameController::local_setPlayerMessage(uint32_t playerId, int32_t messenger, int32_t textId, UString text,
+                                            float seconds) {
+    MyRootObject* root = MyRootObject::find();
+    PlayerInfo* local = root ? root->findLocalPlayerInfo() : nullptr;
+    if (local && local->hostUID == playerId) local_setMessage(messenger, textId, text, seconds);
+}
+
+void GameController::createWingman() { RpcCreateWingman::send(this); }
+void GameController::removeWingman() { RpcRemoveWingman::send(this); }
+
+void GameController::local_createWingman() {
+    if (wingman || !bWingmanAllowed) return;
+    QEL_LOG(L"stand-in: the wingman would join now (no wingman yet)");
+}
+
+void GameController::local_removeWingman() {
+    if (QelBase* w = wingman.get()) w->destroy();
+    wingman.set(nullptr);
+}

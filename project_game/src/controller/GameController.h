@@ -147,6 +147,13 @@ public:
     void sendTravelAngle(float angle, float seconds);
     void attachToFirstLayer(GameObject* object);
     void sendDamageAllEnemies(GameObject* source, int32_t amount, int32_t damageBits, Vector position);
+    void sendPlayerMessage(uint32_t playerId, int32_t messenger, int32_t textId, const UString& text, double seconds);
+    void createWingman();
+    void removeWingman();
+    // True when an enemy may start carrying a key now (the key-chance throttle).
+    bool mayOfferKey() { return rollKeyChance(); }
+    // The HUD's messengers: 1, 2, 3 and 9.
+    static bool isMessenger(int32_t messenger);
 
     // Handlers.
     void local_constructCall() { local_construct(); }
@@ -160,6 +167,9 @@ public:
     void local_setTravelAngle(float angle, float seconds);
     void local_attachToFirstLayer(GameObject* object);
     void local_damageAllEnemies(GameObject* source, int32_t amount, int32_t damageBits, Vector position);
+    void local_setPlayerMessage(uint32_t playerId, int32_t messenger, int32_t textId, UString text, float seconds);
+    void local_createWingman();
+    void local_removeWingman();
 
     ContextBackground* background = nullptr;
     ContextBlender* playfield = nullptr;

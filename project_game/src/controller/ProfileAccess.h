@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "TextUtils.h"
 
@@ -27,6 +28,9 @@ public:
     virtual int32_t getShipColour() const { return shipColour; }
     virtual int32_t getSavedLives() const { return savedLives; }
     virtual void setSavedLives(int32_t lives) { savedLives = lives; }
+    // The weapon power level of the last saved game.
+    virtual int32_t getSavedPowerLevel() const { return savedPowerLevel; }
+    virtual void setSavedPowerLevel(int32_t level) { savedPowerLevel = level; }
     virtual bool getWingmanSetting() const { return bWingman; }
     // The settings the game's tips name: the firing method, the mouse fire button and the primary
     // keys of the actions they name.
@@ -39,6 +43,9 @@ public:
     // The keys this player has collected over all games (the first award counter of the record).
     int32_t getCollectedKeys();
     void addCollectedKey();
+    // One second of play with the weapon type in the wave's usage record of the difficulty: the
+    // type's seconds, the total seconds, the frame rate and the power level are added.
+    virtual void addWeaponSecond(int32_t difficulty, int32_t wave, int32_t weaponType, double fps, int32_t powerLevel);
 
     // A reading packet over the saved game of the kind, or null when there is none.
     virtual SavePacket* loadSavegamePacket(int32_t kind);
@@ -69,8 +76,11 @@ public:
     bool switches[NUMSWITCHES] = {};
     int32_t shipColour = 0;
     int32_t savedLives = 5;
+    int32_t savedPowerLevel = 0;
     bool bWingman = false;
     TipSettings tipSettings;
+    // Seconds per weapon type (and the total) of every wave and difficulty played with this object.
+    std::map<std::pair<int32_t, int32_t>, std::map<int32_t, int32_t>> weaponSeconds;
     std::map<int32_t, std::string> saves;
     bool bTips = true;
     int32_t highScoreRank = -1;
