@@ -34,6 +34,20 @@ int32_t CurrentProfileAccess::getSavedPowerLevel() const { return profile().save
 void CurrentProfileAccess::setSavedPowerLevel(int32_t level) { profile().savedPowerLevel = level; }
 bool CurrentProfileAccess::getWingmanSetting() const { return theApplication->configuration.bAllowWingman != 0; }
 
+ProfileAccess::TipSettings CurrentProfileAccess::getTipSettings() const {
+    const GameConfiguration& c = theApplication->configuration;
+    TipSettings t;
+    t.firingMethod = c.firingMethod;
+    t.mouseFire = c.mouseFire;
+    t.keyLeft = c.keyLeft[0];
+    t.keyRight = c.keyRight[0];
+    t.keyUp = c.keyUp[0];
+    t.keyDown = c.keyDown[0];
+    t.keyFire = c.keyFire[0];
+    t.keyChat = c.keyChat;
+    return t;
+}
+
 SavePacket* CurrentProfileAccess::loadSavegamePacket(int32_t kind) { return profile().loadSavegamePacket(kind); }
 void CurrentProfileAccess::saveSavegame(int32_t kind, SavePacket* packet) { profile().saveSavegame(kind, packet); }
 void CurrentProfileAccess::discardSavegame(int32_t kind) { profile().discardSavegame(kind); }
@@ -43,6 +57,22 @@ bool CurrentProfileAccess::hasSavegame(int32_t kind) const {
     return kind == ProfileData::WAVE ? p.hasWaveSave != 0 : (kind == ProfileData::PLANET ? p.hasPlanetSave != 0 : false);
 }
 
+ProfileData& CurrentProfileAccess::record() { return profile(); }
+
+int32_t CurrentProfileAccess::insertHighScore(const UString& name, int32_t score, int32_t level, int32_t difficulty,
+                                              int32_t seed) {
+    const int32_t rank = theApplication->configuration.insertHighScore(name, score, level, difficulty, true, seed);
+    theApplication->lastHighScoreRank = rank;
+    return rank;
+}
+
+void CurrentProfileAccess::forgetSavegame(int32_t kind) {
+    ProfileData& p = profile();
+    if (kind == ProfileData::WAVE) p.hasWaveSave = 0;
+    if (kind == ProfileData::PLANET) p.hasPlanetSave = 0;
+}
+
+void CurrentProfileAccess::saveUserData() { theApplication->saveUserData(); }
 void CurrentProfileAccess::addWeaponSecond(int32_t difficultyIndex, int32_t wave, int32_t weaponType, double fps,
                                            int32_t powerLevel) {
     // The usage record lies in the wave's statistics record: seconds per type, the total seconds,

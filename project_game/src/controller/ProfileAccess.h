@@ -6,9 +6,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 #include <utility>
 
+#include "TextUtils.h"
+
+class ProfileData;
 class SavePacket;
 
 class ProfileAccess {
@@ -27,6 +32,17 @@ public:
     virtual int32_t getSavedPowerLevel() const { return savedPowerLevel; }
     virtual void setSavedPowerLevel(int32_t level) { savedPowerLevel = level; }
     virtual bool getWingmanSetting() const { return bWingman; }
+    // The settings the game's tips name: the firing method, the mouse fire button and the primary
+    // keys of the actions they name.
+    struct TipSettings {
+        int32_t firingMethod = 0;
+        int32_t mouseFire = 0;
+        int32_t keyLeft = 30, keyRight = 32, keyUp = 17, keyDown = 31, keyFire = 57, keyChat = 20;
+    };
+    virtual TipSettings getTipSettings() const { return tipSettings; }
+    // The keys this player has collected over all games (the first award counter of the record).
+    int32_t getCollectedKeys();
+    void addCollectedKey();
     // One second of play with the weapon type in the wave's usage record of the difficulty: the
     // type's seconds, the total seconds, the frame rate and the power level are added.
     virtual void addWeaponSecond(int32_t difficulty, int32_t wave, int32_t weaponType, double fps, int32_t powerLevel);
@@ -39,6 +55,20 @@ public:
     virtual void discardSavegame(int32_t kind);
     virtual bool hasSavegame(int32_t kind) const { return saves.count(kind) != 0; }
 
+    // What a game credits at its waves' ends and at its end: the profile record itself (career and
+    // per-wave statistics, medal counters, name, id, saved-game flags). This base keeps one in memory.
+    virtual ProfileData& record();
+    // The show-tips option (on unless the player turned it off).
+    virtual bool getTipsSetting() const { return bTips; }
+    // Enters the score into the high-score table; the rank (0 to 9) or -1 when it does not enter.
+    // This base only remembers the entry and returns highScoreRank.
+    virtual int32_t insertHighScore(const UString& name, int32_t score, int32_t level, int32_t difficulty,
+                                    int32_t seed);
+    // The flag of the saved game of the kind is cleared: the game no longer offers it.
+    virtual void forgetSavegame(int32_t kind);
+    // Writes what was credited to the player's file (nothing in this base).
+    virtual void saveUserData() {}
+
     // The profile of the current role; else the application's current profile; else defaults.
     static ProfileAccess* current();
 
@@ -48,7 +78,19 @@ public:
     int32_t savedLives = 5;
     int32_t savedPowerLevel = 0;
     bool bWingman = false;
+    TipSettings tipSettings;
     // Seconds per weapon type (and the total) of every wave and difficulty played with this object.
     std::map<std::pair<int32_t, int32_t>, std::map<int32_t, int32_t>> weaponSeconds;
     std::map<int32_t, std::string> saves;
+    bool bTips = true;
+    int32_t highScoreRank = -1;
+    // The last entry given to insertHighScore (this base).
+    struct HighScoreEntry {
+        UString name;
+        int32_t score = 0, level = 0, difficulty = 0, seed = 0;
+    };
+    std::vector<HighScoreEntry> highScores;
+
+private:
+    std::shared_ptr<ProfileData> memoryRecord;   // made on first use
 };
