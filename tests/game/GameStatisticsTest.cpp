@@ -230,7 +230,7 @@ TEST(GameStatistics, ANetworkGameEndChangesNothingOnTheProfile) {
 
 TEST(GameStatistics, TipsAndSpeechOnlyInSoloGames) {
     ProfileAccess tipsOff;
-    tipsOff.bTips = false;
+    tipsOff.tipSettings.bShowTips = false;
     struct Case {
         int32_t gameType;
         ProfileAccess* profile;

@@ -32,6 +32,25 @@ int32_t CurrentProfileAccess::getSavedLives() const { return profile().savedLive
 void CurrentProfileAccess::setSavedLives(int32_t lives) { profile().savedLives = lives; }
 bool CurrentProfileAccess::getWingmanSetting() const { return theApplication->configuration.bAllowWingman != 0; }
 
+ProfileAccess::TipSettings CurrentProfileAccess::getTipSettings() const {
+    const GameConfiguration& c = theApplication->configuration;
+    TipSettings t;
+    t.bShowTips = c.bTutorial != 0;
+    t.firingMethod = c.firingMethod;
+    t.mouseFire = c.mouseFire;
+    t.keyLeft = c.keyLeft[0];
+    t.keyRight = c.keyRight[0];
+    t.keyUp = c.keyUp[0];
+    t.keyDown = c.keyDown[0];
+    t.keyFire = c.keyFire[0];
+    t.keyChat = c.keyChat;
+    return t;
+}
+
+// The first award counter of a profile counts its keys.
+int32_t CurrentProfileAccess::getCollectedKeys() const { return profile().awards[0].get(); }
+void CurrentProfileAccess::addCollectedKey() { profile().awards[0].set(profile().awards[0].get() + 1); }
+
 SavePacket* CurrentProfileAccess::loadSavegamePacket(int32_t kind) { return profile().loadSavegamePacket(kind); }
 void CurrentProfileAccess::saveSavegame(int32_t kind, SavePacket* packet) { profile().saveSavegame(kind, packet); }
 void CurrentProfileAccess::discardSavegame(int32_t kind) { profile().discardSavegame(kind); }

@@ -580,7 +580,7 @@ void GameController::finalizeGame(bool bVictory) {
     });
 }
 
-bool GameController::areTipsShown() const { return isSoloGame() && ProfileAccess::current()->getTipsSetting(); }
+bool GameController::areTipsShown() const { return isSoloGame() && ProfileAccess::current()->getTipSettings().bShowTips; }
 
 void GameController::showHudMessage(int32_t textId, const UString& text, double seconds) {
     if (areTipsShown()) sendMessage(9, textId, text, seconds);
