@@ -4,6 +4,8 @@
 #include "Enemy.h"
 #include "RoleBlocks.h"
 
+#include <cmath>
+
 #include "CollectibleCoin.h"
 #include "CollectibleFood.h"
 #include "CollectibleGift.h"
@@ -86,6 +88,13 @@ Enemy::~Enemy() {
         n->destroy();
     }
     group.set(nullptr);
+}
+
+Vector Enemy::unitDirection(Vector from, Vector to) {
+    const double dx = static_cast<double>(to.x) - from.x, dy = static_cast<double>(to.y) - from.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (!(length > 0.0) || !std::isfinite(length)) return Vector(0.0f, 0.0f, 0.0f);
+    return Vector(static_cast<float>(dx / length), static_cast<float>(dy / length), 0.0f);
 }
 
 int32_t Enemy::scaleByPlanet(int32_t base, int32_t perPlanet) {
