@@ -41,7 +41,8 @@ TEST(Collectible, CoinKindsGiveTheirPointsAndScaleOnEveryPeer) {
     };
     const Case cases[] = {{0, 100, 0.6f}, {1, 1000, 0.8f}, {2, 10000, 1.0f}};
     for (const Case& c : cases) {
-        GameHarness game(1);
+        ProfileAccess profile;   // saves stay in this test
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
         CollectibleCoin* coin = dropCoin(game, c.kind, Vector(0, 200, 0));
         for (NetRole* peer : {static_cast<NetRole*>(game.server()), static_cast<NetRole*>(game.client())}) {
             CollectibleCoin* copy = twin<CollectibleCoin>(peer, coin);
@@ -56,7 +57,8 @@ TEST(Collectible, CoinKindsGiveTheirPointsAndScaleOnEveryPeer) {
 }
 
 TEST(Collectible, FirstCollectorInRegistryOrderTakesTheItemAndScoresOnBothPeers) {
-    GameHarness game(2);
+    ProfileAccess profile;   // saves stay in this test
+    GameHarness game(2, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
     ASSERT_TRUE(game.everyoneIn());
     giveCollector(game, 0);
     giveCollector(game, 1);
@@ -96,7 +98,8 @@ TEST(Collectible, ShipsThatMayNotCollectLetTheItemPass) {
                           {ASSIGNED_TO_OTHER, false, "item for the other player"},
                           {ASSIGNED_TO_SELF, true, "item for this player"}};
     for (const Case& c : cases) {
-        GameHarness game(2);
+        ProfileAccess profile;   // saves stay in this test
+        GameHarness game(2, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
         CollisionCircle* circle = giveCollector(game, 0);
         const float x = c.block == OFFSCREEN ? 5000.0f : 0.0f;
         placeShip(game, 0, Vector(x, 0, 0));
@@ -138,7 +141,8 @@ TEST(Collectible, BouncingDropBouncesOrEndsAtTheFloorAndReflectsOnlyOutwardSpeed
         {{-1, 100, 0}, {40, 0, 0}, true, true, {40, -4, 0}, "past the wall moving back in: kept"},
     };
     for (const Case& c : cases) {
-        GameHarness game(1);
+        ProfileAccess profile;   // saves stay in this test
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
         CollectibleCoin* coin = dropCoin(game, 0, Vector(0, 100, 0));
         GameController* gc = game.controller(game.server());
         as(game.server(), [&] {
@@ -160,7 +164,8 @@ TEST(Collectible, BouncingDropBouncesOrEndsAtTheFloorAndReflectsOnlyOutwardSpeed
 }
 
 TEST(Collectible, ClientTakesTheServersPathAtEveryBounce) {
-    GameHarness game(1);
+    ProfileAccess profile;   // saves stay in this test
+    GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
     CollectibleCoin* coin = dropCoin(game, 2, Vector(0, 0, 0));
     CollectibleCoin* copy = twin<CollectibleCoin>(game.client(), coin);
     ASSERT_NE(copy, nullptr);
@@ -186,7 +191,8 @@ TEST(Collectible, KindsFromAPeerOutsideTheTableAreSkippedAndLogged) {
     };
     const Case cases[] = {{"coin kind 3", 3}, {"coin kind -1", -1}, {"coin kind 1000", 1000}};
     for (const Case& c : cases) {
-        GameHarness game(1);
+        ProfileAccess profile;   // saves stay in this test
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
         CollectibleCoin* coin = dropCoin(game, 1, Vector(0, 100, 0));
         CollectibleCoin* copy = twin<CollectibleCoin>(game.client(), coin);
         ASSERT_NE(copy, nullptr);
@@ -218,7 +224,8 @@ TEST(Collectible, FloatingCoinEndsAfterItsLifeOrWhenLeavingOutwards) {
         {{3000, 0, 0}, {-100, 0, 0}, 0.5, true, "outside and moving back in"},
     };
     for (const Case& c : cases) {
-        GameHarness game(1);
+        ProfileAccess profile;   // saves stay in this test
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
         // What the server's camera sees decides visibility.
         theEngine->currentContext = game.controller(game.server())->playfield;
         CollectibleFloatingCoin* coin = new CollectibleFloatingCoin();

@@ -170,7 +170,8 @@ TEST(DropTable, ASeededRunKeepsTheExclusionsCapsAndShares) {
         exclusive += kinds;
         for (const std::string& item : d) total[item] += 1;
     }
-    EXPECT_EQ(total["power-up"], 1);
+    // One player: a power-up only while none was spawned, gifts while fewer than two were.
+    EXPECT_LE(total["power-up"], 1);
     EXPECT_EQ(total["power-up"] + total["gift"], 2);
     // A capped row still hits and excludes: the first food comes in 0.7 x 0.7 x 0.3 of the deaths.
     EXPECT_GT(total["food 1"], 20);

@@ -232,7 +232,7 @@ TEST(GameStatistics, ANetworkGameEndChangesNothingOnTheProfile) {
 
 TEST(GameStatistics, TipsAndSpeechOnlyInSoloGames) {
     ProfileAccess tipsOff;
-    tipsOff.tipSettings.bShowTips = false;
+    tipsOff.bTips = false;
     struct Case {
         int32_t gameType;
         ProfileAccess* profile;

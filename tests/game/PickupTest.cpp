@@ -11,6 +11,7 @@
 #include "GameHarness.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
+#include "ProfileData.h"
 #include "TestSupport.h"
 
 using namespace gametest;
@@ -57,7 +58,8 @@ TEST(Pickup, GiftSwitchesTheWeaponOrRaisesItsLevel) {
         {2, 19, 9, 9, 19, 10000},
     };
     for (const Case& c : cases) {
-        GameHarness game(1);
+        ProfileAccess profile;   // saves stay in this test
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
         giveCollector(game, 0);
         placeShip(game, 0, Vector());
         setWeapon(game, c.type, c.level);
@@ -89,7 +91,8 @@ TEST(Pickup, PowerUpRaisesTheLevelAndOnlyFreeOnesCount) {
         {20, true, 3100, 0},             // assigned: left out of the statistics
     };
     for (const Case& c : cases) {
-        GameHarness game(1);
+        ProfileAccess profile;   // saves stay in this test
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
         giveCollector(game, 0);
         placeShip(game, 0, Vector());
         setWeapon(game, 4, c.level);
@@ -124,7 +127,8 @@ TEST(Pickup, FoodFillsTheMissileProgress) {
         {6, 48, 0, 1, 1600},
     };
     for (const Case& c : cases) {
-        GameHarness game(1);
+        ProfileAccess profile;   // saves stay in this test
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
         giveCollector(game, 0);
         placeShip(game, 0, Vector());
         as(game.server(), [&] { game.playerOf(0, game.server())->setMissileProgress(c.progressBefore); });
@@ -147,10 +151,10 @@ TEST(Pickup, FoodFillsTheMissileProgress) {
 }
 
 TEST(Pickup, KeyCountsOnlyOnTheCollectingPlayersOwnProfile) {
-    GameHarness game(2);
+    ProfileAccess profile, mine, theirs;
+    GameHarness game(2, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
     ASSERT_TRUE(game.everyoneIn());
-    ProfileAccess mine, theirs;
-    mine.collectedKeys = 4;
+    mine.record().awards[0].set(4);
     game.client(0)->profile = &mine;
     game.client(1)->profile = &theirs;
     giveCollector(game, 0);
@@ -159,8 +163,8 @@ TEST(Pickup, KeyCountsOnlyOnTheCollectingPlayersOwnProfile) {
     CollectibleKey* key = new CollectibleKey();
     dropOnShip(game, key, [&] { key->spawnAt(Vector(), 0.0f); });
     game.run(2);
-    EXPECT_EQ(mine.collectedKeys, 5);
-    EXPECT_EQ(theirs.collectedKeys, 0);
+    EXPECT_EQ(mine.getCollectedKeys(), 5);
+    EXPECT_EQ(theirs.getCollectedKeys(), 0);
     for (NetRole* peer : peersOf(game)) {
         EXPECT_EQ(game.playerOf(0, peer)->score - before, CollectibleKey::kPoints);
         EXPECT_EQ(game.controller(peer)->waveStats.keysSpawned, 1);
@@ -199,7 +203,8 @@ TEST(Pickup, TypesFromAPeerOutsideTheTablesAreSkippedAndLogged) {
          "food type 10"},
     };
     for (const Case& c : cases) {
-        GameHarness game(1);
+        ProfileAccess profile;   // saves stay in this test
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
         Collectible* item = c.make();
         as(game.server(), [&] {
             launch(item, [&] {
@@ -223,7 +228,8 @@ TEST(Pickup, TypesFromAPeerOutsideTheTablesAreSkippedAndLogged) {
 }
 
 TEST(Pickup, AnUnknownTypeMadeOnTheServerIsFatal) {
-    GameHarness game(1);
+    ProfileAccess profile;   // saves stay in this test
+    GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
     CollectibleFood* food = new CollectibleFood();
     EXPECT_QEL_FATAL(as(game.server(), [&] { launch(food, [&] { food->spawnAt(11, Vector(), 0.0f); }); }),
                      "Unknown type.");

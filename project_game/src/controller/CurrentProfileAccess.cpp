@@ -35,7 +35,6 @@ bool CurrentProfileAccess::getWingmanSetting() const { return theApplication->co
 ProfileAccess::TipSettings CurrentProfileAccess::getTipSettings() const {
     const GameConfiguration& c = theApplication->configuration;
     TipSettings t;
-    t.bShowTips = c.bTutorial != 0;
     t.firingMethod = c.firingMethod;
     t.mouseFire = c.mouseFire;
     t.keyLeft = c.keyLeft[0];
@@ -46,10 +45,6 @@ ProfileAccess::TipSettings CurrentProfileAccess::getTipSettings() const {
     t.keyChat = c.keyChat;
     return t;
 }
-
-// The first award counter of a profile counts its keys.
-int32_t CurrentProfileAccess::getCollectedKeys() const { return profile().awards[0].get(); }
-void CurrentProfileAccess::addCollectedKey() { profile().awards[0].set(profile().awards[0].get() + 1); }
 
 SavePacket* CurrentProfileAccess::loadSavegamePacket(int32_t kind) { return profile().loadSavegamePacket(kind); }
 void CurrentProfileAccess::saveSavegame(int32_t kind, SavePacket* packet) { profile().saveSavegame(kind, packet); }

@@ -17,8 +17,6 @@ public:
     void setSavedLives(int32_t lives) override;
     bool getWingmanSetting() const override;
     TipSettings getTipSettings() const override;
-    int32_t getCollectedKeys() const override;
-    void addCollectedKey() override;
     SavePacket* loadSavegamePacket(int32_t kind) override;
     void saveSavegame(int32_t kind, SavePacket* packet) override;
     void discardSavegame(int32_t kind) override;

@@ -202,7 +202,6 @@ public:
     bool bZoomKeyWasDown = false;
 
     // The game's flow.
-    void finalizeGame(int32_t won);
     // The power level the catch-up power-ups top every weapon up to before a wave.
     static int32_t catchUpTarget(int32_t planetIndex, bool bBossWave);
     static int32_t currentPowerLevel(PlayerInfo* player);
@@ -213,8 +212,6 @@ private:
     void openCutscene(int32_t type);
     void setHyperspaceRingTarget();
     void spawnCatchUpPowerUps();
-    // Adds the wave's counters into the planet's and the game's and starts the wave's afresh.
-    void accumulateWaveStats(bool bPlanetDone);
     int32_t screenWidth() const;
     int32_t screenHeight() const;
     void updateGeometry();

@@ -28,18 +28,17 @@ public:
     virtual int32_t getSavedLives() const { return savedLives; }
     virtual void setSavedLives(int32_t lives) { savedLives = lives; }
     virtual bool getWingmanSetting() const { return bWingman; }
-    // The settings the game's tips read: whether tips show, the firing method, the mouse fire
-    // button and the primary keys of the actions they name.
+    // The settings the game's tips name: the firing method, the mouse fire button and the primary
+    // keys of the actions they name.
     struct TipSettings {
-        bool bShowTips = true;
         int32_t firingMethod = 0;
         int32_t mouseFire = 0;
         int32_t keyLeft = 30, keyRight = 32, keyUp = 17, keyDown = 31, keyFire = 57, keyChat = 20;
     };
     virtual TipSettings getTipSettings() const { return tipSettings; }
-    // The keys this player has collected over all games.
-    virtual int32_t getCollectedKeys() const { return collectedKeys; }
-    virtual void addCollectedKey() { ++collectedKeys; }
+    // The keys this player has collected over all games (the first award counter of the record).
+    int32_t getCollectedKeys();
+    void addCollectedKey();
 
     // A reading packet over the saved game of the kind, or null when there is none.
     virtual SavePacket* loadSavegamePacket(int32_t kind);
@@ -52,6 +51,8 @@ public:
     // What a game credits at its waves' ends and at its end: the profile record itself (career and
     // per-wave statistics, medal counters, name, id, saved-game flags). This base keeps one in memory.
     virtual ProfileData& record();
+    // The show-tips option (on unless the player turned it off).
+    virtual bool getTipsSetting() const { return bTips; }
     // Enters the score into the high-score table; the rank (0 to 9) or -1 when it does not enter.
     // This base only remembers the entry and returns highScoreRank.
     virtual int32_t insertHighScore(const UString& name, int32_t score, int32_t level, int32_t difficulty,
@@ -70,8 +71,8 @@ public:
     int32_t savedLives = 5;
     bool bWingman = false;
     TipSettings tipSettings;
-    int32_t collectedKeys = 0;
     std::map<int32_t, std::string> saves;
+    bool bTips = true;
     int32_t highScoreRank = -1;
     // The last entry given to insertHighScore (this base).
     struct HighScoreEntry {
