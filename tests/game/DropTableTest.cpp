@@ -261,3 +261,47 @@ TEST(DropTable, RandomSatelliteTypesDrawOnlyFromPlanetTwo) {
         EXPECT_EQ(*seen.rbegin(), c.maxType) << c.wave;
     }
 }
+
+TEST(DropTable, AGlowingKeyCarrierAlwaysDropsOneKey) {
+    struct Case {
+        const char* what;
+        bool bGlow;
+        std::vector<std::tuple<int32_t, int32_t, float>> table;
+        Drops drops;
+    };
+    const Case cases[] = {
+        {"glowing, empty table", true, {}, {"key"}},
+        {"glowing, table with a coin and two keys", true, {{4, 2, 1.0f}, {6, 1, 1.0f}}, {"key", "coin 2"}},
+        {"glowing, power-up row still rolls", true, {{0, 1, 1.0f}}, {"power-up", "key"}},
+        {"no glow yet", false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        GameHarness game(1);
+        game.run(2);
+        RecordingEnemy* e = spawnEnemy(game, Vector(30, 20, 0), 1);
+        e->bCarriesKey = true;
+        e->keyGlowSize = 40.0f;
+        for (auto [type, count, chance] : c.table) e->setCarried(type, count, chance);
+        if (c.bGlow) {
+            THEROLE = game.server();
+            e->sendCreateKeyGlow();
+            THEROLE = nullptr;
+        }
+        game.run(3);
+        // The glow sits on the enemy on both peers.
+        for (RecordingEnemy* peer : {e, clientCopy(game, e)}) {
+            ASSERT_EQ(peer->keyGlow.get() != nullptr, c.bGlow) << c.what;
+            if (c.bGlow) {
+                EXPECT_FLOAT_EQ(peer->keyGlow->position.x, 30.0f) << c.what;
+            }
+        }
+        // Killed: the carried table plus the forced key (once, whatever the table says of keys).
+        std::multiset<std::string> made;
+        hit(game, e, game.playerOf(0, game.server())->ship.get(), 10);
+        game.run(2);
+        QelBase* layer = game.controller(game.server())->layer(GameController::LAYER_DEBRIS);
+        for (BasicLink* link = layer->firstChild; link; link = link->next) made.insert(itemName(static_cast<QelBase*>(link)));
+        EXPECT_EQ(made, c.drops) << c.what;
+        EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "") << c.what;
+    }
+}

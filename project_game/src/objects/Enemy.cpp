@@ -18,6 +18,7 @@
 #include "GameCall.h"
 #include "GameController.h"
 #include "Global.h"
+#include "KeyGlow.h"
 #include "Logger.h"
 #include "MyRootObject.h"
 #include "PlayerInfo.h"
@@ -397,7 +398,14 @@ int32_t Enemy::pickRandomSatelliteType(bool bSynced) {
 
 void Enemy::local_createKeyGlow() {
     requireRegistrations("local_createKeyGlow");
-    QEL_LOG(L"stand-in: key glow of size %.1f (no key glow yet)", keyGlowSize * scale.x);
+    KeyGlow* glow = new KeyGlow();
+    THEROLE->registerObject(glow);
+    glow->setSize(keyGlowSize * scale.x);
+    QelBase::rpcNetConstruct(glow);
+    QelBase::rpcNetPostConstruct(glow);
+    GameController* gc = GameController::find();
+    if (gc && gc->layer(GameController::LAYER_ENEMIESB)) QelBase::rpcAddChild(gc->layer(GameController::LAYER_ENEMIESB), glow);
+    keyGlow.set(glow);
 }
 
 // ---- The navigator
