@@ -105,3 +105,34 @@ TEST(EnemyGroup, CountsInNoStatisticAndHoldsNoWaveOpen) {
     EXPECT_EQ(gc->essentialCount, 1);
     EXPECT_EQ(gc->optionalCount, 0);
 }
+
+TEST(EnemyGroup, FollowsItsNavigatorAndTurnsWithItUnlessItsModeSaysNo) {
+    struct Case {
+        int32_t orientationMode;
+        float angleOffset;
+        float rotation;
+    };
+    const Case cases[] = {{5, 0.0f, 0.5f}, {5, 0.25f, 0.75f}, {6, 0.25f, 0.0f}};
+    for (const Case& c : cases) {
+        GameHarness game(1);
+        game.run(2);
+        EnemyGroup* group = spawnGroup(game);
+        group->bRemoveWhenEmpty = false;   // no members needed here
+        game.run(2);
+        for (EnemyGroup* g : {group, clientCopy(game, group)}) {
+            ASSERT_NE(g, nullptr);
+            ASSERT_NE(g->navigator.get(), nullptr) << (g == group ? "server" : "client");
+            g->angleOffset = c.angleOffset;   // a kind's tuning, the same on every peer
+        }
+        THEROLE = game.server();
+        group->navigator->setOrientationMode(c.orientationMode);
+        group->navigator->jumpTo(nullptr, Vector(120, -40, 0), 0.0f, 0.5f);
+        THEROLE = nullptr;
+        game.run(3);
+        for (EnemyGroup* g : {group, clientCopy(game, group)}) {
+            EXPECT_FLOAT_EQ(g->position.x, 120.0f) << c.orientationMode;
+            EXPECT_FLOAT_EQ(g->position.y, -40.0f) << c.orientationMode;
+            EXPECT_NEAR(g->rotation.z, c.rotation, 1e-5) << c.orientationMode << " offset " << c.angleOffset;
+        }
+    }
+}

@@ -1,6 +1,8 @@
 // Enemies on both peers: the damage arithmetic (masks, circle factor, difficulty, players, cap),
 // death with its credit to the killer's player, the statistics enemies feed, dismissal of
 // optional enemies once no required one is left, and the attack schedule.
+#include <cmath>
+
 #include "EnemySupport.h"
 #include "CollisionCircle.h"
 #include "GameController.h"
@@ -255,5 +257,26 @@ TEST(Enemy, AttacksComeInBurstsOnTheServersSchedule) {
         EXPECT_EQ(e->events, expected) << c.what;
         game.run(3);
         EXPECT_EQ(RecordingEnemy::journalOf(e->objectUID, false), expected) << c.what << " (client)";
+    }
+}
+
+TEST(Enemy, DirectionTowardsAShipIsAUnitVectorOrZero) {
+    struct Case {
+        Vector from, to, direction;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {3, 4, 0}, {0.6f, 0.8f, 0}},
+        {{10, 10, 5}, {10, 0, -7}, {0, -1, 0}},       // depth plays no part
+        {{5, 5, 0}, {5, 5, 0}, {0, 0, 0}},            // a ship exactly on the enemy
+        {{5, 5, 0}, {5, 5, 100}, {0, 0, 0}},          // on it, at another depth
+        {{0, 0, 0}, {1e-30f, 0, 0}, {1, 0, 0}},       // tiny but not zero
+        {{-3e38f, 0, 0}, {3e38f, 0, 0}, {1, 0, 0}},   // the difference overflows single precision
+    };
+    for (const Case& c : cases) {
+        const Vector d = Enemy::unitDirection(c.from, c.to);
+        EXPECT_FALSE(std::isnan(d.x) || std::isnan(d.y) || std::isnan(d.z)) << c.to.x << ", " << c.to.y;
+        EXPECT_NEAR(d.x, c.direction.x, 1e-6) << c.to.x << ", " << c.to.y;
+        EXPECT_NEAR(d.y, c.direction.y, 1e-6) << c.to.x << ", " << c.to.y;
+        EXPECT_EQ(d.z, 0.0f);
     }
 }

@@ -11,6 +11,8 @@
 #include "SavePacket.h"
 #include "TestSupport.h"
 
+#include <cmath>
+
 using namespace gametest;
 
 namespace {
@@ -254,4 +256,101 @@ TEST(GameStatistics, CStringToWide) {
     EXPECT_EQ(GameController::cstringToWide("\xc3\xa9t\xc3\xa9\0tail"), L"\u00e9t\u00e9");
     EXPECT_EQ(GameController::cstringToWide(""), L"");
     EXPECT_EQ(GameController::cstringToWide(nullptr), L"");
+}
+
+namespace {
+// The bytes the controller writes as its part of a saved game of the kind.
+std::string saveBytes(GameController* gc, int32_t kind) {
+    SavePacket out(0, -1);
+    gc->saveRestore(kind, &out);
+    return std::string(reinterpret_cast<const char*>(out.data()), static_cast<size_t>(out.getLength()));
+}
+// Reads the bytes back into the controller; false when the packet broke.
+bool restoreBytes(GameController* gc, int32_t kind, const std::string& bytes) {
+    const int32_t n = static_cast<int32_t>(bytes.size());
+    SavePacket in(0, n > 0 ? n : 1);
+    if (n > 0) in.doBytes(const_cast<char*>(bytes.data()), n);
+    in.setReadSize(n);
+    gc->saveRestore(kind, &in);
+    return !in.isBroken();
+}
+}  // namespace
+
+TEST(GameStatistics, TheProgressRecordCarriesThePlanetAndGameRecordsAfterAWave) {
+    GameHarness game(1);
+    game.run(2);
+    GameController* gc = game.controller(game.server());
+    THEROLE = game.server();
+    gc->local_setWave(37);
+    gc->difficulty = 1;
+    gc->waveProgress = 0.25f;
+    gc->planetProgress = 0.5f;
+    gc->bUncredited = 1;
+    gc->planetStats.coinsCollected = 17;
+    gc->planetStats.time = 12.5;
+    gc->gameStats.score = 4242;
+    gc->gameStats.livesLost = 3;
+    const std::string afterWave = saveBytes(gc, 0), atPlanetEnd = saveBytes(gc, 1);
+    EXPECT_EQ(afterWave.size(), atPlanetEnd.size() + 2 * Stats::kSize);
+    struct Case {
+        int32_t kind;
+        const std::string* bytes;
+        int32_t wave;
+        int32_t coins, score;
+    };
+    const Case cases[] = {{0, &afterWave, 37, 17, 4242}, {1, &atPlanetEnd, 30, 0, 0}};
+    for (const Case& c : cases) {
+        gc->local_setWave(0);
+        gc->difficulty = 0;
+        gc->waveProgress = gc->planetProgress = 0.0f;
+        gc->bUncredited = 0;
+        gc->planetStats = gc->gameStats = PlayStats();
+        gc->planetStats.coinsCollected = 99;
+        ASSERT_TRUE(restoreBytes(gc, c.kind, *c.bytes)) << c.kind;
+        EXPECT_EQ(gc->wave, c.wave) << c.kind;
+        EXPECT_EQ(gc->difficulty, 1);
+        EXPECT_EQ(gc->waveProgress, 0.25f);
+        EXPECT_EQ(gc->planetProgress, 0.5f);
+        EXPECT_EQ(gc->bUncredited, 1);
+        EXPECT_EQ(gc->planetStats.coinsCollected, c.coins) << c.kind;
+        EXPECT_EQ(gc->gameStats.score, c.score) << c.kind;
+        EXPECT_EQ(gc->gameStats.livesLost, c.kind == 0 ? 3 : 0) << c.kind;
+        EXPECT_DOUBLE_EQ(gc->planetStats.time, c.kind == 0 ? 12.5 : 0.0) << c.kind;
+    }
+    THEROLE = nullptr;
+}
+
+TEST(GameStatistics, AProgressRecordThatDoesNotHoldChangesNothing) {
+    struct Case {
+        const char* what;
+        void (*spoil)(GameController*);
+    };
+    const Case cases[] = {
+        {"planet not the wave's", [](GameController* gc) { gc->planet = 5; }},
+        {"wave in planet not the wave's", [](GameController* gc) { gc->waveInPlanet = 0; }},
+        {"progress above one", [](GameController* gc) { gc->waveProgress = 1.5f; }},
+        {"progress not a number", [](GameController* gc) { gc->planetProgress = std::nanf(""); }},
+        {"uncredited neither 0 nor 1", [](GameController* gc) { gc->bUncredited = 7; }},
+        {"play time not a number", [](GameController* gc) { gc->gameStats.time = std::nan(""); }},
+    };
+    for (const Case& c : cases) {
+        GameHarness game(1);
+        game.run(2);
+        GameController* gc = game.controller(game.server());
+        THEROLE = game.server();
+        gc->local_setWave(23);
+        c.spoil(gc);
+        const std::string bytes = saveBytes(gc, 0);
+        gc->local_setWave(4);
+        gc->waveProgress = gc->planetProgress = 0.0f;
+        gc->bUncredited = 0;
+        gc->gameStats = PlayStats();
+        gc->gameStats.score = 5;
+        EXPECT_FALSE(restoreBytes(gc, 0, bytes)) << c.what;
+        EXPECT_EQ(gc->wave, 4) << c.what;
+        EXPECT_EQ(gc->waveProgress, 0.0f) << c.what;
+        EXPECT_EQ(gc->bUncredited, 0) << c.what;
+        EXPECT_EQ(gc->gameStats.score, 5) << c.what;
+        THEROLE = nullptr;
+    }
 }

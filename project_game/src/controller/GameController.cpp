@@ -341,21 +341,45 @@ void GameController::saveProgress(int32_t kind) {
 
 void GameController::saveRestore(int32_t kind, SavePacket* packet) {
     packet->doObjectIndex(this);
-    int32_t savedWave = wave;
-    int32_t savedDifficulty = difficulty;
+    int32_t savedWave = wave, savedPlanet = planet, savedWaveInPlanet = waveInPlanet, savedDifficulty = difficulty;
+    float savedWaveProgress = waveProgress, savedPlanetProgress = planetProgress;
+    int32_t savedUncredited = bUncredited;
     packet->doInt(&savedWave);
+    packet->doInt(&savedPlanet);
+    packet->doInt(&savedWaveInPlanet);
     packet->doInt(&savedDifficulty);
+    packet->doBytes(&savedWaveProgress, 4);
+    packet->doBytes(&savedPlanetProgress, 4);
+    packet->doInt(&savedUncredited);
+    // The planet's and the game's records travel only with the save after a wave.
+    Stats savedPlanetStats = GameStatistics::toStats(planetStats), savedGameStats = GameStatistics::toStats(gameStats);
+    if (kind == 0) {
+        packet->doBytes(&savedPlanetStats, static_cast<int32_t>(Stats::kSize));
+        packet->doBytes(&savedGameStats, static_cast<int32_t>(Stats::kSize));
+    }
     if (packet->isReading()) {
+        const int32_t perPlanet = planetData.getWavesPerPlanet();
         // Nothing of a saved game that does not hold reaches the controller.
-        if (packet->isBroken() || savedWave < 0 || savedWave >= WaveTable::NUMWAVES || savedDifficulty < 0 ||
-            savedDifficulty > 2) {
+        const bool bHolds = !packet->isBroken() && savedWave >= 0 && savedWave < WaveTable::NUMWAVES &&
+                            savedPlanet == savedWave / perPlanet && savedWaveInPlanet == savedWave % perPlanet &&
+                            savedDifficulty >= 0 && savedDifficulty <= 2 && savedWaveProgress >= 0.0f &&
+                            savedWaveProgress <= 1.0f && savedPlanetProgress >= 0.0f && savedPlanetProgress <= 1.0f &&
+                            (savedUncredited == 0 || savedUncredited == 1) &&
+                            (kind != 0 || (std::isfinite(savedPlanetStats.playTime) &&
+                                           std::isfinite(savedGameStats.playTime)));
+        if (!bHolds) {
             packet->markBroken();
             return;
         }
         // A planet save starts its planet again.
-        if (kind == 1) savedWave -= savedWave % planetData.getWavesPerPlanet();
+        if (kind == 1) savedWave -= savedWave % perPlanet;
         difficulty = savedDifficulty;
         local_setWave(savedWave);
+        waveProgress = savedWaveProgress;
+        planetProgress = savedPlanetProgress;
+        bUncredited = savedUncredited;
+        planetStats = kind == 0 ? GameStatistics::fromStats(savedPlanetStats) : PlayStats();
+        gameStats = kind == 0 ? GameStatistics::fromStats(savedGameStats) : PlayStats();
     }
 }
 

@@ -4,6 +4,13 @@
 #include "Enemy.h"
 #include "RoleBlocks.h"
 
+#include <cmath>
+
+#include "CollectibleCoin.h"
+#include "CollectibleFood.h"
+#include "CollectibleGift.h"
+#include "CollectibleKey.h"
+#include "CollectiblePowerUp.h"
 #include "CollisionCircle.h"
 #include "EnemyGroup.h"
 #include "ErrorManager.h"
@@ -11,6 +18,7 @@
 #include "GameCall.h"
 #include "GameController.h"
 #include "Global.h"
+#include "KeyGlow.h"
 #include "Logger.h"
 #include "MyRootObject.h"
 #include "PlayerInfo.h"
@@ -81,6 +89,13 @@ Enemy::~Enemy() {
         n->destroy();
     }
     group.set(nullptr);
+}
+
+Vector Enemy::unitDirection(Vector from, Vector to) {
+    const double dx = static_cast<double>(to.x) - from.x, dy = static_cast<double>(to.y) - from.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (!(length > 0.0) || !std::isfinite(length)) return Vector(0.0f, 0.0f, 0.0f);
+    return Vector(static_cast<float>(dx / length), static_cast<float>(dy / length), 0.0f);
 }
 
 int32_t Enemy::scaleByPlanet(int32_t base, int32_t perPlanet) {
@@ -291,19 +306,41 @@ void Enemy::makeCarriedItem(int32_t type) {
     }
     if (type == CARRY_NOTHING) return;
     requireRegistrations("server_calcCarried");
-    const Vector where(position.x, position.y, position.z);
+    const Vector where(position.x, position.y, 0.0f);
+    const float depth = position.z;
+    Collectible* item = nullptr;
     if (type == CARRY_POWERUP) {
-        QEL_LOG(L"stand-in: drop power-up at %.1f, %.1f (no collectibles yet)", where.x, where.y);
+        CollectiblePowerUp* p = new CollectiblePowerUp();
+        THEROLE->registerObject(p);
+        p->spawnAt(nullptr, where, depth);
+        item = p;
     } else if (type == CARRY_GIFT) {
-        QEL_LOG(L"stand-in: drop gift of weapon %d at %.1f, %.1f (no collectibles yet)", pickRandomWeaponType(false),
-                where.x, where.y);
+        CollectibleGift* g = new CollectibleGift();
+        THEROLE->registerObject(g);
+        g->spawnAt(pickRandomWeaponType(false), where, depth);
+        item = g;
     } else if (type == CARRY_KEY) {
-        QEL_LOG(L"stand-in: drop key at %.1f, %.1f (no collectibles yet)", where.x, where.y);
+        CollectibleKey* k = new CollectibleKey();
+        THEROLE->registerObject(k);
+        k->spawnAt(where, depth);
+        item = k;
     } else if (coin >= 0) {
-        QEL_LOG(L"stand-in: drop coin of kind %d at %.1f, %.1f (no collectibles yet)", coin, where.x, where.y);
+        CollectibleCoin* c = new CollectibleCoin();
+        THEROLE->registerObject(c);
+        c->spawnAt(coin, where, depth);
+        item = c;
     } else if (food >= 0) {
-        QEL_LOG(L"stand-in: drop food of kind %d at %.1f, %.1f (no collectibles yet)", food, where.x, where.y);
+        CollectibleFood* f = new CollectibleFood();
+        THEROLE->registerObject(f);
+        f->spawnAt(food, where, depth);
+        item = f;
     }
+    if (!item) return;
+    QelBase::rpcNetConstruct(item);
+    QelBase::rpcNetPostConstruct(item);
+    // Power-ups and gifts go in directly; the others through the enemy's own call.
+    if (type == CARRY_POWERUP || type == CARRY_GIFT) QelBase::rpcAddChild(carriedItems.get(), item);
+    else addCarried(item);
 }
 
 void Enemy::local_addCarried(GameObject* item) {
@@ -361,7 +398,14 @@ int32_t Enemy::pickRandomSatelliteType(bool bSynced) {
 
 void Enemy::local_createKeyGlow() {
     requireRegistrations("local_createKeyGlow");
-    QEL_LOG(L"stand-in: key glow of size %.1f (no key glow yet)", keyGlowSize * scale.x);
+    KeyGlow* glow = new KeyGlow();
+    THEROLE->registerObject(glow);
+    glow->setSize(keyGlowSize * scale.x);
+    QelBase::rpcNetConstruct(glow);
+    QelBase::rpcNetPostConstruct(glow);
+    GameController* gc = GameController::find();
+    if (gc && gc->layer(GameController::LAYER_ENEMIESB)) QelBase::rpcAddChild(gc->layer(GameController::LAYER_ENEMIESB), glow);
+    keyGlow.set(glow);
 }
 
 // ---- The navigator

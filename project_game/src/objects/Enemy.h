@@ -89,6 +89,9 @@ public:
     void local_attackCall(Vector position, int32_t kind) { local_attack(kind, position, position.z); }
 
     bool isDead() const { return hitPoints <= 0; }
+    // The unit vector in the plane from one point towards another (aiming at a ship); the zero
+    // vector when the two coincide (a ship exactly on the enemy), never NaN.
+    static Vector unitDirection(Vector from, Vector to);
 
     // Made by local_construct on every peer; a link, so that a role's teardown that deletes the
     // navigator first leaves no dangling pointer.
