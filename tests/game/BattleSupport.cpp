@@ -17,6 +17,7 @@
 #include "GameController.h"
 #include "PlayerInfo.h"
 #include "Qel.h"
+#include "PlayerObject.h"
 #include "QelNetwork.h"
 #include "ResourceManager.h"
 #include "ResourceManifest.h"
@@ -123,15 +124,11 @@ void TestRig::installWeapon(PlayerInfo* owner, int32_t type, int32_t level) {
 }
 
 void TestRig::local_installWeapon(PlayerInfo* owner, int32_t type, int32_t level) {
-    if (Weapon* old = find<Weapon>(THEROLE, weaponId)) old->destroy();
-    Weapon* w = Weapon::createByType(type);
-    THEROLE->registerObject(w);
-    w->sendAttach(owner);
-    QelBase::rpcNetConstruct(w);
-    QelBase::rpcNetPostConstruct(w);
-    w->setPowerLevel(level);
-    addTail(w);
-    weaponId = w->objectUID;
+    // The ship installs it (the ship owns and ticks its one weapon).
+    PlayerObject* ship = owner ? owner->ship.get() : nullptr;
+    if (!ship) return;
+    ship->installWeapon(type, level);
+    weaponId = ship->weapon ? ship->weapon->objectUID : 0;
 }
 
 void TestRig::local_makeTarget(Vector where, float radius) {

@@ -114,6 +114,7 @@ protected:
     struct Burst {
         std::vector<int32_t> ticks;
         std::vector<float> energySteps;
+        std::vector<float> energyBefore;   // the meter before each shot's frame
     };
     Burst hold(double seconds) {
         Burst b;
@@ -132,6 +133,7 @@ protected:
                 if (first < 0) first = i;
                 b.ticks.push_back(i - first);
                 b.energySteps.push_back(ship->getWeaponEnergy() - energy);
+                b.energyBefore.push_back(energy);
             }
         }
         game.holdInput(0, HeldInput());
@@ -168,9 +170,11 @@ TEST_F(BattleGuns, HeldFireShootsAtTheLevelsIntervalAndCost) {
         ASSERT_GE(b.ticks.size(), 3u) << "type " << c.type << " level " << c.level;
         for (size_t i = 1; i < b.ticks.size(); ++i)
             EXPECT_EQ(b.ticks[i] - b.ticks[i - 1], c.period) << "type " << c.type << " level " << c.level << " shot " << i;
-        // The first shot of a press costs half.
-        EXPECT_NEAR(b.energySteps[0], -c.cost / 2 + refill, 2e-3f) << "type " << c.type << " level " << c.level;
-        EXPECT_NEAR(b.energySteps[1], -c.cost + refill, 2e-3f) << "type " << c.type << " level " << c.level;
+        // The first shot of a press costs half. The ship refills its meter (up to full) before its
+        // weapon shoots in the same frame.
+        auto refilled = [&](size_t i) { return std::min(1.0f, b.energyBefore[i] + refill) - b.energyBefore[i]; };
+        EXPECT_NEAR(b.energySteps[0], -c.cost / 2 + refilled(0), 2e-3f) << "type " << c.type << " level " << c.level;
+        EXPECT_NEAR(b.energySteps[1], -c.cost + refilled(1), 2e-3f) << "type " << c.type << " level " << c.level;
         // Released: no more shots.
         const int32_t shots = weapon(game.server())->shotsFired;
         game.runFor(1.0);

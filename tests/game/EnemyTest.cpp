@@ -173,8 +173,9 @@ TEST(Enemy, SpawnAndHitPointStatisticsFollowTheStatisticsFlag) {
 TEST(Enemy, OptionalEnemiesAreDismissedAfterTwoQuietSeconds) {
     GameHarness game(1);
     game.run(2);
-    RecordingEnemy* optional = spawnEnemy(game, Vector(0, 0, 0), 10);
-    RecordingEnemy* required = spawnEnemy(game, Vector(50, 0, 0), 10);
+    // Away from the ship, which flies at the middle and would crash into them.
+    RecordingEnemy* optional = spawnEnemy(game, Vector(0, 300, 0), 10);
+    RecordingEnemy* required = spawnEnemy(game, Vector(50, 300, 0), 10);
     THEROLE = game.server();
     optional->setNonEssential();
     THEROLE = nullptr;
@@ -242,7 +243,7 @@ TEST(Enemy, AttacksComeInBurstsOnTheServersSchedule) {
         RecordingEnemy::clearJournal();
         GameHarness game(1);
         game.run(2);
-        RecordingEnemy* e = spawnEnemy(game, Vector(0, 0, 0), 10);
+        RecordingEnemy* e = spawnEnemy(game, Vector(0, 300, 0), 10);   // away from the ship at the middle
         e->attackKind = 5;
         e->firstAttackDelay = c.firstDelay;
         e->attackIntervalMin = c.intervalMin;

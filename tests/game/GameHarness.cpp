@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "BattleSupport.h"
 #include "GameController.h"
 #include "ManualClock.h"
 #include "MyRootObject.h"
@@ -44,6 +45,8 @@ GameHarness::GameHarness(int32_t players, Transport transport_, int32_t gameType
     : transport(transport_), gameType(gameType_) {
     // A test that set up an engine of its own (to share its HOME between games) keeps it.
     if (!theEngine) engine.reset(new qeltest::BareEngine());
+    // Ships, shields, shots and effects draw with the game's art on every client.
+    battletest::registerBattleResources();
     clock.reset(new qeltest::ManualClock());
     theEngine->network = new QelNetwork();
     RuntimeClassManager::getInstance()->buildClassArray();

@@ -77,7 +77,7 @@ TEST(SavedGame, SavedAtAWaveAndRestoredWithThePlaceholderTakenOver) {
             EXPECT_EQ(pi->missileProgress, 7);
             EXPECT_EQ(pi->lives, c.lives) << "profile lives " << c.profileLives;
             ASSERT_NE(pi->ship.get(), nullptr);
-            EXPECT_EQ(pi->ship->weaponType, 7);
+            EXPECT_EQ(pi->ship->getWeaponType(), 7);
         }
         EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "");
         // A resumed game shows the chapter title three seconds on, then plays the saved wave.

@@ -38,6 +38,7 @@ public:
         theEngine->fileManager->useWad(utf8ToWide((kBinFolder / "KR7Vindledemo.dat").string()));
         add(L"spaceshipClassic", L"vindle-edition/gfx/spaceship.tga");
         add(L"exhaustSpaceship", L"vindle-edition/gfx/exhaust4.tga");
+        add(L"particleExhaust", L"gfx/particle-exhaust.tga");
     }
     ~ShipArt() {
         theEngine->resourceManager->resources.clear();
@@ -104,6 +105,7 @@ TEST(ShipDisplay, BanksAndPlayerColoursCanBeToldApart) {
     const int32_t columns[] = {-240, -120, 0, 120, 240};
     const int32_t rows[] = {180, 90, 0, -90, -180};   // solo, then players 0 to 3 in a network game
     // A network role while the colours are set: the body is tinted only outside solo games.
+    theEngine->network = new QelNetwork();
     NetRole network(L"KR7Vindledemo", L"Ann", NetRole::GAME_LAN);
     std::vector<std::unique_ptr<SpaceshipModel>> models;
     std::vector<std::unique_ptr<GameObject>> owners;
@@ -125,6 +127,8 @@ TEST(ShipDisplay, BanksAndPlayerColoursCanBeToldApart) {
             m.setTransform(nullptr, &where, &up, nullptr, nullptr);
             m.tick(0.0, 0.0);
         }
+    delete theEngine->network;
+    theEngine->network = nullptr;
     auto frame = qeltest::drawAndGrab(g, [&] {
         for (auto& m : models) m->render();
     });

@@ -29,8 +29,7 @@ struct DockingShip {
         HeldInput middle;
         middle.target = Vector(0.0f, 0.0f, 0.0f);
         for (int32_t i = 0; i < players; ++i) game.holdInput(i, middle);
-        game.runUntil([&] { return shipOf(game, 0, game.server())->state == PlayerObject::STATE_FLYING; });
-        game.runFor(0.5);
+        flyExposed(game, 0);
         giveDocksSkins(game, 0, 40.0f);
         game.run(1);
     }

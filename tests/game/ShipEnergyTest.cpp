@@ -21,8 +21,7 @@ struct FlyingShip {
     GameHarness game{1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile};
     PlayerObject* server = nullptr;
     FlyingShip() {
-        game.runUntil([&] { return shipOf(game, 0, game.server())->state == PlayerObject::STATE_FLYING; });
-        game.run(1);
+        flyExposed(game, 0);
         server = shipOf(game, 0, game.server());
     }
     // What a weapon does for a shot: take its cost from the meter, on the server.
@@ -111,8 +110,8 @@ TEST(ShipEnergy, ANewWeaponStartsCoolAndEndsTheOverheatOnTheNextServerFrame) {
     f.game.run(2);
     for (NetRole* peer : peers(f.game)) {
         EXPECT_EQ(shipOf(f.game, 0, peer)->weaponEnergy, 1000000);
-        EXPECT_EQ(shipOf(f.game, 0, peer)->weaponType, 3);
-        EXPECT_EQ(shipOf(f.game, 0, peer)->weaponLevel, 4);
+        EXPECT_EQ(shipOf(f.game, 0, peer)->getWeaponType(), 3);
+        EXPECT_EQ(shipOf(f.game, 0, peer)->getWeaponLevel(), 4);
         EXPECT_FALSE(shipOf(f.game, 0, peer)->isOverheated());
     }
 }
@@ -132,8 +131,8 @@ TEST(ShipEnergy, ACrashCostsHalfTheLevelUpToTenAndFiveAbove) {
         hitShip(f.game, 0, 1);
         f.game.run(1);
         for (NetRole* peer : peers(f.game)) {
-            EXPECT_EQ(shipOf(f.game, 0, peer)->weaponType, 5) << c.level;
-            EXPECT_EQ(shipOf(f.game, 0, peer)->weaponLevel, c.after) << c.level;
+            EXPECT_EQ(shipOf(f.game, 0, peer)->getWeaponType(), 5) << c.level;
+            EXPECT_EQ(shipOf(f.game, 0, peer)->getWeaponLevel(), c.after) << c.level;
         }
     }
 }

@@ -1,5 +1,6 @@
-// The ship's life on every peer: it waits, flies in and flies; any hit while flying crashes it, a
-// crash costs a life and it comes back; a player out of lives stays down in a solo game and waits
+// The ship's life on every peer: it waits, flies in and flies, its spawn rings shielding it for the
+// fly-in and its first two seconds of flight; any hit while flying unshielded crashes it, a crash
+// costs a life and it comes back; a player out of lives stays down in a solo game and waits
 // to play along (the zombie state) in any other.
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include "GameText.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
-#include "ContextHud.h"
 #include "QelNetwork.h"
 #include "ProfileAccess.h"
 #include "ShipSupport.h"
@@ -56,20 +56,27 @@ TEST(ShipLife, ANewShipWaitsOneSecondFliesInForOneAndThenFlies) {
 TEST(ShipLife, ACrashTakesALifeAndTheShipReturnsOnTheSameTimelineEverywhere) {
     ProfileAccess profile;   // a saved game of another test must not resume here
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
-    timeOfState(game, 0, PlayerObject::STATE_FLYING);
-    game.run(2);
+    ASSERT_TRUE(flyExposed(game, 0));
+    const int32_t lostBefore = livesLostOf(game, game.server());
     EXPECT_EQ(hitShip(game, 0, 1), 1);
+    if (lostBefore >= 0) {
+        game.run(1);
+        for (NetRole* peer : peers(game)) EXPECT_EQ(livesLostOf(game, peer), lostBefore + 1) << "the wave counts the loss";
+    }
     struct Sample {
         double at;            // seconds after the hit
         int32_t state;
         bool canFire;
-        bool hittable;
+        bool hittable;        // its circle is enabled
+        bool shielded;        // the spawn rings are on
     };
     const Sample samples[] = {
-        {0.5, PlayerObject::STATE_CRASHED, false, false},
-        {1.5, PlayerObject::STATE_WAITING, false, false},
-        {2.5, PlayerObject::STATE_FLYINGIN, false, true},
-        {3.5, PlayerObject::STATE_FLYING, true, true},
+        {0.4, PlayerObject::STATE_CRASHED, false, false, false},
+        {1.5, PlayerObject::STATE_WAITING, false, false, false},
+        {2.5, PlayerObject::STATE_FLYINGIN, false, true, true},
+        {3.5, PlayerObject::STATE_FLYING, true, true, true},
+        {4.9, PlayerObject::STATE_FLYING, true, true, true},
+        {5.2, PlayerObject::STATE_FLYING, true, true, false},
     };
     double now = 0.0;
     for (const Sample& s : samples) {
@@ -81,33 +88,37 @@ TEST(ShipLife, ACrashTakesALifeAndTheShipReturnsOnTheSameTimelineEverywhere) {
             EXPECT_EQ(ship->state, s.state) << who << " at " << s.at;
             EXPECT_EQ(ship->canFire(false), s.canFire) << who << " at " << s.at;
             EXPECT_EQ(circleEnabled(ship), s.hittable) << who << " at " << s.at;
+            EXPECT_EQ(ship->hasShield(), s.shielded) << who << " at " << s.at;
             EXPECT_EQ(game.playerOf(0, peer)->lives, 4) << who;
         }
     }
     EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "");
 }
 
-TEST(ShipLife, OnlyAFlyingShipIsDestroyedAndByAnyAmount) {
+TEST(ShipLife, OnlyAFlyingUnshieldedShipIsDestroyedAndByAnyAmount) {
     struct Case {
         const char* what;
-        int32_t state;      // where the hit lands
+        double after;       // seconds after the ship was made
         int32_t amount;
         bool destroyed;
     };
+    // Waiting until 1 s, flying in until 2 s, the rings until 4 s.
     const Case cases[] = {
-        {"one point while flying", PlayerObject::STATE_FLYING, 1, true},
-        {"nothing while flying", PlayerObject::STATE_FLYING, 0, true},
-        {"a lot while flying", PlayerObject::STATE_FLYING, 100000, true},
-        {"while flying in", PlayerObject::STATE_FLYINGIN, 1, false},
-        {"while waiting", PlayerObject::STATE_WAITING, 1, false},
+        {"while waiting", 0.5, 1, false},
+        {"while flying in", 1.5, 1, false},
+        {"early in flight, under the rings", 3.5, 1, false},
+        {"one point while flying", 4.5, 1, true},
+        {"nothing while flying", 4.5, 0, true},
+        {"a lot while flying", 4.5, 100000, true},
     };
     for (const Case& c : cases) {
         ProfileAccess profile;   // a saved game of another test must not resume here
         GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
-        timeOfState(game, 0, c.state);
-        game.run(1);
         PlayerObject* ship = shipOf(game, 0, game.server());
+        ASSERT_EQ(ship->state, PlayerObject::STATE_WAITING);
+        game.runFor(c.after - ship->timeInState);
         THEROLE = game.server();
+        EXPECT_EQ(ship->hasShield(), c.after > 1.1 && c.after < 4.0) << c.what;
         const int32_t told = ship->takeDamage(nullptr, c.amount, 1, ship->findFlaggedCircle(), ship->position, 0.0f);
         THEROLE = nullptr;
         EXPECT_EQ(told, c.destroyed ? c.amount : 0) << c.what;
@@ -133,7 +144,7 @@ TEST(ShipLife, TheLastLifeEndsThePlayInASoloGameAndMakesAZombieElsewhere) {
     for (const Case& c : cases) {
         ProfileAccess profile;   // a saved game of another test must not resume here
         GameHarness game(1, GameHarness::EMULATED, c.gameType, &profile);
-        timeOfState(game, 0, PlayerObject::STATE_FLYING);
+        ASSERT_TRUE(flyExposed(game, 0)) << c.what;
         THEROLE = game.server();
         game.playerOf(0, game.server())->setLives(1);
         THEROLE = nullptr;
@@ -154,7 +165,7 @@ TEST(ShipLife, AZombieSeesItsTipAloneAndReturnsWhenItsPlayerFiresDuringPlay) {
     ProfileAccess profile;   // a saved game of another test must not resume here
     GameHarness game(2, GameHarness::EMULATED, NetRole::GAME_LAN, &profile);
     ASSERT_TRUE(keepPlaying(game));
-    timeOfState(game, 0, PlayerObject::STATE_FLYING);
+    ASSERT_TRUE(flyExposed(game, 0));
     THEROLE = game.server();
     game.playerOf(0, game.server())->setLives(1);
     THEROLE = nullptr;
@@ -163,8 +174,8 @@ TEST(ShipLife, AZombieSeesItsTipAloneAndReturnsWhenItsPlayerFiresDuringPlay) {
     timeOfState(game, 0, PlayerObject::STATE_ZOMBIE);
     game.runFor(0.2);   // a network game sends every 0.05 s
     const UString tip = GameText::get(TXT_TIPZOMBIE);
-    EXPECT_EQ(game.controller(game.client(0))->hud->messages[9], tip);
-    EXPECT_NE(game.controller(game.client(1))->hud->messages[9], tip);
+    EXPECT_EQ(hudMessage(game, game.client(0), 9), tip);
+    EXPECT_NE(hudMessage(game, game.client(1), 9), tip);
     HeldInput fire;
     fire.target = Vector(0, 0, 0);
     fire.fire = true;
@@ -173,8 +184,7 @@ TEST(ShipLife, AZombieSeesItsTipAloneAndReturnsWhenItsPlayerFiresDuringPlay) {
     const double back = timeOfState(game, 0, PlayerObject::STATE_WAITING);
     EXPECT_LT(back - pressedAt, 0.5);
     // It flies on without lives: the next crash makes it a zombie again.
-    timeOfState(game, 0, PlayerObject::STATE_FLYING);
-    game.runFor(0.2);   // a network game sends every 0.05 s
+    ASSERT_TRUE(flyExposed(game, 0));
     hitShip(game, 0, 1);
     timeOfState(game, 0, PlayerObject::STATE_ZOMBIE);
     game.runFor(0.2);   // a network game sends every 0.05 s

@@ -17,6 +17,9 @@ namespace gametest {
 PlayerObject* shipOf(GameHarness& game, int32_t clientIndex, NetRole* peer);
 // The server and every client, in that order.
 std::vector<NetRole*> peers(GameHarness& game);
+// Runs until the server's ship of the client flies without its spawn rings (and a little longer,
+// so that every client has seen the rings go); false when that never came.
+bool flyExposed(GameHarness& game, int32_t clientIndex);
 // A hit on the ship's circle the way a shot delivers it: the damage call of the circle, sent by
 // the server, runs on every peer. Returns what the server's ship reported.
 int32_t hitShip(GameHarness& game, int32_t clientIndex, int32_t amount);
@@ -28,6 +31,10 @@ Satellite* dropSatellite(GameHarness& game, Vector where);
 // Gives every dock of the ship on every peer a square skin of the side (the art is not loaded in
 // these tests), so that its collision bounds have a size.
 void giveDocksSkins(GameHarness& game, int32_t clientIndex, float side);
+// The text the peer's HUD last showed for the messenger (1, 2, 3 or 9).
+UString hudMessage(GameHarness& game, NetRole* peer, int32_t messenger);
+// The wave's count of lives lost on the peer, or -1 where the statistics have no such counter.
+int32_t livesLostOf(GameHarness& game, NetRole* peer);
 // The ship's docks as the peer holds them, in creation order.
 std::vector<SatelliteDock*> docksOf(GameHarness& game, int32_t clientIndex, NetRole* peer);
 

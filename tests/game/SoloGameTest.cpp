@@ -74,7 +74,7 @@ TEST(SoloGame, ControllerSceneHasElevenLayersInDrawingOrderAndAHoldingLayerOutsi
         ASSERT_NE(pi, nullptr);
         ASSERT_NE(pi->ship.get(), nullptr);
         EXPECT_EQ(pi->ship->getParent(), gc->layer(GameController::LAYER_PLAYERS));
-        EXPECT_EQ(pi->ship->weaponType, 7);
+        EXPECT_EQ(pi->ship->getWeaponType(), 7);
     }
 }
 

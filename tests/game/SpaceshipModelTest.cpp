@@ -8,6 +8,7 @@
 #include "PlayerObject.h"
 #include "QelNetwork.h"
 #include "ProfileAccess.h"
+#include "ExhaustSpaceship.h"
 #include "ShipSupport.h"
 #include "SpaceshipModel.h"
 
@@ -49,19 +50,26 @@ TEST(SpaceshipModel, OnlyAShipInANetworkGameIsTintedInItsPlayersColour) {
 TEST(SpaceshipModel, TheFlameOfTheAlternativeShipIsTwiceAsLong) {
     struct Case {
         int32_t skin;
-        float thrust, length, rate;
+        float thrust, length, emission;
     };
     const Case cases[] = {
         {1, 1.0f, 32.0f, 100.0f}, {1, 0.5f, 32.0f, 50.0f}, {1, 2.0f, 64.0f, 200.0f},
         {2, 1.0f, 64.0f, 100.0f}, {2, 2.0f, 128.0f, 200.0f},
     };
-    ProfileAccess profile;   // a saved game of another test must not resume here
-    GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
+    ProfileAccess profile;
+    GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);   // registers the art
     for (const Case& c : cases) {
         SpaceshipModel model;
+        ASSERT_NE(model.exhaust, nullptr);
         model.setSkin(c.skin);
         model.updateExhaust(c.thrust);
-        EXPECT_FLOAT_EQ(model.exhaustLength, c.length) << c.skin << " " << c.thrust;
-        EXPECT_FLOAT_EQ(model.exhaustRate, c.rate) << c.skin << " " << c.thrust;
+        EXPECT_FLOAT_EQ(model.exhaust->flameLength, c.length) << c.skin << " " << c.thrust;
+        EXPECT_FLOAT_EQ(model.exhaust->emissionDistance, c.emission) << c.skin << " " << c.thrust;
     }
+    // Any other skin leaves the flame alone.
+    SpaceshipModel model;
+    model.updateExhaust(3.0f);
+    model.setSkin(7);
+    model.updateExhaust(1.0f);
+    EXPECT_FLOAT_EQ(model.exhaust->flameLength, 96.0f);
 }

@@ -256,6 +256,13 @@ def ring(i, n, fw, fh, p):
     return ellipse(fw / 2, fh / 2, fw / 2 - w, fh / 2 - w, 'none', p.get('colour', '#ffffff'), w * 2 * (1 - 0.1 * i))
 
 
+def playerRing(i, n, fw, fh, p):
+    """Frame i is the ring of player i, in that player's colour: yellow, green, orange, blue."""
+    colours = p.get('colours', ['#ffff00', '#80ff00', '#ff8000', '#0080ff'])
+    w = min(fw, fh) * p.get('width', .08)
+    return ellipse(fw / 2, fh / 2, fw / 2 - w, fh / 2 - w, 'none', colours[i % len(colours)], w * 2)
+
+
 def shard(i, n, fw, fh, p):
     rnd = random.Random(p.get('seed', 1) * 31 + i)
     pts = []
@@ -774,7 +781,7 @@ SHEETS = [
     ('godcorona1', 'gfx/godcorona1.tga', 128, 128, (1, 1), glowdot, {'colour': '#ffe080'}),
     ('godcorona2', 'gfx/godcorona2.tga', 128, 128, (1, 1), glowdot, {'colour': '#80d0ff'}),
     ('lightshard', 'gfx/lightshard.tga', 32, 128, (1, 1), glowdot, {'colour': '#ffffc0', 'sx': .3}),
-    ('ringA', 'vindle-edition/gfx/ringA.tga', 128, 128, (1, 1), ring, {'colour': '#80e0ff'}),
+    ('ringA', 'vindle-edition/gfx/ringA.tga', 256, 64, (4, 1), playerRing, {}),
     ('ringB', 'gfx/ringB.tga', 128, 128, (1, 1), ring, {'colour': '#ffc060', 'width': .05}),
     ('ringC', 'gfx/ringC.tga', 128, 128, (1, 1), ring, {'colour': '#ff60c0', 'width': .1}),
     ('warningStrip', 'gfx/warningstrip4.tga', 128, 32, (1, 1), stripes, {}),

@@ -24,7 +24,11 @@
 #include "SavePacket.h"
 #include "Skin.h"
 #include "Sound.h"
+#include "ShipAttachment.h"
+#include "ShipAttachmentRings.h"
 #include "SuperWeaponDefault.h"
+#include "EffectSparks.h"
+#include "Weapon.h"
 
 QEL_IMPLEMENT_CLASS(PlayerObject, L"_62d4dd84", 0x62d4dd84, GameObject::staticClass(),
                     (qelFactory<PlayerObject, BasicLink>))
@@ -94,6 +98,15 @@ void forLive(QelBase* holder, Visit visit) {
     });
 }
 
+// A crash counts into the wave's statistics where the statistics record has the counter of
+// lives lost (the controller's statistics are completed elsewhere).
+template <class Stats>
+auto countLifeLost(Stats& stats, int) -> decltype(stats.livesLost += 1, void()) {
+    stats.livesLost += 1;
+}
+template <class Stats>
+void countLifeLost(Stats&, long) {}
+
 // The sideways part of a movement in the frame of travel of the quadrant.
 float sidewaysOf(int32_t quadrant, const Vector& d) {
     switch (quadrant) {
@@ -122,6 +135,10 @@ PlayerObject::~PlayerObject() {
             o->destroy();
         }
     }
+    if (Weapon* w = weapon.get()) {
+        weapon.set(nullptr);
+        w->destroy();
+    }
     if (SuperWeapon* s = superWeapon.get()) {
         superWeapon.set(nullptr);
         s->destroy();
@@ -135,9 +152,16 @@ bool PlayerObject::canFire(bool bCheckOverheat) const {
 }
 
 bool PlayerObject::hasShield() {
-    // The shields are not built yet: nothing protects the ship but its state.
-    return false;
+    bool shielded = false;
+    forLive(attachments.get(), [&](QelBase* o) {
+        ShipAttachment* a = dynamic_cast<ShipAttachment*>(o);
+        shielded = shielded || (a && a->bProtectsShip);
+    });
+    return shielded;
 }
+
+int32_t PlayerObject::getWeaponType() const { return weapon ? weapon->weaponType : -1; }
+int32_t PlayerObject::getWeaponLevel() const { return weapon ? weapon->powerLevel : 0; }
 
 bool PlayerObject::hasDockedSatellite() {
     bool found = false;
@@ -280,8 +304,7 @@ void PlayerObject::netSerializeChildren(Packet* packet) {
     StateBase::netSerialize(packet);
     attachments.netSerialize(packet);
     docks.netSerialize(packet);
-    QelBase* noWeapon = nullptr;   // the weapon object comes with the weapon classes
-    packet->doPointer2(&noWeapon);
+    weapon.netSerialize(packet);
     superWeapon.netSerialize(packet);
     steeringPosition.z = 0.0f;
     Vector p(steeringPosition.x, steeringPosition.y, 0.0f);
@@ -289,13 +312,10 @@ void PlayerObject::netSerializeChildren(Packet* packet) {
     packet->doInt(&weaponEnergy);
     packet->doInt(&energyRefillRate);
     packet->doInt(&bOverheated);
-    packet->doVarint(&weaponType);
-    packet->doVarint(&weaponLevel);
     if (packet->isReading()) {
         steeringPosition = Vector(p.x, p.y, 0.0f);
         if (weaponEnergy < 0 || weaponEnergy > kEnergyFull || energyRefillRate < 0 || energyRefillRate > 100 * kEnergyFull ||
-            (bOverheated != 0 && bOverheated != 1) || weaponType < -1 || weaponType > 9 || weaponLevel < 0 ||
-            weaponLevel > 1000 || !std::isfinite(p.x) || !std::isfinite(p.y))
+            (bOverheated != 0 && bOverheated != 1) || !std::isfinite(p.x) || !std::isfinite(p.y))
             packet->markBroken();
     }
 }
@@ -330,6 +350,7 @@ void PlayerObject::tick(double total, double dt) {
     if (QelBase* a = attachments.get()) a->tick(total, dt);
     updateSatelliteDocking();
     if (QelBase* d = docks.get()) d->tick(total, dt);
+    if (Weapon* w = weapon.get()) w->tick(total, dt);
     if (SuperWeapon* s = superWeapon.get()) s->tick(total, dt);
 }
 
@@ -393,8 +414,17 @@ void PlayerObject::render() {
     NetRole* role = THEROLE;
     PlayerInfo* p = playerOwner.get();
     if (role && role->gameType == NetRole::GAME_INTERNET && p && p->isLocal()) networkPredictor.render();
+    auto attachmentsDrawn = [&](bool behind) {
+        forLive(attachments.get(), [&](QelBase* o) {
+            ShipAttachment* a = dynamic_cast<ShipAttachment*>(o);
+            if (a && a->bDrawBehindShip == behind) a->render();
+        });
+    };
+    attachmentsDrawn(true);
+    if (Weapon* w = weapon.get()) w->render();
     if (SuperWeapon* s = superWeapon.get()) s->render();
     model.render();
+    attachmentsDrawn(false);
 }
 
 // ---- states ----
@@ -408,7 +438,7 @@ void PlayerObject::local_onStateChange() {
     case STATE_FLYINGIN:
         flyIn();
         setWeaponEnergy(1.0f);
-        QEL_LOG(L"stand-in: ship of player %d flies in without spawn rings", playerOwner ? playerOwner->playerID : -1);
+        addSpawnRings();
         forLive(&collisionCircles, [](QelBase* c) { static_cast<CollisionCircle*>(c)->setEnabled(true); });
         requestState(STATE_FLYING, 1.0);
         break;
@@ -441,14 +471,25 @@ void PlayerObject::flyIn() {
     applyKick(-(l + 50.0f), 1.0f);
 }
 
+void PlayerObject::addSpawnRings() {
+    ShipAttachmentRings* rings = new ShipAttachmentRings();
+    requireRegistrations("local_onStateChange");
+    THEROLE->registerObject(rings);
+    rings->construct(playerOwner.get(), 3.0);
+    QelBase::rpcNetConstruct(rings);
+    QelBase::rpcNetPostConstruct(rings);
+    if (QelBase* a = attachments.get()) QelBase::rpcAddChild(a, rings);
+}
+
 void PlayerObject::enterCrashed() {
     if (QelBase* a = attachments.get()) QelBase::rpcDeleteChildren(a);
     forLive(docks.get(), [](QelBase* d) { static_cast<SatelliteDock*>(d)->setSatellite(nullptr); });
     forLive(&collisionCircles, [](QelBase* c) { static_cast<CollisionCircle*>(c)->setEnabled(false); });
-    if (weaponType >= 0) installWeapon(weaponType, crashedPowerLevel(weaponLevel));
+    if (Weapon* w = weapon.get()) installWeapon(w->weaponType, crashedPowerLevel(w->powerLevel));
     PlayerInfo* p = playerOwner.get();
     if (!p) return;
     p->setLives(p->lives - 1);
+    if (GameController* gc = GameController::find()) countLifeLost(gc->waveStats, 0);
     NetRole* role = THEROLE;
     if (!p->bOut) requestState(STATE_WAITING, 1.0);
     else if (role && role->gameType != NetRole::GAME_LOCAL) requestState(STATE_ZOMBIE, 1.0);
@@ -467,6 +508,11 @@ int32_t PlayerObject::takeDamage(GameObject*, int32_t amount, uint32_t, Collisio
         if (popups && findResource(L"explosion")) {
             popups->addTail(new ExplosionBurst(10, 0xffffffffu, position.x, position.y, position.z, 10.0f, 100.0f, 0.0f,
                                                6.2831855f, 0.3, 0.6, 3.0f, 4.0f));
+        }
+        if (popups) {
+            if (Skin* spark = dynamic_cast<Skin*>(findResource(L"sparkB:0")))
+                popups->addTail(new EffectSparks(spark, 10, position.x, position.y, position.z, 0.0f, 6.2831855f, 200.0f,
+                                                 800.0f, 0.5f, 1.0f, 1.0));
         }
         playSoundAt(dynamic_cast<Sound*>(findResource(L"explosionPlayer")), position, position.z, 0.0f, 0.0f);
         if (gc) gc->shakeScreen(0.05f, 1.5f);
@@ -512,9 +558,18 @@ void PlayerObject::local_overheat(bool flag) {
 }
 
 void PlayerObject::local_installWeapon(int32_t type, int32_t level) {
-    weaponType = type;
-    weaponLevel = level;
-    QEL_LOG(L"stand-in: weapon %d at level %d noted, no weapon object yet", type, level);
+    if (Weapon* old = weapon.get()) {
+        weapon.set(nullptr);
+        old->destroy();
+    }
+    Weapon* w = Weapon::createByType(type);
+    requireRegistrations("local_installWeapon");
+    THEROLE->registerObject(w);
+    weapon.set(w);
+    w->sendAttach(playerOwner.get());
+    QelBase::rpcNetConstruct(w);
+    QelBase::rpcNetPostConstruct(w);
+    w->setPowerLevel(level);
     setWeaponEnergy(1.0f);
 }
 
@@ -597,7 +652,7 @@ void PlayerObject::updateSatelliteDocking() {
 
 void PlayerObject::saveRestore(int32_t kind, SavePacket* packet) {
     packet->doObjectIndex(this);
-    int32_t type = weaponType, level = weaponLevel;
+    int32_t type = getWeaponType(), level = getWeaponLevel();
     packet->doInt(&type);
     packet->doInt(&level);
     ProfileAccess* profile = ProfileAccess::current();

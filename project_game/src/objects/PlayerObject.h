@@ -18,6 +18,7 @@ class Satellite;
 class SatelliteDock;
 class SavePacket;
 class SuperWeapon;
+class Weapon;
 
 class PlayerObject : public GameObject {
     QEL_DECLARE_CLASS()
@@ -93,9 +94,11 @@ public:
     void setWeaponEnergyLocal(float fraction);
     void updateSatelliteDocking();
 
-    // The installed weapon's type and power level (-1: none yet).
-    int32_t weaponType = -1;
-    int32_t weaponLevel = 0;
+    // The installed weapon's type and power level (-1 and 0 while none is installed).
+    int32_t getWeaponType() const;
+    int32_t getWeaponLevel() const;
+
+    ObjectLinkOf<Weapon> weapon{this};
     // The ship's steering position (x, y, depth) before the kick; the drawn position is derived
     // from it every tick.
     Vector steeringPosition;
@@ -119,6 +122,7 @@ private:
     void place();
     void flyIn();
     void enterCrashed();
+    void addSpawnRings();
     void tickServer();
     void tickClient(double total, double dt);
     void refill(double dt);

@@ -2,6 +2,7 @@
 #include "SpaceshipModel.h"
 
 #include "ColorMatrix.h"
+#include "ExhaustSpaceship.h"
 #include "GameObject.h"
 #include "Global.h"
 #include "NetRole.h"
@@ -26,6 +27,8 @@ int32_t frameCount(const Texture* texture) { return texture ? static_cast<int32_
 }  // namespace
 
 SpaceshipModel::SpaceshipModel() {
+    if (theEngine && theEngine->resourceManager && theEngine->resourceManager->find(L"exhaustSpaceship:0", false))
+        exhaust = new ExhaustSpaceship();
     glowRight.bSkipVisibility = 1;
     glowLeft.bSkipVisibility = 1;
     glowRight.color = kGlowColour;
@@ -35,7 +38,7 @@ SpaceshipModel::SpaceshipModel() {
     showFrame(static_cast<int32_t>((frameCount(shipTexture) - 1) * 0.5));
 }
 
-SpaceshipModel::~SpaceshipModel() = default;
+SpaceshipModel::~SpaceshipModel() { delete exhaust; }
 
 int32_t SpaceshipModel::effectsDetail() { return theApplication ? theApplication->configuration.detail : 1; }
 
@@ -71,15 +74,17 @@ void SpaceshipModel::updateExhaust(float thrust) {
     if (skinType == 1) length = 32.0f;
     else if (skinType == 2) length = 64.0f;
     else return;
-    exhaustLength = thrust > 1.0f ? length * thrust : length;
-    exhaustRate = thrust * 100.0f;
+    if (exhaust) exhaust->setThrust(length, thrust);
 }
 
-void SpaceshipModel::restartExhaust() {}
+void SpaceshipModel::restartExhaust() {
+    if (exhaust) exhaust->restart();
+}
 
 void SpaceshipModel::setPlayerColour(int32_t playerNumber, uint32_t colour) {
     NetRole* role = THEROLE;
     if (role && role->gameType != NetRole::GAME_LOCAL) lerpColor(color, colour, kWhite, 0.65f);
+    if (exhaust && playerNumber >= 0) exhaust->colorizeExhaust(playerNumber, colour);
     Skin* glow = frameOf(findTexture(L"exhaustSpaceship"), playerNumber);
     if (glow && glowRight.pSkin != glow) {
         glowRight.pSkin = glow;
@@ -91,8 +96,15 @@ void SpaceshipModel::setPlayerColour(int32_t playerNumber, uint32_t colour) {
     }
 }
 
-void SpaceshipModel::tick(double, double) {
-    if (skinType != 1 || effectsDetail() <= 0 || !owner) return;
+void SpaceshipModel::tick(double total, double dt) {
+    if (!owner) return;
+    if (exhaust) {
+        const Vector tail = owner->local2world(Vector(-14.0f, 0.0f, 0.0f));
+        const Vector turn(0.0f, 0.0f, rotation.z);
+        exhaust->setTransform(nullptr, &tail, &turn, nullptr, nullptr);
+        exhaust->tick(total, dt);
+    }
+    if (skinType != 1 || effectsDetail() <= 0) return;
     const float t = (bank + 1.0f) * 0.5f;
     const Vector rot(0.0f, 0.0f, rotation.z);
     const Vector glowScale(bank < 0.0f ? -bank : bank, 0.1f, 1.0f);
@@ -103,6 +115,7 @@ void SpaceshipModel::tick(double, double) {
 }
 
 void SpaceshipModel::render() {
+    if (exhaust) exhaust->render();
     if (skinType == 1 && effectsDetail() > 0) {
         glowRight.render();
         glowLeft.render();

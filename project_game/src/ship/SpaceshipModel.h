@@ -1,13 +1,15 @@
 // SpaceshipModel: what a player's ship looks like: the body sprite whose frame follows the bank,
-// the two wing glows that stretch while the ship banks, and the player's colour. A plain
-// Renderable held as a member by its ship (never registered, never replicated); the ship feeds it
-// bank and thrust on clients and places it at its drawn position.
+// the exhaust flame behind it, the two wing glows that stretch while the ship banks, and the
+// player's colour. A plain Renderable held as a member by its ship (never registered, never
+// replicated); the ship feeds it bank and thrust on clients and places it at its drawn position.
+// Owns its flame.
 #pragma once
 
 #include <cstdint>
 
 #include "Renderable.h"
 
+class ExhaustSpaceship;
 class GameObject;
 class Texture;
 
@@ -18,6 +20,8 @@ public:
 
     SpaceshipModel();
     ~SpaceshipModel() override;
+    SpaceshipModel(const SpaceshipModel&) = delete;
+    SpaceshipModel& operator=(const SpaceshipModel&) = delete;
 
     void tick(double total, double dt) override;
     void render() override;
@@ -40,9 +44,8 @@ public:
     Texture* shipTexture = nullptr;   // not owned: the resource manager's
     float bank = 0.0f;
     GameObject* owner = nullptr;      // not owned: the ship that holds this model
-    // The flame's length and emission rate as last set (the flame itself is drawn by the exhaust).
-    float exhaustLength = 0.0f;
-    float exhaustRate = 0.0f;
+    // The flame; null where its art is not loaded (a machine that draws nothing).
+    ExhaustSpaceship* exhaust = nullptr;
     Renderable glowRight;
     Renderable glowLeft;
 
