@@ -121,3 +121,16 @@ TEST_F(BattleSound, ALoopStopsWhenItsOwnerGoes) {
     mixFor(0.3);
     EXPECT_TRUE(live().empty());
 }
+
+TEST_F(BattleSound, ALoopLetGoAtOnceEndsAtOnce) {
+    // Letting a loop go without a fade must end it: nobody could stop it in the mixer afterwards.
+    THEROLE = game.client();
+    SoundLoop loop;
+    loop.play(sound(L"beam1"), Vector(0, 0, 0), 0.0f, 1.0f, 1.0f, 0.0);
+    THEROLE = nullptr;
+    ASSERT_EQ(live().size(), 1u);
+    loop.release();
+    EXPECT_EQ(loop.getSound(), nullptr);
+    mixFor(0.05);
+    EXPECT_TRUE(live().empty());
+}
