@@ -12,6 +12,7 @@
 #include "GameController.h"
 #include "GameHarness.h"
 #include "PlayerInfo.h"
+#include "PlayerObject.h"
 #include "QelNetwork.h"
 #include "RuntimeClassManager.h"
 #include "TestSupport.h"
@@ -289,5 +290,39 @@ TEST_F(BattleBullets, AShotAtAnEnemyHitsOnceAndTheEnemyLosesItsDamageOnEveryPeer
         find<Enemy>(server(), id)->destroy();
         THEROLE = nullptr;
         game.run(4);
+    }
+}
+
+TEST_F(BattleBullets, ArrivalRingsSpendAnEnemyShotAndTheSameShotCrashesTheShipAfterThem) {
+    PlayerObject* ship = game.playerOf(0, server())->ship.get();
+    ASSERT_NE(ship, nullptr);
+    // Just arrived: the fly-in is over, the rings still shield the ship for two seconds.
+    ASSERT_TRUE(game.runUntil([&] { return ship->state == PlayerObject::STATE_FLYING; }, 10.0));
+    ASSERT_TRUE(ship->hasShield());
+    struct Case {
+        const char* what;
+        bool shielded;
+    };
+    const Case cases[] = {{"during the rings", true}, {"after the rings", false}};
+    for (const Case& c : cases) {
+        if (!c.shielded) {
+            ASSERT_TRUE(game.runUntil([&] { return !ship->hasShield(); }, 5.0));
+        }
+        const Vector at = ship->position;
+        // A shot of nobody (an enemy's), straight at the ship from below.
+        onServer([&](TestRig* r) { r->fireFast(0, nullptr, Vector(at.x, at.y - 120.0f, 0), kUp, 600.0f); });
+        const int32_t bullet = rig(server())->bulletIds.back();
+        bool spent = false;
+        for (int i = 0; i < 32 && find<BulletFast>(server(), bullet); ++i) {
+            game.frame();
+            if (BulletFast* b = find<BulletFast>(server(), bullet)) spent = spent || b->bHasHit;
+        }
+        EXPECT_TRUE(spent) << c.what;
+        game.run(4);
+        for (NetRole* peer : peers()) {
+            EXPECT_EQ(find<BulletFast>(peer, bullet), nullptr) << c.what;
+            PlayerObject* s = game.playerOf(0, peer)->ship.get();
+            EXPECT_EQ(s->state == PlayerObject::STATE_FLYING, c.shielded) << c.what;
+        }
     }
 }

@@ -33,7 +33,7 @@ const wchar_t* const kNames[] = {
     L"bulletIon", L"bulletMachineGun", L"bulletGatling", L"satelliteMicrogunBullet", L"thickLaserRed", L"flareMy",
     L"flareBig", L"flareSmall", L"spark", L"sparkB", L"particleVent", L"ringA", L"ringB", L"godcorona2", L"fryingPan",
     L"energyPull2", L"exhaustSpaceship", L"particleExhaust", L"glint", L"smoke", L"explosion",
-    L"defaultWeaponSound", L"machinegunSound", L"bulletZezVazaSound",
+    L"defaultWeaponSound", L"machinegunSound", L"bulletZezVazaSound", L"spaceshipClassic", L"spaceshipHensolo", L"beam1",
 };
 
 void registerStep(const ManifestStep& s) {

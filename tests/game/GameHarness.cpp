@@ -2,6 +2,7 @@
 #include "GameHarness.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "BattleSupport.h"
 #include "GameController.h"
@@ -105,7 +106,13 @@ void GameHarness::frame() {
     theEngine->frameTimer.tickTime += kStep;
     theEngine->frameCount += 1;
     gameTime += kStep;
-    if (serverRole && !serverPaused) serverRole->tick(gameTime, kStep);
+    if (serverRole && !serverPaused) {
+        timespec before{}, after{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+        serverRole->tick(gameTime, kStep);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+        serverCpuSeconds += static_cast<double>(after.tv_sec - before.tv_sec) + (after.tv_nsec - before.tv_nsec) * 1e-9;
+    }
     for (auto& c : clients) {
         for (auto& h : held) {
             if (h.first != c.get()) continue;

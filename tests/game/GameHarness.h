@@ -93,6 +93,8 @@ public:
     double gameTime = 0.0;
     // While set the server misses its frames (the clients run alone).
     bool serverPaused = false;
+    // CPU seconds this thread spent in the server's ticks so far (benchmarks read it).
+    double serverCpuSeconds = 0.0;
 
 private:
     std::unique_ptr<qeltest::BareEngine> engine;

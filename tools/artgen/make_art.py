@@ -211,6 +211,19 @@ def bullet(i, n, fw, fh, p):
             ellipse(fw / 2, fh / 2, fw * .2 * k, fh * .3 * k, c, INK, w * .6))
 
 
+def streak(i, n, fw, fh, p):
+    """A shot's streak lying along +x: faint at its tail (left), brightest at its head (right edge),
+    where the shot itself is; frames grow heavier from the first."""
+    c = p.get('colour', '#ffa020')
+    k = 0.55 + 0.45 * (i % 3) / 2.0
+    gid = 's%d' % i
+    out = '<defs>%s</defs>' % linear(gid, [(0, c, 0), (.6, c, .6), (.92, '#ffffff', 1), (1, '#ffffff', 1)], vertical=False)
+    h = fh * k
+    out += rect(0, (fh - h) / 2, fw, h, 'url(#%s)' % gid, 'none', 0, h / 2)
+    out += ellipse(fw - h * .6, fh / 2, h * .55, h * .45, '#ffffff', 'none', 0)
+    return out
+
+
 def beam(i, n, fw, fh, p):
     c = p.get('colour', '#40a0ff')
     gid = 'l%d' % i
@@ -800,8 +813,8 @@ SHEETS = [
     ('exhaustSpaceship', 'vindle-edition/gfx/exhaust4.tga', 64, 32, (4, 1), playerFlame, {}),
     ('bulletIon', 'gfx/bulletIon.tga', 32, 16, (2, 1), bullet, {'colour': '#ff4040'}),
     ('bulletNeutron', 'gfx/bulletNeutron.tga', 48, 16, (3, 1), bullet, {'colour': '#40ff60'}),
-    ('bulletGatling', 'gfx/bulletGatling.tga', 16, 32, (1, 1), bullet, {'colour': '#ffe040'}),
-    ('bulletMachineGun', 'gfx/bulletMachineGun.tga', 96, 32, (6, 1), bullet, {'colour': '#ffa020'}),
+    ('bulletGatling', 'gfx/bulletGatling.tga', 64, 12, (1, 1), streak, {'colour': '#ffe040'}),
+    ('bulletMachineGun', 'gfx/bulletMachineGun.tga', 384, 16, (6, 1), streak, {'colour': '#ffa020'}),
     ('bulletDroppings', 'gfx/bullet-droppings.tga', 16, 16, (1, 1), plainball, {'colour': '#806040'}),
     ('bulletBolt1', 'gfx/bullet-bolt1.tga', 16, 32, (1, 1), bullet, {'colour': '#60a0ff'}),
     ('bulletBolt2', 'gfx/bullet-bolt2.tga', 16, 32, (1, 1), bullet, {'colour': '#a060ff'}),
@@ -821,7 +834,7 @@ SHEETS = [
     ('satelliteMicrogun', 'gfx/satellite-microgun.tga', 32, 32, (1, 1), cannon, {'colour': '#6080a0'}),
     ('satelliteMicrogunAmmo', 'gfx/satellite-microgun-ammo.tga', 32, 32, (1, 1), giftbox, {'colour': '#6080a0'}),
     ('satelliteMicrogunMuzzle', 'gfx/satellite-microgun-muzzleFlash.tga', 32, 32, (1, 1), glowdot, {'colour': '#ffd040'}),
-    ('satelliteMicrogunBullet', 'gfx/satellite-microgun-bullet.tga', 8, 16, (1, 1), bullet, {'colour': '#ffe080'}),
+    ('satelliteMicrogunBullet', 'gfx/satellite-microgun-bullet.tga', 32, 8, (1, 1), streak, {'colour': '#ffe080'}),
     ('satelliteFlamethrower', 'gfx/satellite-flamethrower.tga', 32, 32, (1, 1), cannon, {'colour': '#c04020'}),
     ('satelliteFlamethrowerAmmo', 'gfx/satellite-flamethrower-ammo.tga', 32, 32, (1, 1), giftbox, {'colour': '#c04020'}),
     ('satelliteFlugun', 'gfx/satellite-flugun.tga', 32, 32, (1, 1), cannon, {'colour': '#60b030'}),
