@@ -61,9 +61,12 @@ QelBase* findResource(const wchar_t* name) {
     return theEngine && theEngine->resourceManager ? theEngine->resourceManager->find(name, false) : nullptr;
 }
 
+// A bar of the texture's skins; art with fewer fill skins than asked for lends its last one.
 ProgressBar* makeBar(const wchar_t* texture, int32_t frame, int32_t fill, bool vertical) {
     Texture* t = dynamic_cast<Texture*>(findResource(texture));
-    return t ? new ProgressBar(t, frame, fill, vertical) : nullptr;
+    const int32_t skins = t ? static_cast<int32_t>(t->skins.size()) : 0;
+    if (skins == 0 || frame >= skins) return nullptr;
+    return new ProgressBar(t, frame, std::min(fill, skins - 1), vertical);
 }
 
 // The ship's side of the readout; the ship offers more as it grows, and what it does not offer

@@ -47,11 +47,11 @@ ContextStartGame::ContextStartGame() {
     const int32_t rows = theEngine->bReleaseMode ? NUMCHOICES - 1 : NUMCHOICES;
     const float x = static_cast<float>(60 - edgeX);
     for (int32_t i = 0; i < rows; ++i) {
-        const float y = static_cast<float>(edgeY - 90 - 60 * i);
+        const float y = static_cast<float>(edgeY - 70 - 50 * i);
         choiceButtons[i] = new MenuItemValueButton(GameText::get(kRows[i].caption), L"", &choice, i, x, y, 0.0f);
         addItem(choiceButtons[i], false);
         TextLabel* note = new TextLabel(GameText::get(kRows[i].description), small, kDescriptionColour, x + 40.0f,
-                                        y - 24.0f, 0.0f);
+                                        y - 22.0f, 0.0f);
         note->bAutoDelete = false;
         note->bShadow = false;
         note->flags = ALIGN_START_VCENTER;
