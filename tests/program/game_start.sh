@@ -10,7 +10,6 @@ require_built KR7Vindledemo
 [ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
 export LIBGL_ALWAYS_SOFTWARE=1
 make_work
-trap 'cp "$(log_of solo)" /tmp/screens_game_start.log 2>/dev/null; cp "$work/solo/out.txt" /tmp/screens_game_start.out 2>/dev/null; kill_game; rm -rf "$work"' EXIT
 shots="$bin/../test-output"
 mkdir -p "$shots"
 source "$(dirname "$0")/menu_helpers.bash"
