@@ -30,6 +30,8 @@ int32_t CurrentProfileAccess::getShipColour() const {
 
 int32_t CurrentProfileAccess::getSavedLives() const { return profile().savedLives; }
 void CurrentProfileAccess::setSavedLives(int32_t lives) { profile().savedLives = lives; }
+int32_t CurrentProfileAccess::getSavedPowerLevel() const { return profile().savedPowerLevel; }
+void CurrentProfileAccess::setSavedPowerLevel(int32_t level) { profile().savedPowerLevel = level; }
 bool CurrentProfileAccess::getWingmanSetting() const { return theApplication->configuration.bAllowWingman != 0; }
 
 SavePacket* CurrentProfileAccess::loadSavegamePacket(int32_t kind) { return profile().loadSavegamePacket(kind); }

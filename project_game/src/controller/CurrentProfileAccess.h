@@ -15,6 +15,8 @@ public:
     int32_t getShipColour() const override;
     int32_t getSavedLives() const override;
     void setSavedLives(int32_t lives) override;
+    int32_t getSavedPowerLevel() const override;
+    void setSavedPowerLevel(int32_t level) override;
     bool getWingmanSetting() const override;
     SavePacket* loadSavegamePacket(int32_t kind) override;
     void saveSavegame(int32_t kind, SavePacket* packet) override;

@@ -22,6 +22,9 @@ public:
     virtual int32_t getShipColour() const { return shipColour; }
     virtual int32_t getSavedLives() const { return savedLives; }
     virtual void setSavedLives(int32_t lives) { savedLives = lives; }
+    // The weapon power level of the last saved game.
+    virtual int32_t getSavedPowerLevel() const { return savedPowerLevel; }
+    virtual void setSavedPowerLevel(int32_t level) { savedPowerLevel = level; }
     virtual bool getWingmanSetting() const { return bWingman; }
 
     // A reading packet over the saved game of the kind, or null when there is none.
@@ -39,6 +42,7 @@ public:
     bool switches[NUMSWITCHES] = {};
     int32_t shipColour = 0;
     int32_t savedLives = 5;
+    int32_t savedPowerLevel = 0;
     bool bWingman = false;
     std::map<int32_t, std::string> saves;
 };
