@@ -22,6 +22,7 @@ public:
     void saveSavegame(int32_t kind, SavePacket* packet) override;
     void discardSavegame(int32_t kind) override;
     bool hasSavegame(int32_t kind) const override;
+    void addWeaponSecond(int32_t difficulty, int32_t wave, int32_t weaponType, double fps, int32_t powerLevel) override;
 
 private:
     static ProfileData& profile();

@@ -36,7 +36,27 @@ struct PlayStats {
     int32_t wavesFlown = 0;
     int32_t totalHitPoints = 0;
     int32_t damageDealt = 0;
+    int32_t shotsFired = 0;
+    int32_t shotsImpacted = 0;
     double time = 0.0;
+    // The other counters of the profile's statistics record (GameStatistics converts and adds).
+    int32_t scoreBillions = 0;
+    int32_t games = 0;
+    int32_t victories = 0;
+    int32_t shotsFired = 0;
+    int32_t shotsImpacted = 0;
+    int32_t satelliteShotsFired = 0;
+    int32_t livesLost = 0;
+    int32_t powerupsSpawned = 0;
+    int32_t powerupsCollected = 0;
+    int32_t foodSpawned = 0;
+    int32_t foodCollected = 0;
+    int32_t coinsSpawned = 0;
+    int32_t coinsCollected = 0;
+    int32_t keysAvailable = 0;
+    int32_t keysSpawned = 0;
+    int32_t keysCollected = 0;
+    int32_t enemiesSpawned = 0;
 };
 
 class GameController : public Context {
@@ -109,6 +129,13 @@ public:
     void sendTravelAngle(float angle, float seconds);
     void attachToFirstLayer(GameObject* object);
     void sendDamageAllEnemies(GameObject* source, int32_t amount, int32_t damageBits, Vector position);
+    void sendPlayerMessage(uint32_t playerId, int32_t messenger, int32_t textId, const UString& text, double seconds);
+    void createWingman();
+    void removeWingman();
+    // True when an enemy may start carrying a key now (the key-chance throttle).
+    bool mayOfferKey() { return rollKeyChance(); }
+    // The HUD's messengers: 1, 2, 3 and 9.
+    static bool isMessenger(int32_t messenger);
 
     // Handlers.
     void local_constructCall() { local_construct(); }
@@ -122,6 +149,9 @@ public:
     void local_setTravelAngle(float angle, float seconds);
     void local_attachToFirstLayer(GameObject* object);
     void local_damageAllEnemies(GameObject* source, int32_t amount, int32_t damageBits, Vector position);
+    void local_setPlayerMessage(uint32_t playerId, int32_t messenger, int32_t textId, UString text, float seconds);
+    void local_createWingman();
+    void local_removeWingman();
 
     ContextBackground* background = nullptr;
     ContextBlender* playfield = nullptr;
