@@ -202,6 +202,7 @@ MessageLines* ContextHud::getMessenger(int32_t messenger) {
 
 void ContextHud::setMessage(int32_t messenger, const UString& text, double seconds) {
     getMessenger(messenger)->addText(text, seconds);
+    messages[messenger] = text;
     if (!text.empty()) QEL_LOG(L"Message %d for %.1lf s: %s", messenger, seconds, text.c_str());
 }
 

@@ -48,6 +48,8 @@ public:
     int32_t getShownScore(int32_t trueScore) const;
 
     MessageLines* messageLines[4] = {};   // messengers 1, 2, 3, 9; owned
+    // The last text given to each messenger, by its number (for the log and the tests).
+    UString messages[10];
     QelBase bonusPopups;
     int32_t hudSide = -1;
     int32_t scoreboardColumn = 0;
