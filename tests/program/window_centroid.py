@@ -1,6 +1,7 @@
-# window_centroid.py <window id> <x0> <y0> <x1> <y1>: the mean x of the bright pixels (all three
-# channels above 180) inside the window's rectangle [x0, x1) x [y0, y1), and their count, as
-# "<x> <count>" ("-1 0" when there are none). The ships are the largest bright shapes in play.
+# window_centroid.py <window id> <x0> <y0> <x1> <y1>: the mean x of the bright pixels inside the
+# window's rectangle [x0, x1) x [y0, y1), and their count, as "<x> <count>" ("-1 0" when there are
+# none). Bright: green above 150 with red above 150 or blue below 120 (white, yellow and green
+# ships; not the blue of the HUD and the sky). The ships are the largest bright shapes in play.
 import os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -14,7 +15,7 @@ for y in range(max(0, y0), min(height, y1)):
     row = y * width
     for x in range(max(0, x0), min(width, x1)):
         i = row + x
-        if red[i] > 180 and green[i] > 180 and blue[i] > 180:
+        if green[i] > 150 and (red[i] > 150 or blue[i] < 120):
             total += x
             n += 1
 print("%d %d" % (total // n if n else -1, n))
