@@ -81,7 +81,12 @@ net_log="$work/solo/home/$user_dir/crash.KR7Vindledemo.net"
 [ -s "$net_log" ] || fail "the client left no network log"
 click_at 75 360
 click_at 705 440
-sleep 20
+# The playback is over once the manager's own screen, with its buttons at the bottom, replaces
+# the game.
+for _ in $(seq 1 90); do
+    [ "$("$py" "$(dirname "$0")/window_centroid.py" "$win" 0 410 800 470 | awk '{print $3}')" -gt 1500 ] && break
+    sleep 1
+done
 shot playback-end > /dev/null
 xdotool mousemove --window "$win" 600 120; sleep 0.3
 hold_key Escape; sleep 1
