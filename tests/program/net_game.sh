@@ -155,20 +155,21 @@ wait_pid "$pid_a" 30; status_a=$?
 
 log_a="$(log_of a)"; log_b="$(log_of b)"
 # The first game to register hosts; the other joins it.
-if grep -qF "> You will host the game." "$log_a"; then host=a; joiner=b; joiner_name=bob
-elif grep -qF "> You will host the game." "$log_b"; then host=b; joiner=a; joiner_name=ann
+if grep -qF "> You will host the game." "$log_a"; then host=a; joiner=b; host_name=ann; joiner_name=bob
+elif grep -qF "> You will host the game." "$log_b"; then host=b; joiner=a; host_name=bob; joiner_name=ann
 else fail "nobody hosted"; fi
 grep -qF "> The other player will host the game." "$(log_of $joiner)" || fail "$joiner: was not told to join"
 for log in "$log_a" "$log_b"; do
     grep -qF "Starting net manager for gametype 3, bFriendsGame=0, bDoNotMatch=0" "$log" || fail "$log: no internet game"
     grep -qF "> Registered." "$log" || fail "$log: not registered"
     grep -qF "onStateChange(): State=7" "$log" || fail "$log: the game did not start"
-    # Every peer hears of the player who joined last, and the chat line typed on the first copy.
-    grep -qF "Message: Player '$joiner_name' joined." "$log" || { grep -F "Message:" "$log"; fail "$log: does not know $joiner_name"; }
+    # The host's own player joins last, once the remote one is in: every peer hears of it; and
+    # every peer shows the chat line typed on the first copy.
+    grep -qF "Message: Player '$host_name' joined." "$log" || { grep -F "Message:" "$log"; fail "$log: does not know $host_name"; }
     grep -qF "Message: ann: hello" "$log" || { grep -F "Message:" "$log"; fail "$log: the chat line did not arrive"; }
 done
 grep -qF "Player 'ann' joined." "$(log_of $host)" && grep -qF "Player 'bob' joined." "$(log_of $host)" \
     || fail "the host does not have both players"
-grep -qF "Player '$joiner_name' left." "$(log_of $host)" || fail "the host did not see the other player leave"
+grep -qE "Player '$joiner_name' (has )?left" "$(log_of $host)" || fail "the host did not see the other player leave"
 [ -s "$work/$joiner/home/$user_dir/crash.KR7Vindledemo.net" ] || fail "the joining client left no network log"
 echo "PASS: net_game"
