@@ -26,12 +26,25 @@ name_first_player
 wait_screen menu 5 main-menu || fail "a click did not close the opening titles"
 xdotool mousemove --window "$win" 600 120; sleep 0.5
 shot main-menu > /dev/null
+# The game-type chooser is a menu of its own: it opens, and Escape brings the main menu back.
+through_chooser() {
+    eval "$1"
+    sleep 1.5
+    # Its buttons and rows are green, but fewer than the main menu's six wide frames.
+    local g; g="$(green_of "$(shot "chooser-$3")")"
+    [ "$g" -gt 3000 ] && [ "$g" -lt 7000 ] || fail "$2 did not open the chooser (green $g)"
+    hold_key Escape
+    xdotool mousemove --window "$win" 600 120; sleep 0.3
+    wait_screen menu 5 || fail "Escape did not bring the main menu back from $2"
+}
 for i in 0 1 2 3; do
+    if [ "$i" = 0 ]; then through_chooser "click_at 400 ${button_y[$i]}" "click: ${screens[$i]}" click; continue; fi
     through_page "click_at 400 ${button_y[$i]}" "click: ${screens[$i]}"
 done
 for i in 0 1 2 3; do
-    through_page "xdotool mousemove --window \"\$win\" 400 5; sleep 0.3; for _ in \$(seq 0 $((i + 1))); do hold_key Down; sleep 0.1; done; hold_key Return" \
-        "keys: ${screens[$i]}"
+    keys="xdotool mousemove --window \"\$win\" 400 5; sleep 0.3; for _ in \$(seq 0 $((i + 1))); do hold_key Down; sleep 0.1; done; hold_key Return"
+    if [ "$i" = 0 ]; then through_chooser "$keys" "keys: ${screens[$i]}" keys; continue; fi
+    through_page "$keys" "keys: ${screens[$i]}"
 done
 # Escape asks; NO keeps the menu; Escape again and YES ends the game with status 0.
 hold_key Escape; sleep 0.8
@@ -48,7 +61,8 @@ log="$(log_of main)"
 grep -qF "Loader(): Loading resources..." "$log" || fail "no loader line"
 grep -qF "initPostLoader(): Global initialization complete" "$log" || fail "no end of loading"
 # The pages that are still placeholders say so in the log each time they open.
-for s in ContextStartGame ContextOptions ContextCredits; do
+[ "$(count_in_log main "Choose the kind of game.")" = 2 ] || fail "the chooser opened $(count_in_log main "Choose the kind of game.") times, not twice"
+for s in ContextOptions ContextCredits; do
     [ "$(count_in_log main "stand-in: $s opened")" = 2 ] || fail "$s: opened $(count_in_log main "stand-in: $s opened") times, not twice"
 done
 # The main menu saves each time it is shown: first, after each of the 8 pages, after NO.

@@ -219,7 +219,7 @@ void GameController::netPostReplicate() {
     clientOnly([&] {
         NetRole* role = THEROLE;
         if (theEngine->audio && !role->bNoOutput && music != 0) GameObject::playStream(planetData.musicEnum2SoundStream(music));
-        if (background) background->setStarfieldStyle(planetData.getStarfieldStyle(planet));
+        if (background) background->local_setStarfieldStyle(planetData.getStarfieldStyle(planet));
     });
 }
 

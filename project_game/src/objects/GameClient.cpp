@@ -1,6 +1,7 @@
 // GameClient: recording, messages and the connection reports.
 #include "GameClient.h"
 
+#include "ContextNetManager.h"
 #include "GameController.h"
 #include "GameServer.h"
 #include "GameText.h"
@@ -58,4 +59,9 @@ void GameClient::addMessage(const UString& text, bool beep) {
     QEL_LOG(L"Message: %s", text.c_str());
     if (beep && !bNoOutput && theEngine->resourceManager)
         GameObject::playSound(dynamic_cast<Sound*>(theEngine->resourceManager->find(L"messageBeep", false)), 1.0f);
+}
+
+void GameClient::serviceInPacket(Packet* datagram) {
+    if (netManager && netManager->isFromMasterServer(datagram)) netManager->onInGameMasterServerPacket(datagram);
+    else Client::serviceInPacket(datagram);
 }

@@ -23,6 +23,8 @@ public:
     void onConnect(Node* node) override;
     void onDisconnect(Node* node) override;
     void onConnectRefused(const UString& reason) override;
+    // Datagrams from the master server go to the manager; all others to the game.
+    void serviceInPacket(Packet* datagram) override;
 
     // A line for the message console (the oldest goes beyond four); beep plays "messageBeep".
     void addMessage(const UString& text, bool beep);

@@ -1,6 +1,7 @@
 // GameServer: the frame interval, the root, the four-player limit and the reports.
 #include "GameServer.h"
 
+#include "ContextNetManager.h"
 #include "GameText.h"
 #include "Logger.h"
 #include "MyRootObject.h"
@@ -23,13 +24,13 @@ void GameServer::render() {}
 
 void GameServer::onConnect(Node* node) {
     Server::onConnect(node);
-    if (netManager) QEL_LOG(L"stand-in: no master server heartbeat is requested yet");
+    if (netManager) netManager->requestHeartbeat();
 }
 
 void GameServer::onDisconnect(Node* node) {
     Server::onDisconnect(node);
     if (gameType == GAME_INTERNET && netManager) {
-        QEL_LOG(L"stand-in: no master server heartbeat is requested yet");
+        netManager->requestHeartbeat();
         if (MyRootObject* root = dynamic_cast<MyRootObject*>(this->root))
             root->addSystemMessage(GameText::get(TXT_INVITINGPLAYERS), false);
     }
@@ -38,4 +39,9 @@ void GameServer::onDisconnect(Node* node) {
 void GameServer::onConnectRefused(const UString& reason) {
     Server::onConnectRefused(reason);
     QEL_LOG(L"SERVER failure: %s", reason.c_str());
+}
+
+void GameServer::serviceInPacket(Packet* datagram) {
+    if (netManager && netManager->isFromMasterServer(datagram)) netManager->onInGameMasterServerPacket(datagram);
+    else Server::serviceInPacket(datagram);
 }

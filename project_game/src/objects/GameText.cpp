@@ -16,3 +16,11 @@ const wchar_t* GameText::get(int32_t textId) { return language().getTextChecked(
 const wchar_t* GameText::get(const wchar_t* identifier) { return language().getTextByString(identifier, false); }
 
 UString GameText::clean(const UString& text) { return cleanPeerText(text); }
+
+UString GameText::formatInteger(int32_t value) {
+    UString text = formatString(L"%d", value);
+    const UString separator = get(TXT_THOUSANDSEPARATOR);
+    const size_t digitsStart = !text.empty() && text[0] == L'-' ? 1 : 0;
+    for (size_t k = 0; text.size() - digitsStart > 3 + 4 * k; ++k) text.insert(text.size() - (3 + 4 * k), separator);
+    return text;
+}

@@ -17,6 +17,8 @@ public:
     static const wchar_t* get(const wchar_t* identifier);
     // A name or chat line from another player, safe to show: no control characters, no "|".
     static UString clean(const UString& text);
+    // 1234567 as "1,234,567" with the language's thousands separator.
+    static UString formatInteger(int32_t value);
 
 private:
     static const Language& language();

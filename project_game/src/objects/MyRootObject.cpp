@@ -4,6 +4,8 @@
 #include "RoleBlocks.h"
 
 #include "ContextOverlay.h"
+#include "ContextTextEntry.h"
+#include "Global.h"
 #include "ErrorManager.h"
 #include "GameCall.h"
 #include "GameClient.h"
@@ -17,6 +19,8 @@
 #include "PropertyContainer.h"
 #include "PropertyPointer.h"
 #include "Qel.h"
+#include "QelInput.h"
+#include "KeyCodes.h"
 #include "SavePacket.h"
 
 QEL_IMPLEMENT_CLASS(MyRootObject, L"_a0bbd901", 0xa0bbd901, RootObject::staticClass(),
@@ -61,6 +65,7 @@ bool isRealPlayer(BasicLink* link) {
 MyRootObject::MyRootObject() { (void)kReceivable; }
 
 MyRootObject::~MyRootObject() {
+    delete textEntry;
     if (ContextOverlay* o = contextOverlay.get()) o->destroy();
 }
 
@@ -219,6 +224,7 @@ void MyRootObject::tick(double total, double dt) {
     } else {
         QelBase::tick(total, dt);
     }
+    clientOnly([&] { tickTextEntry(); });
     serverOnly([&] {
         for (BasicLink* link = playerInfoList->firstChild; link; link = link->next) {
             if (!link->isActive()) continue;
@@ -242,6 +248,25 @@ void MyRootObject::render() {
     } else {
         QelBase::render();
     }
+    if (textEntry) textEntry->renderFrame();
+}
+
+// Chat entry
+void MyRootObject::tickTextEntry() {
+    NetRole* role = THEROLE;
+    if (textEntry) {
+        textEntry->tickFrame();
+        if (textEntry->bDone) {
+            delete textEntry;
+            textEntry = nullptr;
+        }
+        return;
+    }
+    if (!role || role->bNoOutput || (role->gameType != NetRole::GAME_LAN && role->gameType != NetRole::GAME_INTERNET))
+        return;
+    const QelInput* in = theEngine ? theEngine->input : nullptr;
+    const int32_t key = theApplication ? theApplication->configuration.keyChat : DIK_T;
+    if (in && KeyCodes::isValid(key) && key > 0 && in->previousKeys[key] && !in->keys[key]) textEntry = new ContextTextEntry();
 }
 
 int32_t MyRootObject::countPlayers() {

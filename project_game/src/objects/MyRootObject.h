@@ -11,6 +11,7 @@
 #include "RootObject.h"
 
 class ContextOverlay;
+class ContextTextEntry;
 class GameController;
 class PlayerInfo;
 
@@ -56,8 +57,12 @@ public:
     QelBase* playerInfoList = nullptr;
     GameController* gameController = nullptr;
     ObjectLinkOf<ContextOverlay> contextOverlay{this};
+    // The chat entry of this machine's player in network games; owned, never replicated.
+    ContextTextEntry* textEntry = nullptr;
 
 private:
+    // Opens the chat entry when the chat key is released, ticks it, and closes it once done.
+    void tickTextEntry();
     PlayerInfo* walkToLivePlayer(int32_t k);
     PlayerInfo* createPlayer(uint32_t hostUID, const UString& name, const char* function);
     // Reads the saved game of the kind into the controller and a placeholder player; false (and

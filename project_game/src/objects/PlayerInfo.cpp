@@ -8,6 +8,7 @@
 #include "ErrorManager.h"
 #include "GameCall.h"
 #include "GameClient.h"
+#include "ContextHud.h"
 #include "GameController.h"
 #include "GameText.h"
 #include "KeyCodes.h"
@@ -196,6 +197,29 @@ void PlayerInfo::local_addScore(int32_t n) {
     }
 }
 
+// The bonus popup's title, detail and colour (R, G, B, A in the table; a packed colour here).
+UString PlayerInfo::bonusTitle(int32_t type, int32_t value) {
+    if (type == 4 && value >= 0 && value < 10) return GameText::get(TXT_WEAPONNAME0 + value);
+    if (type == 13 && value >= 0 && value < 10) return GameText::get(TXT_SATELLITENAME0 + value);
+    return GameText::get(formatString(L"BONUSNAME%d", type).c_str());
+}
+
+UString PlayerInfo::bonusDetail(int32_t type, int32_t value, int32_t points) {
+    if (type == 11 || type == 12) return formatString(L"(\x0c%d)", value);
+    return points > 0 ? GameText::formatInteger(points) : UString();
+}
+
+uint32_t PlayerInfo::bonusColour(int32_t type) {
+    static const uint8_t kRgba[NUMBONUSES][4] = {
+        {0, 128, 255, 128}, {255, 0, 0, 128},   {255, 0, 0, 128},     {255, 255, 255, 128}, {255, 128, 0, 128},
+        {255, 128, 0, 128}, {255, 0, 255, 128}, {128, 128, 128, 128}, {255, 255, 0, 128},   {0, 255, 0, 128},
+        {0, 255, 255, 128}, {0, 0, 255, 204},   {255, 208, 0, 255},   {255, 128, 0, 204}};
+    if (type < 0 || type >= NUMBONUSES) return 0xffffffffu;
+    const uint8_t* c = kRgba[type];
+    return static_cast<uint32_t>(c[0]) | static_cast<uint32_t>(c[1]) << 8 | static_cast<uint32_t>(c[2]) << 16 |
+           static_cast<uint32_t>(c[3]) << 24;
+}
+
 void PlayerInfo::local_giveBonus(int32_t type, int32_t value) {
     if (type < 0 || type >= NUMBONUSES) ErrorManager::error(L"Unknown bonus");
     GameController* gc = GameController::find();
@@ -206,7 +230,7 @@ void PlayerInfo::local_giveBonus(int32_t type, int32_t value) {
             const wchar_t* soundName = type == 1 ? L"extraLife" : (type == 2 ? L"extraMissile" : L"bonusBeep");
             if (theEngine->resourceManager)
                 GameObject::playSound(dynamic_cast<Sound*>(theEngine->resourceManager->find(soundName, false)), 1.0f);
-            QEL_LOG(L"stand-in: bonus %d popup (%d points) has no HUD yet", type, points);
+            if (gc && gc->hud) gc->hud->addBonusPopup(bonusTitle(type, value), bonusDetail(type, value, points), bonusColour(type));
         });
     }
 }

@@ -35,6 +35,11 @@ public:
     void countKill();
     // The points a bonus gives (0 for none); fatal for an unknown type.
     static int32_t bonusPoints(int32_t type, int32_t value, int32_t planet);
+    // The popup of a bonus: its title, its detail (the points, or a count for medals and keys) and
+    // its colour.
+    static UString bonusTitle(int32_t type, int32_t value);
+    static UString bonusDetail(int32_t type, int32_t value, int32_t points);
+    static uint32_t bonusColour(int32_t type);
 
     // The remote calls.
     void construct(uint32_t newHostUID, int32_t newPlayerID, const UString& newName);

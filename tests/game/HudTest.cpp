@@ -1,0 +1,181 @@
+// The heads-up display and its pieces: the HUD follows the local player's record on the client
+// (score rolling up and never beyond, lives, missiles, bonus popups stacking and scrolling), the
+// heat gauge's segments, the overheat beep, the destruction meter, and the message characters'
+// fly-in and stretch-out.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "BonusPopup.h"
+#include "ContextHud.h"
+#include "GameController.h"
+#include "GameHarness.h"
+#include "MessageGlyph.h"
+#include "MessageLines.h"
+#include "MyRootObject.h"
+#include "PlayerInfo.h"
+#include "QelNetwork.h"
+#include "TestSupport.h"
+
+using gametest::GameHarness;
+
+namespace {
+
+ContextHud* hudOf(GameHarness& game, NetRole* role) {
+    GameController* gc = game.controller(role);
+    return gc ? gc->hud : nullptr;
+}
+
+void onServer(GameHarness& game, const std::function<void(PlayerInfo*)>& f) {
+    THEROLE = game.server();
+    f(game.playerOf(0, game.server()));
+    THEROLE = nullptr;
+}
+
+}  // namespace
+
+TEST(Hud, FollowsThePlayerRecordOnTheClient) {
+    GameHarness game(1);
+    ASSERT_TRUE(game.everyoneIn());
+    ContextHud* hud = hudOf(game, game.client());
+    ASSERT_NE(hud, nullptr);
+    ContextHud* serverHud = hudOf(game, game.server());
+    ASSERT_NE(serverHud, nullptr);
+
+    onServer(game, [](PlayerInfo* p) {
+        p->addScore(1234);
+        p->setLives(2);
+        p->setMissiles(3);
+        p->setMissileProgress(17);
+    });
+    game.runFor(0.4);
+    EXPECT_EQ(hud->trueScore, 1234);
+    const int32_t halfway = hud->getShownScore(hud->trueScore);
+    EXPECT_GT(halfway, 0) << "the score rolls up";
+    EXPECT_LT(halfway, 1234) << "over 0.8 seconds";
+    game.runFor(0.6);
+    EXPECT_EQ(hud->getShownScore(hud->trueScore), 1234) << "it reaches the score and stops there, never beyond";
+    EXPECT_EQ(hud->shownLives, 2);
+    EXPECT_EQ(hud->shownMissiles, 3);
+    EXPECT_EQ(hud->shownMissileProgress, 17);
+    EXPECT_EQ(serverHud->trueScore, 0) << "the server's HUD does nothing";
+}
+
+TEST(Hud, BonusPopupsStackAndScrollAway) {
+    GameHarness game(1);
+    ContextHud* hud = hudOf(game, game.client());
+    ASSERT_NE(hud, nullptr);
+    onServer(game, [](PlayerInfo* p) {
+        p->giveBonus(7, 0);
+        p->giveBonus(8, 0);
+        p->giveBonus(7, 0);
+    });
+    game.run(2);
+    ASSERT_EQ(hud->bonusPopups.getCount(), 3u);
+    std::vector<float> ys;
+    for (BasicLink* l = hud->bonusPopups.firstChild; l; l = l->next) ys.push_back(static_cast<BonusPopup*>(l)->anchor.y);
+    EXPECT_FLOAT_EQ(ys[0] - ys[1], 30.0f);
+    EXPECT_FLOAT_EQ(ys[1] - ys[2], 30.0f);
+    // One second after the first appeared the list scrolls; it leaves once it has moved 30 pixels.
+    game.runFor(1.9);
+    EXPECT_EQ(hud->bonusPopups.getCount(), 3u) << "it has not moved 30 pixels yet";
+    game.runFor(0.2);
+    EXPECT_EQ(hud->bonusPopups.getCount(), 2u);
+    game.runFor(1.1);
+    EXPECT_EQ(hud->bonusPopups.getCount(), 1u) << "the next one is already older than a second and scrolls at once";
+}
+
+TEST(Hud, HeatSegmentsFillInTurn) {
+    struct Case { float heat; float fractions[5]; };
+    const Case cases[] = {
+        {0.0f, {0, 0, 0, 0, 0}},
+        {0.5f, {0.5f / 0.96f, 0.4f / 0.87f, 0.3f / 0.78f, 0.2f / 0.69f, 0.1f / 0.6f}},
+        {1.0f, {1, 1, 1, 1, 1}},
+    };
+    for (const Case& c : cases)
+        for (int32_t i = 0; i < 5; ++i)
+            EXPECT_NEAR(ContextHud::heatFraction(i, c.heat), c.fractions[i], 1e-5) << c.heat << " bar " << i;
+    EXPECT_NEAR(ContextHud::heatFraction(0, 0.5f), 0.52f, 0.005f);
+    EXPECT_NEAR(ContextHud::heatFraction(4, 0.5f), 0.17f, 0.005f);
+}
+
+TEST(Hud, OverheatBeepsOncePerDip) {
+    qeltest::BareEngine engine;
+    ContextHud hud;
+    struct Step { float energy; bool beep; };
+    const Step steps[] = {
+        {1.0f, false}, {0.2f, false}, {0.1f, true}, {0.05f, false}, {0.2f, false},
+        {0.1f, false},  // not armed again until above 0.3
+        {0.35f, false}, {0.14f, true},
+    };
+    int32_t i = 0;
+    for (const Step& s : steps) EXPECT_EQ(hud.updateOverheatBeep(s.energy), s.beep) << "step " << i++;
+}
+
+TEST(Hud, DestructionMeterJumpsAndFallsBack) {
+    qeltest::BareEngine engine;
+    ContextHud hud;
+    const double dt = 1.0 / 64.0;
+    double t = 0.0;
+    for (int i = 0; i < 32; ++i) hud.updateDestruction(t += dt, dt, 0.0f);
+    EXPECT_NEAR(hud.destructionValue.value, 0.025f, 1e-4) << "at rest";
+    hud.updateDestruction(t += dt, dt, 2000.0f);
+    EXPECT_FLOAT_EQ(hud.destructionValue.value, 1.0f) << "a burst of 2,000 in a quarter second fills it at once";
+    for (int i = 0; i < 14; ++i) hud.updateDestruction(t += dt, dt, 0.0f);
+    EXPECT_FLOAT_EQ(hud.destructionValue.value, 1.0f) << "it holds while the burst is in the window";
+    for (int i = 0; i < 24; ++i) hud.updateDestruction(t += dt, dt, 0.0f);
+    EXPECT_NEAR(hud.destructionValue.value, 0.025f, 1e-4) << "and falls back within a further quarter second";
+    EXPECT_EQ(hud.damageRate, 0.0f);
+}
+
+TEST(MessageGlyphPose, FliesInStaysAndStretchesAway) {
+    struct Case { const char* what; double age, start, duration; bool gone; float dx, scaleX; int32_t alpha; };
+    const float w = 10.0f;
+    const Case cases[] = {
+        {"before its start: far right, wide, invisible", 0.0, 0.5, 2.0, false, 64.0f, 8.0f, 0},
+        {"half way in", 0.625, 0.5, 2.0, false, 16.0f, 2.75f, 191},
+        {"in place", 1.5, 0.5, 2.0, false, 0.0f, 1.0f, 255},
+        {"at its end: stretched left, invisible", 2.5, 0.5, 2.0, false, -64.0f - 7.0f * w, 8.0f, 0},
+        {"past its end", 2.51, 0.5, 2.0, true, 0.0f, 1.0f, 255},
+        {"a short message still flies in first", 0.2, 0.0, 0.3, false, 64.0f * 0.04f, 8.0f - 7.0f * 0.96f, 244},
+    };
+    for (const Case& c : cases) {
+        const MessageGlyph::Pose p = MessageGlyph::poseAt(c.age, c.start, c.duration, w);
+        EXPECT_EQ(p.bGone, c.gone) << c.what;
+        if (c.gone) continue;
+        EXPECT_NEAR(p.dx, c.dx, 1e-3) << c.what;
+        EXPECT_NEAR(p.scaleX, c.scaleX, 1e-3) << c.what;
+        EXPECT_EQ(p.alpha, c.alpha) << c.what;
+    }
+}
+
+TEST(MessageLinesLayout, CharactersStartOneAfterAnotherWithinASecond) {
+    qeltest::BareEngine engine;
+    MessageLines lines(nullptr, true, 20, 0.0f, 0.0f, 0.0f);
+    lines.deleteWhenEmpty = false;
+    lines.addText(L"abcdefghijklmnopqrst", 3.0);
+    std::vector<double> starts;
+    for (BasicLink* l = lines.firstChild; l; l = l->next) starts.push_back(static_cast<MessageGlyph*>(l)->start);
+    ASSERT_EQ(starts.size(), 20u);
+    for (size_t i = 0; i < starts.size(); ++i) EXPECT_NEAR(starts[i], 0.05 * i, 1e-9) << i;
+    // Every character stays its full time after its own start.
+    for (int i = 0; i < 64 * 3 + 1; ++i) lines.tick(0.0, 1.0 / 64.0);
+    EXPECT_EQ(lines.getCount(), 19u) << "just after 3 s only the first has gone";
+    for (int i = 0; i < 64; ++i) lines.tick(0.0, 1.0 / 64.0);
+    EXPECT_EQ(lines.getCount(), 0u);
+    lines.addText(L"again", 1.0);
+    EXPECT_EQ(lines.getCount(), 5u);
+    lines.addText(L"", 1.0);
+    EXPECT_EQ(lines.getCount(), 0u) << "an empty text clears the message";
+}
+
+TEST(BonusPopupLayout, SlidesInAndSqueezesOnlyTheLabel) {
+    struct Slide { double age; float left; };
+    const Slide slides[] = {{0.0, 1.0f}, {0.25, 0.25f}, {0.5, 0.0f}, {2.0, 0.0f}};
+    for (const Slide& s : slides) EXPECT_FLOAT_EQ(BonusPopup::slideAt(s.age), s.left) << s.age;
+    struct Squeeze { float label, value, factor; };
+    const Squeeze squeezes[] = {{100, 50, 1.0f}, {152, 50, 1.0f}, {304, 50, 0.5f}, {0, 50, 1.0f}};
+    for (const Squeeze& q : squeezes)
+        EXPECT_FLOAT_EQ(BonusPopup::labelSqueeze(q.label, q.value), q.factor) << q.label << " beside " << q.value;
+}

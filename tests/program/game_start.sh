@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Starting a game as a player would, on a private Xvfb screen: main menu -> start -> alone -> new
+# mission; the game runs with its HUD; Escape opens the pause menu; Quit game ends it and the
+# chooser comes back; Escape returns to the main menu, which saves the player's files. Then the
+# recorded game is played back from the chooser's playback row (not release mode) to its end.
+set -uo pipefail
+source "$(dirname "$0")/common.bash"
+start_test "$@"
+require_built KR7Vindledemo
+[ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
+export LIBGL_ALWAYS_SOFTWARE=1
+make_work
+shots="$bin/../test-output"
+mkdir -p "$shots"
+source "$(dirname "$0")/menu_helpers.bash"
+
+# The log is written out when the game ends; while it runs the screen tells where it is.
+# in_order <run> <text>...: true when the run's log holds the texts in this order.
+in_order() {
+    local log; log="$(log_of "$1")"; shift
+    python3 - "$log" "$@" <<'PY'
+import sys
+text = open(sys.argv[1], encoding="utf-8", errors="replace").read()
+at = 0
+for want in sys.argv[2:]:
+    found = text.find(want, at)
+    if found < 0:
+        print("missing after position %d: %s" % (at, want))
+        sys.exit(1)
+    at = found + len(want)
+PY
+}
+
+# Outside release mode, so the chooser offers the playback of the recorded game.
+install_game "$bin" "$work/solo" default
+mkdir -p "$work/solo/home/$user_dir"
+printf '[Qel]\ndebugCode=60413\n[QelGraphics]\nbFullScreen=No\nvideoModeWidth=800\nvideoModeHeight=480\n' \
+    > "$work/solo/home/$user_dir/KR7Vindledemo.cfg"
+start_game "$work/solo"
+win="$(wait_window)" || { cat "$work/solo/out.txt"; fail "no game window"; }
+xdotool windowfocus --sync "$win" 2>/dev/null
+wait_screen logo 20 || fail "the logo did not come up"
+skip_to_menu solo
+profile="$work/solo/home/$user_dir/KR7Vindledemo.pro"
+click_at 400 290
+sleep 1.5
+shot chooser > /dev/null
+# NEXT (bottom right) with the first choice, alone; then NEXT on the solo menu: a new mission.
+click_at 705 440
+sleep 1.5
+shot solo-menu > /dev/null
+click_at 705 440
+sleep 6
+xdotool mousemove --window "$win" 600 120
+game_shot="$(shot game)"
+[ "$(echo "$game_shot" | awk '{print $2 + $3 + $4}')" -gt 500 ] || fail "the game screen is blank: $game_shot"
+still_running_after 1 || fail "the game ended by itself"
+# The ship flies with the arrow keys: the bright shape of the ship in the playfield's middle band
+# (clear of the HUD panels) moves left, then right.
+ship_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 140 800 340 | awk '{print $1}'; }
+xdotool keydown Left; sleep 1.2; xdotool keyup Left
+left_x="$(ship_x)"; shot ship-left > /dev/null
+xdotool keydown Right; sleep 2.4; xdotool keyup Right
+right_x="$(ship_x)"; shot ship-right > /dev/null
+[ "$left_x" -ge 0 ] && [ "$right_x" -gt $((left_x + 200)) ] || fail "the ship did not fly with the arrow keys ($left_x, then $right_x)"
+xdotool keydown space; sleep 0.6
+shot ship-fire > /dev/null
+xdotool keyup space
+
+# Escape opens the pause menu over the frozen game; Quit game (its middle button) ends the game
+# and the chooser is beneath.
+hold_key Escape
+sleep 1.5
+shot paused > /dev/null
+click_at 400 240
+sleep 2
+shot chooser-again > /dev/null
+
+# The playback row (outside release mode) plays the recorded game to its end.
+net_log="$work/solo/home/$user_dir/crash.KR7Vindledemo.net"
+[ -s "$net_log" ] || fail "the client left no network log"
+click_at 75 360
+click_at 705 440
+# The playback is over once the manager's own screen, with its buttons at the bottom, replaces
+# the game.
+for _ in $(seq 1 90); do
+    [ "$("$py" "$(dirname "$0")/window_centroid.py" "$win" 0 410 800 470 | awk '{print $3}')" -gt 1500 ] && break
+    sleep 1
+done
+shot playback-end > /dev/null
+xdotool mousemove --window "$win" 600 120; sleep 0.3
+hold_key Escape; sleep 1
+hold_key Escape
+wait_screen menu 10 after-playback || fail "Escape twice did not bring the main menu back after the playback"
+[ -f "$profile" ] || fail "no profile file after the game"
+
+# Quit from the main menu: Escape, YES.
+hold_key Escape; sleep 0.8
+xdotool mousemove --window "$win" 400 5; sleep 0.3
+hold_key Down; sleep 0.2; hold_key Return
+wait_exit 20
+[ "$exit_status" = 0 ] || fail "exit status $exit_status"
+in_order solo "Choose the kind of game." "Starting net manager for gametype 0, bFriendsGame=0" \
+    "Starting net manager for gametype 0, bFriendsGame=0, bDoNotMatch=0" "Heads-up display on the left side." \
+    "Player 'ann' joined." "onStateChange(): State=7" "The game is paused." "> You left the game." "onStateChange(): State=8" \
+    "Starting net manager for gametype 4, bFriendsGame=0, bDoNotMatch=0" "> The playback has finished." \
+    "saveUserData(): Saving." || fail "the log does not tell the game's road"
+echo "PASS: game_start"

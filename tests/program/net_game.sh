@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# An internet game between two copies of the game on this machine, each with its own X server and
+# HOME, through a small master server on loopback that the test runs. Each copy first starts once
+# to name its player and write its settings; the test then sets what the network wizard would (the
+# master server's address, the wizard done). Both choose "Internet: anyone"; the master server
+# matches them, one hosts and one joins, and both see both players. A chat line typed on the host
+# reaches both. The joining player quits from the pause menu and the host goes on.
+set -uo pipefail
+source "$(dirname "$0")/common.bash"
+start_test "$@"
+require_built KR7Vindledemo
+[ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
+export LIBGL_ALWAYS_SOFTWARE=1
+make_work
+shots="$bin/../test-output"
+mkdir -p "$shots"
+source "$(dirname "$0")/menu_helpers.bash"
+here="$(cd "$(dirname "$0")" && pwd)"
+
+# The second copy's X server.
+numfile="$work/display-b"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -r -nolisten tcp 3> "$numfile" 2> "$work/xvfb-b.log" &
+xvfb_b=$!
+master_pid=""
+pid_a=""; pid_b=""
+cleanup() {
+    for p in $pid_a $pid_b $master_pid; do kill -9 "$p" 2>/dev/null; done
+    kill "$xvfb_b" 2>/dev/null; wait "$xvfb_b" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+display_a="$DISPLAY"
+for _ in $(seq 1 200); do [ -s "$numfile" ] && break; sleep 0.05; done
+display_b=":$(tr -dc '0-9' < "$numfile")"
+[ "$display_b" != ":" ] || fail "the second X server did not start"
+
+# on <a|b> <command...>: runs the command against that copy's X server and game.
+on() {
+    local which="$1"; shift
+    if [ "$which" = a ]; then DISPLAY="$display_a" game_pid="$pid_a" win="$win_a" "$@"
+    else DISPLAY="$display_b" game_pid="$pid_b" win="$win_b" "$@"; fi
+}
+shot_of() { DISPLAY="$2" "$py" "$here/window_shot.py" "$3" "$shots/$1.png" > /dev/null; }
+key_on() { DISPLAY="$1" xdotool keydown "$2"; sleep 0.15; DISPLAY="$1" xdotool keyup "$2"; }
+click_on() {
+    DISPLAY="$1" xdotool mousemove --window "$2" "$3" "$4"; sleep 0.2
+    DISPLAY="$1" xdotool click --window "$2" 1; sleep 0.3
+}
+
+# launch <run> <display>: starts the copy; its pid goes to launched (a child of this shell, so its
+# exit status can be collected).
+launch() {
+    local run="$1" display="$2"
+    (cd "$work/$run" && exec env DISPLAY="$display" HOME="$work/$run/home" ./game/KR7Vindledemo > "$work/$run/out.txt" 2>&1) &
+    launched=$!
+}
+window_of() {
+    local pid="$1" display="$2" w=""
+    for _ in $(seq 1 600); do
+        w="$(DISPLAY="$display" xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)" || true
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+# past the logo and the titles; a first start names the player.
+to_menu() {
+    local display="$1" name="$2"
+    sleep 3
+    key_on "$display" space; sleep 0.5; key_on "$display" space; sleep 1
+    if [ -n "$name" ]; then
+        for k in $(echo "$name" | grep -o .) Return; do key_on "$display" "$k"; sleep 0.1; done
+    fi
+    sleep 2
+}
+quit_from_menu() {
+    local display="$1" w="$2"
+    key_on "$display" Escape; sleep 0.8
+    DISPLAY="$display" xdotool mousemove --window "$w" 400 5; sleep 0.3
+    key_on "$display" Down; sleep 0.2; key_on "$display" Return
+}
+wait_pid() {
+    for _ in $(seq 1 $(($2 * 10))); do kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }; sleep 0.1; done
+    return 124
+}
+
+# First starts: players named, settings written.
+for run in a b; do
+    install_game "$bin" "$work/$run" default
+    mkdir -p "$work/$run/home/$user_dir"
+    printf '[QelGraphics]\nbFullScreen=No\nvideoModeWidth=800\nvideoModeHeight=480\n' \
+        > "$work/$run/home/$user_dir/KR7Vindledemo.cfg"
+done
+launch a "$display_a"; pid_a=$launched; launch b "$display_b"; pid_b=$launched
+win_a="$(window_of "$pid_a" "$display_a")" || fail "a: no window"
+win_b="$(window_of "$pid_b" "$display_b")" || fail "b: no window"
+to_menu "$display_a" ann & t1=$!; to_menu "$display_b" bob & t2=$!; wait "$t1" "$t2"
+sleep 1
+shot_of net-a-first "$display_a" "$win_a"; shot_of net-b-first "$display_b" "$win_b"
+quit_from_menu "$display_a" "$win_a"; quit_from_menu "$display_b" "$win_b"
+wait_pid "$pid_a" 20 || fail "a: did not quit after its first start"
+wait_pid "$pid_b" 20 || fail "b: did not quit after its first start"
+
+# The master server, and what the network wizard would have stored.
+"$py" "$here/fake_master_server.py" "$work/master-port" 200 > "$work/master.txt" 2>&1 &
+master_pid=$!
+for _ in $(seq 1 50); do [ -s "$work/master-port" ] && break; sleep 0.1; done
+port="$(cat "$work/master-port")"
+[ -n "$port" ] || fail "the master server did not start"
+for run in a b; do
+    "$py" "$here/settings_record.py" "$work/$run/home/$user_dir/KR7Vindledemo.hst" set \
+        masterServer "127.0.0.1:$port" bNetworkConfigured 1 || fail "$run: settings not written"
+done
+
+# Both choose "Internet: anyone" and go on through the settings screen.
+launch a "$display_a"; pid_a=$launched; launch b "$display_b"; pid_b=$launched
+win_a="$(window_of "$pid_a" "$display_a")" || fail "a: no window the second time"
+win_b="$(window_of "$pid_b" "$display_b")" || fail "b: no window the second time"
+to_menu "$display_a" "" & t1=$!; to_menu "$display_b" "" & t2=$!; wait "$t1" "$t2"
+for w in a b; do
+    if [ "$w" = a ]; then d="$display_a"; id="$win_a"; else d="$display_b"; id="$win_b"; fi
+    click_on "$d" "$id" 400 290; sleep 1.5
+    click_on "$d" "$id" 75 310
+    click_on "$d" "$id" 705 440; sleep 1.5
+    click_on "$d" "$id" 705 440
+done
+# Registration, match, the host's server, the joiner's wait and both clients connected.
+sleep 20
+shot_of net-a-game "$display_a" "$win_a"
+shot_of net-b-game "$display_b" "$win_b"
+grep -q "^matched" "$work/master.txt" || { cat "$work/master.txt"; fail "the master server matched nobody"; }
+
+# A chat line typed on the first copy: T opens the box, Enter sends.
+key_on "$display_a" t; sleep 0.8
+DISPLAY="$display_a" xdotool type --delay 150 "hello"; sleep 0.5
+key_on "$display_a" Return; sleep 3
+shot_of net-b-chat "$display_b" "$win_b"
+
+# The second copy leaves through its pause menu; the first goes on.
+key_on "$display_b" Escape; sleep 2
+click_on "$display_b" "$win_b" 400 240; sleep 4
+kill -0 "$pid_a" 2>/dev/null || fail "the first copy ended when the other left"
+shot_of net-a-after "$display_a" "$win_a"
+# Both back to the main menu and out: the stopped manager and the chooser close on Escape.
+key_on "$display_b" Escape; sleep 1; key_on "$display_b" Escape; sleep 1.5
+quit_from_menu "$display_b" "$win_b"
+click_on "$display_a" "$win_a" 400 240; sleep 3
+key_on "$display_a" Escape; sleep 1; key_on "$display_a" Escape; sleep 1.5
+quit_from_menu "$display_a" "$win_a"
+wait_pid "$pid_b" 30; status_b=$?
+wait_pid "$pid_a" 30; status_a=$?
+[ "$status_a" = 0 ] || fail "a: exit status $status_a"
+[ "$status_b" = 0 ] || fail "b: exit status $status_b"
+
+log_a="$(log_of a)"; log_b="$(log_of b)"
+# The first game to register hosts; the other joins it.
+if grep -qF "> You will host the game." "$log_a"; then host=a; joiner=b; host_name=ann; joiner_name=bob
+elif grep -qF "> You will host the game." "$log_b"; then host=b; joiner=a; host_name=bob; joiner_name=ann
+else fail "nobody hosted"; fi
+grep -qF "> The other player will host the game." "$(log_of $joiner)" || fail "$joiner: was not told to join"
+for log in "$log_a" "$log_b"; do
+    grep -qF "Starting net manager for gametype 3, bFriendsGame=0, bDoNotMatch=0" "$log" || fail "$log: no internet game"
+    grep -qF "> Registered." "$log" || fail "$log: not registered"
+    grep -qF "onStateChange(): State=7" "$log" || fail "$log: the game did not start"
+    # The host's own player joins last, once the remote one is in: every peer hears of it; and
+    # every peer shows the chat line typed on the first copy.
+    grep -qF "Message: Player '$host_name' joined." "$log" || { grep -F "Message:" "$log"; fail "$log: does not know $host_name"; }
+    grep -qF "Message: ann: hello" "$log" || { grep -F "Message:" "$log"; fail "$log: the chat line did not arrive"; }
+done
+grep -qF "Player 'ann' joined." "$(log_of $host)" && grep -qF "Player 'bob' joined." "$(log_of $host)" \
+    || fail "the host does not have both players"
+grep -qE "Player '$joiner_name' (has )?left" "$(log_of $host)" || fail "the host did not see the other player leave"
+[ -s "$work/$joiner/home/$user_dir/crash.KR7Vindledemo.net" ] || fail "the joining client left no network log"
+echo "PASS: net_game"

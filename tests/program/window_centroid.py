@@ -1,0 +1,25 @@
+# window_centroid.py <window id> <x0> <y0> <x1> <y1>: inside the window's rectangle [x0, x1) x
+# [y0, y1), prints "<x> <count> <green>": the mean x of the bright pixels (-1 when there are none),
+# their count, and the count of the menu frames' green pixels. Bright: green above 150 with red
+# above 150 or blue below 120 (white, yellow and green ships; not the blue of the HUD and the sky).
+# The ships are the largest bright shapes in play.
+import os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_pixels import grab
+
+width, height, red, green, blue = grab(int(sys.argv[1]))
+x0, y0, x1, y1 = (int(v) for v in sys.argv[2:6])
+total = 0
+n = 0
+menu_green = 0
+for y in range(max(0, y0), min(height, y1)):
+    row = y * width
+    for x in range(max(0, x0), min(width, x1)):
+        i = row + x
+        if green[i] > 150 and (red[i] > 150 or blue[i] < 120):
+            total += x
+            n += 1
+        if green[i] > 150 and red[i] < 160 and blue[i] < 100:
+            menu_green += 1
+print("%d %d %d" % (total // n if n else -1, n, menu_green))
