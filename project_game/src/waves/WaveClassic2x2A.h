@@ -7,5 +7,6 @@
 class WaveClassic2x2A : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveClassic2x2A();
     void local_createWave() override;
 };

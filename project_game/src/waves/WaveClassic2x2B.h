@@ -7,5 +7,6 @@
 class WaveClassic2x2B : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveClassic2x2B();
     void local_createWave() override;
 };

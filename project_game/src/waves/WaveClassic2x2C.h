@@ -7,5 +7,6 @@
 class WaveClassic2x2C : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveClassic2x2C();
     void local_createWave() override;
 };

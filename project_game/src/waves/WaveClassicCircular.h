@@ -7,5 +7,6 @@
 class WaveClassicCircular : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveClassicCircular();
     void local_createWave() override;
 };

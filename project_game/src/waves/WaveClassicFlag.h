@@ -7,5 +7,6 @@
 class WaveClassicFlag : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveClassicFlag();
     void local_createWave() override;
 };

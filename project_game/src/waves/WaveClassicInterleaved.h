@@ -7,5 +7,6 @@
 class WaveClassicInterleaved : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveClassicInterleaved();
     void local_createWave() override;
 };

@@ -7,5 +7,6 @@
 class WaveClassicSwoop : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveClassicSwoop();
     void local_createWave() override;
 };

@@ -7,5 +7,6 @@
 class WaveClassicWobble : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveClassicWobble();
     void local_createWave() override;
 };
