@@ -37,6 +37,24 @@ struct PlayStats {
     int32_t totalHitPoints = 0;
     int32_t damageDealt = 0;
     double time = 0.0;
+    // The other counters of the profile's statistics record (GameStatistics converts and adds).
+    int32_t scoreBillions = 0;
+    int32_t games = 0;
+    int32_t victories = 0;
+    int32_t shotsFired = 0;
+    int32_t shotsImpacted = 0;
+    int32_t satelliteShotsFired = 0;
+    int32_t livesLost = 0;
+    int32_t powerupsSpawned = 0;
+    int32_t powerupsCollected = 0;
+    int32_t foodSpawned = 0;
+    int32_t foodCollected = 0;
+    int32_t coinsSpawned = 0;
+    int32_t coinsCollected = 0;
+    int32_t keysAvailable = 0;
+    int32_t keysSpawned = 0;
+    int32_t keysCollected = 0;
+    int32_t enemiesSpawned = 0;
 };
 
 class GameController : public Context {
