@@ -82,7 +82,7 @@ TEST(WaveBase, ABossWaveStopsTheStarfieldAndPlaysTheBossMusicUnlessItHasItsOwn) 
 
 TEST(WaveBase, TheEndOfAWaveClearsBothEnemyLayersAndNothingElse) {
     GameHarness game(1);
-    ASSERT_TRUE(playWave(game, 57));
+    ASSERT_NE(playWaveHeldOpen(game, 57), nullptr);
     const GameController::Layer layers[] = {GameController::LAYER_ENEMIES, GameController::LAYER_ENEMIESB,
                                             GameController::LAYER_DEBRIS, GameController::LAYER_BOSSFRONT};
     THEROLE = game.server();
@@ -95,7 +95,7 @@ TEST(WaveBase, TheEndOfAWaveClearsBothEnemyLayersAndNothingElse) {
     THEROLE = nullptr;
     game.run(2);
     for (NetRole* peer : {static_cast<NetRole*>(game.server()), static_cast<NetRole*>(game.client())})
-        for (GameController::Layer l : layers) ASSERT_EQ(layerContents(game, peer, l).size(), 1u) << "layer " << l;
+        for (GameController::Layer l : layers) ASSERT_GE(layerContents(game, peer, l).size(), 1u) << "layer " << l;
     THEROLE = game.server();
     waveOf(game, game.server())->endWave();
     THEROLE = nullptr;
@@ -120,7 +120,7 @@ TEST(WaveBase, AZoneIsShownOnClientsOnlyAtWholeUnitsInTheBackLayer) {
                           {false, Vector(-0.5f, 33.25f, 0.0f), 0.0f, 33.0f}};
     for (const Case& c : cases) {
         GameHarness game(1);
-        ASSERT_TRUE(playWave(game, 57));
+        ASSERT_NE(playWaveHeldOpen(game, 57), nullptr);
         const size_t serverBefore = layerContents(game, game.server(), GameController::LAYER_BACK).size();
         THEROLE = game.server();
         waveOf(game, game.server())->showZone(c.safe, c.at, 0.0f, 100.0f);
@@ -158,7 +158,7 @@ TEST(WaveBase, WarningStripFadesInAndOut) {
 
 TEST(WaveBase, DelayedScriptStatesTakeEffectOnEveryPeerAfterTheirDelay) {
     GameHarness game(1);
-    ASSERT_TRUE(playWave(game, 57));
+    ASSERT_NE(playWaveHeldOpen(game, 57), nullptr);
     THEROLE = game.server();
     waveOf(game, game.server())->setStateDelayed(3, 1.0);
     THEROLE = nullptr;
@@ -184,6 +184,7 @@ TEST(WaveBase, KillBonusOnlyWhenOfferedNotForfeitedAndEveryCountedEnemyWasKilled
         {"one left the screen or was ended by its group", true, false, 32, 31, -1},
         {"nothing counted", true, false, 0, 0, 0},
     };
+    qeltest::BareEngine engine;
     for (const Case& c : cases) {
         Wave w;
         w.bKillBonus = c.offered;

@@ -1,7 +1,9 @@
 // Helpers of the wave tests.
 #include "WavesSupport.h"
 
+#include "Enemy.h"
 #include "QelBase.h"
+#include "QelNetwork.h"
 
 namespace gametest {
 
@@ -29,6 +31,22 @@ bool playWave(GameHarness& game, int32_t index, double maxSeconds) {
             return gc && gc->wave == index && gc->state == GameController::STATE_PLAYING;
         },
         maxSeconds);
+}
+
+Enemy* playWaveHeldOpen(GameHarness& game, int32_t index) {
+    game.startWave(index);
+    game.run(1);
+    THEROLE = game.server();
+    Enemy* holder = new Enemy();
+    game.server()->registerObject(holder);
+    holder->construct();
+    QelBase::rpcNetConstruct(holder);
+    QelBase::rpcNetPostConstruct(holder);
+    QelBase::rpcAddChild(game.controller(game.server())->layer(GameController::LAYER_ENEMIES), holder);
+    THEROLE = nullptr;
+    const bool playing = game.runUntil(
+        [&] { return game.controller(game.server())->state == GameController::STATE_PLAYING; }, 10.0);
+    return playing ? holder : nullptr;
 }
 
 }  // namespace gametest

@@ -9,6 +9,7 @@
 #include "GameController.h"
 #include "GameHarness.h"
 
+class Enemy;
 class QelBase;
 
 namespace gametest {
@@ -19,5 +20,8 @@ int32_t countOfClass(const Census& census, const std::wstring& registeredName);
 std::vector<QelBase*> layerContents(GameHarness& game, NetRole* peer, GameController::Layer layer);
 // Starts the wave on the server and runs frames until the controller plays it (false if it never does).
 bool playWave(GameHarness& game, int32_t index, double maxSeconds = 10.0);
+// Starts the wave with one plain essential enemy of the test's own in the enemy layer, so that
+// even a wave that creates nothing stays in play; runs until it plays. The enemy, or null.
+Enemy* playWaveHeldOpen(GameHarness& game, int32_t index);
 
 }  // namespace gametest

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "EffectKit.h"
 #include "FlareRing.h"
 #include "FontQuad.h"
 #include "Global.h"
@@ -19,10 +20,8 @@ double clamp01(double x) { return std::min(1.0, std::max(0.0, x)); }
 
 EffectWarningStrip::EffectWarningStrip(UColor colour, const UString& caption, Vector where, float depth, float radius)
     : ringColour(colour) {
-    const bool detail = !theApplication || theApplication->configuration.detail != 0;
-    Quad* source = nullptr;
-    if (theEngine && theEngine->resources)
-        source = dynamic_cast<Quad*>(theEngine->resources->find(L"warningStrip:0", false));
+    const bool detail = EffectKit::detail();
+    Quad* source = EffectKit::skin(L"warningStrip:0");
     if (source) {
         FlareRing* ring = new FlareRing(detail ? 64 : 32);
         ring->copySkin(source, stripeRepeats(radius));
