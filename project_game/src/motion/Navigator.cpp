@@ -47,7 +47,7 @@ Navigator::~Navigator() {
 
 Navigator* Navigator::of(GameObject* object) {
     Enemy* enemy = dynamic_cast<Enemy*>(object);
-    return enemy ? enemy->navigator : nullptr;
+    return enemy ? enemy->navigator.get() : nullptr;
 }
 
 void Navigator::local_setOwner(GameObject* newOwner) { owner = newOwner; }
