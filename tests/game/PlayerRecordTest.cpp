@@ -119,14 +119,22 @@ TEST(PlayerRecord, FreePlayerNumbersAndRandomFinders) {
 
 TEST(PlayerRecord, AJoiningPeerReadsObjectsFlatAndUnscaledInDepth) {
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN);
-    PlayerObject* ship = game.playerOf(0, game.server())->ship.get();
+    // A still object of the player's (the ship itself steers to its player's input every frame).
+    GameObject* ship = new GameObject();
+    asServer(game, [&] {
+        game.server()->registerObject(ship);
+        ship->local_setPlayerOwner(game.playerOf(0, game.server()));
+        QelBase::rpcNetConstruct(ship);
+        QelBase::rpcNetPostConstruct(ship);
+        QelBase::rpcAddChild(game.controller(game.server())->layer(GameController::LAYER_ENEMIES), ship);
+    });
     ship->position = Vector(10, 20, 7);
     ship->rotation = Vector(1, 2, 0.5f);
     ship->scale = Vector(2, 3, 4);
     ship->direction = 1.0f;
     game.addClient(L"Bob");
     ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn(); }));
-    PlayerObject* copy = dynamic_cast<PlayerObject*>(game.client(1)->findObject(ship->objectUID));
+    GameObject* copy = dynamic_cast<GameObject*>(game.client(1)->findObject(ship->objectUID));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->position, Vector(10, 20, 0));
     EXPECT_EQ(copy->rotation.x, 0.0f);

@@ -42,7 +42,10 @@ TEST(SoloGame, StartBuildsRootControllerPlayerAndShipOnBothPeers) {
         {L"ContextBackground", 1},
         {L"ContextBlender", 1},
         {L"ContextHud", 1},
-        {L"QelBase", 1 + 1 + GameController::NUMLAYERS},   // player list, spawn queue, layers
+        // player list, spawn queue, layers, the ship's attachment and dock holders
+        {L"QelBase", 1 + 1 + GameController::NUMLAYERS + 2},
+        {L"_00272f21", 6},   // SatelliteDock
+        {L"_7596b9be", 1},   // SuperWeaponDefault
     };
     for (const Row& r : rows) EXPECT_EQ(countOf(s, r.className), r.count) << wideToUtf8(r.className);
     EXPECT_EQ(s.front().first, 1);

@@ -157,6 +157,41 @@ def flame(i, n, fw, fh, p):
             ellipse(fw / 2, fh * .4 * k, fw * .14, fh * .3 * k, '#fff4a0', 'none', 0))
 
 
+def playerShip(i, n, fw, fh, p):
+    """The player's ship, nose to the right (the direction of travel), its left side up. Banked
+    frames run from full left (frame 0) over level (the middle frame) to full right (the last):
+    the ship turns its belly the way it moves, so the wing on that side spreads (where the wing
+    glow stretches) and the other one is foreshortened and in shadow, and the cockpit slides
+    towards the moving side. The hull is near white so that the player's colour tints it."""
+    w = sw(fw, fh, 24)
+    cx, cy = fw / 2, fh / 2
+    body = p.get('colour', '#eef2f6')
+    bank = -1 + 2.0 * i / (n - 1) if n > 1 else 0
+    up = fh * .44 * (1 - .55 * max(bank, 0))       # the left wing (image top)
+    down = fh * .44 * (1 - .55 * max(-bank, 0))    # the right wing (image bottom)
+    hull = [(fw * .94, cy), (fw * .55, cy - fh * .12), (fw * .2, cy - up), (fw * .22, cy - fh * .14),
+            (fw * .08, cy - fh * .1), (fw * .08, cy + fh * .1), (fw * .22, cy + fh * .14), (fw * .2, cy + down),
+            (fw * .55, cy + fh * .12)]
+    g = poly(hull, body, INK, w)
+    shade = '#5a6470'
+    if bank < 0:
+        g += poly([(fw * .55, cy + fh * .12), (fw * .2, cy + down), (fw * .22, cy + fh * .14)], shade, INK, w * .5)
+    elif bank > 0:
+        g += poly([(fw * .55, cy - fh * .12), (fw * .2, cy - up), (fw * .22, cy - fh * .14)], shade, INK, w * .5)
+    g += ellipse(fw * .58, cy + fh * .12 * bank, fw * .13, fh * .06, p.get('cockpit', '#40b8ff'), INK, w * .7)
+    g += rect(fw * .3, cy - up * .8, fw * .12, fh * .05, p.get('trim', '#e03030'), INK, w * .5)
+    g += rect(fw * .3, cy + down * .8 - fh * .05, fw * .12, fh * .05, p.get('trim', '#e03030'), INK, w * .5)
+    return g
+
+
+def playerFlame(i, n, fw, fh, p):
+    """Frame i is the flame of player i, in that player's colour: yellow, green, orange, blue."""
+    colours = p.get('colours', ['#ffff00', '#80ff00', '#ff8000', '#0080ff'])
+    c = colours[i % len(colours)]
+    return (ellipse(fw / 2, fh * .5, fw * .36, fh * .46, c, 'none', 0, ' opacity="0.9"') +
+            ellipse(fw / 2, fh * .45, fw * .16, fh * .28, '#ffffff', 'none', 0))
+
+
 def glowdot(i, n, fw, fh, p):
     gid = 'g%d' % i
     c = p.get('colour', '#ffffff')
@@ -751,11 +786,11 @@ SHEETS = [
     ('atom', 'gfx/atom.tga', 256, 32, (8, 1), atom, {}),
     ('coin', 'gfx/coin.tga', 256, 32, (8, 1), coin, {}),
     ('key', 'gfx/key.tga', 64, 32, (1, 1), key, {}),
-    ('spaceshipClassic', 'vindle-edition/gfx/spaceship.tga', 320, 64, (5, 1), ship, {'bank': True}),
-    ('spaceshipHensolo', 'gfx/millennium.tga', 320, 64, (5, 1), ship, {'bank': True, 'colour': '#e0c080', 'cockpit': '#ff6040'}),
+    ('spaceshipClassic', 'vindle-edition/gfx/spaceship.tga', 320, 64, (5, 1), playerShip, {}),
+    ('spaceshipHensolo', 'gfx/millennium.tga', 320, 64, (5, 1), playerShip, {'colour': '#f0e0c0', 'cockpit': '#ff6040'}),
     ('spaceship360', 'vindle-edition/gfx/spaceship360.tga', 512, 128, (8, 2), ship, {'spin': True}),
     ('spaceshipHensolo360', 'gfx/millennium360.tga', 512, 128, (8, 2), ship, {'spin': True, 'colour': '#e0c080', 'cockpit': '#ff6040'}),
-    ('exhaustSpaceship', 'vindle-edition/gfx/exhaust4.tga', 64, 32, (4, 1), flame, {}),
+    ('exhaustSpaceship', 'vindle-edition/gfx/exhaust4.tga', 64, 32, (4, 1), playerFlame, {}),
     ('bulletIon', 'gfx/bulletIon.tga', 32, 16, (2, 1), bullet, {'colour': '#ff4040'}),
     ('bulletNeutron', 'gfx/bulletNeutron.tga', 48, 16, (3, 1), bullet, {'colour': '#40ff60'}),
     ('bulletGatling', 'gfx/bulletGatling.tga', 16, 32, (1, 1), bullet, {'colour': '#ffe040'}),

@@ -30,6 +30,8 @@ int32_t CurrentProfileAccess::getShipColour() const {
 
 int32_t CurrentProfileAccess::getSavedLives() const { return profile().savedLives; }
 void CurrentProfileAccess::setSavedLives(int32_t lives) { profile().savedLives = lives; }
+int32_t CurrentProfileAccess::getSavedPowerLevel() const { return profile().savedPowerLevel; }
+void CurrentProfileAccess::setSavedPowerLevel(int32_t level) { profile().savedPowerLevel = level; }
 bool CurrentProfileAccess::getWingmanSetting() const { return theApplication->configuration.bAllowWingman != 0; }
 
 SavePacket* CurrentProfileAccess::loadSavegamePacket(int32_t kind) { return profile().loadSavegamePacket(kind); }
@@ -39,4 +41,18 @@ void CurrentProfileAccess::discardSavegame(int32_t kind) { profile().discardSave
 bool CurrentProfileAccess::hasSavegame(int32_t kind) const {
     const ProfileData& p = profile();
     return kind == ProfileData::WAVE ? p.hasWaveSave != 0 : (kind == ProfileData::PLANET ? p.hasPlanetSave != 0 : false);
+}
+
+void CurrentProfileAccess::addWeaponSecond(int32_t difficultyIndex, int32_t wave, int32_t weaponType, double fps,
+                                           int32_t powerLevel) {
+    // The usage record lies in the wave's statistics record: seconds per type, the total seconds,
+    // then the sums of the frame rate and of the power level.
+    if (difficultyIndex < 0 || difficultyIndex >= ProfileData::kDifficulties || wave < 0 ||
+        wave >= ProfileData::kWaveSlots || weaponType < 0 || weaponType > 9)
+        return;
+    Stats& usage = profile().waveStats[difficultyIndex][wave];
+    usage.reservedCounts[weaponType] += 1;
+    usage.reservedCounts[10] += 1;
+    usage.reservedValues[0] += fps;
+    usage.reservedValues[1] += powerLevel;
 }

@@ -15,11 +15,14 @@ public:
     int32_t getShipColour() const override;
     int32_t getSavedLives() const override;
     void setSavedLives(int32_t lives) override;
+    int32_t getSavedPowerLevel() const override;
+    void setSavedPowerLevel(int32_t level) override;
     bool getWingmanSetting() const override;
     SavePacket* loadSavegamePacket(int32_t kind) override;
     void saveSavegame(int32_t kind, SavePacket* packet) override;
     void discardSavegame(int32_t kind) override;
     bool hasSavegame(int32_t kind) const override;
+    void addWeaponSecond(int32_t difficulty, int32_t wave, int32_t weaponType, double fps, int32_t powerLevel) override;
 
 private:
     static ProfileData& profile();

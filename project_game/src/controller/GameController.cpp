@@ -34,7 +34,8 @@ QEL_IMPLEMENT_CLASS(GameController, L"_ff6c9f1e", 0xff6c9f1e, Context::staticCla
 
 using namespace gamecall;
 using RpcConstruct = GameCall<0xaf993106, 3, &GameController::local_constructCall>;
-using RpcSetMessage = GameCall<0x500586f2, 2, &GameController::local_setMessage, Messenger, Varint, Text<256>, Float16>;
+// A messenger the HUD does not have is skipped by the handler: a peer's bad byte costs one message.
+using RpcSetMessage = GameCall<0x500586f2, 2, &GameController::local_setMessage, Varint, Varint, Text<256>, Float16>;
 using RpcDamageAll = GameCall<0xe4a7457f, 3, &GameController::local_damageAllEnemies, Pointer<GameObject>, Varint,
                               Varint, gamecall::Vector2>;
 using RpcSetMusic = GameCall<0xf7af2f18, 3, &GameController::local_setMusic, Varint>;   // checked in the handler
@@ -56,6 +57,13 @@ GAME_REGISTER_CALL(RpcSetPlayfieldScale)
 GAME_REGISTER_CALL(RpcTravelAngle)
 GAME_REGISTER_CALL(RpcAttachToFirstLayer)
 GAME_REGISTER_CALL(RpcSetWave)
+using RpcSetPlayerMessage = GameCall<0x63db844d, 2, &GameController::local_setPlayerMessage, Raw32, Varint, Varint,
+                                     Text<256>, Float16>;
+using RpcCreateWingman = GameCall<0xee3192e6, 3, &GameController::local_createWingman>;
+using RpcRemoveWingman = GameCall<0x76e817c5, 3, &GameController::local_removeWingman>;
+GAME_REGISTER_CALL(RpcSetPlayerMessage)
+GAME_REGISTER_CALL(RpcCreateWingman)
+GAME_REGISTER_CALL(RpcRemoveWingman)
 
 namespace {
 // The game's screens travel with its tree.
@@ -423,6 +431,9 @@ bool GameController::rollKeyChance() {
 void GameController::construct() { RpcConstruct::send(this); }
 void GameController::sendSetWave(int32_t index) { RpcSetWave::send(this, index); }
 void GameController::sendMessage(int32_t messenger, int32_t textId, const UString& text, double seconds) {
+    // The game's own code asking for a messenger the HUD does not have is a programming error; a
+    // peer's bytes never get this far (the call refuses them as bad data).
+    if (!isMessenger(messenger)) ErrorManager::fatal(L"Unknown messenger.", "local_setMessage", "GameController", __LINE__);
     RpcSetMessage::send(this, messenger, textId, text, static_cast<float>(seconds));
 }
 void GameController::sendSetMusic(int32_t newMusic) { RpcSetMusic::send(this, newMusic); }
@@ -443,7 +454,10 @@ void GameController::local_setWave(int32_t index) {
 }
 
 void GameController::local_setMessage(int32_t messenger, int32_t textId, UString text, float seconds) {
-    if (!(messenger == 1 || messenger == 2 || messenger == 3 || messenger == 9)) ErrorManager::error(L"Unknown messenger.");
+    if (!isMessenger(messenger)) {
+        QEL_LOG(L"Skipping a message for the unknown messenger %d.", messenger);
+        return;
+    }
     if (textId >= 1) text = GameText::get(textId);
     if (hud) hud->setMessage(messenger, text, seconds);
 }
@@ -474,6 +488,14 @@ void GameController::local_setPlayfieldScale(float scale, float seconds) {
     if (!(scale > 0.0f) || !std::isfinite(scale)) return;
     playfieldScale = scale;
     const float w = static_cast<float>(screenWidth());
+    // The background zooms half as much as the scene.
+    if (background)
+        if (BlenderCamera* camera = background->getBlenderCamera()) {
+            FxCamera* key = new FxCamera();
+            key->position = Vector(0.0f, 0.0f, -0.5f * w * (1.0f + (scale - 1.0f) * 0.5f));
+            key->duration = seconds;
+            camera->addKey(key);
+        }
     if (playfield)
         if (BlenderCamera* camera = playfield->getBlenderCamera()) {
             FxCamera* key = new FxCamera();
@@ -498,6 +520,7 @@ void GameController::local_damageAllEnemies(GameObject* source, int32_t amount, 
     serverOnly([&] {
         const GameObject* previousOwner = nullptr;
         for (BasicLink* e = enemyCircles.firstChild; e; e = e->next) {
+            if (!e->isActive()) continue;
             CollisionCircle* c = static_cast<CircleReference*>(e)->circle.get();
             if (!c || !c->bEnabled || !c->bOnScreen || !c->owner || c->owner->bDormant) continue;
             if (c->owner == previousOwner) continue;
@@ -505,4 +528,36 @@ void GameController::local_damageAllEnemies(GameObject* source, int32_t amount, 
             c->sendDamage(source, amount, static_cast<uint32_t>(damageBits), where, where.z);
         }
     });
+}
+
+// The calls of the scene's messages and the wingman.
+bool GameController::isMessenger(int32_t messenger) {
+    return messenger == 1 || messenger == 2 || messenger == 3 || messenger == 9;
+}
+
+void GameController::sendPlayerMessage(uint32_t playerId, int32_t messenger, int32_t textId, const UString& text,
+                                       double seconds) {
+    if (!isMessenger(messenger))
+        ErrorManager::fatal(L"Unknown messenger.", "local_setPlayerMessage", "GameController", __LINE__);
+    RpcSetPlayerMessage::send(this, playerId, messenger, textId, text, static_cast<float>(seconds));
+}
+
+void GameController::local_setPlayerMessage(uint32_t playerId, int32_t messenger, int32_t textId, UString text,
+                                            float seconds) {
+    MyRootObject* root = MyRootObject::find();
+    PlayerInfo* local = root ? root->findLocalPlayerInfo() : nullptr;
+    if (local && local->hostUID == playerId) local_setMessage(messenger, textId, text, seconds);
+}
+
+void GameController::createWingman() { RpcCreateWingman::send(this); }
+void GameController::removeWingman() { RpcRemoveWingman::send(this); }
+
+void GameController::local_createWingman() {
+    if (wingman || !bWingmanAllowed) return;
+    QEL_LOG(L"stand-in: the wingman would join now (no wingman yet)");
+}
+
+void GameController::local_removeWingman() {
+    if (QelBase* w = wingman.get()) w->destroy();
+    wingman.set(nullptr);
 }

@@ -36,6 +36,8 @@ struct PlayStats {
     int32_t wavesFlown = 0;
     int32_t totalHitPoints = 0;
     int32_t damageDealt = 0;
+    int32_t shotsFired = 0;
+    int32_t shotsImpacted = 0;
     double time = 0.0;
     // The other counters of the profile's statistics record (GameStatistics converts and adds).
     int32_t scoreBillions = 0;
@@ -127,6 +129,13 @@ public:
     void sendTravelAngle(float angle, float seconds);
     void attachToFirstLayer(GameObject* object);
     void sendDamageAllEnemies(GameObject* source, int32_t amount, int32_t damageBits, Vector position);
+    void sendPlayerMessage(uint32_t playerId, int32_t messenger, int32_t textId, const UString& text, double seconds);
+    void createWingman();
+    void removeWingman();
+    // True when an enemy may start carrying a key now (the key-chance throttle).
+    bool mayOfferKey() { return rollKeyChance(); }
+    // The HUD's messengers: 1, 2, 3 and 9.
+    static bool isMessenger(int32_t messenger);
 
     // Handlers.
     void local_constructCall() { local_construct(); }
@@ -140,6 +149,9 @@ public:
     void local_setTravelAngle(float angle, float seconds);
     void local_attachToFirstLayer(GameObject* object);
     void local_damageAllEnemies(GameObject* source, int32_t amount, int32_t damageBits, Vector position);
+    void local_setPlayerMessage(uint32_t playerId, int32_t messenger, int32_t textId, UString text, float seconds);
+    void local_createWingman();
+    void local_removeWingman();
 
     ContextBackground* background = nullptr;
     ContextBlender* playfield = nullptr;

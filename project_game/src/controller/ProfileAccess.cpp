@@ -45,3 +45,9 @@ ProfileAccess* ProfileAccess::current() {
     static ProfileAccess fallback;
     return &fallback;
 }
+
+void ProfileAccess::addWeaponSecond(int32_t difficultyIndex, int32_t wave, int32_t weaponType, double, int32_t) {
+    std::map<int32_t, int32_t>& seconds = weaponSeconds[{difficultyIndex, wave}];
+    seconds[weaponType] += 1;
+    seconds[-1] += 1;
+}

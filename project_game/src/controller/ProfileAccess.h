@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 class SavePacket;
 
@@ -22,7 +23,13 @@ public:
     virtual int32_t getShipColour() const { return shipColour; }
     virtual int32_t getSavedLives() const { return savedLives; }
     virtual void setSavedLives(int32_t lives) { savedLives = lives; }
+    // The weapon power level of the last saved game.
+    virtual int32_t getSavedPowerLevel() const { return savedPowerLevel; }
+    virtual void setSavedPowerLevel(int32_t level) { savedPowerLevel = level; }
     virtual bool getWingmanSetting() const { return bWingman; }
+    // One second of play with the weapon type in the wave's usage record of the difficulty: the
+    // type's seconds, the total seconds, the frame rate and the power level are added.
+    virtual void addWeaponSecond(int32_t difficulty, int32_t wave, int32_t weaponType, double fps, int32_t powerLevel);
 
     // A reading packet over the saved game of the kind, or null when there is none.
     virtual SavePacket* loadSavegamePacket(int32_t kind);
@@ -39,6 +46,9 @@ public:
     bool switches[NUMSWITCHES] = {};
     int32_t shipColour = 0;
     int32_t savedLives = 5;
+    int32_t savedPowerLevel = 0;
     bool bWingman = false;
+    // Seconds per weapon type (and the total) of every wave and difficulty played with this object.
+    std::map<std::pair<int32_t, int32_t>, std::map<int32_t, int32_t>> weaponSeconds;
     std::map<int32_t, std::string> saves;
 };

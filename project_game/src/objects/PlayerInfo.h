@@ -109,6 +109,8 @@ public:
 
     double lastKillTime = 0.0;
     int32_t killCount = 0;
+    // Damage the player's shots did since the HUD last read it (the HUD shows and clears it).
+    int32_t pendingDamage = 0;
 
     // Every input that reached server_setInput (for the debug view and the tests).
     int32_t inputsReceived = 0;

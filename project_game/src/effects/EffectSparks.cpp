@@ -1,0 +1,35 @@
+// EffectSparks: the spray's draws and the container's end.
+#include "EffectSparks.h"
+
+#include "ClientEffects.h"
+#include "EffectSparksParticle.h"
+
+namespace {
+constexpr float kPi = 3.14159265358979323846f;
+}
+
+float EffectSparks::sparkDirection(float direction, float spread, float r) {
+    float a = direction + spread * (r - 0.5f);
+    if (spread < 2.0f * kPi) {
+        if (a > 3.0f * kPi / 2.0f) a += kPi / 8.0f;
+        else if (a > kPi) a -= kPi / 8.0f;
+    }
+    return a;
+}
+
+EffectSparks::EffectSparks(Skin* skin, int32_t count, float x, float y, float z, float direction, float spread,
+                           float speedA, float speedB, float sizeA, float sizeB, double rate) {
+    for (int32_t i = 0; i < count; ++i) {
+        const float a = sparkDirection(direction, spread, ClientEffects::random01());
+        const float r2 = ClientEffects::random01();
+        const float u = r2 * r2;
+        const float speed = speedA + (speedB - speedA) * u;
+        const float size = sizeA + (sizeB - sizeA) * u;
+        addTail(new EffectSparksParticle(skin, Vector(x, y, z), a, rate * (1.0 - 0.5 * u), size, speed));
+    }
+}
+
+void EffectSparks::tick(double total, double dt) {
+    QelBase::tick(total, dt);
+    if (!firstChild) bMarkedForDeletion = 1;
+}

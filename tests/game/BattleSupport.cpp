@@ -1,0 +1,159 @@
+// BattleSupport: resources from the archive, the target and the rig.
+#include "BattleSupport.h"
+
+#include <filesystem>
+
+#include "BulletFast.h"
+#include "BulletGatling.h"
+#include "BulletIonA.h"
+#include "BulletMachineGunA.h"
+#include "BulletMachineGunC.h"
+#include "BulletThickLaser.h"
+#include "BulletZezVaza.h"
+#include "CircleReference.h"
+#include "CollisionCircle.h"
+#include "FileManager.h"
+#include "GameCall.h"
+#include "GameController.h"
+#include "PlayerInfo.h"
+#include "Qel.h"
+#include "QelNetwork.h"
+#include "ResourceManager.h"
+#include "ResourceManifest.h"
+#include "Skin.h"
+#include "Sound.h"
+#include "Texture.h"
+
+namespace battletest {
+
+namespace {
+const wchar_t* const kNames[] = {
+    L"bulletIon", L"bulletMachineGun", L"bulletGatling", L"satelliteMicrogunBullet", L"thickLaserRed", L"flareMy",
+    L"flareBig", L"flareSmall", L"spark", L"sparkB", L"particleVent", L"ringA", L"ringB", L"godcorona2", L"fryingPan",
+    L"energyPull2", L"exhaustSpaceship", L"particleExhaust", L"glint", L"smoke", L"explosion",
+    L"defaultWeaponSound", L"machinegunSound", L"bulletZezVazaSound",
+};
+
+void registerStep(const ManifestStep& s) {
+    if (theEngine->resourceManager->find(s.name, false)) return;
+    if (s.kind == ManifestStep::Kind::Texture) {
+        Texture* texture = new Texture(s.file, s.flags);
+        ResourceManager* resources = theEngine->resourceManager;
+        resources->addResource(s.name, texture);
+        for (size_t i = 0; i < texture->skins.size(); ++i)
+            resources->addResource(formatString(L"%s:%d", s.name, static_cast<int32_t>(i)), texture->skins[i]);
+    } else if (s.kind == ManifestStep::Kind::Sound) {
+        Sound* sound = new Sound(s.file, s.flags, s.count);
+        theEngine->resourceManager->addResource(s.name, sound);
+    }
+}
+}  // namespace
+
+void registerBattleResources() {
+    const std::string archive =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "KR7Vindledemo.dat").string();
+    theEngine->fileManager->useWad(utf8ToWide(archive));
+    for (const wchar_t* name : kNames) {
+        for (const ManifestStep& s : ResourceManifest::steps())
+            if (s.name && UString(s.name) == name) registerStep(s);
+        for (const ManifestExtra& e : ResourceManifest::extras())
+            if (e.resource.name && UString(e.resource.name) == name) registerStep(e.resource);
+    }
+}
+
+QEL_IMPLEMENT_CLASS(TestTarget, L"_7e5b0001", 0x7e5b0001, GameObject::staticClass(), (qelFactory<TestTarget, BasicLink>))
+QEL_IMPLEMENT_CLASS(TestRig, L"_7e5b0002", 0x7e5b0002, GameObject::staticClass(), (qelFactory<TestRig, BasicLink>))
+
+using RpcMakeTarget = GameCall<0x7e5b0003, 3, &TestRig::local_makeTarget, gamecall::Vector2, gamecall::Float32>;
+using RpcFireIon = GameCall<0x7e5b0004, 3, &TestRig::local_fireIon, gamecall::Pointer<PlayerInfo>, gamecall::Vector2,
+                            gamecall::Float32, gamecall::Bool>;
+using RpcFireFast = GameCall<0x7e5b0005, 3, &TestRig::local_fireFast, gamecall::Int, gamecall::Pointer<PlayerInfo>,
+                             gamecall::Vector2, gamecall::Float32, gamecall::Float32>;
+GAME_REGISTER_CALL(RpcMakeTarget)
+GAME_REGISTER_CALL(RpcFireIon)
+GAME_REGISTER_CALL(RpcFireFast)
+
+int32_t TestTarget::takeDamage(GameObject*, int32_t amount, uint32_t damageBits, CollisionCircle*, Vector, float) {
+    hitsTaken += 1;
+    damageTaken += amount;
+    hitPoints -= amount;
+    lastDamageBits = damageBits;
+    return amount;
+}
+
+void TestTarget::netPostReplicate() {
+    GameObject::netPostReplicate();
+    if (bCirclesRegistered) return;
+    if (GameController* gc = GameController::find()) {
+        registerCollisionCircles(&gc->enemyCircles);
+        bCirclesRegistered = true;
+    }
+}
+
+CollisionCircle* TestTarget::circle() const {
+    return static_cast<CollisionCircle*>(static_cast<BasicLink*>(collisionCircles.firstChild));
+}
+
+TestRig* TestRig::create(NetRole* server) {
+    NetRole* saved = THEROLE;
+    THEROLE = server;
+    TestRig* rig = new TestRig();
+    server->registerObject(rig);
+    QelBase::rpcNetConstruct(rig);
+    QelBase::rpcNetPostConstruct(rig);
+    QelBase::rpcAddChild(GameController::find()->layer(GameController::LAYER_ENEMIES), rig);
+    THEROLE = saved;
+    return rig;
+}
+
+void TestRig::makeTarget(Vector where, float radius) { RpcMakeTarget::send(this, where, radius); }
+void TestRig::fireIon(PlayerInfo* owner, Vector where, float angle, bool strong) {
+    RpcFireIon::send(this, owner, where, angle, strong);
+}
+void TestRig::fireFast(int32_t kind, PlayerInfo* owner, Vector where, float angle, float speed) {
+    RpcFireFast::send(this, kind, owner, where, angle, speed);
+}
+
+void TestRig::local_makeTarget(Vector where, float radius) {
+    TestTarget* t = new TestTarget();
+    THEROLE->registerObject(t);
+    t->setPlacement(where);
+    CollisionCircle* c = new CollisionCircle();
+    THEROLE->registerObject(c);
+    c->attach(t, Vector(0, 0, 0), 0.0f, radius);
+    QelBase::rpcNetConstruct(c);
+    QelBase::rpcNetPostConstruct(c);
+    QelBase::rpcNetConstruct(t);
+    QelBase::rpcNetPostConstruct(t);
+    QelBase::rpcAddChild(GameController::find()->layer(GameController::LAYER_ENEMIES), t);
+    targetIds.push_back(t->objectUID);
+}
+
+void TestRig::local_fireIon(PlayerInfo* owner, Vector where, float angle, bool strong) {
+    BulletIon* b = strong ? new BulletIonA() : new BulletIon();
+    THEROLE->registerObject(b);
+    b->launch(owner, where, 0.0f, angle);
+    QelBase::rpcNetConstruct(b);
+    QelBase::rpcNetPostConstruct(b);
+    QelBase::rpcAddChild(GameController::find()->layer(GameController::LAYER_PLAYERSHOTS), b);
+    bulletIds.push_back(b->objectUID);
+}
+
+void TestRig::local_fireFast(int32_t kind, PlayerInfo* owner, Vector where, float angle, float speed) {
+    BulletFast* b = nullptr;
+    switch (kind) {
+    case 0: b = new BulletMachineGunA(); break;
+    case 1: b = new BulletMachineGunC(); break;
+    case 2: b = new BulletGatling(); break;
+    case 3: b = new BulletZezVaza(); break;
+    default: b = new BulletThickLaser(); break;
+    }
+    THEROLE->registerObject(b);
+    b->launch(owner, where, 0.0f, angle, speed);
+    QelBase::rpcNetConstruct(b);
+    QelBase::rpcNetPostConstruct(b);
+    QelBase::rpcAddChild(GameController::find()->layer(GameController::LAYER_PLAYERSHOTS), b);
+    bulletIds.push_back(b->objectUID);
+}
+
+}  // namespace battletest

@@ -1,0 +1,71 @@
+// BattleSupport: what the battle tests share: the art and sounds of shots and weapons registered
+// from the data archive, a target with one hit circle in the enemy registry, and a rig whose
+// calls run on every peer to make targets and fire single bullets, as a gun or a wave would.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GameObject.h"
+
+class BulletFast;
+class BulletIon;
+class CollisionCircle;
+class GameController;
+class NetRole;
+class PlayerInfo;
+
+namespace battletest {
+
+// Registers the textures, skins and sounds the shots, weapons and effects look up (once a run).
+void registerBattleResources();
+
+// A target of the tests: hit points, the damage it took and from what kind, one circle.
+class TestTarget : public GameObject {
+    QEL_DECLARE_CLASS()
+public:
+    int32_t takeDamage(GameObject* source, int32_t amount, uint32_t damageBits, CollisionCircle* hitCircle,
+                       Vector position, float depth) override;
+    void netPostReplicate() override;
+    CollisionCircle* circle() const;
+
+    int32_t hitPoints = 1000000;
+    int32_t hitsTaken = 0;
+    int32_t damageTaken = 0;
+    uint32_t lastDamageBits = 0;
+    bool bCirclesRegistered = false;
+};
+
+// A rig in the enemy layer whose calls run on server and clients alike.
+class TestRig : public GameObject {
+    QEL_DECLARE_CLASS()
+public:
+    // Made on the server and replicated into the controller's enemy layer.
+    static TestRig* create(NetRole* server);
+
+    void makeTarget(Vector where, float radius);
+    void fireIon(PlayerInfo* owner, Vector where, float angle, bool strong);
+    void fireFast(int32_t kind, PlayerInfo* owner, Vector where, float angle, float speed);
+
+    void local_makeTarget(Vector where, float radius);
+    void local_fireIon(PlayerInfo* owner, Vector where, float angle, bool strong);
+    void local_fireFast(int32_t kind, PlayerInfo* owner, Vector where, float angle, float speed);
+
+    std::vector<int32_t> targetIds;   // in creation order, the same on every peer
+    std::vector<int32_t> bulletIds;
+};
+
+// The object of the id on the peer, as T (null when missing or of another class).
+template <class T>
+T* find(NetRole* peer, int32_t id);
+
+}  // namespace battletest
+
+#include "NetRole.h"
+
+template <class T>
+T* battletest::find(NetRole* peer, int32_t id) {
+    auto it = peer->objectMap.find(id);
+    return it == peer->objectMap.end() ? nullptr : dynamic_cast<T*>(it->second);
+}

@@ -1,0 +1,182 @@
+// The ship's life on every peer: it waits, flies in and flies; any hit while flying crashes it, a
+// crash costs a life and it comes back; a player out of lives stays down in a solo game and waits
+// to play along (the zombie state) in any other.
+#include <gtest/gtest.h>
+
+#include "CollisionCircle.h"
+#include "GameController.h"
+#include "GameText.h"
+#include "PlayerInfo.h"
+#include "PlayerObject.h"
+#include "ContextHud.h"
+#include "QelNetwork.h"
+#include "ProfileAccess.h"
+#include "ShipSupport.h"
+
+using namespace gametest;
+
+namespace {
+
+bool circleEnabled(PlayerObject* ship) {
+    CollisionCircle* c = ship->findFlaggedCircle();
+    return c && c->bEnabled;
+}
+
+// Runs until the server's ship of the client is in the state; the game time when it got there.
+double timeOfState(GameHarness& game, int32_t clientIndex, int32_t state) {
+    EXPECT_TRUE(game.runUntil([&] { return shipOf(game, clientIndex, game.server())->state == state; }, 10.0))
+        << "state " << state << " never came";
+    return game.gameTime;
+}
+
+}  // namespace
+
+TEST(ShipLife, ANewShipWaitsOneSecondFliesInForOneAndThenFlies) {
+    ProfileAccess profile;   // a saved game of another test must not resume here
+    GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
+    PlayerObject* ship = shipOf(game, 0, game.server());
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->state, PlayerObject::STATE_WAITING);
+    EXPECT_LT(ship->timeInState, 1.0);
+    const double enteredAt = game.gameTime - ship->timeInState;
+    const double flyIn = timeOfState(game, 0, PlayerObject::STATE_FLYINGIN);
+    const double flying = timeOfState(game, 0, PlayerObject::STATE_FLYING);
+    EXPECT_NEAR(flyIn - enteredAt, 1.0, GameHarness::kStep * 1.5);
+    EXPECT_NEAR(flying - flyIn, 1.0, GameHarness::kStep * 1.5);
+    game.run(2);
+    for (NetRole* peer : peers(game)) {
+        PlayerObject* s = shipOf(game, 0, peer);
+        EXPECT_EQ(s->state, PlayerObject::STATE_FLYING);
+        EXPECT_TRUE(s->canFire(true));
+        EXPECT_TRUE(circleEnabled(s));
+    }
+    EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "");
+}
+
+TEST(ShipLife, ACrashTakesALifeAndTheShipReturnsOnTheSameTimelineEverywhere) {
+    ProfileAccess profile;   // a saved game of another test must not resume here
+    GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
+    timeOfState(game, 0, PlayerObject::STATE_FLYING);
+    game.run(2);
+    EXPECT_EQ(hitShip(game, 0, 1), 1);
+    struct Sample {
+        double at;            // seconds after the hit
+        int32_t state;
+        bool canFire;
+        bool hittable;
+    };
+    const Sample samples[] = {
+        {0.5, PlayerObject::STATE_CRASHED, false, false},
+        {1.5, PlayerObject::STATE_WAITING, false, false},
+        {2.5, PlayerObject::STATE_FLYINGIN, false, true},
+        {3.5, PlayerObject::STATE_FLYING, true, true},
+    };
+    double now = 0.0;
+    for (const Sample& s : samples) {
+        game.runFor(s.at - now);
+        now = s.at;
+        for (NetRole* peer : peers(game)) {
+            PlayerObject* ship = shipOf(game, 0, peer);
+            const char* who = peer == game.server() ? "server" : "client";
+            EXPECT_EQ(ship->state, s.state) << who << " at " << s.at;
+            EXPECT_EQ(ship->canFire(false), s.canFire) << who << " at " << s.at;
+            EXPECT_EQ(circleEnabled(ship), s.hittable) << who << " at " << s.at;
+            EXPECT_EQ(game.playerOf(0, peer)->lives, 4) << who;
+        }
+    }
+    EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "");
+}
+
+TEST(ShipLife, OnlyAFlyingShipIsDestroyedAndByAnyAmount) {
+    struct Case {
+        const char* what;
+        int32_t state;      // where the hit lands
+        int32_t amount;
+        bool destroyed;
+    };
+    const Case cases[] = {
+        {"one point while flying", PlayerObject::STATE_FLYING, 1, true},
+        {"nothing while flying", PlayerObject::STATE_FLYING, 0, true},
+        {"a lot while flying", PlayerObject::STATE_FLYING, 100000, true},
+        {"while flying in", PlayerObject::STATE_FLYINGIN, 1, false},
+        {"while waiting", PlayerObject::STATE_WAITING, 1, false},
+    };
+    for (const Case& c : cases) {
+        ProfileAccess profile;   // a saved game of another test must not resume here
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
+        timeOfState(game, 0, c.state);
+        game.run(1);
+        PlayerObject* ship = shipOf(game, 0, game.server());
+        THEROLE = game.server();
+        const int32_t told = ship->takeDamage(nullptr, c.amount, 1, ship->findFlaggedCircle(), ship->position, 0.0f);
+        THEROLE = nullptr;
+        EXPECT_EQ(told, c.destroyed ? c.amount : 0) << c.what;
+        game.run(2);
+        for (NetRole* peer : peers(game)) {
+            EXPECT_EQ(shipOf(game, 0, peer)->state == PlayerObject::STATE_CRASHED, c.destroyed) << c.what;
+            EXPECT_EQ(game.playerOf(0, peer)->lives, c.destroyed ? 4 : 5) << c.what;
+        }
+    }
+}
+
+TEST(ShipLife, TheLastLifeEndsThePlayInASoloGameAndMakesAZombieElsewhere) {
+    struct Case {
+        const char* what;
+        int32_t gameType;
+        int32_t stateAfterOneAndAHalf;
+    };
+    const Case cases[] = {
+        {"solo", NetRole::GAME_LOCAL, PlayerObject::STATE_CRASHED},
+        {"two on one machine", NetRole::GAME_TWOPLAYERS, PlayerObject::STATE_ZOMBIE},
+        {"network", NetRole::GAME_LAN, PlayerObject::STATE_ZOMBIE},
+    };
+    for (const Case& c : cases) {
+        ProfileAccess profile;   // a saved game of another test must not resume here
+        GameHarness game(1, GameHarness::EMULATED, c.gameType, &profile);
+        timeOfState(game, 0, PlayerObject::STATE_FLYING);
+        THEROLE = game.server();
+        game.playerOf(0, game.server())->setLives(1);
+        THEROLE = nullptr;
+        game.run(2);
+        hitShip(game, 0, 1);
+        game.runFor(1.5);
+        for (NetRole* peer : peers(game)) {
+            EXPECT_EQ(shipOf(game, 0, peer)->state, c.stateAfterOneAndAHalf) << c.what;
+            EXPECT_TRUE(game.playerOf(0, peer)->bOut) << c.what;
+            EXPECT_EQ(game.playerOf(0, peer)->lives, 0) << c.what;
+        }
+        game.runFor(5.0);   // nothing brings it back without the player's fire
+        for (NetRole* peer : peers(game)) EXPECT_EQ(shipOf(game, 0, peer)->state, c.stateAfterOneAndAHalf) << c.what;
+    }
+}
+
+TEST(ShipLife, AZombieSeesItsTipAloneAndReturnsWhenItsPlayerFiresDuringPlay) {
+    ProfileAccess profile;   // a saved game of another test must not resume here
+    GameHarness game(2, GameHarness::EMULATED, NetRole::GAME_LAN, &profile);
+    ASSERT_TRUE(keepPlaying(game));
+    timeOfState(game, 0, PlayerObject::STATE_FLYING);
+    THEROLE = game.server();
+    game.playerOf(0, game.server())->setLives(1);
+    THEROLE = nullptr;
+    game.runFor(0.2);   // a network game sends every 0.05 s
+    hitShip(game, 0, 1);
+    timeOfState(game, 0, PlayerObject::STATE_ZOMBIE);
+    game.runFor(0.2);   // a network game sends every 0.05 s
+    const UString tip = GameText::get(TXT_TIPZOMBIE);
+    EXPECT_EQ(game.controller(game.client(0))->hud->messages[9], tip);
+    EXPECT_NE(game.controller(game.client(1))->hud->messages[9], tip);
+    HeldInput fire;
+    fire.target = Vector(0, 0, 0);
+    fire.fire = true;
+    game.holdInput(0, fire);
+    const double pressedAt = game.gameTime;
+    const double back = timeOfState(game, 0, PlayerObject::STATE_WAITING);
+    EXPECT_LT(back - pressedAt, 0.5);
+    // It flies on without lives: the next crash makes it a zombie again.
+    timeOfState(game, 0, PlayerObject::STATE_FLYING);
+    game.runFor(0.2);   // a network game sends every 0.05 s
+    hitShip(game, 0, 1);
+    timeOfState(game, 0, PlayerObject::STATE_ZOMBIE);
+    game.runFor(0.2);   // a network game sends every 0.05 s
+    for (NetRole* peer : peers(game)) EXPECT_EQ(shipOf(game, 0, peer)->state, PlayerObject::STATE_ZOMBIE);
+}

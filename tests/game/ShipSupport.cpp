@@ -1,0 +1,107 @@
+// ShipSupport: helpers of the ship's tests.
+#include "ShipSupport.h"
+
+#include "CollisionCircle.h"
+#include "GameController.h"
+#include "GameObject.h"
+#include "PlayerInfo.h"
+#include "PlayerObject.h"
+#include "QelNetwork.h"
+#include "Satellite.h"
+#include "SatelliteDock.h"
+
+namespace {
+
+// Counts itself as a required enemy every frame, so a wave never ends while it lives.
+class RequiredDummy : public GameObject {
+    QEL_DECLARE_CLASS()
+public:
+    void tick(double total, double dt) override {
+        GameObject::tick(total, dt);
+        if (GameController* gc = GameController::find()) gc->essentialCount += 1;
+    }
+};
+QEL_IMPLEMENT_CLASS(RequiredDummy, L"_7e5a1801", 0x7e5a1801, GameObject::staticClass(),
+                    (qelFactory<RequiredDummy, BasicLink>))
+
+// A satellite of dock kind 1 from its construction on, as every satellite gun is.
+class FittingSatellite : public Satellite {
+    QEL_DECLARE_CLASS()
+public:
+    FittingSatellite() { kind = 1; }
+};
+QEL_IMPLEMENT_CLASS(FittingSatellite, L"_7e5a1802", 0x7e5a1802, Satellite::staticClass(),
+                    (qelFactory<FittingSatellite, BasicLink>))
+
+}  // namespace
+
+namespace gametest {
+
+PlayerObject* shipOf(GameHarness& game, int32_t clientIndex, NetRole* peer) {
+    PlayerInfo* p = game.playerOf(clientIndex, peer);
+    return p ? p->ship.get() : nullptr;
+}
+
+std::vector<NetRole*> peers(GameHarness& game) {
+    std::vector<NetRole*> out{game.server()};
+    for (int32_t i = 0; i < game.clientCount(); ++i) out.push_back(game.client(i));
+    return out;
+}
+
+int32_t hitShip(GameHarness& game, int32_t clientIndex, int32_t amount) {
+    PlayerObject* ship = shipOf(game, clientIndex, game.server());
+    THEROLE = game.server();
+    CollisionCircle* circle = ship->findFlaggedCircle();
+    const int32_t stateBefore = ship->state;
+    circle->sendDamage(nullptr, amount, 1, ship->position, 0.0f);
+    THEROLE = nullptr;
+    return ship->state != stateBefore ? amount : 0;
+}
+
+bool keepPlaying(GameHarness& game) {
+    GameController* gc = game.controller(game.server());
+    THEROLE = game.server();
+    RequiredDummy* dummy = new RequiredDummy();
+    game.server()->registerObject(dummy);
+    QelBase::rpcNetConstruct(dummy);
+    QelBase::rpcNetPostConstruct(dummy);
+    QelBase::rpcAddChild(gc->layer(GameController::LAYER_ENEMIES), dummy);
+    THEROLE = nullptr;
+    game.startWave(0);
+    return game.runUntil([&] { return gc->state == GameController::STATE_PLAYING; }, 10.0);
+}
+
+Satellite* dropSatellite(GameHarness& game, Vector where) {
+    GameController* gc = game.controller(game.server());
+    THEROLE = game.server();
+    Satellite* s = new FittingSatellite();
+    game.server()->registerObject(s);
+    QelBase::rpcNetConstruct(s);
+    QelBase::rpcNetPostConstruct(s);
+    QelBase::rpcAddChild(gc->layer(GameController::LAYER_BOSSFRONT), s);
+    s->setPlacement(where);
+    THEROLE = nullptr;
+    return s;
+}
+
+void giveDocksSkins(GameHarness& game, int32_t clientIndex, float side) {
+    for (NetRole* peer : peers(game)) {
+        for (SatelliteDock* d : docksOf(game, clientIndex, peer)) {
+            Quad* skin = new Quad();
+            skin->setSize(side, side);
+            d->pSkin = skin;
+            d->bOwnsSkin = true;
+            d->updateVisuals();
+        }
+    }
+}
+
+std::vector<SatelliteDock*> docksOf(GameHarness& game, int32_t clientIndex, NetRole* peer) {
+    std::vector<SatelliteDock*> out;
+    PlayerObject* ship = shipOf(game, clientIndex, peer);
+    if (!ship || !ship->docks) return out;
+    for (BasicLink* l = ship->docks->firstChild; l; l = l->next) out.push_back(static_cast<SatelliteDock*>(l));
+    return out;
+}
+
+}  // namespace gametest

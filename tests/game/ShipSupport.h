@@ -1,0 +1,34 @@
+// ShipSupport: what the ship's tests share: a ship as each peer holds it, a hit the way a shot
+// delivers it, a wave that stays in play, free satellites, and docks with bounds of a known size.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "GameHarness.h"
+#include "Quad.h"
+
+class PlayerObject;
+class Satellite;
+class SatelliteDock;
+
+namespace gametest {
+
+PlayerObject* shipOf(GameHarness& game, int32_t clientIndex, NetRole* peer);
+// The server and every client, in that order.
+std::vector<NetRole*> peers(GameHarness& game);
+// A hit on the ship's circle the way a shot delivers it: the damage call of the circle, sent by
+// the server, runs on every peer. Returns what the server's ship reported.
+int32_t hitShip(GameHarness& game, int32_t clientIndex, int32_t amount);
+// Starts wave 0 with one object that counts itself as required every frame, so the controller
+// stays in its playing state; true once it plays.
+bool keepPlaying(GameHarness& game);
+// A free satellite of dock kind 1 made on the server in the satellite layer at the point.
+Satellite* dropSatellite(GameHarness& game, Vector where);
+// Gives every dock of the ship on every peer a square skin of the side (the art is not loaded in
+// these tests), so that its collision bounds have a size.
+void giveDocksSkins(GameHarness& game, int32_t clientIndex, float side);
+// The ship's docks as the peer holds them, in creation order.
+std::vector<SatelliteDock*> docksOf(GameHarness& game, int32_t clientIndex, NetRole* peer);
+
+}  // namespace gametest
