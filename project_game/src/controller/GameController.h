@@ -36,8 +36,6 @@ struct PlayStats {
     int32_t wavesFlown = 0;
     int32_t totalHitPoints = 0;
     int32_t damageDealt = 0;
-    int32_t shotsFired = 0;
-    int32_t shotsImpacted = 0;
     double time = 0.0;
     // The other counters of the profile's statistics record (GameStatistics converts and adds).
     int32_t scoreBillions = 0;
