@@ -48,7 +48,7 @@ EffectWarningStrip::EffectWarningStrip(UColor colour, const UString& caption, Ve
 EffectWarningStrip::~EffectWarningStrip() = default;
 
 float EffectWarningStrip::stripeRepeats(float radius) {
-    return std::floor(2.0f * static_cast<float>(M_PI) * radius / 256.0f * 4.0f) / 4.0f;
+    return std::floor(2.0f * QEL_PI * radius / 256.0f * 4.0f) / 4.0f;
 }
 
 int32_t EffectWarningStrip::ringAlpha(double a, double l) {

@@ -67,7 +67,7 @@ int32_t Barrier::fullHitPointsFor(int32_t base, int32_t planet, float factor) {
 }
 
 float Barrier::blockAngle(float navigatorAngle) const {
-    return navigatorAngle + static_cast<float>(M_PI) * 0.5f + angleOffset - 0.5f * arcAngle;
+    return navigatorAngle + QEL_PI * 0.5f + angleOffset - 0.5f * arcAngle;
 }
 
 void Barrier::local_construct(Enemy* anchorEnemy, float factor, float newScale, float arc, float offset) {

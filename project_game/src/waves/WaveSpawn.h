@@ -4,7 +4,15 @@
 // the same sequence in the same order, so the objects get the same ids everywhere.
 #pragma once
 
+#include <initializer_list>
+
 #include "ErrorManager.h"
+#include "GameController.h"
+#include "NavMotionCurve.h"
+#include "NavMotionLissajous.h"
+#include "NavMotionPoint.h"
+#include "NavMotionWait.h"
+#include "Navigator.h"
 #include "NetRole.h"
 #include "QelBase.h"
 #include "QelNetwork.h"
@@ -35,5 +43,43 @@ public:
     template <class T>
     static T* spawnPlain(const char* function) {
         return spawn<T>(function, [](T*) {});
+    }
+
+    // An enemy of a kind with a plain construct call, added to the enemy layer or not.
+    template <class T>
+    static T* enemy(const char* function) {
+        return spawn<T>(function, [](T* e) { e->construct(); });
+    }
+    static void toEnemyLayer(QelBase* object) {
+        QelBase::rpcAddChild(GameController::find()->layer(GameController::LAYER_ENEMIES), object);
+    }
+    static void toPathLayer(QelBase* object) {
+        QelBase::rpcAddChild(GameController::find()->layer(GameController::LAYER_ENEMIESB), object);
+    }
+
+    // One point of a curve: position and tangent (depth and depth tangent 0).
+    struct CurvePoint {
+        Vector at;
+        Vector tangent;
+    };
+    // A curve motion: its speed (progress per second when isRate), its points, closed or not; the
+    // caller adds duration, easing, anchor before it is queued.
+    static NavMotionCurve* curve(const char* function, bool isRate, float speed, std::initializer_list<CurvePoint> points,
+                                 bool closed = false) {
+        NavMotionCurve* m = spawn<NavMotionCurve>(function, [&](NavMotionCurve* c) { c->setSpeed(isRate, speed); });
+        for (const CurvePoint& p : points) m->addPoint(Vector(p.at.x, p.at.y, 0.0f), 0.0f, Vector(p.tangent.x, p.tangent.y, 0.0f), 0.0f);
+        if (closed) m->closePath();
+        return m;
+    }
+    static NavMotionPoint* point(const char* function, Vector at, float angle) {
+        return spawn<NavMotionPoint>(function, [&](NavMotionPoint* m) { m->setPoint(Vector(at.x, at.y, 0.0f), 0.0f, angle); });
+    }
+    static NavMotionWait* wait(const char* function, double seconds) {
+        return spawn<NavMotionWait>(function, [&](NavMotionWait* m) { m->setWaitTime(seconds); });
+    }
+    static NavMotionLissajous* lissajous(const char* function, float radius, float cycles, float envelopeRate,
+                                         float phase) {
+        return spawn<NavMotionLissajous>(function,
+                                         [&](NavMotionLissajous* m) { m->setShape(radius, cycles, envelopeRate, phase); });
     }
 };
