@@ -76,7 +76,10 @@ Enemy::~Enemy() {
         carriedItems.set(nullptr);
         items->destroy();
     }
-    destroyNavigator();
+    if (Navigator* n = navigator.get()) {
+        navigator.set(nullptr);
+        n->destroy();
+    }
     group.set(nullptr);
 }
 
@@ -93,7 +96,7 @@ void Enemy::netSerializeChildren(Packet* packet) {
     packet->doBool(&bNonEssential);
     QelBase* items = carriedItems.get();
     packet->doPointer2(&items);
-    QelBase* nav = navigatorObject();
+    QelBase* nav = navigator.get();
     packet->doPointer2(&nav);
     packet->doInt(&hitPoints);
     QelBase* glow = keyGlow.get();
@@ -101,9 +104,9 @@ void Enemy::netSerializeChildren(Packet* packet) {
     if (packet->isReading()) {
         group.set(dynamic_cast<EnemyGroup*>(g));
         carriedItems.set(items);
-        setNavigatorObject(nav);
+        navigator.set(dynamic_cast<Navigator*>(nav));
         keyGlow.set(dynamic_cast<GameObject*>(glow));
-        if ((g && !group) || (glow && !keyGlow)) packet->markBroken();
+        if ((g && !group) || (glow && !keyGlow) || (nav && !navigator)) packet->markBroken();
     }
 }
 
@@ -364,13 +367,21 @@ void Enemy::local_createKeyGlow() {
 // ---- The navigator
 
 void Enemy::createNavigator() {
-    static bool bLogged = false;
-    if (!bLogged) QEL_LOG(L"stand-in: enemies get no navigator yet (they stay where they are placed)");
-    bLogged = true;
+    requireRegistrations("local_construct");
+    Navigator* n = new Navigator();
+    THEROLE->registerObject(n);
+    navigator.set(n);
+    n->setOwner(this);
+    QelBase::rpcNetConstruct(n);
+    QelBase::rpcNetPostConstruct(n);
 }
-void Enemy::destroyNavigator() { navigator = nullptr; }
-QelBase* Enemy::navigatorObject() const { return nullptr; }
-void Enemy::setNavigatorObject(QelBase*) {}
+
+void Enemy::followNavigator(double total, double dt) {
+    Navigator* n = navigator.get();
+    if (!n) return;
+    n->tick(total, dt);
+    placeAt(Vector(n->pos.x, n->pos.y, n->z));
+}
 
 // ---- Calls
 

@@ -8,11 +8,11 @@
 #include <cstdint>
 
 #include "GameObject.h"
+#include "Navigator.h"
 #include "ObjectLinkOf.h"
 
 class EnemyGroup;
 class GameController;
-class Navigator;
 
 class Enemy : public GameObject {
     QEL_DECLARE_CLASS()
@@ -90,7 +90,9 @@ public:
 
     bool isDead() const { return hitPoints <= 0; }
 
-    Navigator* navigator = nullptr;
+    // Made by local_construct on every peer; a link, so that a role's teardown that deletes the
+    // navigator first leaves no dangling pointer.
+    ObjectLinkOf<Navigator> navigator{this};
     ObjectLinkOf<EnemyGroup> group{this};
     bool bStatistics = true;
     bool bCarriesKey = false;
@@ -113,12 +115,13 @@ public:
     ObjectLinkOf<QelBase> carriedItems{this};
     ObjectLinkOf<GameObject> keyGlow{this};
 
+protected:
+    // For the enemies that go where their navigator goes: ticks it and takes its position and
+    // depth as their own.
+    void followNavigator(double total, double dt);
+
 private:
-    // The navigator's share of construction, replication and destruction.
     void createNavigator();
-    void destroyNavigator();
-    QelBase* navigatorObject() const;
-    void setNavigatorObject(QelBase* object);
     void tickAuthority(double total, GameController* gc);
     // Makes one item of a carried type at the enemy; the caps are checked by the caller.
     void makeCarriedItem(int32_t type);

@@ -56,12 +56,13 @@ void EnemyGroup::local_setDormant(bool flag) {
     });
 }
 
-void EnemyGroup::followNavigator(double, double) {
-    // The navigator lands with the motion layer; until then a group stays where it is placed.
-}
-
 void EnemyGroup::tick(double total, double dt) {
     followNavigator(total, dt);
+    // In orientation mode 6 the group keeps its own angle.
+    if (Navigator* n = navigator.get(); n && n->orientationMode != 6) {
+        rotation.z = n->heading + angleOffset;
+        updateVisuals();
+    }
     Enemy::tick(total, dt);
     serverOnly([&] { server_removeWhenEmpty(); });
 }

@@ -50,8 +50,6 @@ public:
     bool bInOrder = true;
 
 protected:
-    // Follows the navigator: position, and the angle unless the navigator keeps its own.
-    void followNavigator(double total, double dt);
     // Server: removes an empty group, with the bonus when it was earned.
     void server_removeWhenEmpty();
 };
