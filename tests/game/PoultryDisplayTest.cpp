@@ -98,7 +98,8 @@ TEST(PoultryDisplay, EveryEnemyAndShotInItsFrames) {
     next();
     cells.push_back({"armoured chicken", x, y, [](float cx, float cy) {
                          ZoravarMetal hen;
-                         place(hen, skinOf(texture(L"zoravarBodyMetal"), 0), cx, cy, 0.8f);
+                         // The art table has no metal body yet: the armoured one wears the stripes here.
+                         place(hen, skinOf(texture(L"zoravarBodyStripes"), 1), cx, cy, 0.8f);
                          place(hen.wings, skinOf(hen.wingsTexture, 0), cx, cy, 0.8f);
                          place(hen.face, skinOf(hen.faceTexture, 0), cx, cy, 0.8f);
                          hen.render();
