@@ -68,6 +68,9 @@ public:
     // saved and destroyed last (profiles before settings).
     GameConfiguration configuration;
     ProfileManager profileManager;
+    // The rank of the last solo game's high-score entry (-1 when it did not enter); the high-score
+    // screen marks that row.
+    int32_t lastHighScoreRank = -1;
 
     ContextManager* contextManager = nullptr;   // the screen stack, owned
     // Holder of the loaded resources (textures, sounds, glyph pages, the fonts); owned.

@@ -56,3 +56,20 @@ void CurrentProfileAccess::addWeaponSecond(int32_t difficultyIndex, int32_t wave
     usage.reservedValues[0] += fps;
     usage.reservedValues[1] += powerLevel;
 }
+
+ProfileData& CurrentProfileAccess::record() { return profile(); }
+
+int32_t CurrentProfileAccess::insertHighScore(const UString& name, int32_t score, int32_t level, int32_t difficulty,
+                                              int32_t seed) {
+    const int32_t rank = theApplication->configuration.insertHighScore(name, score, level, difficulty, true, seed);
+    theApplication->lastHighScoreRank = rank;
+    return rank;
+}
+
+void CurrentProfileAccess::forgetSavegame(int32_t kind) {
+    ProfileData& p = profile();
+    if (kind == ProfileData::WAVE) p.hasWaveSave = 0;
+    if (kind == ProfileData::PLANET) p.hasPlanetSave = 0;
+}
+
+void CurrentProfileAccess::saveUserData() { theApplication->saveUserData(); }

@@ -23,6 +23,11 @@ public:
     void discardSavegame(int32_t kind) override;
     bool hasSavegame(int32_t kind) const override;
     void addWeaponSecond(int32_t difficulty, int32_t wave, int32_t weaponType, double fps, int32_t powerLevel) override;
+    ProfileData& record() override;
+    int32_t insertHighScore(const UString& name, int32_t score, int32_t level, int32_t difficulty,
+                            int32_t seed) override;
+    void forgetSavegame(int32_t kind) override;
+    void saveUserData() override;
 
 private:
     static ProfileData& profile();

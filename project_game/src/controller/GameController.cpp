@@ -11,16 +11,20 @@
 #include "ContextHud.h"
 #include "CircleReference.h"
 #include "CollisionCircle.h"
+#include "Console.h"
 #include "ErrorManager.h"
 #include "FxCamera.h"
 #include "GameCall.h"
 #include "GameObject.h"
+#include "GameStatistics.h"
 #include "GameText.h"
 #include "KeyCodes.h"
 #include "Logger.h"
 #include "MyRootObject.h"
 #include "PlayerInfo.h"
+#include "PlayerObject.h"
 #include "ProfileAccess.h"
+#include "ProfileData.h"
 #include "Qel.h"
 #include "QelAudio.h"
 #include "QelGraphics.h"
@@ -390,6 +394,7 @@ void GameController::local_onStateChange() {
         break;
     case STATE_MINORWIN: next(STATE_SAVE, 3.0); break;
     case STATE_SAVE:
+        creditWave();
         saveProgress(0);
         if (wave >= WaveTable::NUMWAVES) {
             next(STATE_VICTORY, 1.0);
@@ -403,11 +408,15 @@ void GameController::local_onStateChange() {
     case STATE_TRAVEL: next(STATE_TRAVELRING, 7.0); break;
     case STATE_TRAVELRING: next(STATE_PLANETINTRO, 2.0); break;
     case STATE_GAMEOVER:
+        finalizeGame(false);
         QEL_LOG(L"stand-in: game over at wave %d (no statistics screen yet)", wave);
         next(STATE_GAMEOVERMESSAGE, 3.0);
         break;
     case STATE_GAMEOVERMESSAGE: next(STATE_GAMEOVERRING, 10.0); break;
-    case STATE_VICTORY: next(STATE_VICTORYCUTSCENE, 10.0); break;
+    case STATE_VICTORY:
+        finalizeGame(true);
+        next(STATE_VICTORYCUTSCENE, 10.0);
+        break;
     case STATE_VICTORYCUTSCENE: next(STATE_END, 0.001); break;
     case STATE_GAMEOVERRING: next(STATE_END, 2.0); break;
     case STATE_END:
@@ -561,3 +570,82 @@ void GameController::local_removeWingman() {
     if (QelBase* w = wingman.get()) w->destroy();
     wingman.set(nullptr);
 }
+
+// ---- Statistics, medals, end of game and messages
+
+namespace {
+bool isSoloGame() {
+    NetRole* role = THEROLE;
+    return role && role->gameType == NetRole::GAME_LOCAL;
+}
+}  // namespace
+
+void GameController::awardMedals(bool bPlanetEnded) {
+    serverOnly([&] {
+        if (!isSoloGame()) return;
+        bool earned[GameStatistics::NUMCAREERMEDALS];
+        const int32_t n = GameStatistics::medalsEarned(waveStats, bPlanetEnded ? &planetStats : nullptr, earned);
+        ProfileData& profile = ProfileAccess::current()->record();
+        for (int32_t m = 0; m < GameStatistics::NUMCAREERMEDALS; ++m)
+            if (earned[m]) profile.awards[GameStatistics::awardSlot(m)].add(1);
+        if (n > 0)
+            if (MyRootObject* root = MyRootObject::find())
+                if (PlayerInfo* solo = root->findVazaPlayerInfo()) solo->giveBonus(11, n);
+    });
+}
+
+void GameController::creditWave() {
+    const int32_t ended = wave - 1;
+    const bool bBossEnded = ended >= 0 && ended % planetData.getWavesPerPlanet() == planetData.getWavesPerPlanet() - 1;
+    GameStatistics::accumulate(planetStats, waveStats);
+    GameStatistics::accumulate(gameStats, waveStats);
+    serverOnly([&] {
+        if (!isSoloGame() || ended < 0 || difficulty < 0 || difficulty >= ProfileData::kDifficulties) return;
+        ProfileData& profile = ProfileAccess::current()->record();
+        profile.waveStats[difficulty][ended].accumulate(GameStatistics::toStats(waveStats));
+    });
+    if (bUncredited == 0) awardMedals(bBossEnded);
+    waveStats = PlayStats();
+    if (bBossEnded) planetStats = PlayStats();
+}
+
+void GameController::finalizeGame(bool bVictory) {
+    NetRole* role = THEROLE;
+    const wchar_t* tag = !role ? L"???    " : (role->isServer() ? L"S      " : L"     C ");
+    if (theEngine->console) theEngine->console->print(L"%s %s |   %s", tag, L"finalizeGame", L"Finalizing game.");
+    else qelLog("finalizeGame", L"%s %s |   %s", tag, L"finalizeGame", L"Finalizing game.");
+    serverOnly([&] {
+        if (!isSoloGame()) return;
+        waveStats.games += 1;
+        if (bVictory) waveStats.victories += 1;
+        GameStatistics::accumulate(planetStats, waveStats);
+        GameStatistics::accumulate(gameStats, waveStats);
+        ProfileAccess* access = ProfileAccess::current();
+        ProfileData& profile = access->record();
+        profile.careerStats.accumulate(GameStatistics::toStats(gameStats));
+        if (difficulty >= 0 && difficulty < ProfileData::kDifficulties && wave >= 0 && wave < ProfileData::kWaveSlots)
+            profile.waveStats[difficulty][wave].accumulate(GameStatistics::toStats(waveStats));
+        MyRootObject* root = MyRootObject::find();
+        PlayerInfo* solo = root ? root->findVazaPlayerInfo() : nullptr;
+        access->insertHighScore(cstringToWide(profile.name), solo ? solo->score : 0, wave + 1, difficulty,
+                                static_cast<int32_t>(profile.id));
+        access->forgetSavegame(ProfileData::WAVE);
+        if (bVictory) access->forgetSavegame(ProfileData::PLANET);
+        access->saveUserData();
+    });
+}
+
+bool GameController::areTipsShown() const { return isSoloGame() && ProfileAccess::current()->getTipsSetting(); }
+
+void GameController::showHudMessage(int32_t textId, const UString& text, double seconds) {
+    if (areTipsShown()) sendMessage(9, textId, text, seconds);
+}
+
+void GameController::showSpeechBubble(int32_t textId, const UString& text, double seconds) {
+    if (!isSoloGame()) return;
+    MyRootObject* root = MyRootObject::find();
+    PlayerInfo* solo = root ? root->findVazaPlayerInfo() : nullptr;
+    if (solo && solo->ship) solo->ship->say(textId, text, seconds);
+}
+
+UString GameController::cstringToWide(const char* text) { return text ? utf8ToWide(std::string(text)) : UString(); }

@@ -116,6 +116,25 @@ public:
     bool rollKeyChance();
     QelBase* layer(Layer which) const { return layers[which]; }
 
+    // Statistics, medals, the end of a game and the player's messages.
+    // Server, solo games: adds each career medal the wave (and with the flag its planet) earned
+    // to the profile and pays the medals bonus.
+    void awardMedals(bool bPlanetEnded);
+    // Once per game, at game over or after the victory: credits the profile, enters the high
+    // score and forgets the saved games the end makes stale (solo games; elsewhere only logs).
+    void finalizeGame(bool bVictory);
+    // After each wave (the wave index already moved on): the planet and game records take the
+    // wave's, the profile's record of the wave just ended takes it too (solo, server), the medals
+    // are awarded unless the game is uncredited, and the finished records start again.
+    void creditWave();
+    // A tip on the HUD line 9, only in a solo game with tips on.
+    void showHudMessage(int32_t textId, const UString& text, double seconds);
+    bool areTipsShown() const;
+    // The solo player's ship says it; nothing in network games.
+    void showSpeechBubble(int32_t textId, const UString& text, double seconds);
+    // The NUL-terminated UTF-8 text as wide text (null gives the empty text).
+    static UString cstringToWide(const char* text);
+
     // The remote calls.
     void construct();
     void sendSetWave(int32_t index);

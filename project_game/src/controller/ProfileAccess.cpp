@@ -7,6 +7,7 @@
 #include "GameClient.h"
 #include "GameServer.h"
 #include "Logger.h"
+#include "ProfileData.h"
 #include "QelNetwork.h"
 #include "SavePacket.h"
 
@@ -33,6 +34,23 @@ void ProfileAccess::saveSavegame(int32_t kind, SavePacket* packet) {
 }
 
 void ProfileAccess::discardSavegame(int32_t kind) { saves.erase(kind); }
+
+ProfileData& ProfileAccess::record() {
+    if (!memoryRecord) memoryRecord = std::make_shared<ProfileData>();
+    return *memoryRecord;
+}
+
+int32_t ProfileAccess::insertHighScore(const UString& name, int32_t score, int32_t level, int32_t difficulty,
+                                       int32_t seed) {
+    highScores.push_back({name, score, level, difficulty, seed});
+    return highScoreRank;
+}
+
+void ProfileAccess::forgetSavegame(int32_t kind) {
+    saves.erase(kind);
+    if (kind == ProfileData::WAVE) record().hasWaveSave = 0;
+    if (kind == ProfileData::PLANET) record().hasPlanetSave = 0;
+}
 
 ProfileAccess* ProfileAccess::current() {
     NetRole* role = THEROLE;

@@ -6,9 +6,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "TextUtils.h"
+
+class ProfileData;
 class SavePacket;
 
 class ProfileAccess {
@@ -39,6 +44,20 @@ public:
     virtual void discardSavegame(int32_t kind);
     virtual bool hasSavegame(int32_t kind) const { return saves.count(kind) != 0; }
 
+    // What a game credits at its waves' ends and at its end: the profile record itself (career and
+    // per-wave statistics, medal counters, name, id, saved-game flags). This base keeps one in memory.
+    virtual ProfileData& record();
+    // The show-tips option (on unless the player turned it off).
+    virtual bool getTipsSetting() const { return bTips; }
+    // Enters the score into the high-score table; the rank (0 to 9) or -1 when it does not enter.
+    // This base only remembers the entry and returns highScoreRank.
+    virtual int32_t insertHighScore(const UString& name, int32_t score, int32_t level, int32_t difficulty,
+                                    int32_t seed);
+    // The flag of the saved game of the kind is cleared: the game no longer offers it.
+    virtual void forgetSavegame(int32_t kind);
+    // Writes what was credited to the player's file (nothing in this base).
+    virtual void saveUserData() {}
+
     // The profile of the current role; else the application's current profile; else defaults.
     static ProfileAccess* current();
 
@@ -51,4 +70,15 @@ public:
     // Seconds per weapon type (and the total) of every wave and difficulty played with this object.
     std::map<std::pair<int32_t, int32_t>, std::map<int32_t, int32_t>> weaponSeconds;
     std::map<int32_t, std::string> saves;
+    bool bTips = true;
+    int32_t highScoreRank = -1;
+    // The last entry given to insertHighScore (this base).
+    struct HighScoreEntry {
+        UString name;
+        int32_t score = 0, level = 0, difficulty = 0, seed = 0;
+    };
+    std::vector<HighScoreEntry> highScores;
+
+private:
+    std::shared_ptr<ProfileData> memoryRecord;   // made on first use
 };

@@ -27,8 +27,9 @@ void GroupCountLimit::server_notifyChildDeath(Enemy* member) {
 void GroupCountLimit::tick(double total, double dt) {
     serverOnly([&] {
         if (deaths < limit) return;
-        for (BasicLink* link = firstChild; link; link = link->next)
-            if (link->isActive()) static_cast<Enemy*>(link)->die(nullptr);
+        forEachMember([&](Enemy* member) {
+            if (member->isActive()) member->die(nullptr);
+        });
     });
     EnemyGroup::tick(total, dt);
 }

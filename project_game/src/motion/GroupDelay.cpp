@@ -42,7 +42,7 @@ void GroupDelay::local_construct(double initialDelay, double newMinGap, double n
     maxGap = newMaxGap;
 }
 
-bool GroupDelay::isEmpty() { return firstChild == nullptr && (!waitingList || waitingList->firstChild == nullptr); }
+bool GroupDelay::isEmpty() { return firstMember() == nullptr && (!waitingList || waitingList->firstChild == nullptr); }
 
 void GroupDelay::addMember(Enemy* member) {
     QelBase* list = waitingList.get();

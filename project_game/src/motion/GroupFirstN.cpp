@@ -35,7 +35,7 @@ void GroupFirstN::local_construct(int32_t newMaxActive) {
     maxActive = newMaxActive;
 }
 
-bool GroupFirstN::isEmpty() { return firstChild == nullptr && (!waitingList || waitingList->firstChild == nullptr); }
+bool GroupFirstN::isEmpty() { return firstMember() == nullptr && (!waitingList || waitingList->firstChild == nullptr); }
 
 void GroupFirstN::addMember(Enemy* member) {
     QelBase* list = waitingList.get();
@@ -59,7 +59,7 @@ void GroupFirstN::tick(double total, double dt) {
     if (gc && list && list->firstChild) gc->essentialCount += 1;
     serverOnly([&] {
         // Every child counts, a member marked dead this tick too: its replacement comes next tick.
-        while (list && static_cast<int32_t>(getCount()) < maxActive && list->firstChild) {
+        while (list && countMembers() < maxActive && list->firstChild) {
             Enemy* member = static_cast<Enemy*>(list->firstChild);
             QelBase::rpcRemoveChild(list, member);
             member->setDormant(false);
