@@ -1,8 +1,6 @@
 // The classic formation waves: each creates its members by class (variants included), both peers
 // hold the same objects through the wave (census compared every second), and each ends once its
-// members are gone: killed, or dismissed where the wave makes them optional. (The second grid
-// wave, whose chicks wait inside shells that hold them outside every layer, is left out until
-// held enemies survive the census and the end of a game.)
+// members are gone: killed, or dismissed where the wave makes them optional.
 #include "BarrierB2.h"
 #include "Chick.h"
 #include "Classic2x2Grid.h"
@@ -39,6 +37,7 @@ TEST(ClassicWaves, EachWaveCreatesItsMembersByClassOnBothPeers) {
     };
     const Case cases[] = {
         {"2x2A", 16, {{&Devirov::staticClass, 32}, {&Chick::staticClass, 0}}, 1.0f},
+        {"2x2B", 43, {{&Devirov::staticClass, 24}, {&EggshellCoin::staticClass, 24}, {&Chick::staticClass, 24}}, 1.0f},
         {"2x2C", 82, {{&Devirov::staticClass, 64}, {&Chick::staticClass, 64}}, 1.5f},
         {"interleaved, variant 0", 50,
          {{&ZoravarMetal::staticClass, 16}, {&Devirov::staticClass, 16}, {&BarrierB2::staticClass, 0},
@@ -53,7 +52,7 @@ TEST(ClassicWaves, EachWaveCreatesItsMembersByClassOnBothPeers) {
         WaveArt art;
         GameHarness game(1);
         ASSERT_TRUE(playWave(game, c.index)) << c.wave;
-        game.runFor(1.0);
+        game.run(2);
         const Census s = census(game.server());
         for (const Count& n : c.counts)
             EXPECT_EQ(countOfClass(s, nameOf(n.cls())), n.count) << c.wave << " " << wideToUtf8(nameOf(n.cls()));
@@ -64,7 +63,7 @@ TEST(ClassicWaves, EachWaveCreatesItsMembersByClassOnBothPeers) {
 }
 
 TEST(ClassicWaves, PeersHoldTheSameObjectsThroughEachWave) {
-    for (int32_t index : {16, 82, 50, 110}) {
+    for (int32_t index : {16, 43, 82, 50, 110}) {
         WaveArt art;
         GameHarness game(1);
         ASSERT_TRUE(playWave(game, index)) << index;
@@ -82,7 +81,7 @@ TEST(ClassicWaves, EachWaveEndsOnceItsMembersAreGoneAndPaysTheBonusOnlyWhereItOf
         bool bonusLost;   // optional barriers dismissed at the end
         bool offersBonus;
     };
-    const Case cases[] = {{16, false, false}, {82, false, false}, {50, false, true}, {110, true, true}};
+    const Case cases[] = {{16, false, false}, {43, false, false}, {82, false, false}, {50, false, true}, {110, true, true}};
     for (const Case& c : cases) {
         WaveArt art;
         GameHarness game(1);
