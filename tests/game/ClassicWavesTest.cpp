@@ -2,6 +2,9 @@
 // hold the same objects through the wave (census compared every second), and each ends once its
 // members are gone: killed, or dismissed where the wave makes them optional.
 #include "BarrierB2.h"
+#include "BubbleShield.h"
+#include "DummyEnemy.h"
+#include "GroupDelay.h"
 #include "Chick.h"
 #include "Classic2x2Grid.h"
 #include "Devirov.h"
@@ -39,6 +42,13 @@ TEST(ClassicWaves, EachWaveCreatesItsMembersByClassOnBothPeers) {
         {"2x2A", 16, {{&Devirov::staticClass, 32}, {&Chick::staticClass, 0}}, 1.0f},
         {"2x2B", 43, {{&Devirov::staticClass, 24}, {&EggshellCoin::staticClass, 24}, {&Chick::staticClass, 24}}, 1.0f},
         {"2x2C", 82, {{&Devirov::staticClass, 64}, {&Chick::staticClass, 64}}, 1.5f},
+        {"wobble, variant 0", 10,
+         {{&Devirov::staticClass, 24}, {&DummyEnemy::staticClass, 24}, {&BubbleShield::staticClass, 0},
+          {&GroupDelay::staticClass, 1}},
+         1.0f},
+        {"wobble, variant 1", 100,
+         {{&Devirov::staticClass, 24}, {&DummyEnemy::staticClass, 24}, {&BubbleShield::staticClass, 24}},
+         1.0f},
         {"interleaved, variant 0", 50,
          {{&ZoravarMetal::staticClass, 16}, {&Devirov::staticClass, 16}, {&BarrierB2::staticClass, 0},
           {&PathWalker::staticClass, 2}},
@@ -63,7 +73,7 @@ TEST(ClassicWaves, EachWaveCreatesItsMembersByClassOnBothPeers) {
 }
 
 TEST(ClassicWaves, PeersHoldTheSameObjectsThroughEachWave) {
-    for (int32_t index : {16, 43, 82, 50, 110}) {
+    for (int32_t index : {10, 100, 16, 43, 82, 50, 110}) {
         WaveArt art;
         GameHarness game(1);
         ASSERT_TRUE(playWave(game, index)) << index;
@@ -81,7 +91,7 @@ TEST(ClassicWaves, EachWaveEndsOnceItsMembersAreGoneAndPaysTheBonusOnlyWhereItOf
         bool bonusLost;   // optional barriers dismissed at the end
         bool offersBonus;
     };
-    const Case cases[] = {{16, false, false}, {43, false, false}, {82, false, false}, {50, false, true}, {110, true, true}};
+    const Case cases[] = {{10, false, false}, {100, false, false}, {16, false, false}, {43, false, false}, {82, false, false}, {50, false, true}, {110, true, true}};
     for (const Case& c : cases) {
         WaveArt art;
         GameHarness game(1);
