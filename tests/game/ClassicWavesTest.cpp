@@ -42,6 +42,10 @@ TEST(ClassicWaves, EachWaveCreatesItsMembersByClassOnBothPeers) {
         {"2x2A", 16, {{&Devirov::staticClass, 32}, {&Chick::staticClass, 0}}, 1.0f},
         {"2x2B", 43, {{&Devirov::staticClass, 24}, {&EggshellCoin::staticClass, 24}, {&Chick::staticClass, 24}}, 1.0f},
         {"2x2C", 82, {{&Devirov::staticClass, 64}, {&Chick::staticClass, 64}}, 1.5f},
+        {"circular", 20,
+         {{&Devirov::staticClass, 18}, {&Chick::staticClass, 22}, {&DummyEnemy::staticClass, 1},
+          {&GroupDelay::staticClass, 1}},
+         1.0f},
         {"wobble, variant 0", 10,
          {{&Devirov::staticClass, 24}, {&DummyEnemy::staticClass, 24}, {&BubbleShield::staticClass, 0},
           {&GroupDelay::staticClass, 1}},
@@ -73,7 +77,7 @@ TEST(ClassicWaves, EachWaveCreatesItsMembersByClassOnBothPeers) {
 }
 
 TEST(ClassicWaves, PeersHoldTheSameObjectsThroughEachWave) {
-    for (int32_t index : {10, 100, 16, 43, 82, 50, 110}) {
+    for (int32_t index : {20, 10, 100, 16, 43, 82, 50, 110}) {
         WaveArt art;
         GameHarness game(1);
         ASSERT_TRUE(playWave(game, index)) << index;
@@ -91,7 +95,7 @@ TEST(ClassicWaves, EachWaveEndsOnceItsMembersAreGoneAndPaysTheBonusOnlyWhereItOf
         bool bonusLost;   // optional barriers dismissed at the end
         bool offersBonus;
     };
-    const Case cases[] = {{10, false, false}, {100, false, false}, {16, false, false}, {43, false, false}, {82, false, false}, {50, false, true}, {110, true, true}};
+    const Case cases[] = {{20, false, false}, {10, false, false}, {100, false, false}, {16, false, false}, {43, false, false}, {82, false, false}, {50, false, true}, {110, true, true}};
     for (const Case& c : cases) {
         WaveArt art;
         GameHarness game(1);
