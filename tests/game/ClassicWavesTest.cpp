@@ -4,7 +4,9 @@
 #include "BarrierB2.h"
 #include "BubbleShield.h"
 #include "DummyEnemy.h"
+#include "EnemyGroup.h"
 #include "GroupDelay.h"
+#include "GroupFirstN.h"
 #include "Chick.h"
 #include "Classic2x2Grid.h"
 #include "Devirov.h"
@@ -13,6 +15,7 @@
 #include "GameHarness.h"
 #include "PathWalker.h"
 #include "PlayerInfo.h"
+#include "PlayerObject.h"
 #include "TestSupport.h"
 #include "Wave.h"
 #include "WavesSupport.h"
@@ -42,6 +45,10 @@ TEST(ClassicWaves, EachWaveCreatesItsMembersByClassOnBothPeers) {
         {"2x2A", 16, {{&Devirov::staticClass, 32}, {&Chick::staticClass, 0}}, 1.0f},
         {"2x2B", 43, {{&Devirov::staticClass, 24}, {&EggshellCoin::staticClass, 24}, {&Chick::staticClass, 24}}, 1.0f},
         {"2x2C", 82, {{&Devirov::staticClass, 64}, {&Chick::staticClass, 64}}, 1.5f},
+        {"swoop", 40,
+         {{&Devirov::staticClass, 32}, {&Chick::staticClass, 32}, {&DummyEnemy::staticClass, 1},
+          {&GroupFirstN::staticClass, 8}, {&GroupDelay::staticClass, 16}, {&EnemyGroup::staticClass, 16}},
+         1.0f},
         {"circular", 20,
          {{&Devirov::staticClass, 18}, {&Chick::staticClass, 22}, {&DummyEnemy::staticClass, 1},
           {&GroupDelay::staticClass, 1}},
@@ -77,7 +84,7 @@ TEST(ClassicWaves, EachWaveCreatesItsMembersByClassOnBothPeers) {
 }
 
 TEST(ClassicWaves, PeersHoldTheSameObjectsThroughEachWave) {
-    for (int32_t index : {20, 10, 100, 16, 43, 82, 50, 110}) {
+    for (int32_t index : {40, 20, 10, 100, 16, 43, 82, 50, 110}) {
         WaveArt art;
         GameHarness game(1);
         ASSERT_TRUE(playWave(game, index)) << index;
@@ -95,7 +102,7 @@ TEST(ClassicWaves, EachWaveEndsOnceItsMembersAreGoneAndPaysTheBonusOnlyWhereItOf
         bool bonusLost;   // optional barriers dismissed at the end
         bool offersBonus;
     };
-    const Case cases[] = {{20, false, false}, {10, false, false}, {100, false, false}, {16, false, false}, {43, false, false}, {82, false, false}, {50, false, true}, {110, true, true}};
+    const Case cases[] = {{40, false, false}, {20, false, false}, {10, false, false}, {100, false, false}, {16, false, false}, {43, false, false}, {82, false, false}, {50, false, true}, {110, true, true}};
     for (const Case& c : cases) {
         WaveArt art;
         GameHarness game(1);
@@ -134,4 +141,37 @@ TEST(ClassicWaves, GridPointsFollowTheirRules) {
     EXPECT_EQ(Classic2x2Grid::chickenFrame(Classic2x2Grid::GRID_C, 3, 2, 1), 26);
     EXPECT_EQ(Classic2x2Grid::radius(Classic2x2Grid::GRID_C, 0), 65.0f);
     EXPECT_EQ(Classic2x2Grid::radius(Classic2x2Grid::GRID_C, 1), 35.0f);
+}
+
+TEST(ClassicWaves, ASwoopColumnSendsItsChicksOnlyOnceItsChickensAreDead) {
+    WaveArt art;
+    GameHarness game(1);
+    ASSERT_TRUE(playWave(game, 40));
+    game.runFor(6.0);
+    auto awake = [&](RuntimeClass* kind) {
+        int32_t n = 0;
+        for (auto& e : game.server()->objectMap)
+            if (e.second->getClass() == kind && !static_cast<Enemy*>(e.second)->bDormant &&
+                !e.second->bMarkedForDeletion)
+                ++n;
+        return n;
+    };
+    EXPECT_GE(awake(Devirov::staticClass()), 28);   // the dips may bring a chicken onto the ship
+    EXPECT_EQ(awake(Chick::staticClass()), 0);
+    // The chickens of the leftmost column (slot x -250 plus the anchor's sway) die.
+    PlayerInfo* player = game.playerOf(0, game.server());
+    THEROLE = game.server();
+    int32_t killed = 0;
+    for (auto& e : game.server()->objectMap) {
+        Devirov* d = dynamic_cast<Devirov*>(e.second);
+        if (d && d->getClass() == Devirov::staticClass() && d->position.x < -200.0f && !d->isDead()) {
+            d->die(player->ship.get());
+            ++killed;
+        }
+    }
+    THEROLE = nullptr;
+    ASSERT_GE(killed, 1);
+    game.runFor(3.0);
+    EXPECT_EQ(awake(Chick::staticClass()), 4);
+    EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "");
 }
