@@ -50,7 +50,11 @@ NetRole::~NetRole() {
     for (auto& entry : objectMap) entry.second->objectUID = -1;
     objectMap.clear();
     root = nullptr;
-    for (QelBase* o : orphans) delete o;
+    // The orphans are adopted by one holder first: deleting one may delete another (an enemy takes
+    // its navigator along), which then leaves the holder instead of being deleted twice.
+    QelBase holder;
+    for (QelBase* o : orphans) holder.addTail(o);
+    holder.destroyAllChildren();
     destroyAllChildren();
 }
 

@@ -9,6 +9,7 @@
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
 #include "TestSupport.h"
+#include "WavesSupport.h"
 
 using namespace gametest;
 
@@ -79,13 +80,15 @@ TEST(SoloGame, ControllerSceneHasElevenLayersInDrawingOrderAndAHoldingLayerOutsi
 }
 
 TEST(SoloGame, PeersAgreeWhileTheGameRunsThroughWaves) {
+    WaveArt art;   // the first wave's chicks look their art up
     GameHarness game(1);
     for (int32_t second = 0; second < 40; ++second) {
+        killUntilWaveEnds(game, 1.0);   // what the waves hold is shot down as it comes
         game.runFor(1.0);
         const std::string diff = firstDifference(census(game.server()), census(game.client()));
         ASSERT_EQ(diff, "") << "after " << second + 1 << " s";
     }
-    // The stand-in waves end at once, so the game has moved on by several waves.
+    // The waves end once their enemies are down, so the game has moved on by several waves.
     GameController* s = game.controller(game.server());
     GameController* c = game.controller(game.client());
     EXPECT_GE(s->wave, 2);

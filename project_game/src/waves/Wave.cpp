@@ -1,10 +1,17 @@
-// Wave: replication, the calls and the base end-of-wave test.
+// Wave: replication, the calls, the playfield preparation, the base end-of-wave test and clean-up,
+// and the zone marker.
 #include "Wave.h"
 
+#include <cmath>
+
+#include "EffectDangerZone.h"
+#include "EffectSafeZone.h"
 #include "ErrorManager.h"
 #include "GameCall.h"
 #include "GameController.h"
+#include "GameText.h"
 #include "Packet.h"
+#include "RoleBlocks.h"
 
 QEL_IMPLEMENT_NAMED_CLASS(Wave, 0x00316133, QelBase::staticClass(), (qelFactory<Wave, BasicLink>))
 
@@ -13,11 +20,18 @@ using RpcWaveStateChange = GameCall<classIdOf(L"Wave::onStateChange"), 3, &Wave:
 using RpcPreCreateWave = GameCall<classIdOf(L"Wave::preCreateWave"), 3, &Wave::local_preCreateWaveCall>;
 using RpcCreateWave = GameCall<classIdOf(L"Wave::createWave"), 3, &Wave::local_createWaveCall>;
 using RpcEndWave = GameCall<classIdOf(L"Wave::endWave"), 3, &Wave::local_endWaveCall>;
+using RpcShowZone = GameCall<classIdOf(L"Wave::showZone"), 2, &Wave::local_showZone, gamecall::Vector2,
+                             gamecall::Float16, gamecall::Bool>;
 GAME_REGISTER_CALL(RpcSetVariant)
 GAME_REGISTER_CALL(RpcWaveStateChange)
 GAME_REGISTER_CALL(RpcPreCreateWave)
 GAME_REGISTER_CALL(RpcCreateWave)
 GAME_REGISTER_CALL(RpcEndWave)
+GAME_REGISTER_CALL(RpcShowZone)
+
+namespace {
+constexpr double kIntroSeconds = 3.0;
+}
 
 Wave::Wave() = default;
 Wave::~Wave() = default;
@@ -37,18 +51,75 @@ void Wave::onStateChange() {
     RpcWaveStateChange::send(this);
 }
 
+GameController* Wave::controller() {
+    GameController* gc = GameController::find();
+    if (!gc) ErrorManager::assertFailed(L"GameController!=NULL", __func__, __FILE__, __LINE__);
+    return gc;
+}
+
+void Wave::playfieldHalves(float& hw, float& hh) {
+    const PlayRect r = controller()->getPlayfieldRect();
+    hw = (r.right - r.left) * 0.5f;
+    hh = (r.top - r.bottom) * 0.5f;
+}
+
 bool Wave::isWaveOver() {
     GameController* gc = GameController::find();
     return !gc || (gc->essentialCount == 0 && gc->optionalCount == 0);
 }
 
+int32_t Wave::killBonusCount(int32_t countedCreated, int32_t countedKilledByPlayers) const {
+    if (!bKillBonus || bKillBonusLost) return -1;
+    if (countedKilledByPlayers != countedCreated) return -1;
+    return countedKilledByPlayers;
+}
+
+UString Wave::waveNumberLine(int32_t waveIndex) { return formatString(GameText::get(TXT_WAVEX), waveIndex + 1); }
+
 void Wave::local_setVariant(int32_t value) { variant = value; }
 void Wave::local_onStateChange() {}
-void Wave::local_preCreateWave() {}
-void Wave::local_createWave() { ErrorManager::error(L"Attempt to create abstract wave."); }
-void Wave::local_endWave() {}
+
+void Wave::local_preCreateWave() {
+    GameController* gc = controller();
+    if (bBoss) {
+        scrollSpeed = 0.0f;
+        if (music == 0) music = MUSIC_BOSSFIGHT;
+    } else {
+        scrollSpeed = 25.0f * static_cast<float>(gc->waveInPlanet + 1);
+    }
+    if (introText1 != 0) gc->sendMessage(1, introText1, UString(), kIntroSeconds);
+    else gc->sendMessage(1, 0, waveNumberLine(gc->wave), kIntroSeconds);
+    if (introText2 != 0) gc->sendMessage(2, introText2, UString(), kIntroSeconds);
+    if (introText3 != 0) gc->sendMessage(3, introText3, UString(), kIntroSeconds);
+}
+
+void Wave::local_createWave() {
+    ErrorManager::fatal(L"Attempt to create abstract wave.", "local_createWave", "Wave", __LINE__);
+}
+
+void Wave::local_endWave() {
+    // Whatever is left of the wave goes without deaths, drops or points: its enemies, obstacles,
+    // groups and anchors, and the shared paths.
+    GameController* gc = controller();
+    QelBase::rpcDeleteChildren(gc->layer(GameController::LAYER_ENEMIES));
+    QelBase::rpcDeleteChildren(gc->layer(GameController::LAYER_ENEMIESB));
+}
+
+void Wave::local_showZone(Vector position, float radius, bool safe) {
+    GameController* gc = GameController::find();
+    if (!gc || !gc->layer(GameController::LAYER_BACK)) return;
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(radius)) return;
+    const Vector at(std::trunc(position.x), std::trunc(position.y), 0.0f);
+    QelBase* zone = safe ? static_cast<QelBase*>(new EffectSafeZone(at, 0.0f, radius))
+                         : static_cast<QelBase*>(new EffectDangerZone(at, 0.0f, radius));
+    gc->layer(GameController::LAYER_BACK)->addTail(zone);
+}
 
 void Wave::setVariant(int32_t value) { RpcSetVariant::send(this, value); }
 void Wave::preCreateWave() { RpcPreCreateWave::send(this); }
 void Wave::createWave() { RpcCreateWave::send(this); }
 void Wave::endWave() { RpcEndWave::send(this); }
+void Wave::showZone(bool safe, Vector position, float /*depth: receivers use 0*/, float radius) {
+    RpcShowZone::send(this, position, radius, safe);
+}
+void Wave::setStateDelayed(int32_t newState, double delaySeconds) { QelBase::rpcSetState(this, newState, delaySeconds); }

@@ -7,5 +7,6 @@
 class WaveClassic2Squares : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveClassic2Squares();
     void local_createWave() override;
 };

@@ -1,5 +1,4 @@
-// WaveClassic2x2C: a wave class whose enemies are still to come; until they do, the wave creates nothing and
-// ends at once (the controller's end-of-wave test holds on the next frame).
+// WaveClassic2x2C: a classic grid wave; every enemy steps round its own grid point for as long as it lives.
 #pragma once
 
 #include "Wave.h"
@@ -7,5 +6,7 @@
 class WaveClassic2x2C : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveClassic2x2C();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

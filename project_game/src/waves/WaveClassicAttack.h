@@ -7,5 +7,6 @@
 class WaveClassicAttack : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveClassicAttack();
     void local_createWave() override;
 };

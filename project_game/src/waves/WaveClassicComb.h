@@ -7,5 +7,6 @@
 class WaveClassicComb : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveClassicComb();
     void local_createWave() override;
 };

@@ -1,5 +1,4 @@
-// WaveClassicInterleaved: a wave class whose enemies are still to come; until they do, the wave creates nothing and
-// ends at once (the controller's end-of-wave test holds on the next frame).
+// WaveClassicInterleaved: two racetrack loops of interleaved trains (chickens or barriers by variant).
 #pragma once
 
 #include "Wave.h"
@@ -7,5 +6,6 @@
 class WaveClassicInterleaved : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveClassicInterleaved();
     void local_createWave() override;
 };

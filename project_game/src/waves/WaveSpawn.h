@@ -1,0 +1,85 @@
+// WaveSpawn: the spawn sequence every wave uses for the objects it creates on every peer: the new
+// object is registered with the role (after the two registration checks, fatal when they fail),
+// its construct call runs, then the network construct and post-construct calls. Every peer runs
+// the same sequence in the same order, so the objects get the same ids everywhere.
+#pragma once
+
+#include <initializer_list>
+
+#include "ErrorManager.h"
+#include "GameController.h"
+#include "NavMotionCurve.h"
+#include "NavMotionLissajous.h"
+#include "NavMotionPoint.h"
+#include "NavMotionWait.h"
+#include "Navigator.h"
+#include "NetRole.h"
+#include "QelBase.h"
+#include "QelNetwork.h"
+
+class WaveSpawn {
+public:
+    // The two registration checks, reported under the function's name.
+    static void requireRegistrations(const char* function) {
+        NetRole* role = THEROLE;
+        if (!(role != nullptr)) ErrorManager::assertFailed(L"THEROLE!=NULL", function, __FILE__, __LINE__);
+        if (!role->bAllowNewObjectRegistations)
+            ErrorManager::assertFailed(L"THEROLE->bAllowNewObjectRegistations", function, __FILE__, __LINE__);
+    }
+
+    // new T, registration, construct(object), net construct, net post-construct.
+    template <class T, class Construct>
+    static T* spawn(const char* function, Construct construct) {
+        T* object = new T();
+        requireRegistrations(function);
+        THEROLE->registerObject(object);
+        construct(object);
+        QelBase::rpcNetConstruct(object);
+        QelBase::rpcNetPostConstruct(object);
+        return object;
+    }
+
+    // An object without a construct call of its own (a shared path).
+    template <class T>
+    static T* spawnPlain(const char* function) {
+        return spawn<T>(function, [](T*) {});
+    }
+
+    // An enemy of a kind with a plain construct call, added to the enemy layer or not.
+    template <class T>
+    static T* enemy(const char* function) {
+        return spawn<T>(function, [](T* e) { e->construct(); });
+    }
+    static void toEnemyLayer(QelBase* object) {
+        QelBase::rpcAddChild(GameController::find()->layer(GameController::LAYER_ENEMIES), object);
+    }
+    static void toPathLayer(QelBase* object) {
+        QelBase::rpcAddChild(GameController::find()->layer(GameController::LAYER_ENEMIESB), object);
+    }
+
+    // One point of a curve: position and tangent (depth and depth tangent 0).
+    struct CurvePoint {
+        Vector at;
+        Vector tangent;
+    };
+    // A curve motion: its speed (progress per second when isRate), its points, closed or not; the
+    // caller adds duration, easing, anchor before it is queued.
+    static NavMotionCurve* curve(const char* function, bool isRate, float speed, std::initializer_list<CurvePoint> points,
+                                 bool closed = false) {
+        NavMotionCurve* m = spawn<NavMotionCurve>(function, [&](NavMotionCurve* c) { c->setSpeed(isRate, speed); });
+        for (const CurvePoint& p : points) m->addPoint(Vector(p.at.x, p.at.y, 0.0f), 0.0f, Vector(p.tangent.x, p.tangent.y, 0.0f), 0.0f);
+        if (closed) m->closePath();
+        return m;
+    }
+    static NavMotionPoint* point(const char* function, Vector at, float angle) {
+        return spawn<NavMotionPoint>(function, [&](NavMotionPoint* m) { m->setPoint(Vector(at.x, at.y, 0.0f), 0.0f, angle); });
+    }
+    static NavMotionWait* wait(const char* function, double seconds) {
+        return spawn<NavMotionWait>(function, [&](NavMotionWait* m) { m->setWaitTime(seconds); });
+    }
+    static NavMotionLissajous* lissajous(const char* function, float radius, float cycles, float envelopeRate,
+                                         float phase) {
+        return spawn<NavMotionLissajous>(function,
+                                         [&](NavMotionLissajous* m) { m->setShape(radius, cycles, envelopeRate, phase); });
+    }
+};
