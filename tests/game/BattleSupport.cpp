@@ -23,6 +23,7 @@
 #include "Skin.h"
 #include "Sound.h"
 #include "Texture.h"
+#include "Weapon.h"
 
 namespace battletest {
 
@@ -71,7 +72,10 @@ using RpcFireFast = GameCall<0x7e5b0005, 3, &TestRig::local_fireFast, gamecall::
                              gamecall::Vector2, gamecall::Float32, gamecall::Float32>;
 GAME_REGISTER_CALL(RpcMakeTarget)
 GAME_REGISTER_CALL(RpcFireIon)
+using RpcInstallWeapon = GameCall<0x7e5b0006, 3, &TestRig::local_installWeapon, gamecall::Pointer<PlayerInfo>,
+                                  gamecall::Int, gamecall::Int>;
 GAME_REGISTER_CALL(RpcFireFast)
+GAME_REGISTER_CALL(RpcInstallWeapon)
 
 int32_t TestTarget::takeDamage(GameObject*, int32_t amount, uint32_t damageBits, CollisionCircle*, Vector, float) {
     hitsTaken += 1;
@@ -112,6 +116,22 @@ void TestRig::fireIon(PlayerInfo* owner, Vector where, float angle, bool strong)
 }
 void TestRig::fireFast(int32_t kind, PlayerInfo* owner, Vector where, float angle, float speed) {
     RpcFireFast::send(this, kind, owner, where, angle, speed);
+}
+
+void TestRig::installWeapon(PlayerInfo* owner, int32_t type, int32_t level) {
+    RpcInstallWeapon::send(this, owner, type, level);
+}
+
+void TestRig::local_installWeapon(PlayerInfo* owner, int32_t type, int32_t level) {
+    if (Weapon* old = find<Weapon>(THEROLE, weaponId)) old->destroy();
+    Weapon* w = Weapon::createByType(type);
+    THEROLE->registerObject(w);
+    w->sendAttach(owner);
+    QelBase::rpcNetConstruct(w);
+    QelBase::rpcNetPostConstruct(w);
+    w->setPowerLevel(level);
+    addTail(w);
+    weaponId = w->objectUID;
 }
 
 void TestRig::local_makeTarget(Vector where, float radius) {

@@ -47,13 +47,18 @@ public:
     void makeTarget(Vector where, float radius);
     void fireIon(PlayerInfo* owner, Vector where, float angle, bool strong);
     void fireFast(int32_t kind, PlayerInfo* owner, Vector where, float angle, float speed);
+    // A weapon of the type and level for the player, made on every peer and ticked by the rig (as
+    // the ship would tick its own).
+    void installWeapon(PlayerInfo* owner, int32_t type, int32_t level);
 
     void local_makeTarget(Vector where, float radius);
     void local_fireIon(PlayerInfo* owner, Vector where, float angle, bool strong);
     void local_fireFast(int32_t kind, PlayerInfo* owner, Vector where, float angle, float speed);
+    void local_installWeapon(PlayerInfo* owner, int32_t type, int32_t level);
 
     std::vector<int32_t> targetIds;   // in creation order, the same on every peer
     std::vector<int32_t> bulletIds;
+    int32_t weaponId = 0;
 };
 
 // The object of the id on the peer, as T (null when missing or of another class).

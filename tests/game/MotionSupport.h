@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "GameHarness.h"
 #include "GameObject.h"
@@ -25,6 +26,23 @@ public:
 
     ObjectLinkOf<Navigator> nav{this};
 };
+
+// A player-side object with one hit circle in the controller's player-circle registry: it counts
+// the hits it takes (on every peer that runs them).
+class BoltTarget : public GameObject {
+    QEL_DECLARE_CLASS()
+public:
+    int32_t takeDamage(GameObject* source, int32_t amount, uint32_t damageBits, CollisionCircle* hitCircle,
+                       Vector position, float depth) override;
+    void netPostReplicate() override;
+    int32_t hits = 0;
+};
+
+// A target made on the server in the players' layer with a circle of the radius.
+BoltTarget* spawnTarget(gametest::GameHarness& game, Vector where, float radius);
+
+// Registers the named textures and sounds from the game's data archive (once a run each).
+void registerResources(std::initializer_list<const wchar_t*> names);
 
 // A probe made on the server in the enemy layer and constructed on every peer.
 MotionProbe* spawnProbe(gametest::GameHarness& game);

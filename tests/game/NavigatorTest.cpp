@@ -1,6 +1,7 @@
 // Navigator in a whole game: queues, blends, loop modes, jumps, a state applied twice, and both
 // peers computing the same pose from the same calls with no position ever sent.
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include "NavMotionLine.h"
 #include "NavMotionLissajous.h"
 #include "NavMotionPoint.h"
+#include "NavMotionRandomPoint.h"
+#include "BezierSegment.h"
 #include "NavMotionVelocity.h"
 #include "NavMotionWait.h"
 #include "Packet.h"
@@ -271,4 +274,70 @@ TEST(Navigator, BothPeersComputeTheSamePoseWithoutPositionsSent) {
     EXPECT_GT(compared, 200);
     EXPECT_GT(travelled, 1000.0f);   // it really moved, through several laps of the loop
     EXPECT_EQ(firstDifference(census(g.game.server()), census(g.game.client())), "");
+}
+
+TEST(Navigator, RandomPointsAreTheSameOnBothPeersAndInsideTheirArea) {
+    struct Case { float left, top, right, bottom; bool absolute; };
+    const Case cases[] = {
+        {-0.8f, 0.8f, 0.8f, -0.5f, false},   // fractions of the playfield's half extents
+        {-200.0f, 300.0f, 200.0f, 100.0f, true},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        onServer(g.game, [&] { g.nav()->setLoop(1); });
+        NavMotionRandomPoint* m = makeMotion<NavMotionRandomPoint>(g.game, [&](NavMotionRandomPoint* r) {
+            r->setTargetArea(false, 400.0f, c.left, c.top, c.right, c.bottom, 100.0f);
+        });
+        EXPECT_EQ(m->areaIsAbsolute != 0, c.absolute);
+        g.add(m);
+        const PlayRect field = g.game.controller(g.game.server())->getPlayfieldRect();
+        const float sx = c.absolute ? 1.0f : (field.right - field.left) / 2.0f;
+        const float sy = c.absolute ? 1.0f : (field.top - field.bottom) / 2.0f;
+        std::set<int32_t> targets;
+        for (int32_t frame = 0; frame < 64 * 8; ++frame) {
+            g.game.frame();
+            NavMotionRandomPoint* copy = copyOn<NavMotionRandomPoint>(g.game.client(), m);
+            if (!copy || copy->path.segmentCount() == 0 || m->path.segmentCount() == 0) continue;
+            const Vector a = m->path.segmentAt(0)->p1, b = copy->path.segmentAt(0)->p1;
+            if (!g.game.server()->bNetworkFrame) continue;
+            ASSERT_NEAR(a.x, b.x, 1e-3) << "frame " << frame;   // the same draw on both peers
+            ASSERT_NEAR(a.y, b.y, 1e-3) << "frame " << frame;
+            EXPECT_GE(a.x, c.left * sx - 1e-2f);
+            EXPECT_LT(a.x, c.right * sx + 1e-2f);
+            EXPECT_GE(a.y, c.bottom * sy - 1e-2f);
+            EXPECT_LT(a.y, c.top * sy + 1e-2f);
+            targets.insert(static_cast<int32_t>(a.x * 16));
+            // Each lap starts from the pose and heading sent as half floats: within their rounding.
+            ASSERT_NEAR(g.clientNav()->pos.x, g.nav()->pos.x, 0.5f) << "frame " << frame;
+            ASSERT_NEAR(g.clientNav()->pos.y, g.nav()->pos.y, 0.5f) << "frame " << frame;
+        }
+        EXPECT_GT(targets.size(), 3u);   // a new target at every lap
+    }
+}
+
+TEST(Navigator, AnchoredMotionMovesWithItsAnchorAndStaysWhenItGoes) {
+    Game g;
+    MotionProbe* anchor = spawnProbe(g.game);
+    g.game.run(4);
+    onServer(g.game, [&] { anchor->navigator()->jumpTo(nullptr, Vector(100, 50, 0), 0.0f, 0.0f); });
+    g.game.run(4);
+    // The probe holds a point 10 to the right of the anchor, in the anchor's frame.
+    onServer(g.game, [&] { g.nav()->jumpTo(anchor, Vector(10, 0, 0), 0.0f, 0.0f); });
+    g.game.run(4);
+    EXPECT_NEAR(g.nav()->pos.x, 110.0f, 1e-3);
+    EXPECT_NEAR(g.nav()->pos.y, 50.0f, 1e-3);
+    onServer(g.game, [&] { anchor->navigator()->jumpTo(nullptr, Vector(-60, 20, 0), 0.0f, 0.0f); });
+    g.game.run(4);
+    for (Navigator* n : {g.nav(), g.clientNav()}) {
+        EXPECT_NEAR(n->pos.x, -50.0f, 1e-2);
+        EXPECT_NEAR(n->pos.y, 20.0f, 1e-2);
+    }
+    // The anchor goes: the point stays where the anchor's frame last was.
+    onServer(g.game, [&] { anchor->bMarkedForDeletion = 1; });
+    g.game.run(8);
+    EXPECT_EQ(g.game.client()->findObject(anchor->objectUID), nullptr);
+    for (Navigator* n : {g.nav(), g.clientNav()}) {
+        EXPECT_NEAR(n->pos.x, -50.0f, 1e-2);
+        EXPECT_NEAR(n->pos.y, 20.0f, 1e-2);
+    }
 }

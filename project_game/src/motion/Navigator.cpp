@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "Enemy.h"
 #include "ErrorManager.h"
 #include "GameObject.h"
-#include "Logger.h"
 #include "MotionWire.h"
 #include "NavMotion.h"
 #include "NavMotionPoint.h"
@@ -46,13 +46,8 @@ Navigator::~Navigator() {
 }
 
 Navigator* Navigator::of(GameObject* object) {
-    if (!object) return nullptr;
-    static bool logged = false;
-    if (!logged) {
-        logged = true;
-        QEL_LOG(L"stand-in: an anchored motion takes no turn from its anchor until enemies carry navigators.");
-    }
-    return nullptr;
+    Enemy* enemy = dynamic_cast<Enemy*>(object);
+    return enemy ? enemy->navigator.get() : nullptr;
 }
 
 void Navigator::local_setOwner(GameObject* newOwner) { owner = newOwner; }
