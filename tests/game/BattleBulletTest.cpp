@@ -8,6 +8,7 @@
 #include "BulletFast.h"
 #include "BulletIon.h"
 #include "CollisionCircle.h"
+#include "EnemySupport.h"
 #include "GameController.h"
 #include "GameHarness.h"
 #include "PlayerInfo.h"
@@ -247,4 +248,46 @@ TEST_F(BattleBullets, HitEffectsAreMadeOnlyOnTheClient) {
     // The sparks die down and take themselves away.
     game.runFor(3.0);
     EXPECT_EQ(topEffects(client()), clientBefore);
+}
+
+TEST_F(BattleBullets, AShotAtAnEnemyHitsOnceAndTheEnemyLosesItsDamageOnEveryPeer) {
+    struct Case {
+        const char* what;
+        bool ion;
+        int32_t kind;   // strong ion, or the fast kind of the rig
+        int32_t damage;
+    };
+    const Case cases[] = {
+        {"ion", true, 0, 100},
+        {"strong ion", true, 1, 200},
+        {"machine gun A", false, 0, 70},
+        {"machine gun C", false, 1, 150},
+    };
+    RecordingEnemy::clearJournal();
+    for (const Case& k : cases) {
+        RecordingEnemy* enemy = spawnEnemy(game, Vector(-150, 250, 0), 1000);
+        game.run(4);
+        const int32_t id = enemy->objectUID;
+        int32_t impactedBefore[2];
+        for (int i = 0; i < 2; ++i) impactedBefore[i] = gc(peers()[i])->waveStats.shotsImpacted;
+        onServer([&](TestRig* r) {
+            if (k.ion) r->fireIon(owner(), Vector(-150, 0, 0), kUp, k.kind == 1);
+            else r->fireFast(k.kind, owner(), Vector(-150, 0, 0), kUp, 600.0f);
+        });
+        const int32_t bullet = rig(server())->bulletIds.back();
+        game.runFor(1.5);
+        for (int i = 0; i < 2; ++i) {
+            NetRole* peer = peers()[i];
+            Enemy* e = find<Enemy>(peer, id);
+            ASSERT_NE(e, nullptr) << k.what;
+            EXPECT_EQ(e->hitPoints, 1000 - k.damage) << k.what << " peer " << i;
+            EXPECT_EQ(find<Bullet>(peer, bullet), nullptr) << k.what << " peer " << i;
+            EXPECT_EQ(gc(peer)->waveStats.shotsImpacted, impactedBefore[i] + 1) << k.what << " peer " << i;
+        }
+        EXPECT_EQ(RecordingEnemy::journalOf(id, true), std::vector<std::string>{"damage"}) << k.what;
+        THEROLE = server();
+        find<Enemy>(server(), id)->destroy();
+        THEROLE = nullptr;
+        game.run(4);
+    }
 }

@@ -123,20 +123,23 @@ TEST(BattleControllerDeathTest, AnUnknownMessengerFromTheServersOwnCodeIsFatal) 
     THEROLE = nullptr;
 }
 
-TEST(BattleController, AnUnknownMessengerInAPeersBytesIsSkipped) {
+TEST(BattleController, AnUnknownMessengerInAPeersBytesIsRefusedNotFatal) {
     GameHarness game(1);
     GameController* s = game.controller(game.server());
     GameController* c = game.controller(game.client());
     THEROLE = game.server();
     writeRawMessage(game.server(), s, 5, L"bad");
-    writeRawMessage(game.server(), s, 2, L"good");
     THEROLE = nullptr;
+    // The client refuses the server's bad data as it refuses any (it leaves that server); the
+    // process goes on and nothing of the message is shown.
     game.run(4);
-    // The client is still in the game and took the good message after the bad one.
-    EXPECT_TRUE(game.everyoneIn());
-    EXPECT_EQ(game.client()->droppedPeers, 0);
-    EXPECT_EQ(c->hud->messages[2], L"good");
+    EXPECT_EQ(game.client()->droppedPeers, 1);
     EXPECT_EQ(c->hud->messages[5], L"");
+    // The handler itself, reached by other code on a client, skips it too.
+    THEROLE = game.client();
+    c->local_setMessage(7, 0, L"stray", 1.0f);
+    THEROLE = nullptr;
+    EXPECT_EQ(c->hud->messages[7], L"");
 }
 
 TEST(BattleController, MessagesReachTheClientsAndPlayerMessagesOnlyTheirPlayer) {

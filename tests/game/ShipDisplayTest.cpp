@@ -104,6 +104,7 @@ TEST(ShipDisplay, BanksAndPlayerColoursCanBeToldApart) {
     const int32_t columns[] = {-240, -120, 0, 120, 240};
     const int32_t rows[] = {180, 90, 0, -90, -180};   // solo, then players 0 to 3 in a network game
     // A network role while the colours are set: the body is tinted only outside solo games.
+    theEngine->network = new QelNetwork();
     NetRole network(L"KR7Vindledemo", L"Ann", NetRole::GAME_LAN);
     std::vector<std::unique_ptr<SpaceshipModel>> models;
     std::vector<std::unique_ptr<GameObject>> owners;
@@ -125,6 +126,8 @@ TEST(ShipDisplay, BanksAndPlayerColoursCanBeToldApart) {
             m.setTransform(nullptr, &where, &up, nullptr, nullptr);
             m.tick(0.0, 0.0);
         }
+    delete theEngine->network;
+    theEngine->network = nullptr;
     auto frame = qeltest::drawAndGrab(g, [&] {
         for (auto& m : models) m->render();
     });

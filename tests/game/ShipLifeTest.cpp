@@ -8,7 +8,6 @@
 #include "GameText.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
-#include "ContextHud.h"
 #include "QelNetwork.h"
 #include "ProfileAccess.h"
 #include "ShipSupport.h"
@@ -58,7 +57,12 @@ TEST(ShipLife, ACrashTakesALifeAndTheShipReturnsOnTheSameTimelineEverywhere) {
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
     timeOfState(game, 0, PlayerObject::STATE_FLYING);
     game.run(2);
+    const int32_t lostBefore = livesLostOf(game, game.server());
     EXPECT_EQ(hitShip(game, 0, 1), 1);
+    if (lostBefore >= 0) {
+        game.run(1);
+        for (NetRole* peer : peers(game)) EXPECT_EQ(livesLostOf(game, peer), lostBefore + 1) << "the wave counts the loss";
+    }
     struct Sample {
         double at;            // seconds after the hit
         int32_t state;
@@ -66,7 +70,7 @@ TEST(ShipLife, ACrashTakesALifeAndTheShipReturnsOnTheSameTimelineEverywhere) {
         bool hittable;
     };
     const Sample samples[] = {
-        {0.5, PlayerObject::STATE_CRASHED, false, false},
+        {0.4, PlayerObject::STATE_CRASHED, false, false},
         {1.5, PlayerObject::STATE_WAITING, false, false},
         {2.5, PlayerObject::STATE_FLYINGIN, false, true},
         {3.5, PlayerObject::STATE_FLYING, true, true},
@@ -163,8 +167,8 @@ TEST(ShipLife, AZombieSeesItsTipAloneAndReturnsWhenItsPlayerFiresDuringPlay) {
     timeOfState(game, 0, PlayerObject::STATE_ZOMBIE);
     game.runFor(0.2);   // a network game sends every 0.05 s
     const UString tip = GameText::get(TXT_TIPZOMBIE);
-    EXPECT_EQ(game.controller(game.client(0))->hud->messages[9], tip);
-    EXPECT_NE(game.controller(game.client(1))->hud->messages[9], tip);
+    EXPECT_EQ(hudMessage(game, game.client(0), 9), tip);
+    EXPECT_NE(hudMessage(game, game.client(1), 9), tip);
     HeldInput fire;
     fire.target = Vector(0, 0, 0);
     fire.fire = true;

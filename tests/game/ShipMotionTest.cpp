@@ -168,3 +168,25 @@ TEST(ShipMotion, EveryPeerFollowsASteadyFlightWithoutJumps) {
         EXPECT_LT(lag, speed * 0.2f) << "game type " << gameType;
     }
 }
+
+// A player who joins a running network game sees the other ships where they are at once, not
+// gliding in from the middle of the playfield.
+TEST(ShipMotion, AJoiningPlayerSeesAShipWhereItIs) {
+    ProfileAccess profile;   // a saved game of another test must not resume here
+    GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN, &profile);
+    HeldInput aside;
+    aside.target = Vector(150.0f, 60.0f, 0.0f);
+    game.holdInput(0, aside);
+    game.runFor(4.0);
+    PlayerObject* ship = shipOf(game, 0, game.server());
+    ASSERT_EQ(ship->state, PlayerObject::STATE_FLYING);
+    game.addClient(L"Bob");
+    ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn() && shipOf(game, 0, game.client(1)); }));
+    PlayerObject* copy = shipOf(game, 0, game.client(1));
+    for (int32_t frame = 0; frame < 10; ++frame) {
+        EXPECT_NEAR(copy->position.x, ship->position.x, 1.0f) << "frame " << frame;
+        EXPECT_NEAR(copy->position.y, ship->position.y, 1.0f) << "frame " << frame;
+        EXPECT_EQ(copy->steeringPosition.z, 0.0f);
+        game.frame();
+    }
+}

@@ -2,6 +2,7 @@
 #include "ShipSupport.h"
 
 #include "CollisionCircle.h"
+#include "ContextHud.h"
 #include "GameController.h"
 #include "GameObject.h"
 #include "PlayerInfo.h"
@@ -9,6 +10,9 @@
 #include "QelNetwork.h"
 #include "Satellite.h"
 #include "SatelliteDock.h"
+#if __has_include("MessageLines.h")
+#include "MessageLines.h"
+#endif
 
 namespace {
 
@@ -33,9 +37,39 @@ public:
 QEL_IMPLEMENT_CLASS(FittingSatellite, L"_7e5a1802", 0x7e5a1802, Satellite::staticClass(),
                     (qelFactory<FittingSatellite, BasicLink>))
 
+// The HUD keeps its last message per messenger, either as plain texts or in its message lines.
+template <class Hud>
+auto lastMessage(Hud* hud, int32_t messenger, int) -> decltype(hud->messages[messenger], UString()) {
+    return hud->messages[messenger];
+}
+template <class Hud>
+UString lastMessage(Hud* hud, int32_t messenger, long) {
+    auto* lines = hud->getMessenger(messenger);
+    return lines ? lines->text : UString();
+}
+
+template <class Stats>
+auto livesLostIn(const Stats& stats, int) -> decltype(stats.livesLost, int32_t()) {
+    return stats.livesLost;
+}
+template <class Stats>
+int32_t livesLostIn(const Stats&, long) {
+    return -1;
+}
+
 }  // namespace
 
 namespace gametest {
+
+int32_t livesLostOf(GameHarness& game, NetRole* peer) {
+    GameController* gc = game.controller(peer);
+    return gc ? livesLostIn(gc->waveStats, 0) : -1;
+}
+
+UString hudMessage(GameHarness& game, NetRole* peer, int32_t messenger) {
+    GameController* gc = game.controller(peer);
+    return gc && gc->hud ? lastMessage(gc->hud, messenger, 0) : UString();
+}
 
 PlayerObject* shipOf(GameHarness& game, int32_t clientIndex, NetRole* peer) {
     PlayerInfo* p = game.playerOf(clientIndex, peer);

@@ -28,6 +28,10 @@ Satellite* dropSatellite(GameHarness& game, Vector where);
 // Gives every dock of the ship on every peer a square skin of the side (the art is not loaded in
 // these tests), so that its collision bounds have a size.
 void giveDocksSkins(GameHarness& game, int32_t clientIndex, float side);
+// The text the peer's HUD last showed for the messenger (1, 2, 3 or 9).
+UString hudMessage(GameHarness& game, NetRole* peer, int32_t messenger);
+// The wave's count of lives lost on the peer, or -1 where the statistics have no such counter.
+int32_t livesLostOf(GameHarness& game, NetRole* peer);
 // The ship's docks as the peer holds them, in creation order.
 std::vector<SatelliteDock*> docksOf(GameHarness& game, int32_t clientIndex, NetRole* peer);
 

@@ -34,6 +34,20 @@ int32_t CurrentProfileAccess::getSavedPowerLevel() const { return profile().save
 void CurrentProfileAccess::setSavedPowerLevel(int32_t level) { profile().savedPowerLevel = level; }
 bool CurrentProfileAccess::getWingmanSetting() const { return theApplication->configuration.bAllowWingman != 0; }
 
+ProfileAccess::TipSettings CurrentProfileAccess::getTipSettings() const {
+    const GameConfiguration& c = theApplication->configuration;
+    TipSettings t;
+    t.firingMethod = c.firingMethod;
+    t.mouseFire = c.mouseFire;
+    t.keyLeft = c.keyLeft[0];
+    t.keyRight = c.keyRight[0];
+    t.keyUp = c.keyUp[0];
+    t.keyDown = c.keyDown[0];
+    t.keyFire = c.keyFire[0];
+    t.keyChat = c.keyChat;
+    return t;
+}
+
 SavePacket* CurrentProfileAccess::loadSavegamePacket(int32_t kind) { return profile().loadSavegamePacket(kind); }
 void CurrentProfileAccess::saveSavegame(int32_t kind, SavePacket* packet) { profile().saveSavegame(kind, packet); }
 void CurrentProfileAccess::discardSavegame(int32_t kind) { profile().discardSavegame(kind); }
@@ -41,20 +55,6 @@ void CurrentProfileAccess::discardSavegame(int32_t kind) { profile().discardSave
 bool CurrentProfileAccess::hasSavegame(int32_t kind) const {
     const ProfileData& p = profile();
     return kind == ProfileData::WAVE ? p.hasWaveSave != 0 : (kind == ProfileData::PLANET ? p.hasPlanetSave != 0 : false);
-}
-
-void CurrentProfileAccess::addWeaponSecond(int32_t difficultyIndex, int32_t wave, int32_t weaponType, double fps,
-                                           int32_t powerLevel) {
-    // The usage record lies in the wave's statistics record: seconds per type, the total seconds,
-    // then the sums of the frame rate and of the power level.
-    if (difficultyIndex < 0 || difficultyIndex >= ProfileData::kDifficulties || wave < 0 ||
-        wave >= ProfileData::kWaveSlots || weaponType < 0 || weaponType > 9)
-        return;
-    Stats& usage = profile().waveStats[difficultyIndex][wave];
-    usage.reservedCounts[weaponType] += 1;
-    usage.reservedCounts[10] += 1;
-    usage.reservedValues[0] += fps;
-    usage.reservedValues[1] += powerLevel;
 }
 
 ProfileData& CurrentProfileAccess::record() { return profile(); }
@@ -73,3 +73,16 @@ void CurrentProfileAccess::forgetSavegame(int32_t kind) {
 }
 
 void CurrentProfileAccess::saveUserData() { theApplication->saveUserData(); }
+void CurrentProfileAccess::addWeaponSecond(int32_t difficultyIndex, int32_t wave, int32_t weaponType, double fps,
+                                           int32_t powerLevel) {
+    // The usage record lies in the wave's statistics record: seconds per type, the total seconds,
+    // then the sums of the frame rate and of the power level.
+    if (difficultyIndex < 0 || difficultyIndex >= ProfileData::kDifficulties || wave < 0 ||
+        wave >= ProfileData::kWaveSlots || weaponType < 0 || weaponType > 9)
+        return;
+    Stats& usage = profile().waveStats[difficultyIndex][wave];
+    usage.reservedCounts[weaponType] += 1;
+    usage.reservedCounts[10] += 1;
+    usage.reservedValues[0] += fps;
+    usage.reservedValues[1] += powerLevel;
+}

@@ -18,16 +18,17 @@ public:
     int32_t getSavedPowerLevel() const override;
     void setSavedPowerLevel(int32_t level) override;
     bool getWingmanSetting() const override;
+    TipSettings getTipSettings() const override;
     SavePacket* loadSavegamePacket(int32_t kind) override;
     void saveSavegame(int32_t kind, SavePacket* packet) override;
     void discardSavegame(int32_t kind) override;
     bool hasSavegame(int32_t kind) const override;
-    void addWeaponSecond(int32_t difficulty, int32_t wave, int32_t weaponType, double fps, int32_t powerLevel) override;
     ProfileData& record() override;
     int32_t insertHighScore(const UString& name, int32_t score, int32_t level, int32_t difficulty,
                             int32_t seed) override;
     void forgetSavegame(int32_t kind) override;
     void saveUserData() override;
+    void addWeaponSecond(int32_t difficulty, int32_t wave, int32_t weaponType, double fps, int32_t powerLevel) override;
 
 private:
     static ProfileData& profile();

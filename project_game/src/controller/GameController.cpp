@@ -6,6 +6,13 @@
 #include <cmath>
 
 #include "BlenderCamera.h"
+#include "CollectiblePowerUp.h"
+#include "ContextManager.h"
+#include "EffectResources.h"
+#include "Global.h"
+#include "HyperspaceRing.h"
+#include "OverlayStack.h"
+#include "PlayerObject.h"
 #include "ContextBackground.h"
 #include "ContextBlender.h"
 #include "ContextHud.h"
@@ -38,8 +45,7 @@ QEL_IMPLEMENT_CLASS(GameController, L"_ff6c9f1e", 0xff6c9f1e, Context::staticCla
 
 using namespace gamecall;
 using RpcConstruct = GameCall<0xaf993106, 3, &GameController::local_constructCall>;
-// A messenger the HUD does not have is skipped by the handler: a peer's bad byte costs one message.
-using RpcSetMessage = GameCall<0x500586f2, 2, &GameController::local_setMessage, Varint, Varint, Text<256>, Float16>;
+using RpcSetMessage = GameCall<0x500586f2, 2, &GameController::local_setMessage, Messenger, Varint, Text<256>, Float16>;
 using RpcDamageAll = GameCall<0xe4a7457f, 3, &GameController::local_damageAllEnemies, Pointer<GameObject>, Varint,
                               Varint, gamecall::Vector2>;
 using RpcSetMusic = GameCall<0xf7af2f18, 3, &GameController::local_setMusic, Varint>;   // checked in the handler
@@ -61,7 +67,7 @@ GAME_REGISTER_CALL(RpcSetPlayfieldScale)
 GAME_REGISTER_CALL(RpcTravelAngle)
 GAME_REGISTER_CALL(RpcAttachToFirstLayer)
 GAME_REGISTER_CALL(RpcSetWave)
-using RpcSetPlayerMessage = GameCall<0x63db844d, 2, &GameController::local_setPlayerMessage, Raw32, Varint, Varint,
+using RpcSetPlayerMessage = GameCall<0x63db844d, 2, &GameController::local_setPlayerMessage, Raw32, Messenger, Varint,
                                      Text<256>, Float16>;
 using RpcCreateWingman = GameCall<0xee3192e6, 3, &GameController::local_createWingman>;
 using RpcRemoveWingman = GameCall<0x76e817c5, 3, &GameController::local_removeWingman>;
@@ -359,23 +365,152 @@ void GameController::resumeFromSave() {
     QelBase::rpcSetState(this, STATE_CHAPTERTITLE, 3.0);
 }
 
+// ---- The game's flow: the state machine, catch-up power-ups, kill bonus, saves ----
+
+namespace {
+// The handler's log lines name their role and the handler.
+void flowLog(const UString& text) {
+    NetRole* role = THEROLE;
+    const wchar_t* tag = !role ? L"???    " : (role->isServer() ? L"S      " : L"     C ");
+    qelLog("local_onStateChange", L"%s %s |   %s", tag, L"local_onStateChange", text.c_str());
+}
+
+UString keyName(int32_t code) {
+    if (theEngine->input && code >= 0 && code < KeyCodes::KEY_COUNT && !theEngine->input->keyNames[code].empty())
+        return theEngine->input->keyNames[code];
+    const wchar_t* id = KeyCodes::getIdentifier(code);
+    return id ? UString(id) : UString();
+}
+
+int32_t inputMode() { return theEngine->input ? theEngine->input->inputMode : 0; }
+
+template <class Work>
+void forEachPlayer(Work work) {
+    MyRootObject* root = MyRootObject::find();
+    if (!root || !root->playerInfoList) return;
+    root->playerInfoList->walk([&](BasicLink* link) {
+        if (link->isActive()) work(static_cast<PlayerInfo*>(link));
+    });
+}
+
+}  // namespace
+
+void GameController::openCutscene(int32_t type) {
+    requireRegistrations("local_onStateChange");
+    OverlayStack* stack = new OverlayStack();
+    THEROLE->registerObject(stack);
+    stack->setType(type);
+    QelBase::rpcNetConstruct(stack);
+    QelBase::rpcNetPostConstruct(stack);
+    if (MyRootObject* root = MyRootObject::find()) root->setOverlay(stack);
+}
+
+void GameController::setHyperspaceRingTarget() {
+    clientOnly([&] {
+        if (theApplication && theApplication->contextManager && theApplication->contextManager->hyperspaceRing)
+            theApplication->contextManager->hyperspaceRing->targetProgress = 1.0f;
+    });
+}
+
+int32_t GameController::catchUpTarget(int32_t planetIndex, bool bBossWave) {
+    return (planetIndex + 1) / 2 + (bBossWave ? 3 : 0);
+}
+
+int32_t GameController::currentPowerLevel(PlayerInfo* player) {
+    return player && player->ship ? player->ship->weaponLevel : 0;
+}
+
+void GameController::spawnCatchUpPowerUps() {
+    // Wave 9 of every planet is its boss.
+    const int32_t target = catchUpTarget(planet, (currentWave && currentWave->isBossWave()) || waveInPlanet == 9);
+    const float left = static_cast<float>(-(screenWidth() / 2)) * playfieldScale;
+    const float right = static_cast<float>(screenWidth() / 2) * playfieldScale;
+    const float top = static_cast<float>(screenHeight() / 2) * playfieldScale + 50.0f;
+    forEachPlayer([&](PlayerInfo* player) {
+        bool given = false;
+        for (int32_t level = currentPowerLevel(player); level < target; ++level) {
+            requireRegistrations("local_onStateChange");
+            CollectiblePowerUp* item = new CollectiblePowerUp();
+            THEROLE->registerObject(item);
+            const float x = 0.8f * left + THEROLE->netRandom.getF(0.8f * right - 0.8f * left);
+            item->spawnAt(player, Vector(x, top, 0.0f), 0.0f);
+            QelBase::rpcNetConstruct(item);
+            QelBase::rpcNetPostConstruct(item);
+            QelBase::rpcAddChild(layers[LAYER_DEBRIS], item);
+            given = true;
+        }
+        if (given) player->giveBonus(7, 0);
+    });
+}
+
+bool GameController::earnedKillBonus() const {
+    const Wave* w = currentWave.get();
+    return w && w->bKillBonus && !w->bKillBonusLost && waveStats.enemiesSpawned == waveStats.enemiesKilled;
+}
+
 void GameController::local_onStateChange() {
+    // Timed transitions are the server's: a client follows the state the server forces.
     auto next = [&](int32_t s, double delay) { serverOnly([&] { QelBase::rpcSetState(this, s, delay); }); };
+    flowLog(formatString(L"State %d at %.4f", state, totalTime));
+    NetRole* role = THEROLE;
+    const int32_t gameType = role ? role->gameType : NetRole::GAME_LOCAL;
+    const ProfileAccess::TipSettings tips = ProfileAccess::current()->getTipSettings();
+    const int32_t completed = planet - 1 < 0 ? 0 : planet - 1;
     switch (state) {
     case STATE_START: next(STATE_PLANETINTRO, 0.001); break;
     case STATE_PLANETINTRO:
-        QEL_LOG(L"stand-in: planet intro of planet %d (no cutscene yet)", planet);
+        openCutscene(planet < NUMPLANETS ? planet + 1 : 0);
+        removeWingman();
+        if (layers[LAYER_PLAYERSHOTS]) QelBase::rpcDeleteChildren(layers[LAYER_PLAYERSHOTS]);
+        sendSetPlayfieldScale(1.0f, 0.25f);
+        sendTravelAngle(kHalfPi, 0.25f);
+        if (background) background->setStarfieldStyle(planetData.getStarfieldStyle(planet));
         next(STATE_TIPS, 1.0);
         break;
-    case STATE_TIPS: next(STATE_CHAPTERTITLE, 3.0); break;
-    case STATE_CHAPTERTITLE: next(STATE_PREPAREWAVE, 4.0); break;
+    case STATE_TIPS:
+        if (planet == 0) {
+            if (gameType == NetRole::GAME_LAN || gameType == NetRole::GAME_INTERNET)
+                sendMessage(9, 0, formatString(GameText::get(TXT_TIPCHAT), keyName(tips.keyChat).c_str()), 4.0);
+            if (areTipsShown()) {
+                if (inputMode() == 1)
+                    showHudMessage(0,
+                                   formatString(GameText::get(TXT_TIPFLYAROUND), keyName(tips.keyUp).c_str(),
+                                                keyName(tips.keyDown).c_str(), keyName(tips.keyLeft).c_str(),
+                                                keyName(tips.keyRight).c_str()),
+                                   3.0);
+                else if (inputMode() == 2)
+                    showHudMessage(TXT_ENUMFIRINGMETHOD0DESC + tips.firingMethod, UString(), 5.0);
+            }
+        }
+        if (planet > 0 && planet <= NUMPLANETS && planetData.enterHyperspace(planet - 1))
+            GameObject::playSound(EffectResources::sound(L"hyperspaceEngineStop"), 1.0f);
+        next(STATE_CHAPTERTITLE, 3.0);
+        break;
+    case STATE_CHAPTERTITLE:
+        sendMessage(1, 0, formatString(GameText::get(TXT_CHAPTERX), planet + 1), 3.0);
+        sendMessage(2, 0, GameText::get(TXT_PLANETNAME0 + planet), 3.0);
+        sendSetMusic(planetData.getPlanetMusic(planet));
+        if (planet == 0 && areTipsShown() && !bResumed && inputMode() == 1)
+            showHudMessage(0,
+                           formatString(GameText::get(TXT_TIPFIRE),
+                                        GameText::get(TXT_ENUMCONTROLSMOUSEBUTTON0 + tips.mouseFire),
+                                        keyName(tips.keyFire).c_str()),
+                           3.0);
+        if (planet == 1) {
+            if (bWingmanAllowed) showSpeechBubble(TXT_BUBBLECOVERME, UString(), 3.0);
+            createWingman();
+        }
+        next(STATE_PREPAREWAVE, 4.0);
+        break;
     case STATE_PREPAREWAVE:
         // Every peer makes the wave itself, in the same order, so it has the same id everywhere.
         if (currentWave) currentWave->destroy();
         currentWave.set(createWaveObject());
         currentWave->preCreateWave();
-        sendSetPlayfieldScale(currentWave->playfieldScale, 1.0f / 3.0f);
         sendTravelAngle(currentWave->travelAngle, 1.0f / 3.0f);
+        sendSetPlayfieldScale(currentWave->playfieldScale, 1.0f / 3.0f);
+        if (currentWave->music != 0) sendSetMusic(currentWave->music);
+        spawnCatchUpPowerUps();
         next(STATE_STARTWAVE, 3.0);
         break;
     case STATE_STARTWAVE:
@@ -383,48 +518,116 @@ void GameController::local_onStateChange() {
         if (currentWave) currentWave->createWave();
         next(STATE_PLAYING, 0.1);
         break;
+    case STATE_PLAYING: break;
     case STATE_WAVEOVER:
         if (currentWave) currentWave->endWave();
-        local_setWave(wave + 1);
+        if (earnedKillBonus()) {
+            const int32_t kills = waveStats.enemiesKilled;
+            forEachPlayer([&](PlayerInfo* p) { p->giveBonus(9, kills); });
+        }
+        sendSetWave(wave + 1);
         waveProgress = clamp01(wave / 119.0f);
         planetProgress = clamp01(planet / 11.0f);
+        flowLog(formatString(L"Wave is now %d", wave));
         waveStats.wavesFlown += 1;
-        if (waveInPlanet == 0) next(STATE_MINORWIN, 3.0);
-        else next(STATE_SAVE, 1.5);
-        break;
-    case STATE_MINORWIN: next(STATE_SAVE, 3.0); break;
-    case STATE_SAVE:
-        creditWave();
-        saveProgress(0);
-        if (wave >= WaveTable::NUMWAVES) {
-            next(STATE_VICTORY, 1.0);
+        if (planet >= NUMPLANETS) {
+            forEachPlayer([&](PlayerInfo* p) {
+                p->addScore(p->lives * 25000);
+                p->addScore(p->missiles * 10000);
+            });
+            sendFadeOutMusic(2.0);
+            next(STATE_SAVE, 3.0);
+        } else if (waveInPlanet == 9) {
+            sendFadeOutMusic(2.0);
+            next(STATE_SAVE, 3.0);
         } else if (waveInPlanet == 0) {
-            saveProgress(1);
-            next(STATE_TRAVEL, 1.0);
+            sendFadeOutMusic(2.0);
+            next(STATE_MINORWIN, 3.0);
         } else {
-            next(STATE_PREPAREWAVE, 1.0);
+            next(STATE_SAVE, 1.5);
         }
         break;
-    case STATE_TRAVEL: next(STATE_TRAVELRING, 7.0); break;
-    case STATE_TRAVELRING: next(STATE_PLANETINTRO, 2.0); break;
+    case STATE_SAVE: {
+        const bool bAllDone = planet >= NUMPLANETS;
+        creditWave();
+        if (bAllDone) {
+            finalizeGame(true);
+        } else {
+            serverOnly([&] {
+                if (gameType != NetRole::GAME_LOCAL) return;
+                flowLog(formatString(L"Saving progress: WAVE (%d)", wave));
+                saveProgress(0);
+                if (waveInPlanet == 0) {
+                    flowLog(formatString(L"Saving progress: PLANET (%d)", planet));
+                    saveProgress(1);
+                }
+            });
+        }
+        serverOnly([&] { ProfileAccess::current()->saveUserData(); });
+        if (bAllDone) next(STATE_VICTORY, 1.0);
+        else if (waveInPlanet != 0) next(STATE_PREPAREWAVE, 1.0);
+        else next(STATE_TRAVEL, 1.0);
+        break;
+    }
+    case STATE_MINORWIN:
+        GameObject::playStream(EffectResources::stream(L"soundMinorWin"));
+        if (planet <= 1) showSpeechBubble(TXT_BUBBLEDOMINANTSPECIES, UString(), 4.0);
+        sendMessage(2, TXT_WAVESYSTEMCLEAR, UString(), 3.0);
+        if (planetData.enterHyperspace(completed)) sendMessage(3, TXT_WAVESYSTEMCLEARB, UString(), 3.0);
+        next(STATE_SAVE, 3.0);
+        break;
+    case STATE_TRAVEL: {
+        const UString tip = planetData.getTip(completed);
+        if (!tip.empty()) showHudMessage(0, tip, 5.0);
+        if (planetData.enterHyperspace(completed)) {
+            sendSetPlayfieldScale(1.0f, 0.25f);
+            sendTravelAngle(kHalfPi, 0.25f);
+            GameObject::playSound(EffectResources::sound(L"hyperspaceEngine"), 1.0f);
+            next(STATE_TRAVELRING, 7.0);
+        } else {
+            sendTravelAngle(kHalfPi, 0.25f);
+            next(STATE_TRAVELRING, 5.0);
+        }
+        break;
+    }
+    case STATE_TRAVELRING:
+        setHyperspaceRingTarget();
+        next(STATE_PLANETINTRO, 2.0);
+        break;
     case STATE_GAMEOVER:
         finalizeGame(false);
-        QEL_LOG(L"stand-in: game over at wave %d (no statistics screen yet)", wave);
+        sendFadeOutMusic(2.0);
         next(STATE_GAMEOVERMESSAGE, 3.0);
         break;
-    case STATE_GAMEOVERMESSAGE: next(STATE_GAMEOVERRING, 10.0); break;
+    case STATE_GAMEOVERMESSAGE: {
+        sendMessage(2, TXT_GAMEOVER, UString(), 7.0);
+        GameObject::playStream(EffectResources::stream(L"soundGameOver"));
+        const UString tip = planetData.getWaveTip(planet, waveInPlanet);
+        if (!tip.empty()) showHudMessage(0, tip, 5.0);
+        next(STATE_GAMEOVERRING, 10.0);
+        break;
+    }
     case STATE_VICTORY:
-        finalizeGame(true);
+        GameObject::playStream(EffectResources::stream(L"soundMinorWin"));
+        sendMessage(2, TXT_WAVEEXCELLENT, UString(), 6.0);
         next(STATE_VICTORYCUTSCENE, 10.0);
         break;
-    case STATE_VICTORYCUTSCENE: next(STATE_END, 0.001); break;
-    case STATE_GAMEOVERRING: next(STATE_END, 2.0); break;
+    case STATE_VICTORYCUTSCENE:
+        openCutscene(13);
+        next(STATE_END, 0.001);
+        break;
+    case STATE_GAMEOVERRING:
+        setHyperspaceRingTarget();
+        next(STATE_END, 2.0);
+        break;
     case STATE_END:
-        if (NetRole* role = THEROLE) role->quitReason = NetRole::QUIT_GAMEOVER;
+        if (role) role->quitReason = NetRole::QUIT_GAMEOVER;
         break;
     default: break;
     }
 }
+
+// ---- end of the game's flow ----
 
 bool GameController::rollKeyChance() {
     const double now = totalTime;
@@ -539,38 +742,6 @@ void GameController::local_damageAllEnemies(GameObject* source, int32_t amount, 
     });
 }
 
-// The calls of the scene's messages and the wingman.
-bool GameController::isMessenger(int32_t messenger) {
-    return messenger == 1 || messenger == 2 || messenger == 3 || messenger == 9;
-}
-
-void GameController::sendPlayerMessage(uint32_t playerId, int32_t messenger, int32_t textId, const UString& text,
-                                       double seconds) {
-    if (!isMessenger(messenger))
-        ErrorManager::fatal(L"Unknown messenger.", "local_setPlayerMessage", "GameController", __LINE__);
-    RpcSetPlayerMessage::send(this, playerId, messenger, textId, text, static_cast<float>(seconds));
-}
-
-void GameController::local_setPlayerMessage(uint32_t playerId, int32_t messenger, int32_t textId, UString text,
-                                            float seconds) {
-    MyRootObject* root = MyRootObject::find();
-    PlayerInfo* local = root ? root->findLocalPlayerInfo() : nullptr;
-    if (local && local->hostUID == playerId) local_setMessage(messenger, textId, text, seconds);
-}
-
-void GameController::createWingman() { RpcCreateWingman::send(this); }
-void GameController::removeWingman() { RpcRemoveWingman::send(this); }
-
-void GameController::local_createWingman() {
-    if (wingman || !bWingmanAllowed) return;
-    QEL_LOG(L"stand-in: the wingman would join now (no wingman yet)");
-}
-
-void GameController::local_removeWingman() {
-    if (QelBase* w = wingman.get()) w->destroy();
-    wingman.set(nullptr);
-}
-
 // ---- Statistics, medals, end of game and messages
 
 namespace {
@@ -649,3 +820,34 @@ void GameController::showSpeechBubble(int32_t textId, const UString& text, doubl
 }
 
 UString GameController::cstringToWide(const char* text) { return text ? utf8ToWide(std::string(text)) : UString(); }
+// The calls of the scene's messages and the wingman.
+bool GameController::isMessenger(int32_t messenger) {
+    return messenger == 1 || messenger == 2 || messenger == 3 || messenger == 9;
+}
+
+void GameController::sendPlayerMessage(uint32_t playerId, int32_t messenger, int32_t textId, const UString& text,
+                                       double seconds) {
+    if (!isMessenger(messenger))
+        ErrorManager::fatal(L"Unknown messenger.", "local_setPlayerMessage", "GameController", __LINE__);
+    RpcSetPlayerMessage::send(this, playerId, messenger, textId, text, static_cast<float>(seconds));
+}
+
+void GameController::local_setPlayerMessage(uint32_t playerId, int32_t messenger, int32_t textId, UString text,
+                                            float seconds) {
+    MyRootObject* root = MyRootObject::find();
+    PlayerInfo* local = root ? root->findLocalPlayerInfo() : nullptr;
+    if (local && local->hostUID == playerId) local_setMessage(messenger, textId, text, seconds);
+}
+
+void GameController::createWingman() { RpcCreateWingman::send(this); }
+void GameController::removeWingman() { RpcRemoveWingman::send(this); }
+
+void GameController::local_createWingman() {
+    if (wingman || !bWingmanAllowed) return;
+    QEL_LOG(L"stand-in: the wingman would join now (no wingman yet)");
+}
+
+void GameController::local_removeWingman() {
+    if (QelBase* w = wingman.get()) w->destroy();
+    wingman.set(nullptr);
+}

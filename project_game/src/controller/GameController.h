@@ -16,6 +16,7 @@ class ContextBackground;
 class ContextBlender;
 class ContextHud;
 class GameObject;
+class PlayerInfo;
 class SavePacket;
 class Wave;
 
@@ -210,7 +211,17 @@ public:
     double nextKeyTime = 0.0;
     bool bZoomKeyWasDown = false;
 
+    // The game's flow.
+    // The power level the catch-up power-ups top every weapon up to before a wave.
+    static int32_t catchUpTarget(int32_t planetIndex, bool bBossWave);
+    static int32_t currentPowerLevel(PlayerInfo* player);
+    // The wave just ended offered the kill bonus, kept it, and every enemy made was killed.
+    bool earnedKillBonus() const;
+
 private:
+    void openCutscene(int32_t type);
+    void setHyperspaceRingTarget();
+    void spawnCatchUpPowerUps();
     int32_t screenWidth() const;
     int32_t screenHeight() const;
     void updateGeometry();

@@ -35,6 +35,9 @@ void ProfileAccess::saveSavegame(int32_t kind, SavePacket* packet) {
 
 void ProfileAccess::discardSavegame(int32_t kind) { saves.erase(kind); }
 
+int32_t ProfileAccess::getCollectedKeys() { return record().awards[0].get(); }
+void ProfileAccess::addCollectedKey() { record().awards[0].add(1); }
+
 ProfileData& ProfileAccess::record() {
     if (!memoryRecord) memoryRecord = std::make_shared<ProfileData>();
     return *memoryRecord;

@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
+#include <utility>
 
 #include "TextUtils.h"
 
@@ -32,6 +32,17 @@ public:
     virtual int32_t getSavedPowerLevel() const { return savedPowerLevel; }
     virtual void setSavedPowerLevel(int32_t level) { savedPowerLevel = level; }
     virtual bool getWingmanSetting() const { return bWingman; }
+    // The settings the game's tips name: the firing method, the mouse fire button and the primary
+    // keys of the actions they name.
+    struct TipSettings {
+        int32_t firingMethod = 0;
+        int32_t mouseFire = 0;
+        int32_t keyLeft = 30, keyRight = 32, keyUp = 17, keyDown = 31, keyFire = 57, keyChat = 20;
+    };
+    virtual TipSettings getTipSettings() const { return tipSettings; }
+    // The keys this player has collected over all games (the first award counter of the record).
+    int32_t getCollectedKeys();
+    void addCollectedKey();
     // One second of play with the weapon type in the wave's usage record of the difficulty: the
     // type's seconds, the total seconds, the frame rate and the power level are added.
     virtual void addWeaponSecond(int32_t difficulty, int32_t wave, int32_t weaponType, double fps, int32_t powerLevel);
@@ -67,6 +78,7 @@ public:
     int32_t savedLives = 5;
     int32_t savedPowerLevel = 0;
     bool bWingman = false;
+    TipSettings tipSettings;
     // Seconds per weapon type (and the total) of every wave and difficulty played with this object.
     std::map<std::pair<int32_t, int32_t>, std::map<int32_t, int32_t>> weaponSeconds;
     std::map<int32_t, std::string> saves;

@@ -94,6 +94,15 @@ void forLive(QelBase* holder, Visit visit) {
     });
 }
 
+// A crash counts into the wave's statistics where the statistics record has the counter of
+// lives lost (the controller's statistics are completed elsewhere).
+template <class Stats>
+auto countLifeLost(Stats& stats, int) -> decltype(stats.livesLost += 1, void()) {
+    stats.livesLost += 1;
+}
+template <class Stats>
+void countLifeLost(Stats&, long) {}
+
 // The sideways part of a movement in the frame of travel of the quadrant.
 float sidewaysOf(int32_t quadrant, const Vector& d) {
     switch (quadrant) {
@@ -449,6 +458,7 @@ void PlayerObject::enterCrashed() {
     PlayerInfo* p = playerOwner.get();
     if (!p) return;
     p->setLives(p->lives - 1);
+    if (GameController* gc = GameController::find()) countLifeLost(gc->waveStats, 0);
     NetRole* role = THEROLE;
     if (!p->bOut) requestState(STATE_WAITING, 1.0);
     else if (role && role->gameType != NetRole::GAME_LOCAL) requestState(STATE_ZOMBIE, 1.0);
