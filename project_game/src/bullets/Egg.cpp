@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "EffectEggBreak.h"
 #include "FindResource.h"
 #include "GameCall.h"
 #include "GameController.h"
@@ -11,13 +12,6 @@
 #include "Skin.h"
 #include "Sound.h"
 #include "Texture.h"
-
-// Classes of other parts of the game that may not be built yet: without one, the step that
-// would use it logs that it was left out.
-#if __has_include("EffectEggBreak.h")
-#include "EffectEggBreak.h"
-#define HAVE_EFFECTEGGBREAK 1
-#endif
 
 QEL_IMPLEMENT_CLASS(Egg, L"_00013333", 0x00013333, Bullet::staticClass(), (qelFactory<Egg, BasicLink>))
 
@@ -78,13 +72,7 @@ void Egg::tick(double total, double dt) {
 void Egg::local_break() {
     breaks += 1;
     GameController* gc = GameController::find();
-#if HAVE_EFFECTEGGBREAK
     if (gc) gc->layer(GameController::LAYER_BACK)->addTail(new EffectEggBreak(position, position.z));
-#else
-    (void)gc;
-    QEL_LOG(L"left out: the splash at %f, %f (no splash in this build)", static_cast<double>(position.x),
-            static_cast<double>(position.y));
-#endif
     playSoundAt(findResource<Sound>(L"eggBreakSound"), position, position.z, -0.25f, 0.0f);
 }
 

@@ -3,7 +3,11 @@
 
 #include <cmath>
 
+#include "BulletBolt3A.h"
 #include "CollisionCircle.h"
+#include "EffectBurst.h"
+#include "EffectDebris.h"
+#include "EffectFeathers.h"
 #include "FindResource.h"
 #include "GameCall.h"
 #include "GameController.h"
@@ -18,25 +22,6 @@
 #include "Sound.h"
 #include "SoundGroup.h"
 #include "Texture.h"
-
-// Classes of other parts of the game that may not be built yet: without one, the step that
-// would use it logs that it was left out.
-#if __has_include("BulletBolt3A.h")
-#include "BulletBolt3A.h"
-#define HAVE_BULLETBOLT3A 1
-#endif
-#if __has_include("EffectBurst.h")
-#include "EffectBurst.h"
-#define HAVE_EFFECTBURST 1
-#endif
-#if __has_include("EffectDebris.h")
-#include "EffectDebris.h"
-#define HAVE_EFFECTDEBRIS 1
-#endif
-#if __has_include("EffectFeathers.h")
-#include "EffectFeathers.h"
-#define HAVE_EFFECTFEATHERS 1
-#endif
 
 QEL_IMPLEMENT_CLASS(Astronaut, L"_a8918f41", 0xa8918f41, EnemyDamageStage::staticClass(),
                     (qelFactory<Astronaut, BasicLink>))
@@ -215,14 +200,9 @@ void Astronaut::onStageChange() {
         GameController* gc = GameController::find();
         if (gc && detailSetting() != 0) {
             const Vector at = local2world(t.local);
-#if HAVE_EFFECTDEBRIS
             gc->layer(GameController::LAYER_EFFECTSTOP)
                 ->addTail(new EffectDebris(t.kind, t.count, true, at, at.z, t.direction, t.spread, 100.0f, 300.0f,
                                            t.scaleLo, t.scaleHi, 1.0, 0.0));
-#else
-            QEL_LOG(L"left out: %d suit pieces at %f, %f (no debris in this build)", t.count, static_cast<double>(at.x),
-                    static_cast<double>(at.y));
-#endif
         }
         if (stage == 1)
             playSoundAt(findResource<Sound>(L"glassShatterLight"), position, position.z, -0.1f, 0.1f);
@@ -246,16 +226,12 @@ void Astronaut::local_onDamageTaken(GameObject* source, bool bKilled, Vector whe
 
 void Astronaut::local_attack(int32_t, Vector where, float depth) {
     const float angle = THEROLE->netRandom.getF(2.0f * kPi);
-#if HAVE_BULLETBOLT3A
     BulletBolt3A* bolt = registerNew(new BulletBolt3A(), __func__, __FILE__, __LINE__);
     bolt->launch(Vector(where.x, where.y, 0.0f), depth, angle, 256.0f);
     QelBase::rpcNetConstruct(bolt);
     QelBase::rpcNetPostConstruct(bolt);
     if (GameController* gc = GameController::find())
         QelBase::rpcAddChild(gc->layer(GameController::LAYER_ENEMYSHOTS), bolt);
-#else
-    QEL_LOG(L"left out: the astronaut's bolt at %f (no bolt class in this build)", static_cast<double>(angle));
-#endif
     playSoundAt(findResource<Sound>(L"zap8"), where, depth, 0.0f, 0.0f);
 }
 
@@ -265,22 +241,12 @@ void Astronaut::local_onDeath(GameObject* killer) {
         GameController* gc = GameController::find();
         if (!gc) return;
         QelBase* top = gc->layer(GameController::LAYER_EFFECTSTOP);
-#if HAVE_EFFECTBURST
         top->addTail(new EffectBurst(findResource<Texture>(L"debrisPanel"), 5, 0, position, position.z, kPi / 2,
                                      3 * kPi / 2, 100.0f, 300.0f, 0.35f, 0.75f, 1.5, 0.25));
-#else
-        (void)top;
-        QEL_LOG(L"left out: the astronaut's panel burst (no burst in this build)");
-#endif
         if (detailSetting() != 0)
             for (int32_t i = 0; i < 5; ++i) {
                 const float angle = localUniform() * 2.0f * kPi, distance = 50.0f + localUniform() * 50.0f;
-#if HAVE_EFFECTFEATHERS
                 top->addTail(new EffectFeathers(3, position, position.z, angle, distance));
-#else
-                QEL_LOG(L"left out: feathers at %f, %f (no feathers in this build)", static_cast<double>(angle),
-                        static_cast<double>(distance));
-#endif
             }
         playSoundAt(findResource<Sound>(L"explosionMedium"), position, position.z, 0.0f, 0.0f);
         gc->local_shakeScreen(0.05f, 1.0f);   // this peer only: the shake is a look

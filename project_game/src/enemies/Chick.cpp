@@ -6,6 +6,7 @@
 #include "BulletDroppings.h"
 #include "CollisionCircle.h"
 #include "Devirov.h"
+#include "EffectFeathers.h"
 #include "FindResource.h"
 #include "GameCall.h"
 #include "GameController.h"
@@ -20,13 +21,6 @@
 #include "Sound.h"
 #include "SoundGroup.h"
 #include "Texture.h"
-
-// Classes of other parts of the game that may not be built yet: without one, the step that
-// would use it logs that it was left out.
-#if __has_include("EffectFeathers.h")
-#include "EffectFeathers.h"
-#define HAVE_EFFECTFEATHERS 1
-#endif
 
 QEL_IMPLEMENT_CLASS(Chick, L"_04f73d02", 0x04f73d02, Enemy::staticClass(), (qelFactory<Chick, BasicLink>))
 
@@ -116,12 +110,7 @@ void Chick::local_onDeath(GameObject* killer) {
                                         2.0f * kPi, 2.0, 3.0, 0.5f, 1.0f));
         if (top && detailSetting() != 0 && nextRandom() % 5 == 0) {
             const float angle = localUniform() * 2.0f * kPi, distance = 25.0f + localUniform() * 25.0f;
-#if HAVE_EFFECTFEATHERS
             top->addTail(new EffectFeathers(6, position, position.z, angle, distance));
-#else
-            QEL_LOG(L"left out: feathers at %f, %f (no feathers in this build)", static_cast<double>(angle),
-                    static_cast<double>(distance));
-#endif
         }
         playSoundAt(findResource<SoundGroup>(L"chickDies")->pick(), position, position.z, 0.0f, 0.2f);
     });

@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CollectibleFloatingCoin.h"
 #include "CollisionCircle.h"
+#include "EffectDebris.h"
 #include "FindResource.h"
 #include "GameCall.h"
 #include "GameController.h"
 #include "Global.h"
-#include "NavMotionPoint.h"
 #include "Navigator.h"
+#include "NavMotionPoint.h"
 #include "Qel.h"
 #include "QelNetwork.h"
 #include "RequireRegistrations.h"
@@ -19,17 +21,6 @@
 #include "Sound.h"
 #include "SoundGroup.h"
 #include "Texture.h"
-
-// Classes of other parts of the game that may not be built yet: without one, the step that
-// would use it logs that it was left out.
-#if __has_include("CollectibleFloatingCoin.h")
-#include "CollectibleFloatingCoin.h"
-#define HAVE_COLLECTIBLEFLOATINGCOIN 1
-#endif
-#if __has_include("EffectDebris.h")
-#include "EffectDebris.h"
-#define HAVE_EFFECTDEBRIS 1
-#endif
 
 QEL_IMPLEMENT_CLASS(Eggshell, L"_9f0bf06b", 0x9f0bf06b, EnemyDamageStage::staticClass(), (qelFactory<Eggshell, BasicLink>))
 
@@ -170,28 +161,20 @@ void Eggshell::local_onDeath(GameObject* killer) {
             setContainedEnemy(nullptr);
         }
         if (coinKind != 0 && gc) {
-#if HAVE_COLLECTIBLEFLOATINGCOIN
             CollectibleFloatingCoin* coin = registerNew(new CollectibleFloatingCoin(), __func__, __FILE__, __LINE__);
             const float theta = gc->travelAngle.value + kPi;
             coin->spawnAt(coinKind, position, position.z, Vector(std::cos(theta), std::sin(theta), 0.0f) * 50.0f, 0.0f);
             QelBase::rpcNetConstruct(coin);
             QelBase::rpcNetPostConstruct(coin);
             QelBase::rpcAddChild(gc->layer(GameController::LAYER_DEBRIS), coin);
-#else
-            QEL_LOG(L"left out: a floating coin of kind %d (no floating coin in this build)", coinKind);
-#endif
         }
     });
     clientOnly([&] {
         if (detailSetting() == 0) return;
-#if HAVE_EFFECTDEBRIS
         if (GameController* gc = GameController::find())
             gc->layer(GameController::LAYER_EFFECTSTOP)
                 ->addTail(new EffectDebris(5, 5, true, position, position.z, kPi / 2, kPi, 50.0f, 150.0f, 0.5f, 1.0f,
                                            2.0, 0.0));
-#else
-        QEL_LOG(L"left out: the shell's pieces (no debris in this build)");
-#endif
         playSoundAt(findResource<Sound>(L"eggShellBreak"), position, position.z, -0.2f, 0.2f);
     });
 }

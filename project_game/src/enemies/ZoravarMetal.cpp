@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "BulletBolt4.h"
 #include "FindResource.h"
 #include "GameCall.h"
 #include "GameController.h"
@@ -14,13 +15,6 @@
 #include "RoleBlocks.h"
 #include "Sound.h"
 #include "SoundGroup.h"
-
-// Classes of other parts of the game that may not be built yet: without one, the step that
-// would use it logs that it was left out.
-#if __has_include("BulletBolt4.h")
-#include "BulletBolt4.h"
-#define HAVE_BULLETBOLT4 1
-#endif
 
 QEL_IMPLEMENT_CLASS(ZoravarMetal, L"_d6506f88", 0xd6506f88, Devirov::staticClass(), (qelFactory<ZoravarMetal, BasicLink>))
 
@@ -68,16 +62,11 @@ void ZoravarMetal::local_attack(int32_t, Vector where, float depth) {
         const float base = (gc ? gc->travelAngle.value : kPi / 2) + kPi;
         const float aim = aimAngle(base, d);
         const Vector offset = launchOffset(d, aim);
-#if HAVE_BULLETBOLT4
         BulletBolt4* bolt = registerNew(new BulletBolt4(), __func__, __FILE__, __LINE__);
         bolt->launch(Vector(where.x + offset.x, where.y + offset.y, 0.0f), depth + offset.z, aim, 128.0f);
         QelBase::rpcNetConstruct(bolt);
         QelBase::rpcNetPostConstruct(bolt);
         if (gc) QelBase::rpcAddChild(gc->layer(GameController::LAYER_ENEMYSHOTS), bolt);
-#else
-        (void)offset;
-        QEL_LOG(L"left out: the armoured chicken's bolt at %f (no bolt class in this build)", static_cast<double>(aim));
-#endif
     });
     playSoundAt(findResource<Sound>(L"zap3"), where, depth, 0.0f, 0.0f);
 }
