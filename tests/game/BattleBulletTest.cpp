@@ -54,6 +54,8 @@ protected:
         return static_cast<int32_t>(gc(peer)->layer(GameController::LAYER_EFFECTSTOP)->getCount());
     }
 
+    // Shots in a quiet playfield: no wave sends enemies or ends and resets the counts.
+    PlainWaves quiet{PlainWaves::NEVER_END};
     GameHarness game;
     int32_t rigId = 0;
 };
@@ -109,7 +111,9 @@ TEST_F(BattleBullets, IonHitRadiusDecidesAHitAndTheHitCountsOnceEverywhere) {
         }
         onServer([&](TestRig* r) { r->fireIon(owner(), Vector(0, 0, 0), kUp, k.strong); });
         const int32_t bullet = rig(server())->bulletIds.back();
-        game.runFor(1.5);
+        // Past the target (y 100 at 512 units a second) and still inside the playfield, which a
+        // missed bullet leaves.
+        game.runFor(0.5);
         for (int i = 0; i < 2; ++i) {
             NetRole* peer = peers()[i];
             TestTarget* t = find<TestTarget>(peer, target);

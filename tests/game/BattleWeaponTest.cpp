@@ -140,6 +140,8 @@ protected:
         return b;
     }
 
+    // Guns in a quiet playfield: no wave sends enemies at the ship or ends and resets the counts.
+    PlainWaves quiet{PlainWaves::NEVER_END};
     GameHarness game;
     int32_t rigId = 0;
 };

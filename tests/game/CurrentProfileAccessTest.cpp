@@ -61,6 +61,7 @@ TEST(CurrentProfileAccess, ReadsTheCurrentProfile) {
 }
 
 TEST(CurrentProfileAccess, SoloGameSavedAndRestoredThroughTheProfilesFiles) {
+    gametest::PlainWaves plainWaves;  // the flow, not the enemies, is under test
     qeltest::BareEngine engine;
     WithApplication with;
     {

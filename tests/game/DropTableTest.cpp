@@ -38,10 +38,10 @@ class DropRun {
 public:
     explicit DropRun(GameHarness& g) : game(g) {}
 
-    // A new enemy with the table, killed at once; returns its drops (sorted) on the server and
-    // checks that the client holds the same items.
+    // A new enemy with the table, killed at once (above the ship, which would take its drops);
+    // returns its drops (sorted) on the server and checks that the client holds the same items.
     std::multiset<std::string> kill(const std::vector<std::tuple<int32_t, int32_t, float>>& table,
-                                    Vector where = Vector(0, 0, 0)) {
+                                    Vector where = Vector(0, 300, 0)) {
         RecordingEnemy* e = spawnEnemy(game, where, 1);
         for (auto [type, count, chance] : table) e->setCarried(type, count, chance);
         hit(game, e, game.playerOf(0, game.server())->ship.get(), 10);
@@ -74,6 +74,7 @@ using Drops = std::multiset<std::string>;
 }  // namespace
 
 TEST(DropTable, RowsExcludeOneAnotherAndMakeTheirItems) {
+    PlainWaves quiet{PlainWaves::NEVER_END};   // no wave\'s enemies roll the random numbers
     struct Case {
         const char* what;
         std::vector<std::tuple<int32_t, int32_t, float>> table;   // (type, count, chance)
@@ -104,6 +105,7 @@ TEST(DropTable, RowsExcludeOneAnotherAndMakeTheirItems) {
 }
 
 TEST(DropTable, PowerUpsAndGiftsAreCappedByPlayersAndBossWaves) {
+    PlainWaves quiet{PlainWaves::NEVER_END};   // no wave\'s enemies roll the random numbers
     struct Case {
         const char* what;
         int32_t players;
@@ -143,6 +145,7 @@ TEST(DropTable, PowerUpsAndGiftsAreCappedByPlayersAndBossWaves) {
 }
 
 TEST(DropTable, WithOnePowerUpOutAGiftStillComes) {
+    PlainWaves quiet{PlainWaves::NEVER_END};   // no wave\'s enemies roll the random numbers
     GameHarness game(1);
     game.run(2);
     DropRun run(game);
@@ -153,6 +156,7 @@ TEST(DropTable, WithOnePowerUpOutAGiftStillComes) {
 }
 
 TEST(DropTable, ASeededRunKeepsTheExclusionsCapsAndShares) {
+    PlainWaves quiet{PlainWaves::NEVER_END};   // no wave\'s enemies roll the random numbers
     randomSeed = 20261212u;
     // 300 deaths two frames apart stay within the game's first wave (the caps count per wave).
     GameHarness game(1);
@@ -195,6 +199,7 @@ TEST(DropTable, ASeededRunKeepsTheExclusionsCapsAndShares) {
 }
 
 TEST(DropTable, AnEnemyOffScreenDropsNothing) {
+    PlainWaves quiet{PlainWaves::NEVER_END};   // no wave\'s enemies roll the random numbers
     GameHarness game(1);
     game.run(2);
     DropRun run(game);
@@ -205,10 +210,11 @@ TEST(DropTable, AnEnemyOffScreenDropsNothing) {
     const uint32_t seedBefore = randomSeed;
     EXPECT_EQ(run.kill({{6, 3, 1.0f}}, Vector(0, -20000, 0)), Drops{});
     EXPECT_EQ(randomSeed, seedBefore);   // nothing was rolled
-    EXPECT_EQ(run.kill({{6, 3, 1.0f}}, Vector(0, 0, 0)), (Drops{"coin 2", "coin 2", "coin 2"}));
+    EXPECT_EQ(run.kill({{6, 3, 1.0f}}), (Drops{"coin 2", "coin 2", "coin 2"}));
 }
 
 TEST(DropTable, RandomWeaponTypesFollowPlanetAndUnlockables) {
+    PlainWaves quiet{PlainWaves::NEVER_END};   // no wave\'s enemies roll the random numbers
     struct Case {
         int32_t planet;
         std::vector<int32_t> switchesOn;
@@ -237,6 +243,7 @@ TEST(DropTable, RandomWeaponTypesFollowPlanetAndUnlockables) {
 }
 
 TEST(DropTable, RandomSatelliteTypesDrawOnlyFromPlanetTwo) {
+    PlainWaves quiet{PlainWaves::NEVER_END};   // no wave\'s enemies roll the random numbers
     struct Case {
         int32_t wave;
         bool switch14;
@@ -263,6 +270,7 @@ TEST(DropTable, RandomSatelliteTypesDrawOnlyFromPlanetTwo) {
 }
 
 TEST(DropTable, AGlowingKeyCarrierAlwaysDropsOneKey) {
+    PlainWaves quiet{PlainWaves::NEVER_END};   // no wave\'s enemies roll the random numbers
     struct Case {
         const char* what;
         bool bGlow;

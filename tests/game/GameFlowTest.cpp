@@ -14,6 +14,7 @@
 #include "MyRootObject.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
+#include "Weapon.h"
 #include "Qel.h"
 #include "TestSupport.h"
 #include "Wave.h"
@@ -90,15 +91,17 @@ int32_t countOf(const Census& c, const std::wstring& name) {
     return n;
 }
 
+// The server installs the player's weapon again at the level; the clients follow a frame later.
 void setPowerLevel(GameHarness& game, int32_t client, int32_t level) {
-    std::vector<NetRole*> peers{game.server()};
-    for (int32_t i = 0; i < game.clientCount(); ++i) peers.push_back(game.client(i));
-    for (NetRole* peer : peers) game.playerOf(client, peer)->ship->weaponLevel = level;
+    PlayerObject* ship = game.playerOf(client, game.server())->ship.get();
+    as(game.server(), [&] { ship->installWeapon(ship->getWeaponType(), level); });
+    game.run(2);
 }
 
 }  // namespace
 
 TEST(GameFlow, AWholeGameWalksItsStatesWithTheirDelaysAndPaysTheEndBonus) {
+    gametest::PlainWaves plainWaves;  // the flow, not the enemies, is under test
     struct Case {
         int32_t players;
         int32_t gameType;
@@ -111,6 +114,8 @@ TEST(GameFlow, AWholeGameWalksItsStatesWithTheirDelaysAndPaysTheEndBonus) {
         ASSERT_TRUE(game.everyoneIn());
         GameController* gc = game.controller(game.server());
         as(game.server(), [&] { game.playerOf(c.players - 1, game.server())->setMissiles(2); });
+        // At the last planet's level from the start, no catch-up power-up comes to change a score.
+        for (int32_t i = 0; i < c.players; ++i) setPowerLevel(game, i, 9);
         // Up to the last wave's end, where the bonus is paid.
         ASSERT_TRUE(game.runUntil([&] { return gc->wave == 119 && gc->state == S::STATE_STARTWAVE; }, 2000.0));
         std::vector<int32_t> lives, missiles, scores;
@@ -150,6 +155,7 @@ TEST(GameFlow, AWholeGameWalksItsStatesWithTheirDelaysAndPaysTheEndBonus) {
 }
 
 TEST(GameFlow, CatchUpPowerUpsTopEachWeaponUpToThePlanetsLevel) {
+    gametest::PlainWaves plainWaves;  // the flow, not the enemies, is under test
     struct Case {
         int32_t wave;
         int32_t level;
@@ -233,6 +239,7 @@ TEST(GameFlow, KillBonusOnlyForAWaveSweptCleanThatKeptIt) {
 }
 
 TEST(GameFlow, ProgressIsSavedOnlyByTheServerOfASoloGame) {
+    gametest::PlainWaves plainWaves;  // the flow, not the enemies, is under test
     struct Case {
         int32_t gameType;
         int32_t startWave;
@@ -259,6 +266,7 @@ TEST(GameFlow, ProgressIsSavedOnlyByTheServerOfASoloGame) {
 }
 
 TEST(GameFlow, APlanetSaveRestoresAtThePlanetsFirstWave) {
+    gametest::PlainWaves plainWaves;  // the flow, not the enemies, is under test
     ProfileAccess profile;
     {
         GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
@@ -276,6 +284,7 @@ TEST(GameFlow, APlanetSaveRestoresAtThePlanetsFirstWave) {
 }
 
 TEST(GameFlow, TwoWavesLeaveTheSameObjectsOfEveryClassOnServerAndClient) {
+    gametest::PlainWaves plainWaves;  // the flow, not the enemies, is under test
     ProfileAccess profile;   // saves stay in this test
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
     game.startWave(8);   // wave 8, then the boss with its catch-up power-ups

@@ -10,10 +10,13 @@
 #include "MyRootObject.h"
 #include "NetConnection.h"
 #include "PlayerInfo.h"
+#include "PoultrySupport.h"
 #include "Qel.h"
 #include "QelNetwork.h"
 #include "RuntimeClassManager.h"
 #include "TestSupport.h"
+#include "Wave.h"
+#include "WaveTable.h"
 
 namespace gametest {
 
@@ -40,6 +43,28 @@ const char* serverAddress(GameHarness::Transport t) { return t == GameHarness::U
 const char* clientAddress(GameHarness::Transport t) { return t == GameHarness::UDP ? "127.0.0.3:0" : "127.0.0.1:0"; }
 }  // namespace
 
+namespace {
+// A wave that creates nothing: the default end test finds no enemy and ends it.
+class EmptyWave : public Wave {
+    QEL_DECLARE_CLASS()
+public:
+    void local_createWave() override {}
+};
+// A wave that creates nothing and never ends.
+class OpenWave : public EmptyWave {
+    QEL_DECLARE_CLASS()
+public:
+    bool isWaveOver() override { return false; }
+};
+}  // namespace
+QEL_IMPLEMENT_CLASS(EmptyWave, L"_7e5c0001", 0x7e5c0001, Wave::staticClass(), (qelFactory<EmptyWave, BasicLink>))
+QEL_IMPLEMENT_CLASS(OpenWave, L"_7e5c0002", 0x7e5c0002, EmptyWave::staticClass(), (qelFactory<OpenWave, BasicLink>))
+
+PlainWaves::PlainWaves(Kind kind) {
+    WaveTable::setWaveClassForTests(kind == END_AT_ONCE ? &EmptyWave::staticClass : &OpenWave::staticClass);
+}
+PlainWaves::~PlainWaves() { WaveTable::setWaveClassForTests(nullptr); }
+
 GameHarness::GameHarness(int32_t players, Transport transport_, int32_t gameType_, ProfileAccess* profile,
                          int32_t maxConnections)
     : transport(transport_), gameType(gameType_) {
@@ -47,6 +72,10 @@ GameHarness::GameHarness(int32_t players, Transport transport_, int32_t gameType
     if (!theEngine) engine.reset(new qeltest::BareEngine());
     // Ships, shields, shots and effects draw with the game's art on every client.
     battletest::registerBattleResources();
+    const bool delayed = theEngine->bEnableDelayedLoad;
+    theEngine->bEnableDelayedLoad = true;
+    art = std::make_unique<poultrytest::ArchiveResources>();
+    theEngine->bEnableDelayedLoad = delayed;
     clock.reset(new qeltest::ManualClock());
     theEngine->network = new QelNetwork();
     RuntimeClassManager::getInstance()->buildClassArray();
@@ -71,6 +100,7 @@ GameHarness::~GameHarness() {
     delete theEngine->network;
     theEngine->network = nullptr;
     clock.reset();
+    art.reset();
     engine.reset();
 }
 

@@ -25,6 +25,10 @@ class GameController;
 class MyRootObject;
 class PlayerInfo;
 
+namespace poultrytest {
+class ArchiveResources;
+}
+
 namespace qeltest {
 class BareEngine;
 class ManualClock;
@@ -45,6 +49,17 @@ struct HeldInput {
     bool altFire = false;
     bool missile = false;
     int32_t key = 0;     // reported once, on the next send
+};
+
+// While one lives, every wave of a game is an empty wave: one that ends at once (for tests of the
+// game's flow, saves and recordings that must not wait for real enemies to die) or one that never
+// ends (for tests of ships and guns in a quiet playfield).
+struct PlainWaves {
+    enum Kind { END_AT_ONCE, NEVER_END };
+    explicit PlainWaves(Kind kind = END_AT_ONCE);
+    ~PlainWaves();
+    PlainWaves(const PlainWaves&) = delete;
+    PlainWaves& operator=(const PlainWaves&) = delete;
 };
 
 class GameHarness {
@@ -98,6 +113,9 @@ public:
 
 private:
     std::unique_ptr<qeltest::BareEngine> engine;
+    // Every picture and sound of the archive, registered for this game's lifetime (sounds are
+    // checked, not decoded): real waves create real enemies, which look their art up.
+    std::unique_ptr<poultrytest::ArchiveResources> art;
     std::unique_ptr<qeltest::ManualClock> clock;
     std::unique_ptr<GameServer> serverRole;
     std::vector<std::unique_ptr<GameClient>> clients;

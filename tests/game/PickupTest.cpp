@@ -11,6 +11,7 @@
 #include "GameHarness.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
+#include "Weapon.h"
 #include "ProfileData.h"
 #include "TestSupport.h"
 
@@ -27,9 +28,11 @@ std::vector<NetRole*> peersOf(GameHarness& game) {
 
 void setWeapon(GameHarness& game, int32_t type, int32_t level) {
     for (NetRole* peer : peersOf(game)) {
-        PlayerObject* ship = game.playerOf(0, peer)->ship.get();
-        ship->weaponType = type;
-        ship->weaponLevel = level;
+        // The installed weapon stands for the given one: the pick-ups read only its type and level.
+        Weapon* weapon = game.playerOf(0, peer)->ship->weapon.get();
+        ASSERT_NE(weapon, nullptr);
+        weapon->weaponType = type;
+        weapon->powerLevel = level;
     }
 }
 
@@ -69,8 +72,8 @@ TEST(Pickup, GiftSwitchesTheWeaponOrRaisesItsLevel) {
         game.run(2);
         for (NetRole* peer : peersOf(game)) {
             PlayerInfo* p = game.playerOf(0, peer);
-            EXPECT_EQ(p->ship->weaponType, c.newType) << "gift " << c.gift << " on " << c.type;
-            EXPECT_EQ(p->ship->weaponLevel, c.newLevel) << "gift " << c.gift << " on " << c.type;
+            EXPECT_EQ(p->ship->getWeaponType(), c.newType) << "gift " << c.gift << " on " << c.type;
+            EXPECT_EQ(p->ship->getWeaponLevel(), c.newLevel) << "gift " << c.gift << " on " << c.type;
             EXPECT_EQ(p->score - before, c.points) << "gift " << c.gift << " on " << c.type;
             EXPECT_EQ(game.controller(peer)->waveStats.powerupsSpawned, 1);
             EXPECT_EQ(game.controller(peer)->waveStats.powerupsCollected, 1);
@@ -103,8 +106,8 @@ TEST(Pickup, PowerUpRaisesTheLevelAndOnlyFreeOnesCount) {
         game.run(2);
         for (NetRole* peer : peersOf(game)) {
             PlayerInfo* p = game.playerOf(0, peer);
-            EXPECT_EQ(p->ship->weaponType, 4);
-            EXPECT_EQ(p->ship->weaponLevel, c.level + 1) << "level " << c.level;
+            EXPECT_EQ(p->ship->getWeaponType(), 4);
+            EXPECT_EQ(p->ship->getWeaponLevel(), c.level + 1) << "level " << c.level;
             EXPECT_EQ(p->score - before, c.points) << "level " << c.level;
             EXPECT_EQ(game.controller(peer)->waveStats.powerupsSpawned, c.counted);
             EXPECT_EQ(game.controller(peer)->waveStats.powerupsCollected, c.counted);

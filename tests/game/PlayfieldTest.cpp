@@ -107,6 +107,7 @@ TEST(Playfield, FloorLevelAndClampFollowTheRectangles) {
 }
 
 TEST(Playfield, QuietTimeGrowsOnlyWithoutRequiredEnemies) {
+    gametest::PlainWaves plainWaves;  // the flow, not the enemies, is under test
     GameHarness game(1);
     GameController* gc = game.controller(game.server());
     game.startWave(0);

@@ -14,6 +14,7 @@
 #include "QelBase.h"
 #include "ResourceManager.h"
 #include "ResourceManifest.h"
+#include "SoundStream.h"
 #include "Skin.h"
 #include "Sound.h"
 #include "SoundGroup.h"
@@ -45,6 +46,10 @@ ArchiveResources::ArchiveResources() {
             sound->minRepeatInterval = s.minInterval;
             add(s.name, sound);
             owned.push_back(sound);
+        } else if (s.kind == Kind::Music) {
+            SoundStream* music = new SoundStream(s.file, s.flags);
+            add(s.name, music);
+            owned.push_back(music);
         }
     }
     for (const ManifestStep& s : steps) {

@@ -9,6 +9,7 @@
 using namespace gametest;
 
 TEST(RecordedGame, PlaysBackToTheSameFinalCensus) {
+    gametest::PlainWaves plainWaves;  // the flow, not the enemies, is under test
     qeltest::TempDir dir;
     const std::string path = dir.file("game.net");
     Census recorded;

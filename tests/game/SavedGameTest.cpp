@@ -44,6 +44,7 @@ std::string logOf() {
 }  // namespace
 
 TEST(SavedGame, SavedAtAWaveAndRestoredWithThePlaceholderTakenOver) {
+    gametest::PlainWaves plainWaves;  // the flow, not the enemies, is under test
     struct Case {
         int32_t profileLives;
         int32_t lives;
@@ -88,6 +89,7 @@ TEST(SavedGame, SavedAtAWaveAndRestoredWithThePlaceholderTakenOver) {
 }
 
 TEST(SavedGame, ANetworkGameNeverRestores) {
+    gametest::PlainWaves plainWaves;  // the flow, not the enemies, is under test
     ProfileAccess profile;
     playAndSave(profile);
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN, &profile);
@@ -98,6 +100,7 @@ TEST(SavedGame, ANetworkGameNeverRestores) {
 }
 
 TEST(SavedGame, ADamagedSaveIsDiscardedAndTheGameStartsAfresh) {
+    gametest::PlainWaves plainWaves;  // the flow, not the enemies, is under test
     struct Case {
         const char* what;
         void (*damage)(std::string&);

@@ -135,6 +135,7 @@ void giveDocksSkins(GameHarness& game, int32_t clientIndex, float side) {
             skin->setSize(side, side);
             d->pSkin = skin;
             d->bOwnsSkin = true;
+            d->texture = nullptr;   // the test's square stays, whatever the art
             d->updateVisuals();
         }
     }

@@ -84,10 +84,10 @@ void CollectibleGift::local_onCollected(CollisionCircle* collector) {
     PlayerInfo* p = collectorPlayer(collector);
     PlayerObject* ship = p ? p->ship.get() : nullptr;
     if (ship && weaponType >= 0 && weaponType < NUMWEAPONS) {
-        const int32_t level = ship->weaponLevel;
-        if (weaponType == ship->weaponType) {
+        const int32_t level = ship->getWeaponLevel();
+        if (weaponType == ship->getWeaponType()) {
             if (level + 1 == MAXPOWER) p->giveBonus(3, 0);
-            ship->installWeapon(ship->weaponType, level + 1);
+            ship->installWeapon(ship->getWeaponType(), level + 1);
         } else {
             ship->installWeapon(weaponType, level);
         }

@@ -70,8 +70,8 @@ void CollectiblePowerUp::local_onCollected(CollisionCircle* collector) {
     PlayerInfo* p = collectorPlayer(collector);
     PlayerObject* ship = p ? p->ship.get() : nullptr;
     if (ship) {
-        const int32_t level = ship->weaponLevel;
-        ship->installWeapon(ship->weaponType, level + 1);
+        const int32_t level = ship->getWeaponLevel();
+        ship->installWeapon(ship->getWeaponType(), level + 1);
         p->giveBonus(5, level + 1);
         if (level + 1 == CollectibleGift::MAXPOWER) p->giveBonus(3, 0);
         playSoundAt(EffectResources::sound(L"powerupWeaponSound"), position, position.z, 0.0f, 0.0f);

@@ -441,7 +441,7 @@ int32_t GameController::catchUpTarget(int32_t planetIndex, bool bBossWave) {
 }
 
 int32_t GameController::currentPowerLevel(PlayerInfo* player) {
-    return player && player->ship ? player->ship->weaponLevel : 0;
+    return player && player->ship ? player->ship->getWeaponLevel() : 0;
 }
 
 void GameController::spawnCatchUpPowerUps() {

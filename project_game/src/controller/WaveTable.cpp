@@ -199,7 +199,14 @@ const WaveTable::Entry kEntries[WaveTable::NUMWAVES] = {
 };
 }  // namespace
 
+RuntimeClass* (*WaveTable::testWaveClass)() = nullptr;
+
+void WaveTable::setWaveClassForTests(RuntimeClass* (*waveClass)()) { testWaveClass = waveClass; }
+
 const WaveTable::Entry* WaveTable::lookup(int32_t index) {
     if (static_cast<uint32_t>(index) >= static_cast<uint32_t>(NUMWAVES)) return nullptr;
-    return &kEntries[index];
+    if (!testWaveClass) return &kEntries[index];
+    static Entry replaced[NUMWAVES];
+    replaced[index] = Entry{testWaveClass, kEntries[index].variant};
+    return &replaced[index];
 }

@@ -15,4 +15,10 @@ public:
     };
     // The entry of the index, or null outside 0..119 (negative indices included).
     static const Entry* lookup(int32_t index);
+    // For tests of the game's flow: while set (not null), every index plays that wave class, its
+    // variant kept.
+    static void setWaveClassForTests(RuntimeClass* (*waveClass)());
+
+private:
+    static RuntimeClass* (*testWaveClass)();
 };

@@ -69,30 +69,16 @@ ProgressBar* makeBar(const wchar_t* texture, int32_t frame, int32_t fill, bool v
     return new ProgressBar(t, frame, std::min(fill, skins - 1), vertical);
 }
 
-// The ship's side of the readout; the ship offers more as it grows, and what it does not offer
-// reads as a cool, idle ship.
-template <class S>
-auto weaponEnergyOf(S* s, int) -> decltype(static_cast<float>(s->getWeaponEnergy())) {
-    return static_cast<float>(s->getWeaponEnergy());
+// The ship's side of the readout: its weapon energy (1 = cool), overheat and power level.
+float weaponEnergyOf(const PlayerObject* s) {
+    return static_cast<float>(s->weaponEnergy) / static_cast<float>(PlayerObject::kEnergyFull);
 }
-template <class S>
-float weaponEnergyOf(S*, long) { return 1.0f; }
-template <class S>
-auto overheatedOf(S* s, int) -> decltype(static_cast<bool>(s->isOverheated())) { return s->isOverheated(); }
-template <class S>
-bool overheatedOf(S*, long) { return false; }
-template <class S>
-auto weaponLevelOf(S* s, int) -> decltype(static_cast<int32_t>(s->weaponLevel)) { return s->weaponLevel; }
-template <class S>
-int32_t weaponLevelOf(S*, long) { return 0; }
-template <class P>
-auto takeDamageCounter(P* p, int) -> decltype(static_cast<float>(p->damageCounter)) {
-    const float d = static_cast<float>(p->damageCounter);
-    p->damageCounter = 0;
+// The damage the player's shots did since the last frame; the HUD takes it and resets it.
+float takeDamageCounter(PlayerInfo* p) {
+    const float d = static_cast<float>(p->pendingDamage);
+    p->pendingDamage = 0;
     return d;
 }
-template <class P>
-float takeDamageCounter(P*, long) { return 0.0f; }
 
 void drawSkin(const wchar_t* name, const Vector& where, const Vector& scaling, UColor colour = 0xffffffffu) {
     Skin* skin = dynamic_cast<Skin*>(findResource(name));
@@ -295,9 +281,9 @@ void ContextHud::tickContents(double total, double dt) {
     shownMissileProgress = pi->missileProgress;
 
     PlayerObject* ship = pi->ship.get();
-    const float energy = ship ? weaponEnergyOf(ship, 0) : 1.0f;
-    bOverheated = ship ? overheatedOf(ship, 0) : false;
-    shownWeaponLevel = ship ? weaponLevelOf(ship, 0) : 0;
+    const float energy = ship ? weaponEnergyOf(ship) : 1.0f;
+    bOverheated = ship ? ship->bOverheated != 0 : false;
+    shownWeaponLevel = ship ? ship->getWeaponLevel() : 0;
     const float heat = 1.0f - energy;
     for (int32_t i = 0; i < NUMHEATBARS; ++i) {
         heatFractions[i] = heatFraction(i, heat);
@@ -307,7 +293,7 @@ void ContextHud::tickContents(double total, double dt) {
     }
 
     if (gc && gc->unlockSwitches[kDestructionSwitch]) {
-        updateDestruction(total, dt, takeDamageCounter(pi, 0));
+        updateDestruction(total, dt, takeDamageCounter(pi));
         if (destructionBar) destructionBar->setFraction(destructionValue.value);
         const int32_t rate = static_cast<int32_t>(damageRate);
         destructionLabel->text = rate == 0 ? UString() : (hudSide == -1 ? formatString(L"\x04%d", rate) : formatString(L"%d\x03", rate));

@@ -1,6 +1,8 @@
 // SatelliteDock: placement beside the ship, display modes, and taking and releasing satellites.
 #include "SatelliteDock.h"
 
+#include "Skin.h"
+
 #include <cmath>
 
 #include "GameCall.h"
@@ -107,6 +109,9 @@ bool SatelliteDock::canDock(Satellite* s) const {
 void SatelliteDock::showFrame(int32_t frame) {
     Skin* skin = texture && frame < static_cast<int32_t>(texture->skins.size()) ? texture->skins[static_cast<size_t>(frame)] : nullptr;
     if (skin && skin != pSkin) {
+        // A skin of our own gives way to the texture's, which the resource manager keeps.
+        if (bOwnsSkin && pSkin) pSkin->destroy();
+        bOwnsSkin = false;
         pSkin = skin;
         updateVisuals();
     }
