@@ -366,6 +366,8 @@ const std::vector<ManifestExtra> kExtras = {
     {83, {Kind::Texture, L"invaderBullet", L"gfx/bullet-invader.tga", 0, 0, 0.0}},
     {95, {Kind::Texture, L"thickLaserRed", L"gfx/laser-thick-red.tga", 2, 0, 0.0}},
     {107, {Kind::Texture, L"taperBeamGold", L"gfx/taperBeam-gold.tga", 2, 0, 0.0}},
+    // The armoured chicken's metal body, which the loader's table lacks.
+    {116, {Kind::Texture, L"zoravarBodyMetal", L"vindle-edition/gfx/zoravar-body-metal.tga", 0, 0, 0.0}},
     {118, {Kind::Texture, L"invaderAliens", L"gfx/invader-aliens.tga", 0, 0, 0.0}},
     {118, {Kind::Texture, L"invaderBoss", L"gfx/invader-boss.tga", 0, 0, 0.0}},
     {118, {Kind::Texture, L"invaderSquare", L"gfx/invader-square.tga", 0, 0, 0.0}},

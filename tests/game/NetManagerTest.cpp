@@ -12,6 +12,7 @@
 #include "GameServer.h"
 #include "MessageConsole.h"
 #include "MenuItemButton.h"
+#include "PoultrySupport.h"
 #include "ScreensTestSupport.h"
 #include "TextIds.h"
 
@@ -228,6 +229,7 @@ TEST_F(NetManagerTest, AMatchMakesThisComputerHostOrJoin) {
 }
 
 TEST_F(NetManagerTest, HostingWithoutMatchRunsTheGameHere) {
+    poultrytest::ArchiveResources art;   // the game it starts draws its ships with the game's art
     FakeMasterServer master;
     useMasterServer(master);
     start(3, false, true);

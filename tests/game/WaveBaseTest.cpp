@@ -2,6 +2,8 @@
 // (which layers it clears), the zone marker, delayed script states and the kill-bonus rule.
 #include <cmath>
 
+#include <map>
+
 #include "ContextHud.h"
 #include "EffectDangerZone.h"
 #include "EffectSafeZone.h"
@@ -94,8 +96,13 @@ TEST(WaveBase, TheEndOfAWaveClearsBothEnemyLayersAndNothingElse) {
     }
     THEROLE = nullptr;
     game.run(2);
+    // The other layers keep what they hold (the debris layer also holds the catch-up power-ups).
+    std::map<NetRole*, std::map<int32_t, size_t>> kept;
     for (NetRole* peer : {static_cast<NetRole*>(game.server()), static_cast<NetRole*>(game.client())})
-        for (GameController::Layer l : layers) ASSERT_GE(layerContents(game, peer, l).size(), 1u) << "layer " << l;
+        for (GameController::Layer l : layers) {
+            ASSERT_GE(layerContents(game, peer, l).size(), 1u) << "layer " << l;
+            kept[peer][l] = layerContents(game, peer, l).size();
+        }
     THEROLE = game.server();
     waveOf(game, game.server())->endWave();
     THEROLE = nullptr;
@@ -104,8 +111,11 @@ TEST(WaveBase, TheEndOfAWaveClearsBothEnemyLayersAndNothingElse) {
         const bool isServer = peer == game.server();
         EXPECT_TRUE(layerContents(game, peer, GameController::LAYER_ENEMIES).empty()) << isServer;
         EXPECT_TRUE(layerContents(game, peer, GameController::LAYER_ENEMIESB).empty()) << isServer;
-        EXPECT_EQ(layerContents(game, peer, GameController::LAYER_DEBRIS).size(), 1u) << isServer;
-        EXPECT_EQ(layerContents(game, peer, GameController::LAYER_BOSSFRONT).size(), 1u) << isServer;
+        EXPECT_EQ(layerContents(game, peer, GameController::LAYER_DEBRIS).size(), kept[peer][GameController::LAYER_DEBRIS])
+            << isServer;
+        EXPECT_EQ(layerContents(game, peer, GameController::LAYER_BOSSFRONT).size(),
+                  kept[peer][GameController::LAYER_BOSSFRONT])
+            << isServer;
     }
     EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "");
 }

@@ -852,6 +852,7 @@ SHEETS = [
     ('zoravarWings', 'vindle-edition/gfx/zoravar-wings.tga', 256, 64, (4, 1), hen, {'colour': '#e8e0d0'}),
     ('zoravarBodyStripes', 'vindle-edition/gfx/zoravar-body-stripes.tga', 256, 64, (4, 1), hen, {'suit': '#2060d0'}),
     ('zoravarBodyLeotard', 'vindle-edition/gfx/zoravar-body-leotard2.tga', 256, 64, (4, 1), hen, {'suit': '#e03080'}),
+    ('zoravarBodyMetal', 'vindle-edition/gfx/zoravar-body-metal.tga', 256, 64, (4, 1), hen, {'suit': '#9aa4b0'}),
     ('astronaut', 'gfx/astronaut.tga', 288, 32, (9, 1), astronaut, {}),
     ('ufoSaucer', 'gfx/ufo-saucer.tga', 128, 128, (2, 2), ufo, {}),
     ('ufoPilot', 'gfx/ufo-pilot.tga', 224, 32, (7, 1), alien, {}),
