@@ -121,8 +121,11 @@ TEST(Barrier, AnEssentialBarrierHoldsTheWaveOpenUntilDestroyedAndThenTheBonusSta
     game.runFor(5.0);
     GameController* gc = game.controller(game.server());
     EXPECT_EQ(gc->state, GameController::STATE_PLAYING);
-    for (int32_t i = 0; i < 3; ++i) hit(game, b, 500);
+    // Hits of the cap each until it is gone (never through the pointer of a destroyed barrier).
+    const int32_t barrierId = b->objectUID;
+    for (int32_t i = 0; i < 3 && game.server()->findObject(barrierId); ++i) hit(game, b, 500);
     game.run(3);
+    EXPECT_EQ(game.server()->findObject(barrierId), nullptr);
     EXPECT_NE(gc->state, GameController::STATE_PLAYING);
     EXPECT_FALSE(gc->currentWave->bKillBonusLost);
     EXPECT_FALSE(game.controller(game.client())->currentWave->bKillBonusLost);

@@ -2,6 +2,7 @@
 #include "BattleSupport.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "BulletFast.h"
 #include "BulletGatling.h"
@@ -36,16 +37,25 @@ const wchar_t* const kNames[] = {
     L"defaultWeaponSound", L"machinegunSound", L"bulletZezVazaSound", L"spaceshipClassic", L"spaceshipHensolo", L"beam1",
 };
 
+// What the tests register lives as long as the process: the resource manager only names it, and
+// later engines of the same process register their own copies.
+std::vector<QelBase*>& keptForTheProcess() {
+    static auto* kept = new std::vector<QelBase*>();
+    return *kept;
+}
+
 void registerStep(const ManifestStep& s) {
     if (theEngine->resourceManager->find(s.name, false)) return;
     if (s.kind == ManifestStep::Kind::Texture) {
         Texture* texture = new Texture(s.file, s.flags);
+        keptForTheProcess().push_back(texture);
         ResourceManager* resources = theEngine->resourceManager;
         resources->addResource(s.name, texture);
         for (size_t i = 0; i < texture->skins.size(); ++i)
             resources->addResource(formatString(L"%s:%d", s.name, static_cast<int32_t>(i)), texture->skins[i]);
     } else if (s.kind == ManifestStep::Kind::Sound) {
         Sound* sound = new Sound(s.file, s.flags, s.count);
+        keptForTheProcess().push_back(sound);
         theEngine->resourceManager->addResource(s.name, sound);
     }
 }

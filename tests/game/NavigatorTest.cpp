@@ -333,9 +333,10 @@ TEST(Navigator, AnchoredMotionMovesWithItsAnchorAndStaysWhenItGoes) {
         EXPECT_NEAR(n->pos.y, 20.0f, 1e-2);
     }
     // The anchor goes: the point stays where the anchor's frame last was.
+    const int32_t anchorId = anchor->objectUID;
     onServer(g.game, [&] { anchor->bMarkedForDeletion = 1; });
     g.game.run(8);
-    EXPECT_EQ(g.game.client()->findObject(anchor->objectUID), nullptr);
+    EXPECT_EQ(g.game.client()->findObject(anchorId), nullptr);
     for (Navigator* n : {g.nav(), g.clientNav()}) {
         EXPECT_NEAR(n->pos.x, -50.0f, 1e-2);
         EXPECT_NEAR(n->pos.y, 20.0f, 1e-2);

@@ -496,13 +496,15 @@ TEST(GroupCountLimitEnd, KillsTheRestWithNoScoreOnceTheLimitIsReached) {
     PlayerObject* ship = player->ship.get();
     ASSERT_NE(ship, nullptr);
     const int32_t before = player->score;
+    const int32_t groupId = group->objectUID;
     for (int32_t i = 0; i < 3; ++i) w.kill(members[static_cast<size_t>(i)], ship);
     const int32_t afterShots = player->score;
     EXPECT_GE(afterShots - before, 3 * 1000) << "the three shot down score";
     w.game().run(3);
     EXPECT_EQ(player->score, afterShots) << "the rest end with no score";
     for (NetRole* peer : w.peers()) {
-        GroupCountLimit* mine = PoultryWorld::twin(group, peer);
+        // An emptied group removes itself: look it up by its id, never through the old pointer.
+        GroupCountLimit* mine = dynamic_cast<GroupCountLimit*>(peer->findObject(groupId));
         if (mine) {
             EXPECT_EQ(mine->deaths, 6);
         }

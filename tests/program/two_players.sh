@@ -31,7 +31,7 @@ kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
 
 ships_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 140 800 340 | awk '{print $1}'; }
 start_x="$(ships_x)"
-xdotool keydown Left; sleep 1.2; xdotool keyup Left
+xdotool keydown Left; sleep 2.4; xdotool keyup Left
 after_first="$(ships_x)"; shot two-first-left > /dev/null
 xdotool keydown d; sleep 2.4; xdotool keyup d
 after_second="$(ships_x)"; shot two-second-right > /dev/null
