@@ -178,7 +178,8 @@ TEST(GameFlow, CatchUpPowerUpsTopEachWeaponUpToThePlanetsLevel) {
         setPowerLevel(game, 1, 9);
         game.startWave(c.wave);
         GameController* gc = game.controller(game.server());
-        ASSERT_TRUE(game.runUntil([&] { return gc->state == S::STATE_STARTWAVE; }, 10.0));
+        // Counted as soon as they reach the client, before a ship can fly into one and take it.
+        ASSERT_TRUE(game.runUntil([&] { return gc->state == S::STATE_PREPAREWAVE; }, 10.0));
         game.run(2);
         const int32_t planetLevel = (c.wave / 10 + 1) / 2 + (c.wave % 10 == 9 ? 3 : 0);
         const int32_t forOther = planetLevel > 9 ? planetLevel - 9 : 0;

@@ -63,10 +63,15 @@ still_running_after 1 || fail "the game ended by itself"
 # The ship flies with the arrow keys: the bright shape of the ship in the playfield's middle band
 # (clear of the HUD panels) moves left, then right.
 ship_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 140 800 340 | awk '{print $1}'; }
-xdotool keydown Left; sleep 1.2; xdotool keyup Left
-left_x="$(ship_x)"; shot ship-left > /dev/null
-xdotool keydown Right; sleep 2.4; xdotool keyup Right
-right_x="$(ship_x)"; shot ship-right > /dev/null
+# The first wave's enemies can bring the ship down for a while: up to three tries.
+for try in 1 2 3; do
+    xdotool keydown Left; sleep 1.2; xdotool keyup Left
+    left_x="$(ship_x)"; shot ship-left > /dev/null
+    xdotool keydown Right; sleep 2.4; xdotool keyup Right
+    right_x="$(ship_x)"; shot ship-right > /dev/null
+    [ "$left_x" -ge 0 ] && [ "$right_x" -gt $((left_x + 200)) ] && break
+    [ "$try" -lt 3 ] && sleep 3
+done
 [ "$left_x" -ge 0 ] && [ "$right_x" -gt $((left_x + 200)) ] || fail "the ship did not fly with the arrow keys ($left_x, then $right_x)"
 xdotool keydown space; sleep 0.6
 shot ship-fire > /dev/null

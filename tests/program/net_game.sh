@@ -61,7 +61,7 @@ launch() {
 }
 window_of() {
     local pid="$1" display="$2" w=""
-    for _ in $(seq 1 600); do
+    for _ in $(seq 1 $(($(patient 60) * 10))); do
         w="$(DISPLAY="$display" xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)" || true
         [ -n "$w" ] && { echo "$w"; return 0; }
         kill -0 "$pid" 2>/dev/null || return 1
