@@ -6,7 +6,7 @@
 #include "EffectBurst.h"
 #include "EffectBurstStreak.h"
 #include "EffectDebris.h"
-#include "EffectDebrisPiece.h"
+#include "EffectDebrisShard.h"
 #include "EffectFeathers.h"
 #include "EffectLightshard.h"
 #include "FlowSupport.h"

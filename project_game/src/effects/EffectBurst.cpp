@@ -2,7 +2,7 @@
 #include "EffectBurst.h"
 
 #include "EffectBurstStreak.h"
-#include "EffectDebrisPiece.h"
+#include "EffectDebrisShard.h"
 #include "EffectRandom.h"
 
 EffectBurst::ColourSet EffectBurst::colourSet(int32_t set) {
@@ -30,7 +30,7 @@ EffectBurst::EffectBurst(Texture* sprite, int32_t count, int32_t set, Vector whe
         const float size = sizeB + (sizeA - sizeB) * f;
         const double t = timeScale * (0.25 + 0.75 * f);
         addTail(new EffectBurstStreak(c.c3, c.c2, c.c1, c.c0, where, depth, a, speed, size, t, headStart));
-        if (sprite) addTail(new EffectDebrisPiece(sprite, true, where, depth, a, speed, size, t, headStart));
+        if (sprite) addTail(new EffectDebrisShard(sprite, true, where, depth, a, speed, size, t, headStart));
     }
 }
 

@@ -1,7 +1,7 @@
 // EffectDebris: the pieces' directions, speeds, sizes and sprites by kind.
 #include "EffectDebris.h"
 
-#include "EffectDebrisPiece.h"
+#include "EffectDebrisShard.h"
 #include "EffectRandom.h"
 #include "EffectResources.h"
 
@@ -28,7 +28,7 @@ EffectDebris::EffectDebris(int32_t kind, int32_t count, bool bFade, Vector where
             pieceKind = kind == 7 ? static_cast<int32_t>(n % 3) : (kind == 8 ? 3 + static_cast<int32_t>(n & 1)
                                                                             : static_cast<int32_t>(n % 6));
         }
-        EffectDebrisPiece* piece = new EffectDebrisPiece(spriteOf(pieceKind), bFade, where, depth, a, speed, size,
+        EffectDebrisShard* piece = new EffectDebrisShard(spriteOf(pieceKind), bFade, where, depth, a, speed, size,
                                                          timeScale, headStart);
         if (kind == 6) piece->color = 0xff224876u;
         addTail(piece);

@@ -1,12 +1,12 @@
-// EffectDebrisPiece: the piece's draws, fall, tumble and shrinking.
-#include "EffectDebrisPiece.h"
+// EffectDebrisShard: the piece's draws, fall, tumble and shrinking.
+#include "EffectDebrisShard.h"
 
 #include <cmath>
 
 #include "EffectRandom.h"
 #include "EffectResources.h"
 
-EffectDebrisPiece::EffectDebrisPiece(Texture* source, bool fade, Vector where, float depth, float direction,
+EffectDebrisShard::EffectDebrisShard(Texture* source, bool fade, Vector where, float depth, float direction,
                                      float speed, float newSize, double newTimeScale, double headStart)
     : sprite(source), size(newSize), bFade(fade), timeScale(newTimeScale) {
     fadeRate = (1.0 + 0.5 * EffectRandom::unit()) * timeScale;
@@ -21,7 +21,7 @@ EffectDebrisPiece::EffectDebrisPiece(Texture* source, bool fade, Vector where, f
     updateVisuals();
 }
 
-void EffectDebrisPiece::tick(double total, double dt) {
+void EffectDebrisShard::tick(double total, double dt) {
     Renderable::tick(total, dt);
     const float h = static_cast<float>(timeScale * dt);
     velocity.y -= 256.0f * h;

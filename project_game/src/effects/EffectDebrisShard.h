@@ -1,4 +1,4 @@
-// EffectDebrisPiece: one tumbling piece of metal, glass or eggshell that falls under gravity on
+// EffectDebrisShard: one tumbling piece of metal, glass or eggshell that falls under gravity on
 // the clock of its effect, optionally shrinking away, until it has gone or left the screen.
 #pragma once
 
@@ -6,9 +6,9 @@
 
 class Texture;
 
-class EffectDebrisPiece : public Renderable {
+class EffectDebrisShard : public Renderable {
 public:
-    EffectDebrisPiece(Texture* sprite, bool bFade, Vector where, float depth, float direction, float speed, float size,
+    EffectDebrisShard(Texture* sprite, bool bFade, Vector where, float depth, float direction, float speed, float size,
                       double timeScale, double headStart);
 
     void tick(double total, double dt) override;
