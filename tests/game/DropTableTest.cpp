@@ -44,7 +44,11 @@ public:
                                     Vector where = Vector(0, 300, 0)) {
         RecordingEnemy* e = spawnEnemy(game, where, 1);
         for (auto [type, count, chance] : table) e->setCarried(type, count, chance);
+        // The drops are rolled within the death; the frames after it roll for cosmetic effects
+        // (the ship's exhaust) at times that depend on where those effects started.
+        const uint32_t seedBeforeDeath = randomSeed;
         hit(game, e, game.playerOf(0, game.server())->ship.get(), 10);
+        rolledOnDeath = randomSeed != seedBeforeDeath;
         // Long enough for a network frame of any game type.
         game.runFor(game.server()->gameType == NetRole::GAME_LOCAL ? 2 * GameHarness::kStep : 0.12);
         std::multiset<std::string> onServer, onClient;
@@ -65,6 +69,10 @@ private:
         }
     }
 
+public:
+    bool rolledOnDeath = false;   // whether the last death drew a random number
+
+private:
     GameHarness& game;
     std::set<int32_t> seenOnServer, seenOnClient;
 };
@@ -207,10 +215,10 @@ TEST(DropTable, AnEnemyOffScreenDropsNothing) {
     THEROLE = game.server();
     theEngine->currentContext = game.controller(game.server())->playfield;
     THEROLE = nullptr;
-    const uint32_t seedBefore = randomSeed;
     EXPECT_EQ(run.kill({{6, 3, 1.0f}}, Vector(0, -20000, 0)), Drops{});
-    EXPECT_EQ(randomSeed, seedBefore);   // nothing was rolled
+    EXPECT_FALSE(run.rolledOnDeath);   // nothing was rolled
     EXPECT_EQ(run.kill({{6, 3, 1.0f}}), (Drops{"coin 2", "coin 2", "coin 2"}));
+    EXPECT_TRUE(run.rolledOnDeath);
 }
 
 TEST(DropTable, RandomWeaponTypesFollowPlanetAndUnlockables) {

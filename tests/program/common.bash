@@ -6,9 +6,15 @@ game_pid=""
 # How many times slower than an idle machine this one runs now (1 when idle, at most 6): the bounds
 # of every wait and the length of every held key grow with it, so a loaded machine makes a test
 # slower, never wrong. Fixed once per test, so the outer bound and the inner waits agree.
+# The load average misses a machine whose processor time is rationed (a container's quota) or that
+# was busy only a moment ago, so a small fixed computation is timed as well (0.2 s when idle) and
+# the larger of the two estimates counts.
 if [ -z "${QEL_TEST_PATIENCE:-}" ]; then
-    QEL_TEST_PATIENCE="$(awk -v l="$(cut -d' ' -f1 /proc/loadavg)" -v n="$(nproc)" \
-        'BEGIN { p = int(l / n) + 1; print (p > 6 ? 6 : p) }')"
+    started="$(date +%s%N)"
+    awk 'BEGIN { for (i = 0; i < 6000000; ++i) s += i }'
+    took="$(( ($(date +%s%N) - started) / 1000000 ))"
+    QEL_TEST_PATIENCE="$(awk -v l="$(cut -d' ' -f1 /proc/loadavg)" -v n="$(nproc)" -v ms="$took" \
+        'BEGIN { p = int(l / n) + 1; q = int(ms / 300) + 1; if (q > p) p = q; print (p > 6 ? 6 : p) }')"
 fi
 export QEL_TEST_PATIENCE
 patience="$QEL_TEST_PATIENCE"
@@ -23,6 +29,9 @@ ensure_xvfb() {
         QEL_TEST_XVFB=1 exec timeout "$(patient 300)" bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.bash" bash "$0" "$@"
     fi
     export SDL_AUDIODRIVER=dummy QEL_HEADLESS=1
+    # The software renderer starts a drawing thread per processor in every game; several games
+    # and test programs at once would otherwise fight over the processors with dozens of threads.
+    export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
     # A sanitized build checks the game's own memory, not the desktop libraries it loads.
     export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0"
     unset SDL_VIDEODRIVER
@@ -145,6 +154,15 @@ hold_key() {
     local hundredths=$((15 * patience))
     [ "$hundredths" -gt 45 ] && hundredths=45
     xdotool keydown "$1"; sleep "0.$hundredths"; xdotool keyup "$1"
+}
+
+# hold_button: the left mouse button pressed for as long as hold_key holds a key, through the X
+# test extension like a real mouse. A click sent to the window as a synthetic event, or pressed and
+# released in one go, can start and end between two of the game's frames and never be seen.
+hold_button() {
+    local hundredths=$((15 * patience))
+    [ "$hundredths" -gt 45 ] && hundredths=45
+    xdotool mousedown 1; sleep "0.$hundredths"; xdotool mouseup 1
 }
 
 # True while the game still runs after <seconds>.

@@ -28,7 +28,7 @@ start_menus() {
     xdotool windowfocus --sync "$win" 2>/dev/null
     wait_screen logo 20 || fail "$run: the logo did not come up"
 }
-click_at() { xdotool mousemove --window "$win" "$1" "$2"; sleep 0.2; xdotool click --window "$win" 1; sleep 0.3; }
+click_at() { xdotool mousemove --window "$win" "$1" "$2"; sleep 0.2; hold_button; sleep 0.3; }
 # The first start asks for a player name over the main menu: give one.
 name_first_player() {
     sleep 1

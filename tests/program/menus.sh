@@ -19,7 +19,9 @@ source "$(dirname "$0")/menu_helpers.bash"
 start_menus main
 logo="$(shot logo)"
 wait_screen other 5 titles || fail "the logo is still shown after its time"
-sleep 1
+# The logo's screen stays a second past its picture, black, and a click then would close the logo's
+# screen instead of the titles: wait until the titles have surely begun.
+sleep 2.5
 [ "$(screen_kind titles)" = other ] || fail "the opening titles closed by themselves"
 click_at 400 240
 name_first_player

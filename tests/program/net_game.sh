@@ -49,7 +49,7 @@ shot_of() { DISPLAY="$2" "$py" "$here/window_shot.py" "$3" "$shots/$1.png" > /de
 key_on() { DISPLAY="$1" xdotool keydown "$2"; sleep 0.15; DISPLAY="$1" xdotool keyup "$2"; }
 click_on() {
     DISPLAY="$1" xdotool mousemove --window "$2" "$3" "$4"; sleep 0.2
-    DISPLAY="$1" xdotool click --window "$2" 1; sleep 0.3
+    DISPLAY="$1" hold_button; sleep 0.3
 }
 
 # launch <run> <display>: starts the copy; its pid goes to launched (a child of this shell, so its
