@@ -29,6 +29,30 @@ print(white, red, other)
 PY
 }
 
+# White pixels where the console's prompt line is drawn (the window's bottom-left corner), the
+# fewest of five pictures a fifth of a second apart: the menu's snow drifts through the corner and
+# lights it now and then, the console's text stays.
+prompt_white() {
+    python3 - "$1" "$(dirname "$0")" <<'PY'
+import sys, time
+sys.path.insert(0, sys.argv[2])
+from window_pixels import grab
+fewest = None
+for shot in range(5):
+    if shot:
+        time.sleep(0.2)
+    width, height, reds, greens, blues = grab(int(sys.argv[1]))
+    white = 0
+    for y in range(height - 20, height):
+        for x in range(0, 200):
+            i = y * width + x
+            if reds[i] > 200 and greens[i] > 200 and blues[i] > 200:
+                white += 1
+    fewest = white if fewest is None else min(fewest, white)
+print(fewest)
+PY
+}
+
 # <debug code> <run>: a copy of the game with its archive and a user configuration.
 start_with() {
     local code="$1" run="$2"
@@ -45,7 +69,6 @@ start_with() {
     # the plain frame the console and the overlay are drawn over.
     hold_key space; sleep 0.6; hold_key space; sleep 1.5
     xdotool mousemove --window "$win" 5 5; sleep 0.5
-    read -r plain rp op <<<"$(pixels_of "$win")"
 }
 # Held across a few frames: the console looks at the keys held in a frame, not at the events.
 console_key() {
@@ -66,10 +89,12 @@ command_line() {
 start_with 60413 "$work/dev"
 log="$work/dev/home/$user_dir/KR7Vindledemo.log"
 read -r w0 r0 o0 <<<"$(pixels_of "$win")"
-[ "$w0" -le $((plain + 20)) ] || fail "the plain frame already shows text ($w0 white pixels, $plain before)"
+p0="$(prompt_white "$win")"
+[ "$p0" -le 3 ] || fail "the plain frame already shows a prompt ($p0 white pixels in its corner)"
 console_key
 read -r w1 r1 o1 <<<"$(pixels_of "$win")"
-[ "$w1" -gt "$w0" ] || fail "the console did not open ($w0 then $w1 white pixels)"
+p1="$(prompt_white "$win")"
+[ "$p1" -gt 3 ] || fail "the console did not open ($p0 then $p1 white pixels in the prompt's corner)"
 command_line "hello there"
 command_line "fps 0"
 command_line "debug 7"
@@ -82,14 +107,14 @@ console_key
 command_line "debug 0"
 console_key
 sleep 0.5
-read -r w3 r3 o3 <<<"$(pixels_of "$win")"
-[ "$w3" -le $((w0 + 20)) ] || fail "debug 0 and a closed console still show text ($w3, plain $w0)"
+p3="$(prompt_white "$win")"
+[ "$p3" -le 3 ] || fail "debug 0 and a closed console still show text ($p3 white pixels in the prompt's corner)"
 console_key
 command_line "rel 1"
 console_key
 sleep 0.3
-read -r w4 r4 o4 <<<"$(pixels_of "$win")"
-[ "$w4" -gt $((w0 + 20)) ] || fail "release mode closed the open console"
+p4="$(prompt_white "$win")"
+[ "$p4" -gt 3 ] || fail "release mode closed the open console ($p4 white pixels in the prompt's corner)"
 hold_key BackSpace   # the keys typed a '~' into the open console
 sleep 0.2
 command_line "crash"
@@ -113,8 +138,8 @@ start_with 1 "$work/rel"
 log="$work/rel/home/$user_dir/KR7Vindledemo.log"
 console_key
 command_line "hello"
-read -r w5 r5 o5 <<<"$(pixels_of "$win")"
-[ "$w5" -le $((plain + 20)) ] || fail "the console opened in release mode ($w5, plain $plain)"
+p5="$(prompt_white "$win")"
+[ "$p5" -le 3 ] || fail "the console opened in release mode ($p5 white pixels in the prompt's corner)"
 xdotool key --window "$win" alt+q
 wait_exit 20
 [ "$exit_status" = 0 ] || fail "release run: exit status $exit_status"

@@ -1,6 +1,8 @@
 // Bullet: launch counting, the two collision calls and the hit rule shared by every projectile.
 #include "Bullet.h"
 
+#include <cmath>
+
 #include "GameCall.h"
 #include "GameController.h"
 #include "PlayerInfo.h"
@@ -53,4 +55,14 @@ void Bullet::local_onCollideAt(CollisionCircle* circle, Vector where, float dept
         if (GameController* gc = GameController::find()) gc->waveStats.shotsImpacted += 1;
         owner->pendingDamage += done;
     }
+}
+
+void Bullet::launchAt(PlayerInfo* owner, Vector where, float depth, float angle) {
+    onLaunch(owner);
+    position = Vector(where.x, where.y, depth);
+    updateVisuals();
+    direction = angle;
+    directionVector = Vector(std::cos(angle), std::sin(angle), 0.0f);
+    rotation.z = angle;
+    updateVisuals();
 }

@@ -57,4 +57,9 @@ public:
     bool bSingleHit = true;
     // Hits this peer has applied.
     int32_t hitsApplied = 0;
+
+protected:
+    // The common start of a launch: counts it for the owner, places the bullet at the depth and
+    // turns it and its course to the angle.
+    void launchAt(PlayerInfo* owner, Vector where, float depth, float angle);
 };

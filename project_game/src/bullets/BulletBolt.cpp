@@ -37,13 +37,7 @@ void BulletBolt::launch(Vector where, float depth, float angle, float newSpeed) 
 }
 
 void BulletBolt::local_launch(Vector where, float depth, float angle, float newSpeed) {
-    onLaunch(nullptr);
-    position = Vector(where.x, where.y, depth);
-    updateVisuals();
-    direction = angle;
-    directionVector = Vector(std::cos(angle), std::sin(angle), 0.0f);
-    rotation.z = angle;
-    updateVisuals();
+    launchAt(nullptr, where, depth, angle);
     speed = newSpeed;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ClientEffects.h"
 #include "FindResource.h"
 #include "GameCall.h"
 #include "GameController.h"
@@ -21,7 +22,6 @@ GAME_REGISTER_CALL(RpcChunkLaunch)
 
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
-int32_t detailSetting() { return theApplication ? theApplication->configuration.detail : 1; }
 }  // namespace
 
 BulletBossInvaderChunk::BulletBossInvaderChunk() { color = 0xffffd0ffu; }
@@ -71,7 +71,7 @@ void BulletBossInvaderChunk::tick(double total, double dt) {
         if (!isVisible()) bMarkedForDeletion = 1;
     });
     clientOnly([&] {
-        if (detailSetting() <= 0) return;
+        if (ClientEffects::detail() <= 0) return;
         trailTimer += dt;
         if (trailTimer < trailInterval) return;
         trailTimer = 0.0;

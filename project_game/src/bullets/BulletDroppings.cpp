@@ -36,13 +36,7 @@ void BulletDroppings::launch(Vector xy, float depth, float angle, float newSpeed
 }
 
 void BulletDroppings::local_launch(Vector xy, float depth, float angle, float newSpeed) {
-    onLaunch(nullptr);
-    position = Vector(xy.x, xy.y, depth);
-    updateVisuals();
-    direction = angle;
-    directionVector = Vector(std::cos(angle), std::sin(angle), 0.0f);
-    rotation.z = angle;
-    updateVisuals();
+    launchAt(nullptr, xy, depth, angle);
     speed = newSpeed;
 }
 

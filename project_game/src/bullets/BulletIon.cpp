@@ -34,13 +34,7 @@ void BulletIon::launch(PlayerInfo* owner, Vector where, float depth, float angle
 }
 
 void BulletIon::local_launch(PlayerInfo* owner, Vector where, float depth, float angle) {
-    onLaunch(owner);
-    position = Vector(where.x, where.y, depth);
-    updateVisuals();
-    direction = angle;
-    directionVector = Vector(std::cos(angle), std::sin(angle), 0.0f);
-    rotation.z = angle;
-    updateVisuals();
+    launchAt(owner, where, depth, angle);
 }
 
 void BulletIon::netSerializeChildren(Packet* packet) {

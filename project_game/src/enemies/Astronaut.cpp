@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BulletBolt3A.h"
+#include "ClientEffects.h"
 #include "CollisionCircle.h"
 #include "EffectBurst.h"
 #include "EffectDebris.h"
@@ -38,12 +39,6 @@ GAME_REGISTER_CALL(RpcAstronautAttack)
 
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
-float localUniform() { return static_cast<float>(nextRandom()) / 65536.0f; }
-int32_t detailSetting() { return theApplication ? theApplication->configuration.detail : 1; }
-Vector unitOf(Vector v) {
-    const float l = v.length();
-    return l > 0.0f ? v * (1.0f / l) : Vector();
-}
 Skin* astronautSkin(int32_t index) {
     Texture* t = findResource<Texture>(L"astronaut");
     if (index < 0 || index >= static_cast<int32_t>(t->skins.size())) QEL_ERROR(L"Could not find resource 'astronaut'.");
@@ -64,7 +59,7 @@ Astronaut::Astronaut() {
     lowerLeftPart.pSkin = astronautSkin(3);
     lowerRightPart.pSkin = astronautSkin(4);
     flail = 0.0f;
-    floatPhase = localUniform();
+    floatPhase = ClientEffects::random01();
     bCarriesKey = true;
     keyGlowSize = 300.0f;
     classprop_numDamageStages = 5;
@@ -198,7 +193,7 @@ void Astronaut::onStageChange() {
         if (stage < 1 || stage > 4) return;
         const Throw& t = throws[stage];
         GameController* gc = GameController::find();
-        if (gc && detailSetting() != 0) {
+        if (gc && ClientEffects::detail() != 0) {
             const Vector at = local2world(t.local);
             gc->layer(GameController::LAYER_EFFECTSTOP)
                 ->addTail(new EffectDebris(t.kind, t.count, true, at, at.z, t.direction, t.spread, 100.0f, 300.0f,
@@ -215,7 +210,7 @@ void Astronaut::onStageChange() {
 
 void Astronaut::local_onDamageTaken(GameObject* source, bool bKilled, Vector where, float depth) {
     EnemyDamageStage::local_onDamageTaken(source, bKilled, where, depth);
-    recoil.set(unitOf(position - Vector(where.x, where.y, depth)) * 8.0f);
+    recoil.set(Enemy::unitOrZero(position - Vector(where.x, where.y, depth)) * 8.0f);
     recoil.setTarget(Vector());
     clientOnly([&] {
         flail = 1.0f;
@@ -243,9 +238,9 @@ void Astronaut::local_onDeath(GameObject* killer) {
         QelBase* top = gc->layer(GameController::LAYER_EFFECTSTOP);
         top->addTail(new EffectBurst(findResource<Texture>(L"debrisPanel"), 5, 0, position, position.z, kPi / 2,
                                      3 * kPi / 2, 100.0f, 300.0f, 0.35f, 0.75f, 1.5, 0.25));
-        if (detailSetting() != 0)
+        if (ClientEffects::detail() != 0)
             for (int32_t i = 0; i < 5; ++i) {
-                const float angle = localUniform() * 2.0f * kPi, distance = 50.0f + localUniform() * 50.0f;
+                const float angle = ClientEffects::random01() * 2.0f * kPi, distance = 50.0f + ClientEffects::random01() * 50.0f;
                 top->addTail(new EffectFeathers(3, position, position.z, angle, distance));
             }
         playSoundAt(findResource<Sound>(L"explosionMedium"), position, position.z, 0.0f, 0.0f);

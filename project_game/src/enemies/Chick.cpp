@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BulletDroppings.h"
+#include "ClientEffects.h"
 #include "CollisionCircle.h"
 #include "Devirov.h"
 #include "EffectFeathers.h"
@@ -36,17 +37,11 @@ GAME_REGISTER_CALL(RpcChickAttack)
 
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
-float localUniform() { return static_cast<float>(nextRandom()) / 65536.0f; }
-int32_t detailSetting() { return theApplication ? theApplication->configuration.detail : 1; }
-Vector unitOf(Vector v) {
-    const float l = v.length();
-    return l > 0.0f ? v * (1.0f / l) : Vector();
-}
 }  // namespace
 
 Chick::Chick() {
     chickTexture = findResource<Texture>(L"chick");
-    flapPhase = localUniform();
+    flapPhase = ClientEffects::random01();
     bCarriesKey = true;
     keyGlowSize = 150.0f;
     attackIntervalMin = 5.0;
@@ -96,7 +91,7 @@ void Chick::tick(double total, double dt) {
 
 void Chick::local_onDamageTaken(GameObject* source, bool bKilled, Vector where, float depth) {
     Enemy::local_onDamageTaken(source, bKilled, where, depth);
-    recoil.set(unitOf(position - Vector(where.x, where.y, depth)) * 10.0f);
+    recoil.set(Enemy::unitOrZero(position - Vector(where.x, where.y, depth)) * 10.0f);
     recoil.setTarget(Vector());
 }
 
@@ -108,8 +103,8 @@ void Chick::local_onDeath(GameObject* killer) {
         if (top)
             top->addTail(new SmokeBurst(4, 0xff6adbffu, position.x, position.y, position.z, 5.0f, 25.0f, 0.0f,
                                         2.0f * kPi, 2.0, 3.0, 0.5f, 1.0f));
-        if (top && detailSetting() != 0 && nextRandom() % 5 == 0) {
-            const float angle = localUniform() * 2.0f * kPi, distance = 25.0f + localUniform() * 25.0f;
+        if (top && ClientEffects::detail() != 0 && nextRandom() % 5 == 0) {
+            const float angle = ClientEffects::random01() * 2.0f * kPi, distance = 25.0f + ClientEffects::random01() * 25.0f;
             top->addTail(new EffectFeathers(6, position, position.z, angle, distance));
         }
         playSoundAt(findResource<SoundGroup>(L"chickDies")->pick(), position, position.z, 0.0f, 0.2f);

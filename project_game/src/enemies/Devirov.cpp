@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ClientEffects.h"
 #include "CollisionCircle.h"
 #include "Egg.h"
 #include "FindResource.h"
@@ -41,11 +42,6 @@ GAME_REGISTER_CALL(RpcDevirovGazeMode)
 
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
-float localUniform() { return static_cast<float>(nextRandom()) / 65536.0f; }
-Vector unitOf(Vector v) {
-    const float l = v.length();
-    return l > 0.0f ? v * (1.0f / l) : Vector();
-}
 // 0..1, with NaN taken as the middle of the range it stands for.
 float unitClamp(float v) {
     if (std::isnan(v)) return 0.5f;
@@ -57,7 +53,7 @@ Devirov::Devirov() {
     impactSounds = findResource<SoundGroup>(L"impactFurs");
     wingsTexture = findResource<Texture>(L"zoravarWings");
     faceTexture = findResource<Texture>(L"zoravarFace");
-    flapPhase = localUniform();
+    flapPhase = ClientEffects::random01();
     bCarriesKey = true;
     keyGlowSize = 200.0f;
     attackIntervalMin = 3.0;
@@ -170,9 +166,9 @@ void Devirov::tick(double total, double dt) {
                 nextGazeTime = total + 10.0;
                 break;
             case 1: {
-                const float u1 = localUniform(), u2 = localUniform();
+                const float u1 = ClientEffects::random01(), u2 = ClientEffects::random01();
                 gaze.setTarget(Vector(2.0f * u1 - 1.0f, 2.0f * u2 - 1.0f, 0.0f));
-                nextGazeTime = total + 0.5 + 1.5 * localUniform();
+                nextGazeTime = total + 0.5 + 1.5 * ClientEffects::random01();
                 break;
             }
             case 2: {
@@ -212,7 +208,7 @@ void Devirov::render() {
 
 void Devirov::local_onDamageTaken(GameObject* source, bool bKilled, Vector where, float depth) {
     Enemy::local_onDamageTaken(source, bKilled, where, depth);
-    recoil.set(unitOf(position - Vector(where.x, where.y, depth)) * 8.0f);
+    recoil.set(Enemy::unitOrZero(position - Vector(where.x, where.y, depth)) * 8.0f);
     recoil.setTarget(Vector());
     if (!bKilled) clientOnly([&] { playSoundAt(impactSounds->pick(), where, depth, 0.0f, 0.2f); });
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ClientEffects.h"
 #include "CollectibleFloatingCoin.h"
 #include "CollisionCircle.h"
 #include "EffectDebris.h"
@@ -38,11 +39,6 @@ GAME_REGISTER_CALL(RpcEggshellSpin)
 
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
-int32_t detailSetting() { return theApplication ? theApplication->configuration.detail : 1; }
-Vector unitOf(Vector v) {
-    const float l = v.length();
-    return l > 0.0f ? v * (1.0f / l) : Vector();
-}
 }  // namespace
 
 Eggshell::Eggshell() {
@@ -139,7 +135,7 @@ void Eggshell::local_onDamageTaken(GameObject* source, bool bKilled, Vector wher
     serverOnly([&] {
         // A hit without a source object has no flight direction and turns nothing.
         if (!source) return;
-        const Vector n = unitOf(Vector(where.x, where.y, depth) - position);
+        const Vector n = Enemy::unitOrZero(Vector(where.x, where.y, depth) - position);
         spinSpeed = spinAfterHit(spinSpeed, n, source->direction);
         sendSpin(rotation.z, spinSpeed);
     });
@@ -170,7 +166,7 @@ void Eggshell::local_onDeath(GameObject* killer) {
         }
     });
     clientOnly([&] {
-        if (detailSetting() == 0) return;
+        if (ClientEffects::detail() == 0) return;
         if (GameController* gc = GameController::find())
             gc->layer(GameController::LAYER_EFFECTSTOP)
                 ->addTail(new EffectDebris(5, 5, true, position, position.z, kPi / 2, kPi, 50.0f, 150.0f, 0.5f, 1.0f,

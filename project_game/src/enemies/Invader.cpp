@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BulletInvader.h"
+#include "ClientEffects.h"
 #include "CollisionCircle.h"
 #include "FindResource.h"
 #include "GameCall.h"
@@ -28,7 +29,6 @@ GAME_REGISTER_CALL(RpcInvaderAttack)
 
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
-int32_t detailSetting() { return theApplication ? theApplication->configuration.detail : 1; }
 }  // namespace
 
 Invader::Invader() {
@@ -97,7 +97,7 @@ void Invader::local_onDeath(GameObject* killer) {
         GameController* gc = GameController::find();
         if (gc)
             gc->layer(GameController::LAYER_EFFECTSTOP)
-                ->addTail(new ParticleBurst(detailSetting() != 0 ? 16 : 4, false, 0xffffffffu,
+                ->addTail(new ParticleBurst(ClientEffects::detail() != 0 ? 16 : 4, false, 0xffffffffu,
                                             findResource<Texture>(L"invaderSquare"), position.x, position.y,
                                             position.z, 20.0f, 80.0f, 0.0f, 2.0f * kPi, 1.0, 2.0, 0.5f, 1.0f));
         playSoundAt(findResource<Sound>(L"explosionInvader"), position, position.z, 0.0f, 0.0f);

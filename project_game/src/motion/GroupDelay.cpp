@@ -42,22 +42,13 @@ void GroupDelay::local_construct(double initialDelay, double newMinGap, double n
     maxGap = newMaxGap;
 }
 
-bool GroupDelay::isEmpty() { return firstMember() == nullptr && (!waitingList || waitingList->firstChild == nullptr); }
+bool GroupDelay::isEmpty() { return isEmptyWithParked(waitingList.get()); }
 
-void GroupDelay::addMember(Enemy* member) {
-    QelBase* list = waitingList.get();
-    if (!member || !list) return;
-    if (member->BasicLink::owner) member->BasicLink::owner->remove(member);
-    list->addTail(member);
-    member->group.set(this);
-    member->setDormant(true);
-}
+void GroupDelay::addMember(Enemy* member) { parkMember(waitingList.get(), member); }
 
 void GroupDelay::local_setDormant(bool flag) {
     EnemyGroup::local_setDormant(flag);
-    if (QelBase* list = waitingList.get())
-        for (BasicLink* link = list->firstChild; link; link = link->next)
-            if (link->isActive()) static_cast<Enemy*>(link)->setDormant(flag);
+    setParkedDormant(waitingList.get(), flag);
 }
 
 void GroupDelay::tick(double total, double dt) {

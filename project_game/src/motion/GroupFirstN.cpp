@@ -35,22 +35,13 @@ void GroupFirstN::local_construct(int32_t newMaxActive) {
     maxActive = newMaxActive;
 }
 
-bool GroupFirstN::isEmpty() { return firstMember() == nullptr && (!waitingList || waitingList->firstChild == nullptr); }
+bool GroupFirstN::isEmpty() { return isEmptyWithParked(waitingList.get()); }
 
-void GroupFirstN::addMember(Enemy* member) {
-    QelBase* list = waitingList.get();
-    if (!member || !list) return;
-    if (member->BasicLink::owner) member->BasicLink::owner->remove(member);
-    list->addTail(member);
-    member->group.set(this);
-    member->setDormant(true);
-}
+void GroupFirstN::addMember(Enemy* member) { parkMember(waitingList.get(), member); }
 
 void GroupFirstN::local_setDormant(bool flag) {
     EnemyGroup::local_setDormant(flag);
-    if (QelBase* list = waitingList.get())
-        for (BasicLink* link = list->firstChild; link; link = link->next)
-            if (link->isActive()) static_cast<Enemy*>(link)->setDormant(flag);
+    setParkedDormant(waitingList.get(), flag);
 }
 
 void GroupFirstN::tick(double total, double dt) {

@@ -91,6 +91,11 @@ Enemy::~Enemy() {
     group.set(nullptr);
 }
 
+Vector Enemy::unitOrZero(Vector v) {
+    const float l = v.length();
+    return l > 0.0f ? v * (1.0f / l) : Vector();
+}
+
 Vector Enemy::unitDirection(Vector from, Vector to) {
     const double dx = static_cast<double>(to.x) - from.x, dy = static_cast<double>(to.y) - from.y;
     const double length = std::sqrt(dx * dx + dy * dy);

@@ -92,6 +92,8 @@ public:
     // The unit vector in the plane from one point towards another (aiming at a ship); the zero
     // vector when the two coincide (a ship exactly on the enemy), never NaN.
     static Vector unitDirection(Vector from, Vector to);
+    // The vector scaled to length 1, or zero for a zero-length vector (never NaN).
+    static Vector unitOrZero(Vector v);
 
     // Made by local_construct on every peer; a link, so that a role's teardown that deletes the
     // navigator first leaves no dangling pointer.

@@ -22,6 +22,24 @@ EnemyGroup::EnemyGroup() {
 
 bool EnemyGroup::isEmpty() { return firstMember() == nullptr; }
 
+void EnemyGroup::parkMember(QelBase* list, Enemy* member) {
+    if (!member || !list) return;
+    if (member->BasicLink::owner) member->BasicLink::owner->remove(member);
+    list->addTail(member);
+    member->group.set(this);
+    member->setDormant(true);
+}
+
+void EnemyGroup::setParkedDormant(QelBase* list, bool flag) {
+    if (!list) return;
+    for (BasicLink* link = list->firstChild; link; link = link->next)
+        if (link->isActive()) static_cast<Enemy*>(link)->setDormant(flag);
+}
+
+bool EnemyGroup::isEmptyWithParked(const QelBase* list) const {
+    return firstMember() == nullptr && (!list || list->firstChild == nullptr);
+}
+
 Enemy* EnemyGroup::firstMember() const {
     for (BasicLink* link = firstChild; link; link = link->next)
         if (link != &collisionCircles) return static_cast<Enemy*>(link);

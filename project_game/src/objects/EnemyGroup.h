@@ -52,4 +52,10 @@ public:
 protected:
     // Server: removes an empty group, with the bonus when it was earned.
     void server_removeWhenEmpty();
+
+    // The group kinds that park members until a rule releases them share these: a parked member
+    // waits dormant in the list, belongs to the group, and keeps the group from being empty.
+    void parkMember(QelBase* list, Enemy* member);
+    static void setParkedDormant(QelBase* list, bool flag);
+    bool isEmptyWithParked(const QelBase* list) const;
 };
