@@ -49,6 +49,9 @@ struct Figures {
     double bytesPerClient = 0.0;
     int32_t enemiesLeft = 0;
     double waveOverAfter = -1.0;
+    int32_t shotsFired = 0;
+    int32_t hits = 0;
+    double drawnPerFrame = 0.0;   // renderables drawn in the first client's view
 };
 
 int64_t bytesSent(GameServer* server) {
@@ -64,13 +67,15 @@ int32_t liveEnemies(GameHarness& game) {
 }
 
 // Draws the first client's view of the game the way a frame of the game does.
-double drawClient(GameHarness& game, QelGraphics* g) {
+double drawClient(GameHarness& game, QelGraphics* g, int64_t& drawn) {
     const auto start = std::chrono::steady_clock::now();
+    theEngine->statRenderablesDrawn = 0;
     THEROLE = game.client(0);
     g->setInitialFrameRenderState();
     if (GameController* gc = game.controller(game.client(0))) gc->renderFrame();
     g->present();
     THEROLE = nullptr;
+    drawn += theEngine->statRenderablesDrawn;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -114,9 +119,11 @@ bool runWave(int32_t index, double measured, QelGraphics* g, Figures& out) {
     const int64_t bytesBefore = bytesSent(game.server());
     const double timeBefore = game.gameTime;
     double drawing = 0.0;
+    int64_t drawn = 0;
+    const int32_t shotsBefore = gc->waveStats.shotsFired, hitsBefore = gc->waveStats.shotsImpacted;
     while (game.gameTime - timeBefore < measured) {
         game.frame();
-        if (g) drawing += drawClient(game, g);
+        if (g) drawing += drawClient(game, g, drawn);
         ++out.frames;
         if (out.waveOverAfter < 0.0 && (gc->wave != index || gc->state != GameController::STATE_PLAYING))
             out.waveOverAfter = game.gameTime - timeBefore;
@@ -127,6 +134,9 @@ bool runWave(int32_t index, double measured, QelGraphics* g, Figures& out) {
     out.drawing = drawing / out.frames;
     out.bytesPerClient = static_cast<double>(bytesSent(game.server()) - bytesBefore) / kPlayers / out.seconds;
     out.enemiesLeft = liveEnemies(game);
+    out.shotsFired = gc->waveStats.shotsFired - shotsBefore;
+    out.hits = gc->waveStats.shotsImpacted - hitsBefore;
+    out.drawnPerFrame = static_cast<double>(drawn) / out.frames;
     theEngine->currentContext = nullptr;
     return true;
 }
@@ -139,7 +149,9 @@ void print(const char* title, const Figures& f, bool drawn) {
                     (f.clientCpu + f.drawing) * 1000.0, f.clientCpu * 1000.0, f.drawing * 1000.0);
     else
         std::printf("  client simulation per frame:          %.3f ms (nothing drawn)\n", f.clientCpu * 1000.0);
+    if (drawn) std::printf("  renderables drawn per frame:          %.0f\n", f.drawnPerFrame);
     std::printf("  bytes per second to each client:      %.0f\n", f.bytesPerClient);
+    std::printf("  shots fired %d, hits %d\n", f.shotsFired, f.hits);
     if (f.waveOverAfter >= 0.0) std::printf("  the wave was over after %.1f s\n", f.waveOverAfter);
     else std::printf("  counted enemies still alive at the end: %d\n", f.enemiesLeft);
 }
