@@ -160,7 +160,11 @@ void GameHarness::frame() {
             }
             THEROLE = nullptr;
         }
+        timespec before{}, after{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
         c->tick(gameTime, kStep);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+        clientCpuSeconds += static_cast<double>(after.tv_sec - before.tv_sec) + (after.tv_nsec - before.tv_nsec) * 1e-9;
     }
     THEROLE = nullptr;
 }

@@ -110,6 +110,8 @@ public:
     bool serverPaused = false;
     // CPU seconds this thread spent in the server's ticks so far (benchmarks read it).
     double serverCpuSeconds = 0.0;
+    // The same for the clients' ticks, all clients together.
+    double clientCpuSeconds = 0.0;
 
 private:
     std::unique_ptr<qeltest::BareEngine> engine;

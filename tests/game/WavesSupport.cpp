@@ -18,6 +18,15 @@ namespace gametest {
 WaveArt::WaveArt() {
     theEngine->bEnableDelayedLoad = true;   // sounds are checked, not decoded: nothing plays here
     art = std::make_unique<poultrytest::ArchiveResources>();
+    blanks = std::make_unique<BlankArt>();
+}
+
+WaveArt::~WaveArt() {
+    blanks.reset();
+    art.reset();
+}
+
+BlankArt::BlankArt() {
     ResourceManager* r = theEngine->resourceManager;
     const UString name = L"zoravarBodyMetal";
     if (r->find(name, false)) return;
@@ -38,7 +47,7 @@ WaveArt::WaveArt() {
     blanks.push_back(std::move(t));
 }
 
-WaveArt::~WaveArt() {
+BlankArt::~BlankArt() {
     ResourceManager* r = theEngine->resourceManager;
     for (auto& b : blanks) {
         Texture* t = static_cast<Texture*>(b.get());
@@ -53,7 +62,6 @@ WaveArt::~WaveArt() {
         }
     }
     blanks.clear();
-    art.reset();
 }
 
 int32_t countOfClass(const Census& census, const std::wstring& registeredName) {

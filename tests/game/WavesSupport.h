@@ -17,6 +17,16 @@ class QelBase;
 
 namespace gametest {
 
+// Blank pictures, registered with the current engine for as long as this lives, for names the
+// loader's table does not hold yet (the metal chicken body).
+struct BlankArt {
+    BlankArt();
+    ~BlankArt();
+    BlankArt(const BlankArt&) = delete;
+    BlankArt& operator=(const BlankArt&) = delete;
+    std::vector<std::unique_ptr<QelBase>> blanks;
+};
+
 // A bare engine with the archive's art and sounds registered, for waves whose enemies look theirs
 // up; declare it before the harness so that it outlives the game.
 struct WaveArt {
@@ -24,8 +34,7 @@ struct WaveArt {
     ~WaveArt();
     qeltest::BareEngine engine;
     std::unique_ptr<poultrytest::ArchiveResources> art;
-    // Blank pictures for names the loader's table does not hold yet (the metal chicken body).
-    std::vector<std::unique_ptr<QelBase>> blanks;
+    std::unique_ptr<BlankArt> blanks;
 };
 
 // How many objects of the class (by its registered name) the census holds.

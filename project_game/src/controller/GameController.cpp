@@ -467,9 +467,10 @@ void GameController::spawnCatchUpPowerUps() {
     });
 }
 
-bool GameController::earnedKillBonus() const {
+int32_t GameController::killBonusCount() const {
     const Wave* w = currentWave.get();
-    return w && w->bKillBonus && !w->bKillBonusLost && waveStats.enemiesSpawned == waveStats.enemiesKilled;
+    if (!w) return -1;
+    return w->killBonusCount(waveStats.enemiesSpawned, waveStats.enemiesKilled - waveStats.enemiesEndedUnkilled);
 }
 
 void GameController::local_onStateChange() {
@@ -545,10 +546,8 @@ void GameController::local_onStateChange() {
     case STATE_PLAYING: break;
     case STATE_WAVEOVER:
         if (currentWave) currentWave->endWave();
-        if (earnedKillBonus()) {
-            const int32_t kills = waveStats.enemiesKilled;
+        if (const int32_t kills = killBonusCount(); kills >= 0)
             forEachPlayer([&](PlayerInfo* p) { p->giveBonus(9, kills); });
-        }
         sendSetWave(wave + 1);
         waveProgress = clamp01(wave / 119.0f);
         planetProgress = clamp01(planet / 11.0f);

@@ -56,6 +56,9 @@ struct PlayStats {
     int32_t keysSpawned = 0;
     int32_t keysCollected = 0;
     int32_t enemiesSpawned = 0;
+    // Counted enemies that died with no killer (ended by their group): deaths, but no player's
+    // kills, so they cost the kill bonus.
+    int32_t enemiesEndedUnkilled = 0;
 };
 
 class GameController : public Context {
@@ -215,8 +218,9 @@ public:
     // The power level the catch-up power-ups top every weapon up to before a wave.
     static int32_t catchUpTarget(int32_t planetIndex, bool bBossWave);
     static int32_t currentPowerLevel(PlayerInfo* player);
-    // The wave just ended offered the kill bonus, kept it, and every enemy made was killed.
-    bool earnedKillBonus() const;
+    // The kill bonus of the wave just ended, as a count of enemies (the wave's rule over this
+    // wave's counts: every counted enemy made killed by a player); -1 when it pays none.
+    int32_t killBonusCount() const;
 
 private:
     void openCutscene(int32_t type);

@@ -203,7 +203,10 @@ void Enemy::local_onDeath(GameObject* killer) {
         if (bStatistics) player->countKill();
     }
     if (bStatistics)
-        if (GameController* gc = GameController::find()) gc->waveStats.enemiesKilled += 1;
+        if (GameController* gc = GameController::find()) {
+            gc->waveStats.enemiesKilled += 1;
+            if (!killer) gc->waveStats.enemiesEndedUnkilled += 1;
+        }
 }
 
 void Enemy::tick(double total, double dt) {

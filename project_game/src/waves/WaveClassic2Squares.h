@@ -1,6 +1,9 @@
-// WaveClassic2Squares: a wave class whose enemies are still to come; until they do, the wave creates nothing and
-// ends at once (the controller's end-of-wave test holds on the next frame).
+// WaveClassic2Squares: twelve columns of eight chicks in two blocks of six, pouring in from the top
+// centre and fanning out from the outside inwards, one column left, the next right. Each column
+// is a group that flies to its place carrying its chicks, which wobble round their own spots.
 #pragma once
+
+#include <cstdint>
 
 #include "Wave.h"
 
@@ -9,4 +12,8 @@ class WaveClassic2Squares : public Wave {
 public:
     WaveClassic2Squares();
     void local_createWave() override;
+
+    // Group i's side (+1 left half, arriving heading left; -1 right half) and its column's x.
+    static float side(int32_t group);
+    static float columnX(int32_t group, float hw);
 };

@@ -17,6 +17,15 @@ WaveClassicFlag::WaveClassicFlag() { introText2 = TXT_WAVECLASSICFLAG; }
 float WaveClassicFlag::columnX(int32_t i) { return static_cast<float>(i) / 7.0f * 500.0f - 250.0f; }
 float WaveClassicFlag::rowY(int32_t j) { return 160.0f - 50.0f * static_cast<float>(j); }
 
+NavMotionCurve* WaveClassicFlag::flightToColumn(float x, float y, float hh, GameObject* column) {
+    NavMotionCurve* flight = WaveSpawn::curve(kFunction, true, 0.25f,
+                                              {{Vector(2.0f * x, y + 1.15f * hh, 0.0f), Vector(0.0f, -300.0f, 0.0f)},
+                                               {Vector(0.0f, y, 0.0f), Vector(x, 300.0f, 0.0f)}});
+    flight->setEaseStyle(3);
+    flight->setAnchor(column);
+    return flight;
+}
+
 void WaveClassicFlag::local_createWave() {
     GameController* gc = controller();
     gc->showSpeechBubble(TXT_BUBBLEFEATHERSFLY, UString(), 0.0);
@@ -52,13 +61,7 @@ void WaveClassicFlag::local_createWave() {
             Chick* chick = WaveSpawn::enemy<Chick>(kFunction);
             WaveSpawn::toEnemyLayer(chick);
             chick->navigator->setOrientationMode(1);
-            NavMotionCurve* flight =
-                WaveSpawn::curve(kFunction, true, 0.25f,
-                                 {{Vector(2.0f * x, y + 1.15f * hh, 0.0f), Vector(0.0f, -300.0f, 0.0f)},
-                                  {Vector(0.0f, y, 0.0f), Vector(x, 300.0f, 0.0f)}});
-            flight->setEaseStyle(3);
-            flight->setAnchor(column);
-            chick->navigator->addMotion(flight);
+            chick->navigator->addMotion(flightToColumn(x, y, hh, column));
         }
     }
 }

@@ -6,6 +6,9 @@
 
 #include "Wave.h"
 
+class GameObject;
+class NavMotionCurve;
+
 class WaveClassicFlag : public Wave {
     QEL_DECLARE_CLASS()
 public:
@@ -15,4 +18,7 @@ public:
     // x of column i (-250 to 250) and y of row j (160, 110, 60), relative to their anchors.
     static float columnX(int32_t i);
     static float rowY(int32_t j);
+    // The flight of a member hanging at (0, y) from its column anchor at x: in from far above the
+    // column, easing into place, taken in the anchor's frame (not yet queued).
+    static NavMotionCurve* flightToColumn(float x, float y, float hh, GameObject* column);
 };
