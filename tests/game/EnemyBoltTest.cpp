@@ -156,7 +156,9 @@ TEST(EnemyBolt, FramesRunFourCyclesASecondOnTheClient) {
         shown = copy->pSkin;
         seen.insert(shown);
         // Four cycles a second: the same phase every sixteenth frame; the skin follows the phase.
-        if (frame % 16 == 0) EXPECT_NEAR(copy->animationPhase, startPhase, 1e-4) << "frame " << frame;
+        if (frame % 16 == 0) {
+            EXPECT_NEAR(copy->animationPhase, startPhase, 1e-4) << "frame " << frame;
+        }
         EXPECT_EQ(shown, copy->framesTexture->skins[static_cast<size_t>(BulletBolt::frameIndex(copy->animationPhase, static_cast<int32_t>(frames)))]);
     }
     EXPECT_NEAR(changes, frames > 1 ? static_cast<int32_t>(4 * frames) : 0, 1);   // each frame four times a second
