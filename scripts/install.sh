@@ -7,7 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   zlib1g-dev libjpeg-dev libsdl2-dev libvorbis-dev libogg-dev vorbis-tools
   libgl-dev libgl1-mesa-dev libgl1-mesa-dri
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils iproute2
   python3 fonts-dejavu-core libfreetype-dev
   librsvg2-dev libcairo2-dev fonts-ipafont-gothic fonts-baekmuk
 )

@@ -20,92 +20,13 @@ make_work
 shots="$bin/../test-output"
 mkdir -p "$shots"
 source "$(dirname "$0")/menu_helpers.bash"
-here="$(cd "$(dirname "$0")" && pwd)"
-
-# The second copy's X server.
-numfile="$work/display-b"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -r -nolisten tcp 3> "$numfile" 2> "$work/xvfb-b.log" &
-xvfb_b=$!
+test_name=net
 master_pid=""
-pid_a=""; pid_b=""
-cleanup() {
-    for p in $pid_a $pid_b $master_pid; do kill -9 "$p" 2>/dev/null; done
-    kill "$xvfb_b" 2>/dev/null; wait "$xvfb_b" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-display_a="$DISPLAY"
-for _ in $(seq 1 200); do [ -s "$numfile" ] && break; sleep 0.05; done
-display_b=":$(tr -dc '0-9' < "$numfile")"
-[ "$display_b" != ":" ] || fail "the second X server did not start"
-
-# on <a|b> <command...>: runs the command against that copy's X server and game.
-on() {
-    local which="$1"; shift
-    if [ "$which" = a ]; then DISPLAY="$display_a" game_pid="$pid_a" win="$win_a" "$@"
-    else DISPLAY="$display_b" game_pid="$pid_b" win="$win_b" "$@"; fi
-}
-shot_of() { DISPLAY="$2" "$py" "$here/window_shot.py" "$3" "$shots/$1.png" > /dev/null; }
-key_on() { DISPLAY="$1" xdotool keydown "$2"; sleep 0.15; DISPLAY="$1" xdotool keyup "$2"; }
-click_on() {
-    DISPLAY="$1" xdotool mousemove --window "$2" "$3" "$4"; sleep 0.2
-    DISPLAY="$1" hold_button; sleep 0.3
-}
-
-# launch <run> <display>: starts the copy; its pid goes to launched (a child of this shell, so its
-# exit status can be collected).
-launch() {
-    local run="$1" display="$2"
-    (cd "$work/$run" && exec env DISPLAY="$display" HOME="$work/$run/home" ./game/KR7Vindledemo > "$work/$run/out.txt" 2>&1) &
-    launched=$!
-}
-window_of() {
-    local pid="$1" display="$2" w=""
-    for _ in $(seq 1 $(($(patient 60) * 10))); do
-        w="$(DISPLAY="$display" xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)" || true
-        [ -n "$w" ] && { echo "$w"; return 0; }
-        kill -0 "$pid" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
-# past the logo and the titles; a first start names the player.
-to_menu() {
-    local display="$1" name="$2"
-    sleep 3
-    key_on "$display" space; sleep 0.5; key_on "$display" space; sleep 1
-    if [ -n "$name" ]; then
-        for k in $(echo "$name" | grep -o .) Return; do key_on "$display" "$k"; sleep 0.1; done
-    fi
-    sleep 2
-}
-quit_from_menu() {
-    local display="$1" w="$2"
-    key_on "$display" Escape; sleep 0.8
-    DISPLAY="$display" xdotool mousemove --window "$w" 400 5; sleep 0.3
-    key_on "$display" Down; sleep 0.2; key_on "$display" Return
-}
-wait_pid() {
-    for _ in $(seq 1 $(($2 * 10))); do kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }; sleep 0.1; done
-    return 124
-}
+extra_cleanup() { [ -n "$master_pid" ] && kill -9 "$master_pid" 2>/dev/null; }
+source "$(dirname "$0")/two_copies.bash"
 
 # First starts: players named, settings written.
-for run in a b; do
-    install_game "$bin" "$work/$run" default
-    mkdir -p "$work/$run/home/$user_dir"
-    printf '[QelGraphics]\nbFullScreen=No\nvideoModeWidth=800\nvideoModeHeight=480\n' \
-        > "$work/$run/home/$user_dir/KR7Vindledemo.cfg"
-done
-launch a "$display_a"; pid_a=$launched; launch b "$display_b"; pid_b=$launched
-win_a="$(window_of "$pid_a" "$display_a")" || fail "a: no window"
-win_b="$(window_of "$pid_b" "$display_b")" || fail "b: no window"
-to_menu "$display_a" ann & t1=$!; to_menu "$display_b" bob & t2=$!; wait "$t1" "$t2"
-sleep 1
-shot_of net-a-first "$display_a" "$win_a"; shot_of net-b-first "$display_b" "$win_b"
-quit_from_menu "$display_a" "$win_a"; quit_from_menu "$display_b" "$win_b"
-wait_pid "$pid_a" 20 || fail "a: did not quit after its first start"
-wait_pid "$pid_b" 20 || fail "b: did not quit after its first start"
+first_starts ann bob
 
 # The master server, and what the network wizard would have stored.
 "$py" "$here/fake_master_server.py" "$work/master-port" 200 > "$work/master.txt" 2>&1 &
@@ -119,17 +40,10 @@ for run in a b; do
 done
 
 # Both choose "Internet: anyone" and go on through the settings screen.
-launch a "$display_a"; pid_a=$launched; launch b "$display_b"; pid_b=$launched
-win_a="$(window_of "$pid_a" "$display_a")" || fail "a: no window the second time"
-win_b="$(window_of "$pid_b" "$display_b")" || fail "b: no window the second time"
+start_copy a; start_copy b
 to_menu "$display_a" "" & t1=$!; to_menu "$display_b" "" & t2=$!; wait "$t1" "$t2"
-for w in a b; do
-    if [ "$w" = a ]; then d="$display_a"; id="$win_a"; else d="$display_b"; id="$win_b"; fi
-    click_on "$d" "$id" 400 290; sleep 1.5
-    click_on "$d" "$id" 75 310
-    click_on "$d" "$id" 705 440; sleep 1.5
-    click_on "$d" "$id" 705 440
-done
+choose_row a 310
+choose_row b 310
 # Registration, match, the host's server, the joiner's wait and both clients connected.
 sleep 20
 shot_of net-a-game "$display_a" "$win_a"

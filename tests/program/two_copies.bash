@@ -1,0 +1,114 @@
+# Two copies of the game side by side, "a" and "b", each with its own X server and its own HOME
+# ($work/<a|b>/home): a plays on the test's own server, b on a second one started here. Clicks and
+# keys go to one copy's server. Sourced after common.bash, start_test, make_work and
+# menu_helpers.bash; $shots must be set. A test that needs more cleaning up on exit defines
+# extra_cleanup.
+here="$(cd "$(dirname "$0")" && pwd)"
+pid_a=""; pid_b=""; win_a=""; win_b=""
+
+# The second copy's X server.
+numfile="$work/display-b"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -r -nolisten tcp 3> "$numfile" 2> "$work/xvfb-b.log" &
+xvfb_b=$!
+two_copies_cleanup() {
+    for p in $pid_a $pid_b; do kill -9 "$p" 2>/dev/null; done
+    declare -F extra_cleanup > /dev/null && extra_cleanup
+    kill "$xvfb_b" 2>/dev/null; wait "$xvfb_b" 2>/dev/null
+    rm -rf "$work"
+}
+trap two_copies_cleanup EXIT
+display_a="$DISPLAY"
+for _ in $(seq 1 200); do [ -s "$numfile" ] && break; sleep 0.05; done
+display_b=":$(tr -dc '0-9' < "$numfile")"
+[ "$display_b" != ":" ] || fail "the second X server did not start"
+
+display_of() { if [ "$1" = a ]; then echo "$display_a"; else echo "$display_b"; fi; }
+window_id_of() { if [ "$1" = a ]; then echo "$win_a"; else echo "$win_b"; fi; }
+pid_of() { if [ "$1" = a ]; then echo "$pid_a"; else echo "$pid_b"; fi; }
+
+shot_of() { DISPLAY="$2" "$py" "$here/window_shot.py" "$3" "$shots/$1.png" > /dev/null; }
+key_on() { DISPLAY="$1" xdotool keydown "$2"; sleep 0.15; DISPLAY="$1" xdotool keyup "$2"; }
+click_on() {
+    DISPLAY="$1" xdotool mousemove --window "$2" "$3" "$4"; sleep 0.2
+    DISPLAY="$1" hold_button; sleep 0.3
+}
+
+# launch <run> <display> [wrapper...]: starts the copy, under the wrapper command if one is given
+# (the game is exec'd by it, so the pid stays the game's); its pid goes to launched (a child of
+# this shell, so its exit status can be collected).
+launch() {
+    local run="$1" display="$2"; shift 2
+    (cd "$work/$run" && exec "$@" env DISPLAY="$display" HOME="$work/$run/home" ./game/KR7Vindledemo \
+        > "$work/$run/out.txt" 2>&1) &
+    launched=$!
+}
+window_of() {
+    local pid="$1" display="$2" w=""
+    for _ in $(seq 1 $(($(patient 60) * 10))); do
+        w="$(DISPLAY="$display" xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)" || true
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+# start_copy <a|b> [wrapper...]: launches that copy and waits for its window (pid_<x>, win_<x>).
+start_copy() {
+    local which="$1"; shift
+    local display w
+    display="$(display_of "$which")"
+    launch "$which" "$display" "$@"
+    if [ "$which" = a ]; then pid_a=$launched; else pid_b=$launched; fi
+    w="$(window_of "$launched" "$display")" || { cat "$work/$which/out.txt"; fail "$which: no window"; }
+    if [ "$which" = a ]; then win_a=$w; else win_b=$w; fi
+}
+# past the logo and the titles; a first start names the player.
+to_menu() {
+    local display="$1" name="$2"
+    sleep 3
+    key_on "$display" space; sleep 0.5; key_on "$display" space; sleep 1
+    if [ -n "$name" ]; then
+        for k in $(echo "$name" | grep -o .) Return; do key_on "$display" "$k"; sleep 0.1; done
+    fi
+    sleep 2
+}
+quit_from_menu() {
+    local display="$1" w="$2"
+    key_on "$display" Escape; sleep 0.8
+    DISPLAY="$display" xdotool mousemove --window "$w" 400 5; sleep 0.3
+    key_on "$display" Down; sleep 0.2; key_on "$display" Return
+}
+wait_pid() {
+    for _ in $(seq 1 $(($2 * 10))); do kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }; sleep 0.1; done
+    return 124
+}
+
+# first_starts <name of a> <name of b>: both copies installed in an 800 x 480 window, started once
+# to name their players and write their settings, and quit from the main menu.
+first_starts() {
+    local run t1 t2
+    for run in a b; do
+        install_game "$bin" "$work/$run" default
+        mkdir -p "$work/$run/home/$user_dir"
+        printf '[QelGraphics]\nbFullScreen=No\nvideoModeWidth=800\nvideoModeHeight=480\n' \
+            > "$work/$run/home/$user_dir/KR7Vindledemo.cfg"
+    done
+    start_copy a; start_copy b
+    to_menu "$display_a" "$1" & t1=$!; to_menu "$display_b" "$2" & t2=$!; wait "$t1" "$t2"
+    sleep 1
+    shot_of "$test_name-a-first" "$display_a" "$win_a"; shot_of "$test_name-b-first" "$display_b" "$win_b"
+    quit_from_menu "$display_a" "$win_a"; quit_from_menu "$display_b" "$win_b"
+    wait_pid "$pid_a" "$(patient 20)" || fail "a: did not quit after its first start"
+    wait_pid "$pid_b" "$(patient 20)" || fail "b: did not quit after its first start"
+}
+
+# choose_row <a|b> <chooser row's y>: from the main menu through the chooser (that row, NEXT) and
+# on through the network settings screen (NEXT).
+choose_row() {
+    local d id
+    d="$(display_of "$1")"; id="$(window_id_of "$1")"
+    click_on "$d" "$id" 400 290; sleep 1.5
+    click_on "$d" "$id" 75 "$2"
+    click_on "$d" "$id" 705 440; sleep 1.5
+    click_on "$d" "$id" 705 440
+}
