@@ -125,6 +125,9 @@ wait_window() {
         kill -0 "$game_pid" 2>/dev/null || return 1
         sleep 0.1
     done
+    # Still no window: where the game is stuck, for the failure's report (on standard error, as
+    # the caller reads the window id from standard output).
+    show_stuck_game >&2
     return 1
 }
 
