@@ -430,56 +430,60 @@ def pushpin(i, n, fw, fh, p):
 
 
 def ufo(i, n, fw, fh, p):
+    # A clear dome over the top half (the pilot sprite under the body shows through it) and the
+    # disc below the centre.
     w = sw(fw, fh, 24)
-    out = ellipse(fw / 2, fh * .4, fw * .22, fh * .25, '#a0e0ff', INK, w, ' fill-opacity="0.35"')
-    out += ellipse(fw / 2, fh * .58, fw * .47, fh * .16, '#9098a8', INK, w)
+    out = ellipse(fw / 2, fh * .36, fw * .26, fh * .28, '#c8f0ff', INK, w, ' fill-opacity="0.22"')
+    out += ellipse(fw * .42, fh * .24, fw * .05, fh * .08, '#ffffff', 'none', 0, ' opacity="0.6"')
+    out += ellipse(fw / 2, fh * .66, fw * .47, fh * .14, '#9098a8', INK, w)
     for k in range(5):
         on = (k + i) % 2 == 0
-        out += ellipse(fw * (.18 + .16 * k), fh * .6, fw * .035, fh * .035, '#ffe040' if on else '#604000', INK, w * .4)
+        out += ellipse(fw * (.18 + .16 * k), fh * .68, fw * .035, fh * .035, '#ffe040' if on else '#604000', INK, w * .4)
     return out
 
 
 def ufoPilot(i, n, fw, fh, p):
-    # Only the top third of a frame shows through the saucer's dome (the body's disc hides the
+    # Only the top half of a frame shows through the saucer's dome (the body's disc hides the
     # rest), so each pilot is a head up there: 0-1 alien, 2-3 chick, 4-5 chicken (the odd frames
     # after the dome cracked: dazed eyes and the cracks), 6 the chicken's wings over the rim.
-    w = sw(fw, fh, 20)
-    cx, cy = fw / 2, fh * .24
+    w = sw(fw, fh, 24)
+    cx, cy = fw / 2, fh * .32
     kind, cracked = i // 2, i % 2 == 1
     out = ''
     if kind == 3:
         for side in (-1, 1):
-            out += rot(cx + side * fw * .3, fh * .38, side * -20,
-                       ellipse(cx + side * fw * .3, fh * .38, fw * .16, fh * .07, '#f4f0e6', INK, w))
+            out += rot(cx + side * fw * .36, fh * .52, side * -25,
+                       ellipse(cx + side * fw * .36, fh * .52, fw * .14, fh * .07, '#f4f0e6', INK, w))
         return out
     if kind == 0:
-        out += path('M%s %s l%s %s M%s %s l%s %s' % (f(cx - fw * .1), f(cy - fh * .14), f(-fw * .06), f(-fh * .08),
-                                                      f(cx + fw * .1), f(cy - fh * .14), f(fw * .06), f(-fh * .08)), 'none', INK, w)
-        out += ellipse(cx, cy, fw * .25, fh * .2, '#70d050', INK, w)
+        out += path('M%s %s l%s %s M%s %s l%s %s' % (f(cx - fw * .12), f(cy - fh * .2), f(-fw * .08), f(-fh * .1),
+                                                      f(cx + fw * .12), f(cy - fh * .2), f(fw * .08), f(-fh * .1)), 'none', INK, w)
+        out += ellipse(cx, cy, fw * .3, fh * .25, '#60e040', INK, w)
         eye, beak = '#101010', None
     elif kind == 1:
-        out += ellipse(cx, cy, fw * .24, fh * .2, '#ffd83a', INK, w)
-        eye, beak = '#101010', '#f07818'
+        out += ellipse(cx, cy, fw * .28, fh * .25, '#ffe030', INK, w)
+        eye, beak = '#101010', '#ff7010'
     else:
         for k in range(3):
-            out += ellipse(cx - fw * .08 + k * fw * .08, cy - fh * .19, fw * .05, fh * .05, '#d82020', INK, w * .6)
-        out += ellipse(cx, cy, fw * .23, fh * .2, '#f4f0e6', INK, w)
-        out += ellipse(cx, cy + fh * .16, fw * .03, fh * .05, '#d82020', INK, w * .5)
+            out += ellipse(cx - fw * .09 + k * fw * .09, cy - fh * .24, fw * .065, fh * .07, '#e01818', INK, w * .6)
+        out += ellipse(cx, cy, fw * .27, fh * .25, '#ffffff', INK, w)
+        out += ellipse(cx + fw * .02, cy + fh * .2, fw * .04, fh * .06, '#e01818', INK, w * .5)
         eye, beak = '#101010', '#f0a818'
     for side in (-1, 1):
-        ex = cx + side * fw * .1
+        ex = cx + side * fw * .12
         if cracked:
-            out += path('M%s %s l%s %s M%s %s l%s %s' % (f(ex - fw * .04), f(cy - fh * .07), f(fw * .08), f(fh * .08),
-                                                          f(ex + fw * .04), f(cy - fh * .07), f(-fw * .08), f(fh * .08)),
-                        'none', eye, w * .8)
+            out += path('M%s %s l%s %s M%s %s l%s %s' % (f(ex - fw * .05), f(cy - fh * .09), f(fw * .1), f(fh * .1),
+                                                          f(ex + fw * .05), f(cy - fh * .09), f(-fw * .1), f(fh * .1)),
+                        'none', eye, w)
         else:
-            out += ellipse(ex, cy - fh * .03, fw * (.07 if kind == 0 else .04), fh * (.06 if kind == 0 else .04), eye, 'none', 0)
+            big = kind == 0
+            out += ellipse(ex, cy - fh * .04, fw * (.08 if big else .045), fh * (.09 if big else .05), eye, 'none', 0)
     if beak:
-        out += poly([(cx - fw * .06, cy + fh * .04), (cx + fw * .06, cy + fh * .04), (cx, cy + fh * .13)], beak, INK, w * .6)
+        out += poly([(cx - fw * .08, cy + fh * .04), (cx + fw * .08, cy + fh * .04), (cx, cy + fh * .15)], beak, INK, w * .6)
     if cracked:
-        out += path('M%s %s l%s %s l%s %s l%s %s M%s %s l%s %s' % (
-            f(fw * .12), f(fh * .02), f(fw * .14), f(fh * .12), f(fw * .1), f(-fh * .05), f(fw * .14), f(fh * .14),
-            f(fw * .62), f(fh * .04), f(fw * .12), f(fh * .1)), 'none', '#ffffff', w * 1.2)
+        out += path('M%s %s l%s %s l%s %s l%s %s M%s %s l%s %s l%s %s' % (
+            f(fw * .1), f(fh * .04), f(fw * .14), f(fh * .14), f(fw * .1), f(-fh * .06), f(fw * .16), f(fh * .16),
+            f(fw * .66), f(fh * .02), f(fw * .1), f(fh * .12), f(fw * .1), f(fh * .02)), 'none', '#ffffff', w * 1.3)
     return out
 
 
