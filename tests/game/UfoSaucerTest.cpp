@@ -16,7 +16,10 @@
 #include "EffectWarningBeam.h"
 #include "Egg.h"
 #include "GameController.h"
+#include "NavMotionRandomPoint.h"
 #include "Navigator.h"
+#include "PlayerInfo.h"
+#include "PlayerObject.h"
 #include "PoultrySupport.h"
 #include "ResourceManager.h"
 #include "Skin.h"
@@ -256,6 +259,39 @@ TEST(SaucerAttack, ChickBoltsLeaveAgainstTheTravelAtTheScaledSpeed) {
     EXPECT_FLOAT_EQ(UfoSaucerChick::boltSpeed(2.0f), 300.0f);
 }
 
+TEST(SaucerAttack, ChickenEggFallsTowardsTheShipEvenFromRightOnTopOfIt) {
+    struct Case {
+        const char* what;
+        Vector fromShip;   // the attack position relative to the ship
+    };
+    const Case cases[] = {{"from above", Vector(0, 300, 0)}, {"from the upper left", Vector(-200, 200, 0)},
+                          {"from the ship's own centre", Vector(0, 0, 0)}};
+    for (const Case& c : cases) {
+        PoultryWorld w(1);
+        UfoSaucerZoravar* s = spawnSaucer<UfoSaucerZoravar>(w, 0.0f, 200.0f);
+        w.game().run(2);
+        PlayerObject* ship = w.game().playerOf(0, w.server())->ship.get();
+        ASSERT_NE(ship, nullptr);
+        const Vector from = ship->position + c.fromShip;
+        {
+            AsRole as(w.server());
+            s->attack(0, Vector(from.x, from.y, 0.0f), 0.0f);
+        }
+        Egg* egg = firstOf<Egg>(w.server());
+        ASSERT_NE(egg, nullptr) << c.what;
+        const float aim = std::atan2(0.0f - c.fromShip.y, 0.0f - c.fromShip.x);   // 0 when on top
+        EXPECT_FALSE(std::isnan(egg->velocity.x) || std::isnan(egg->velocity.y)) << c.what;
+        EXPECT_NEAR(egg->velocity.length(), 150.0f, 0.01f) << c.what;
+        EXPECT_NEAR(std::atan2(egg->velocity.y, egg->velocity.x), aim, 1e-3f) << c.what;
+        // Up to 30 units to either side of the line of aim, never along it.
+        const Vector off = egg->position - from;
+        EXPECT_LE(std::fabs(off.x * std::cos(aim) + off.y * std::sin(aim)), 0.1f) << c.what;
+        EXPECT_LE(off.length(), 30.01f) << c.what;
+        w.game().run(1);
+        EXPECT_EQ(w.censusDifference(), "") << c.what;
+    }
+}
+
 TEST(SaucerAttack, OnlyTimedPilotsFireOnTheirOwn) {
     struct Case {
         RuntimeClass* kind;
@@ -317,10 +353,12 @@ TEST(SaucerDeath, LeavesAWreckAlongItsHeadingAndItsPilotBailsOutOnBothPeers) {
             ASSERT_NE(pilot, nullptr);
             EXPECT_FALSE(pilot->bDormant) << "moved among the wave's enemies";
             EXPECT_EQ(pilot->navigator->orientationMode, 1);
-            // It starts at the seat and is on its way (100 units a second); the chicken bobs
-            // about its navigator's point.
-            const Vector at(pilot->navigator->pos.x, pilot->navigator->pos.y, 0.0f);
-            EXPECT_LT((at - Vector(seat.x, seat.y, 0.0f)).length(), 8.0f) << nameOf(c.kind);
+            // Its way to a random point starts at the seat.
+            NavMotionRandomPoint* away = dynamic_cast<NavMotionRandomPoint*>(pilot->navigator->currentMotion.get());
+            ASSERT_NE(away, nullptr) << nameOf(c.kind);
+            const Vector start = away->path.evaluateParam(nullptr, false, false, 0.0f);
+            EXPECT_LT((Vector(start.x, start.y, 0.0f) - Vector(seat.x, seat.y, 0.0f)).length(), 0.5f) << nameOf(c.kind);
+            EXPECT_FLOAT_EQ(away->speed, 100.0f);
         }
         EXPECT_EQ(w.censusDifference(), "") << nameOf(c.kind);
     }

@@ -56,8 +56,10 @@ UfoSaucerWreck::UfoSaucerWreck() {
 }
 
 void UfoSaucerWreck::construct(Vector where, float depth, float angle, Vector newVelocity, float newDepthSpeed) {
-    RpcUfoSaucerWreckConstruct::send(this, Vector(where.x, where.y, depth), angle,
-                                     Vector(newVelocity.x, newVelocity.y, newDepthSpeed));
+    // A receiver refuses numbers that are not finite (and drops this peer): send none.
+    auto finite = [](float v) { return std::isfinite(v) ? v : 0.0f; };
+    RpcUfoSaucerWreckConstruct::send(this, Vector(finite(where.x), finite(where.y), finite(depth)), finite(angle),
+                                     Vector(finite(newVelocity.x), finite(newVelocity.y), finite(newDepthSpeed)));
 }
 
 void UfoSaucerWreck::local_construct(Vector where, float depth, float angle, Vector newVelocity, float newDepthSpeed) {
