@@ -232,6 +232,30 @@ TEST(SaucerAttack, EachPilotsAttackMakesItsShotsOnBothPeers) {
     }
 }
 
+TEST(SaucerAttack, AliensWarningEndsAfterASecondOrWithItsSaucer) {
+    struct Case {
+        bool killSaucer;
+        double at;        // seconds after the warning
+        int32_t warnings;
+    };
+    const Case cases[] = {{false, 0.9, 1}, {false, 1.1, 0}, {true, 0.3, 0}};
+    for (const Case& c : cases) {
+        PoultryWorld w(1);
+        UfoSaucerAlien* s = spawnSaucer<UfoSaucerAlien>(w, 0.0f, 150.0f);
+        w.game().run(2);
+        {
+            AsRole as(w.server());
+            s->attack(-1, s->position, 0.0f);
+        }
+        w.game().run(2);
+        QelBase* back = w.controller(w.client())->layer(GameController::LAYER_BACK);
+        ASSERT_EQ(countIn<EffectWarningBeam>(back), 1);
+        if (c.killSaucer) w.kill(s);
+        w.game().runFor(c.at);
+        EXPECT_EQ(countIn<EffectWarningBeam>(back), c.warnings) << c.at << (c.killSaucer ? " after the kill" : "");
+    }
+}
+
 TEST(SaucerAttack, ChickBoltsLeaveAgainstTheTravelAtTheScaledSpeed) {
     PoultryWorld w(1);
     UfoSaucerChick* s = spawnSaucer<UfoSaucerChick>(w, 0.0f, 150.0f);
