@@ -157,11 +157,13 @@ TEST(SaucerDamage, DomeCracksAtHalfHitPointsOnBothPeersAndAFatalHitChangesNoStag
     w.game().run(2);
     UfoSaucerChick* wholeCopy = PoultryWorld::twin(whole, w.client());
     ASSERT_NE(wholeCopy, nullptr);
+    const int32_t wholeId = whole->objectUID;
     hitSaucer(w, whole, 500);
     EXPECT_EQ(whole->damageStage, 0);
     EXPECT_EQ(whole->pSkin, whole->stageSkins[0]);
     w.game().run(1);
-    EXPECT_EQ(PoultryWorld::twin(whole, w.client()), nullptr);
+    EXPECT_EQ(w.server()->findObject(wholeId), nullptr);
+    EXPECT_EQ(w.client()->findObject(wholeId), nullptr);
     EXPECT_EQ(w.censusDifference(), "");
 }
 
@@ -464,10 +466,11 @@ TEST(SaucerWreck, ShotDownOnScreenGivesItsDeathEffectsOnClientsOnly) {
     ASSERT_NE(PoultryWorld::twin(wreck, w.client()), nullptr);
     const int32_t serverTop = countIn<QelBase>(w.controller(w.server())->layer(GameController::LAYER_EFFECTSTOP));
     const int32_t clientTop = countIn<QelBase>(w.controller(w.client())->layer(GameController::LAYER_EFFECTSTOP));
+    const int32_t id = wreck->objectUID;
     hitSaucer(w, wreck, 1337);
     w.game().run(1);
-    EXPECT_EQ(w.server()->findObject(wreck->objectUID), nullptr);
-    EXPECT_EQ(w.client()->findObject(wreck->objectUID), nullptr);
+    EXPECT_EQ(w.server()->findObject(id), nullptr);
+    EXPECT_EQ(w.client()->findObject(id), nullptr);
     EXPECT_EQ(countIn<QelBase>(w.controller(w.server())->layer(GameController::LAYER_EFFECTSTOP)), serverTop);
     EXPECT_GT(countIn<QelBase>(w.controller(w.client())->layer(GameController::LAYER_EFFECTSTOP)), clientTop);
     EXPECT_EQ(w.censusDifference(), "");
