@@ -7,14 +7,20 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Astronaut.h"
 #include "BubbleShield.h"
+#include "BulletTaperBlue.h"
+#include "BulletTaperElectro.h"
+#include "BulletTaperGold.h"
+#include "BulletTaperRings.h"
 #include "BulletDroppings.h"
 #include "BulletInvader.h"
 #include "Chick.h"
 #include "Devirov.h"
+#include "EffectWarningBeam.h"
 #include "Egg.h"
 #include "Eggshell.h"
 #include "FoodBubble.h"
@@ -25,7 +31,13 @@
 #include "ResourceManager.h"
 #include "QelGraphics.h"
 #include "Skin.h"
+#include "TaperMeshQuad.h"
 #include "Texture.h"
+#include "UfoSaucerAlien.h"
+#include "UfoSaucerChick.h"
+#include "UfoSaucerChickVariant.h"
+#include "UfoSaucerWreck.h"
+#include "UfoSaucerZoravar.h"
 #include "WindowedEngine.h"
 #include "ZoravarMetal.h"
 
@@ -52,6 +64,29 @@ void place(Renderable& r, Skin* skin, float x, float y, float sx = 1.0f) {
     const Vector at(x, y, 0.0f), rot(0, 0, 0), s(sx, sx, 1.0f);
     r.bSkipVisibility = 1;
     r.setTransform(skin, &at, &rot, &s, nullptr);
+}
+
+// A saucer of a pilot class in a damage stage: the pilot, the body over it, and any overlay.
+template <class T>
+void drawSaucer(int32_t stage, float x, float y) {
+    T saucer;
+    place(saucer, saucer.stageSkins[stage], x, y);
+    place(saucer.bodySprite, skinOf(saucer.bodyTexture, 0), x, y);
+    if constexpr (std::is_same_v<T, UfoSaucerZoravar>) place(saucer.overlaySprite, saucer.overlaySprite.pSkin, x, y);
+    saucer.render();
+}
+
+// A taper beam's mesh, opened to a short wedge from its start at the cell's left.
+template <class T>
+void drawTaper(float x, float y) {
+    T beam;
+    TaperMeshQuad* mesh = new TaperMeshQuad(32, 4);
+    mesh->copySkin(beam.pRefQuad);
+    mesh->bTiled = true;
+    mesh->setShape(56.0f / beam.beamScale, beam.startWidth / beam.beamScale, (beam.startWidth + 24.0f) / beam.beamScale);
+    mesh->setOrigin(4);
+    place(beam, mesh, x - 28.0f, y, beam.beamScale);
+    beam.render();
 }
 
 bool anythingNear(const GrabbedFrame& f, float x, float y, int reach) {
@@ -175,6 +210,40 @@ TEST(PoultryDisplay, EveryEnemyAndShotInItsFrames) {
                          BulletInvader s;
                          place(s, s.pSkin, cx, cy, 2.0f);
                          s.render();
+                     }});
+    // Saucers: each pilot whole and cracked, the wreck, the beams and the warning.
+    for (int32_t stage = 0; stage < 2; ++stage) {
+        next();
+        cells.push_back({"alien saucer " + std::to_string(stage), x, y, [stage](float cx, float cy) { drawSaucer<UfoSaucerAlien>(stage, cx, cy); }});
+        next();
+        cells.push_back({"chick saucer " + std::to_string(stage), x, y, [stage](float cx, float cy) { drawSaucer<UfoSaucerChick>(stage, cx, cy); }});
+        next();
+        cells.push_back({"chicken saucer " + std::to_string(stage), x, y, [stage](float cx, float cy) { drawSaucer<UfoSaucerZoravar>(stage, cx, cy); }});
+    }
+    next();
+    cells.push_back({"saucer variant", x, y, [](float cx, float cy) { drawSaucer<UfoSaucerChickVariant>(0, cx, cy); }});
+    next();
+    cells.push_back({"saucer wreck", x, y, [](float cx, float cy) {
+                         UfoSaucerWreck wreck;
+                         place(wreck, skinOf(wreck.bodyTexture, 1), cx, cy);
+                         wreck.render();
+                     }});
+    next();
+    cells.push_back({"blue taper beam", x, y, [](float cx, float cy) { drawTaper<BulletTaperBlue>(cx, cy); }});
+    next();
+    cells.push_back({"gold taper beam", x, y, [](float cx, float cy) { drawTaper<BulletTaperGold>(cx, cy); }});
+    next();
+    cells.push_back({"electro taper beam", x, y, [](float cx, float cy) { drawTaper<BulletTaperElectro>(cx, cy); }});
+    next();
+    cells.push_back({"rings taper beam", x, y, [](float cx, float cy) { drawTaper<BulletTaperRings>(cx, cy); }});
+    next();
+    cells.push_back({"warning beam", x, y, [](float cx, float cy) {
+                         EffectWarningBeam warning(static_cast<Quad*>(theEngine->resourceManager->find(L"warningBeam:0", true)), -0.25f);
+                         warning.setLength(56.0f);
+                         const Vector at(cx - 28.0f, cy, 0.0f);
+                         warning.setTransform(nullptr, &at, nullptr, nullptr, nullptr);
+                         warning.color = 0xffff8000u;
+                         warning.render();
                      }});
 
     auto frame = qeltest::drawAndGrab(display.g(), [&] {

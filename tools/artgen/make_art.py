@@ -430,22 +430,61 @@ def pushpin(i, n, fw, fh, p):
 
 
 def ufo(i, n, fw, fh, p):
+    # A clear dome over the top half (the pilot sprite under the body shows through it) and the
+    # disc below the centre.
     w = sw(fw, fh, 24)
-    out = ellipse(fw / 2, fh * .4, fw * .22, fh * .25, '#a0e0ff', INK, w, ' fill-opacity="0.8"')
-    out += ellipse(fw / 2, fh * .58, fw * .47, fh * .16, '#9098a8', INK, w)
+    out = ellipse(fw / 2, fh * .36, fw * .26, fh * .28, '#c8f0ff', INK, w, ' fill-opacity="0.22"')
+    out += ellipse(fw * .42, fh * .24, fw * .05, fh * .08, '#ffffff', 'none', 0, ' opacity="0.6"')
+    out += ellipse(fw / 2, fh * .66, fw * .47, fh * .14, '#9098a8', INK, w)
     for k in range(5):
         on = (k + i) % 2 == 0
-        out += ellipse(fw * (.18 + .16 * k), fh * .6, fw * .035, fh * .035, '#ffe040' if on else '#604000', INK, w * .4)
+        out += ellipse(fw * (.18 + .16 * k), fh * .68, fw * .035, fh * .035, '#ffe040' if on else '#604000', INK, w * .4)
     return out
 
 
-def alien(i, n, fw, fh, p):
-    w = sw(fw, fh, 16)
-    moods = [(.08, 0), (.08, .1), (.02, 0), (.08, -.1), (.1, .15), (.05, 0), (.08, .05)]
-    eye, mouth = moods[i % len(moods)]
-    return (ellipse(fw / 2, fh / 2, fw * .36, fh * .42, '#70d050', INK, w) +
-            ellipse(fw * .37, fh * .42, fw * .1, fh * eye + 1, '#101010', 'none', 0) + ellipse(fw * .63, fh * .42, fw * .1, fh * eye + 1, '#101010', 'none', 0) +
-            path('M%s %s Q%s %s %s %s' % (f(fw * .38), f(fh * .7), f(fw / 2), f(fh * (.7 + mouth)), f(fw * .62), f(fh * .7)), 'none', INK, w))
+def ufoPilot(i, n, fw, fh, p):
+    # Only the top half of a frame shows through the saucer's dome (the body's disc hides the
+    # rest), so each pilot is a head up there: 0-1 alien, 2-3 chick, 4-5 chicken (the odd frames
+    # after the dome cracked: dazed eyes and the cracks), 6 the chicken's wings over the rim.
+    w = sw(fw, fh, 24)
+    cx, cy = fw / 2, fh * .32
+    kind, cracked = i // 2, i % 2 == 1
+    out = ''
+    if kind == 3:
+        for side in (-1, 1):
+            out += rot(cx + side * fw * .36, fh * .52, side * -25,
+                       ellipse(cx + side * fw * .36, fh * .52, fw * .14, fh * .07, '#f4f0e6', INK, w))
+        return out
+    if kind == 0:
+        out += path('M%s %s l%s %s M%s %s l%s %s' % (f(cx - fw * .12), f(cy - fh * .2), f(-fw * .08), f(-fh * .1),
+                                                      f(cx + fw * .12), f(cy - fh * .2), f(fw * .08), f(-fh * .1)), 'none', INK, w)
+        out += ellipse(cx, cy, fw * .3, fh * .25, '#60e040', INK, w)
+        eye, beak = '#101010', None
+    elif kind == 1:
+        out += ellipse(cx, cy, fw * .28, fh * .25, '#ffe030', INK, w)
+        eye, beak = '#101010', '#ff7010'
+    else:
+        for k in range(3):
+            out += ellipse(cx - fw * .09 + k * fw * .09, cy - fh * .24, fw * .065, fh * .07, '#e01818', INK, w * .6)
+        out += ellipse(cx, cy, fw * .27, fh * .25, '#ffffff', INK, w)
+        out += ellipse(cx + fw * .02, cy + fh * .2, fw * .04, fh * .06, '#e01818', INK, w * .5)
+        eye, beak = '#101010', '#f0a818'
+    for side in (-1, 1):
+        ex = cx + side * fw * .12
+        if cracked:
+            out += path('M%s %s l%s %s M%s %s l%s %s' % (f(ex - fw * .05), f(cy - fh * .09), f(fw * .1), f(fh * .1),
+                                                          f(ex + fw * .05), f(cy - fh * .09), f(-fw * .1), f(fh * .1)),
+                        'none', eye, w)
+        else:
+            big = kind == 0
+            out += ellipse(ex, cy - fh * .04, fw * (.08 if big else .045), fh * (.09 if big else .05), eye, 'none', 0)
+    if beak:
+        out += poly([(cx - fw * .08, cy + fh * .04), (cx + fw * .08, cy + fh * .04), (cx, cy + fh * .15)], beak, INK, w * .6)
+    if cracked:
+        out += path('M%s %s l%s %s l%s %s l%s %s M%s %s l%s %s l%s %s' % (
+            f(fw * .1), f(fh * .04), f(fw * .14), f(fh * .14), f(fw * .1), f(-fh * .06), f(fw * .16), f(fh * .16),
+            f(fw * .66), f(fh * .02), f(fw * .1), f(fh * .12), f(fw * .1), f(fh * .02)), 'none', '#ffffff', w * 1.3)
+    return out
 
 
 def astronaut(i, n, fw, fh, p):
@@ -792,7 +831,7 @@ SHEETS = [
     ('particleExhaust', 'gfx/particle-exhaust.tga', 32, 32, (1, 1), glowdot, {'colour': '#ff8020'}),
     ('energyPull', 'gfx/energypull.tga', 192, 32, (3, 1), beam, {'colour': '#60ff60'}),
     ('energyPull2', 'gfx/energypull2.tga', 64, 32, (1, 1), beam, {'colour': '#ff60ff'}),
-    ('warningBeam', 'gfx/warningBeam.tga', 64, 32, (1, 2), beam, {'colour': '#ff2020'}),
+    ('warningBeam', 'gfx/warningBeam.tga', 64, 32, (1, 2), beam, {'colour': '#f0f0f0'}),
     ('flare4', 'gfx/flare-4.tga', 128, 64, (2, 1), glowdot, {'colour': '#a0c0ff'}),
     ('flareMy', 'gfx/flare-my.tga', 192, 64, (3, 1), glowdot, {'colour': '#ffa0ff'}),
     ('debrisPanel', 'gfx/debris-panel.tga', 32, 32, (1, 1), shard, {'colour': '#8090a0', 'corners': 4}),
@@ -855,7 +894,7 @@ SHEETS = [
     ('zoravarBodyMetal', 'vindle-edition/gfx/zoravar-body-metal.tga', 256, 64, (4, 1), hen, {'suit': '#9aa4b0'}),
     ('astronaut', 'gfx/astronaut.tga', 288, 32, (9, 1), astronaut, {}),
     ('ufoSaucer', 'gfx/ufo-saucer.tga', 128, 128, (2, 2), ufo, {}),
-    ('ufoPilot', 'gfx/ufo-pilot.tga', 224, 32, (7, 1), alien, {}),
+    ('ufoPilot', 'gfx/ufo-pilot.tga', 224, 32, (7, 1), ufoPilot, {}),
     ('eggShell', 'gfx/eggShell.tga', 64, 96, (1, 1), egg, {'colour': '#e8d8b8'}),
     ('fenceEndpoint', 'gfx/fence-endpoint.tga', 32, 32, (1, 1), plainball, {'colour': '#a0a8b0'}),
     ('barrier', 'gfx/barrier.tga', 64, 32, (1, 1), stripes, {'colour': '#c0c8d0', 'second': '#606870'}),
