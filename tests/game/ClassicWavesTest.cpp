@@ -22,6 +22,7 @@
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
 #include "TestSupport.h"
+#include "UfoSaucerChick.h"
 #include "Wave.h"
 #include "WaveClassic2Squares.h"
 #include "WaveClassicAttack.h"
@@ -136,8 +137,10 @@ TEST(ClassicWaves, EachWaveCreatesItsMembersByClassOnBothPeers) {
          {{&ZoravarMetal::staticClass, 16}, {&Devirov::staticClass, 0}, {&BarrierB2::staticClass, 16},
           {&PathWalker::staticClass, 2}},
          1.0f},
-        // The saucers' places hold chicks until there are saucers.
-        {"comb", 25, {{&Chick::staticClass, 48}, {&GroupDelay::staticClass, 1}, {&PathWalker::staticClass, 1}}, 1.0f},
+        {"comb", 25,
+         {{&Chick::staticClass, 42}, {&UfoSaucerChick::staticClass, 6}, {&GroupDelay::staticClass, 1},
+          {&PathWalker::staticClass, 1}},
+         1.0f},
         {"attack", 80,
          {{&Chick::staticClass, 24}, {&Devirov::staticClass, 24}, {&ZoravarMetal::staticClass, 24},
           {&DummyEnemy::staticClass, 9}, {&GroupFirstN::staticClass, 24}},
@@ -282,7 +285,8 @@ TEST(ClassicWaves, GroupsReleaseTheirMembersOneEveryTenthOfASecond) {
         int32_t all;
     };
     const Case cases[] = {
-        {"comb", {25}, &Chick::staticClass, 1.0, 8, 12, 6.0, 48},
+        {"comb: chicks", {25}, &Chick::staticClass, 1.0, 7, 11, 6.0, 42},
+        {"comb: a saucer every eighth place", {25}, &UfoSaucerChick::staticClass, 1.0, 1, 2, 6.0, 6},
         {"two squares", {kTwoSquaresAt, &WaveClassic2Squares::staticClass}, &EnemyGroup::staticClass, 0.5, 4, 7, 2.0, 12},
         {"two squares, the chicks come out with their columns",
          {kTwoSquaresAt, &WaveClassic2Squares::staticClass}, &Chick::staticClass, 0.5, 32, 56, 2.0, 96},
@@ -443,10 +447,12 @@ TEST(ClassicWaves, AWaveWhoseLastMemberIsEndedByItsGroupOrLeavesTheScreenStillEn
                           {"ended by its group", ENDED_BY_GROUP, false},
                           {"left the screen", LEFT_SCREEN, false}};
     for (const Case& c : cases) {
+        // The two squares: chicks only, and nothing that outlives them.
+        WaveClassAtEveryIndex waveClass(&WaveClassic2Squares::staticClass);
         WaveArt art;
         GameHarness game(1);
-        ASSERT_TRUE(playWaveShipAside(game, 25)) << c.what;
-        // The comb as a wave that offers the bonus, on both peers.
+        ASSERT_TRUE(playWaveShipAside(game, kTwoSquaresAt)) << c.what;
+        // As a wave that offers the bonus, on both peers.
         for (NetRole* peer : {static_cast<NetRole*>(game.server()), static_cast<NetRole*>(game.client())})
             game.controller(peer)->currentWave->bKillBonus = true;
         game.runFor(6.0);   // every member out of the group
@@ -456,7 +462,7 @@ TEST(ClassicWaves, AWaveWhoseLastMemberIsEndedByItsGroupOrLeavesTheScreenStillEn
         for (auto& e : game.server()->objectMap)
             if (Chick* chick = dynamic_cast<Chick*>(e.second))
                 if (!chick->isDead() && !chick->bMarkedForDeletion) chicks.push_back(chick);
-        ASSERT_EQ(chicks.size(), 48u) << c.what;
+        ASSERT_EQ(chicks.size(), 96u) << c.what;
         // They drop nothing, so nothing but the bonus scores after the last one is gone.
         for (Chick* chick : chicks)
             for (int32_t type = 0; type < Enemy::NUMCARRIED; ++type) chick->setCarried(type, 0, 0.0f);
@@ -476,8 +482,8 @@ TEST(ClassicWaves, AWaveWhoseLastMemberIsEndedByItsGroupOrLeavesTheScreenStillEn
         // The last kill's own points come on top of the bonus.
         const int32_t gained = player->score - before;
         if (c.bonus) {
-            EXPECT_GE(gained, 150 * 48) << c.what;
-            EXPECT_LT(gained, 150 * 48 + 1000) << c.what;
+            EXPECT_GE(gained, 150 * 96) << c.what;
+            EXPECT_LT(gained, 150 * 96 + 1000) << c.what;
         } else {
             EXPECT_EQ(gained, 0) << c.what;
         }

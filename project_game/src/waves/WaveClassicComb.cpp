@@ -4,9 +4,9 @@
 #include "Chick.h"
 #include "GameText.h"
 #include "GroupDelay.h"
-#include "Logger.h"
 #include "NavMotionPathPoint.h"
 #include "PathWalker.h"
+#include "UfoSaucerChick.h"
 #include "WaveSpawn.h"
 
 QEL_IMPLEMENT_CLASS(WaveClassicComb, L"_475d8a56", 0x475d8a56, Wave::staticClass(), (qelFactory<WaveClassicComb, BasicLink>))
@@ -15,12 +15,11 @@ namespace {
 constexpr const char* kFunction = "local_createWave";
 constexpr int32_t kMembers = 48;
 
-// A saucer's place. There are no saucers in the game yet: a chick holds the place, steered as the
-// saucer will be.
+// Every eighth place: a saucer flown by a chick, which keeps its own heading on the path.
 Enemy* saucerPlace() {
-    Chick* stand = WaveSpawn::enemy<Chick>(kFunction);
-    stand->navigator->setOrientationMode(2);
-    return stand;
+    UfoSaucerChick* saucer = WaveSpawn::enemy<UfoSaucerChick>(kFunction);
+    saucer->navigator->setOrientationMode(2);
+    return saucer;
 }
 }  // namespace
 
@@ -52,7 +51,6 @@ void WaveClassicComb::local_createWave() {
 
     GroupDelay* release = WaveSpawn::spawn<GroupDelay>(kFunction, [](GroupDelay* g) { g->construct(0.0, 0.1, 0.1); });
     WaveSpawn::toEnemyLayer(release);
-    QEL_LOG(L"stand-in: WaveClassicComb puts chicks in its saucers' places until saucers exist");
     for (int32_t m = 0; m < kMembers; ++m) {
         Enemy* member = nullptr;
         if (m % 8 == 0) {
