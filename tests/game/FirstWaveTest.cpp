@@ -61,6 +61,9 @@ TEST(FirstWave, EndsOnTheFrameAfterTheLastChickDiesWithNoKillBonus) {
     GameObject* ship = player->ship.get();
     std::vector<Chick*> chicks = chicksOf(game);
     ASSERT_GE(chicks.size(), 2u);
+    // They drop nothing: a coin or a gift falling onto the ship would score after the last kill.
+    for (Chick* chick : chicks)
+        for (int32_t type = 0; type < Enemy::NUMCARRIED; ++type) chick->setCarried(type, 0, 0.0f);
     THEROLE = game.server();
     for (size_t i = 0; i + 1 < chicks.size(); ++i) chicks[i]->die(ship);
     THEROLE = nullptr;
