@@ -117,12 +117,24 @@ start_game() {
 # Prints the game's window id once it is mapped; fails after a minute, scaled by the patience (on a
 # busy machine with several games starting at once the first window can take longer than 20 seconds).
 wait_window() {
-    local w=""
-    for _ in $(seq 1 $(($(patient 60) * 10))); do
+    local w="" started="$SECONDS" looked=""
+    while [ $((SECONDS - started)) -lt "$(patient 60)" ]; do
         # No --sync: it would block until a window appears, and a game that dies first would hang.
         w="$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)" || true
         [ -n "$w" ] && { echo "$w"; return 0; }
         kill -0 "$game_pid" 2>/dev/null || return 1
+        # Half the time gone: say what windows the game has and how they stand (on standard error,
+        # as the caller reads the window id from standard output); one that exists but is not
+        # mapped is mapped, so that the report shows it and the test can go on.
+        if [ -z "$looked" ] && [ $((SECONDS - started)) -ge "$(patient 30)" ]; then
+            looked=1
+            echo "wait_window: no visible window of the game (pid $game_pid) after $((SECONDS - started)) s" >&2
+            for w in $(xdotool search --pid "$game_pid" 2>/dev/null); do
+                xwininfo -id "$w" 2>/dev/null | grep -E "Window id|Map State|geometry" >&2
+                xwininfo -id "$w" 2>/dev/null | grep -q "IsUnMapped" && xdotool windowmap "$w" 2>/dev/null
+            done
+            w=""
+        fi
         sleep 0.1
     done
     # Still no window: where the game is stuck, for the failure's report (on standard error, as
