@@ -94,11 +94,7 @@ void Droid::render() {
     if (engineSprite.pSkin) engineSprite.render();
 }
 
-void Droid::updateStageSkin() {
-    const int32_t stage = damageStage < 0 ? 0 : (damageStage > 1 ? 1 : damageStage);
-    Skin* wanted = stageSkins[stage];
-    if (wanted != pSkin) setTransform(wanted, nullptr, nullptr, nullptr, nullptr);
-}
+void Droid::updateStageSkin() { showStageSkin(stageSkins, 2); }
 
 void Droid::playFromGroup(const wchar_t* group, Vector where, float pitchLow, float pitchHigh) {
     NetRole* role = THEROLE;

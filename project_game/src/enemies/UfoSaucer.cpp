@@ -116,11 +116,7 @@ void UfoSaucer::render() {
     if (bodySprite.pSkin) bodySprite.render();
 }
 
-void UfoSaucer::updateStageSkin() {
-    const int32_t stage = damageStage < 0 ? 0 : (damageStage > 1 ? 1 : damageStage);
-    Skin* wanted = stageSkins[stage];
-    if (wanted != pSkin) setTransform(wanted, nullptr, nullptr, nullptr, nullptr);
-}
+void UfoSaucer::updateStageSkin() { showStageSkin(stageSkins, 2); }
 
 void UfoSaucer::onStageChange() {
     clientOnly([&] {

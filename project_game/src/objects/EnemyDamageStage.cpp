@@ -47,3 +47,10 @@ void EnemyDamageStage::local_onDamageTaken(GameObject* source, bool bKilled, Vec
 
 void EnemyDamageStage::updateStageSkin() {}
 void EnemyDamageStage::onStageChange() {}
+
+void EnemyDamageStage::showStageSkin(Skin* const* skins, int32_t count) {
+    if (count <= 0) return;
+    const int32_t stage = damageStage < 0 ? 0 : (damageStage > count - 1 ? count - 1 : damageStage);
+    Skin* wanted = skins[stage];
+    if (wanted != pSkin) setTransform(wanted, nullptr, nullptr, nullptr, nullptr);
+}

@@ -8,6 +8,8 @@
 
 #include "Enemy.h"
 
+class Skin;
+
 class EnemyDamageStage : public Enemy {
     QEL_DECLARE_CLASS()
 public:
@@ -34,4 +36,8 @@ public:
     int32_t classprop_numDamageStages = 0;
     int32_t fullHitPoints = 0;
     int32_t damageStage = 0;
+
+protected:
+    // Shows the skin of the current stage out of one per stage (the stage held inside the list).
+    void showStageSkin(Skin* const* skins, int32_t count);
 };
