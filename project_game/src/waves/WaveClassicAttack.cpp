@@ -46,14 +46,9 @@ void WaveClassicAttack::local_createWave() {
     float hw = 0.0f, hh = 0.0f;
     playfieldHalves(hw, hh);
 
-    DummyEnemy* master = WaveSpawn::enemy<DummyEnemy>(kFunction);
-    WaveSpawn::toEnemyLayer(master);
-    master->navigator->setOrientationMode(2);
-    master->navigator->setLoop(1);
-    master->navigator->addMotion(WaveSpawn::curve(
-        kFunction, true, 0.125f,
-        {{Vector(100.0f, 0.0f, 0.0f), Vector(0.0f, 10.0f, 0.0f)}, {Vector(-100.0f, 0.0f, 0.0f), Vector(0.0f, -10.0f, 0.0f)}},
-        true));
+    DummyEnemy* master = WaveSpawn::swayingMaster<DummyEnemy>(
+        kFunction, 0.125f,
+        {{Vector(100.0f, 0.0f, 0.0f), Vector(0.0f, 10.0f, 0.0f)}, {Vector(-100.0f, 0.0f, 0.0f), Vector(0.0f, -10.0f, 0.0f)}});
 
     for (int32_t i = 0; i < 8; ++i) {
         const float x = WaveClassicFlag::columnX(i);

@@ -71,6 +71,17 @@ public:
         if (closed) m->closePath();
         return m;
     }
+    // The formation's master anchor: an enemy layer dummy that keeps its own heading and sways
+    // for ever along the closed curve of the two points.
+    template <class Master>
+    static Master* swayingMaster(const char* function, float rate, std::initializer_list<CurvePoint> points) {
+        Master* master = enemy<Master>(function);
+        toEnemyLayer(master);
+        master->navigator->setOrientationMode(2);
+        master->navigator->setLoop(1);
+        master->navigator->addMotion(curve(function, true, rate, points, true));
+        return master;
+    }
     static NavMotionPoint* point(const char* function, Vector at, float angle) {
         return spawn<NavMotionPoint>(function, [&](NavMotionPoint* m) { m->setPoint(Vector(at.x, at.y, 0.0f), 0.0f, angle); });
     }
