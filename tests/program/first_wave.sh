@@ -34,23 +34,22 @@ kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its first wave"
 saved() { stat -c %y "$profile" 2>/dev/null; }
 saved_before="$(saved)"
 
-# Play: fire held all along, the ship low on the playfield (clear of the flag's lowest row and of
-# its droppings for longer). Each step looks at the screen (aim_step.py): the ship steps under the
-# chick nearest to it and stays there while it shoots, column after column of the flag; when it
-# sees no chick (the flag still coming in, hidden behind the HUD) or no ship (lost, coming back) it
-# sweeps on from edge to edge in short steps (20 of them cross the playfield), so the gun passes
-# under every column all the same. Keys are held like a finger, never tapped. Play ends when the
-# wave is over, or after a minute and a half (two on a loaded machine).
+# Play: fire held all along, the ship low on the playfield (clear of the flag's lowest row, and the
+# droppings take longest to get there). Each step looks at the screen (aim_step.py) and does what a
+# player would: out of the way of droppings falling on the ship; else under the chick nearest to
+# it, and stays there while it shoots, column after column of the flag; when it sees no chick to
+# shoot at (the flag still coming in) it sweeps on from edge to edge in short steps, so the gun
+# passes under every column all the same. Keys are held like a finger, never tapped. Play ends when
+# the wave is over, or after a minute and a half (two on a loaded machine).
 play_seconds="$(patient 90)"
 [ "$play_seconds" -gt 120 ] && play_seconds=120
 started="$(date +%s)"
 over=""
-sweep=Left
-sweep_steps=0
+sweep=Right
 shots_taken=0
 step() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
 xdotool keydown space
-step Down 0.6
+step Down 0.8
 while [ $(($(date +%s) - started)) -lt "$play_seconds" ]; do
     [ "$(saved)" != "$saved_before" ] && { over=1; break; }
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the first wave"
@@ -59,19 +58,19 @@ while [ $(($(date +%s) - started)) -lt "$play_seconds" ]; do
         shot "first-wave-play-$shots_taken" > /dev/null
         shots_taken=$((shots_taken + 1))
     fi
-    read -r move seconds <<< "$("$py" "$(dirname "$0")/aim_step.py" "$win" 2>/dev/null || echo search)"
+    read -r move arg <<< "$("$py" "$(dirname "$0")/aim_step.py" "$win" 2>/dev/null || echo lost)"
     case "$move" in
-        Left|Right) step "$move" "$seconds" ;;
+        Left|Right) step "$move" "$arg" ;;
         stay) sleep 0.3 ;;
+        search)
+            # The sweep turns back near an edge.
+            [ "${arg:-400}" -lt 120 ] && sweep=Right
+            [ "${arg:-400}" -gt 680 ] && sweep=Left
+            step "$sweep" 0.2; sleep 0.3 ;;
         *)
-            step "$sweep" 0.2; sleep 0.3
-            sweep_steps=$((sweep_steps + 1))
-            if [ "$sweep_steps" -ge 20 ]; then
-                [ "$sweep" = Left ] && sweep=Right || sweep=Left
-                sweep_steps=0
-                step Down 0.6
-            fi
-            ;;
+            # Not seen: low on the playfield and out from behind the HUD's lower left panel (a lost
+            # ship comes back where it was steered to).
+            step Down 0.2; step Right 0.2; sleep 0.2 ;;
     esac
 done
 xdotool keyup space
