@@ -2,10 +2,9 @@
 # The first wave played as a player would, on a private Xvfb screen: main menu -> start -> alone ->
 # new mission; Space held down to fire while the ship moves left and right on the arrow keys under
 # the columns of the flag, until the wave is over (the game saves the player's files after every
-# wave). Then the pause menu's Quit game and
-# the main menu's Escape, YES. The log, complete once the game has ended, must tell that the first
-# wave was created and then ended, and the game must end with status 0. Screenshots of the wave in
-# play go to the test output.
+# wave). Then the pause menu's Quit game and the main menu's Escape, YES. The log, complete once the
+# game has ended, must tell that the first wave was created and then ended, and the game must end
+# with status 0. Screenshots of the wave in play go to the test output.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_test "$@"
@@ -87,6 +86,7 @@ quit_from_main_menu
 log="$(log_of wave)"
 if ! in_order wave "Wave 0 (WaveClassicFlag) created" "Wave 0 (WaveClassicFlag) ended" "> You left the game."; then
     grep -qF "Finalizing game." "$log" && fail "the game was over before the first wave: the ship was lost too often"
+    grep -qF "fires no shots yet" "$log" && fail "the first wave did not end: a gift gave the ship a gun that does not shoot yet"
     fail "the log does not tell that the first wave was created and then ended (played $played s)"
 fi
 echo "PASS: first_wave"
