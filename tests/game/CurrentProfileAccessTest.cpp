@@ -1,9 +1,10 @@
 // The game's view of the application's current profile: difficulty, switches, ship colour, saved
-// lives, and a saved game written, read back and discarded through the profile's files; and a
-// solo game restored from the profile's own saved game.
+// lives, the key bindings of the settings, and a saved game written, read back and discarded
+// through the profile's files; and a solo game restored from the profile's own saved game.
 #include "CurrentProfileAccess.h"
 #include "GameController.h"
 #include "GameHarness.h"
+#include "KeyCodes.h"
 #include "Global.h"
 #include "MyRootObject.h"
 #include "PlayerInfo.h"
@@ -58,6 +59,29 @@ TEST(CurrentProfileAccess, ReadsTheCurrentProfile) {
         with.profile().unlockEnabled[19] = c.blue;
         EXPECT_EQ(p->getShipColour(), c.colour);
     }
+}
+
+// A player who binds other keys flies with them: each column of the settings is read as it is now.
+TEST(CurrentProfileAccess, ReadsTheKeyBindingsOfTheSettings) {
+    qeltest::BareEngine engine;
+    WithApplication with;
+    GameConfiguration& c = with.app.configuration;
+    ProfileAccess* p = ProfileAccess::current();
+    EXPECT_EQ(p->getKeyBindings(0).fire, DIK_SPACE);
+    EXPECT_EQ(p->getKeyBindings(1).fire, DIK_LSHIFT);
+    c.keyUp[0] = DIK_I, c.keyDown[0] = DIK_K, c.keyLeft[0] = DIK_J, c.keyRight[0] = DIK_L;
+    c.keyFire[0] = DIK_F, c.keyAltFire[0] = DIK_G, c.keyMissile[0] = DIK_H;
+    c.keyFire[1] = DIK_Z;
+    const ProfileAccess::KeyBindings k = p->getKeyBindings(0);
+    EXPECT_EQ(k.up, DIK_I);
+    EXPECT_EQ(k.down, DIK_K);
+    EXPECT_EQ(k.left, DIK_J);
+    EXPECT_EQ(k.right, DIK_L);
+    EXPECT_EQ(k.fire, DIK_F);
+    EXPECT_EQ(k.altFire, DIK_G);
+    EXPECT_EQ(k.missile, DIK_H);
+    EXPECT_EQ(p->getKeyBindings(1).fire, DIK_Z);
+    EXPECT_EQ(p->getKeyBindings(1).left, DIK_A);
 }
 
 TEST(CurrentProfileAccess, SoloGameSavedAndRestoredThroughTheProfilesFiles) {

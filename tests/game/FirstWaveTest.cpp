@@ -1,7 +1,9 @@
 // The first wave of the game: 24 chicks and 9 invisible anchors on both peers, the anchors never
-// hold the wave open, the wave ends on the frame after its last chick dies and pays no kill bonus.
+// hold the wave open, the wave ends on the frame after its last chick dies and pays no kill bonus;
+// the log names the wave when it is created and when it ends.
 #include "Chick.h"
 #include "DummyEnemy.h"
+#include "FlowSupport.h"
 #include "GameController.h"
 #include "GameHarness.h"
 #include "PlayerInfo.h"
@@ -80,6 +82,33 @@ TEST(FirstWave, EndsOnTheFrameAfterTheLastChickDiesWithNoKillBonus) {
     EXPECT_EQ(player->score, scoreAfterLastKill) << "a kill bonus was paid";
     EXPECT_EQ(game.playerOf(0, game.client())->score, scoreAfterLastKill);
     EXPECT_EQ(gc->wave, 1);
+}
+
+// The program tests read from the log how far a game went: each peer names the wave, by index and
+// class, when it is created and when it ends, in that order.
+TEST(FirstWave, TheLogNamesTheWaveWhenItIsCreatedAndWhenItEnds) {
+    WaveArt art;
+    GameHarness game(1);
+    const size_t from = flowtest::logOf().size();
+    ASSERT_TRUE(playWave(game, 0));
+    game.runFor(5.0);
+    GameController* gc = game.controller(game.server());
+    GameObject* ship = game.playerOf(0, game.server())->ship.get();
+    THEROLE = game.server();
+    for (Chick* chick : chicksOf(game)) chick->die(ship);
+    THEROLE = nullptr;
+    ASSERT_TRUE(game.runUntil([&] { return gc->wave == 1; }, 5.0));
+    game.run(2);
+    const std::string log = flowtest::logOf().substr(from);
+    for (const std::string peer : {"S      ", "     C "}) {
+        const std::string at = peer + " local_onStateChange |   Wave 0 (WaveClassicFlag) ";
+        const size_t created = log.find(at + "created");
+        const size_t ended = log.find(at + "ended");
+        ASSERT_NE(created, std::string::npos) << "[" << peer << "]";
+        ASSERT_NE(ended, std::string::npos) << "[" << peer << "]";
+        EXPECT_LT(created, ended) << "[" << peer << "]";
+        EXPECT_EQ(log.find(at + "created", created + 1), std::string::npos) << "[" << peer << "] created twice";
+    }
 }
 
 TEST(FirstWave, ColumnsAndRowsOfTheFlag) {

@@ -19,23 +19,6 @@ shots="$bin/../test-output"
 mkdir -p "$shots"
 source "$(dirname "$0")/menu_helpers.bash"
 
-# The log is written out when the game ends; while it runs the screen tells where it is.
-# in_order <run> <text>...: true when the run's log holds the texts in this order.
-in_order() {
-    local log; log="$(log_of "$1")"; shift
-    python3 - "$log" "$@" <<'PY'
-import sys
-text = open(sys.argv[1], encoding="utf-8", errors="replace").read()
-at = 0
-for want in sys.argv[2:]:
-    found = text.find(want, at)
-    if found < 0:
-        print("missing after position %d: %s" % (at, want))
-        sys.exit(1)
-    at = found + len(want)
-PY
-}
-
 # Outside release mode, so the chooser offers the playback of the recorded game.
 install_game "$bin" "$work/solo" default
 mkdir -p "$work/solo/home/$user_dir"
@@ -47,14 +30,7 @@ xdotool windowfocus --sync "$win" 2>/dev/null
 wait_screen logo 20 || fail "the logo did not come up"
 skip_to_menu solo
 profile="$work/solo/home/$user_dir/KR7Vindledemo.pro"
-click_at 400 290
-sleep 1.5
-shot chooser > /dev/null
-# NEXT (bottom right) with the first choice, alone; then NEXT on the solo menu: a new mission.
-click_at 705 440
-sleep 1.5
-shot solo-menu > /dev/null
-click_at 705 440
+start_solo_game
 sleep 6
 xdotool mousemove --window "$win" 600 120
 game_shot="$(shot game)"
@@ -77,14 +53,8 @@ xdotool keydown space; sleep 0.6
 shot ship-fire > /dev/null
 xdotool keyup space
 
-# Escape opens the pause menu over the frozen game; Quit game (its middle button) ends the game
-# and the chooser is beneath.
-hold_key Escape
-sleep 1.5
-shot paused > /dev/null
-click_at 400 240
-sleep 2
-shot chooser-again > /dev/null
+# The pause menu's Quit game ends the game; the chooser is beneath.
+quit_from_pause
 
 # The playback row (outside release mode) plays the recorded game to its end.
 net_log="$work/solo/home/$user_dir/crash.KR7Vindledemo.net"
@@ -104,11 +74,7 @@ hold_key Escape
 wait_screen menu 10 after-playback || fail "Escape twice did not bring the main menu back after the playback"
 [ -f "$profile" ] || fail "no profile file after the game"
 
-# Quit from the main menu: Escape, YES.
-hold_key Escape; sleep 0.8
-xdotool mousemove --window "$win" 400 5; sleep 0.3
-hold_key Down; sleep 0.2; hold_key Return
-wait_exit 20
+quit_from_main_menu
 [ "$exit_status" = 0 ] || fail "exit status $exit_status"
 in_order solo "Choose the kind of game." "Starting net manager for gametype 0, bFriendsGame=0" \
     "Starting net manager for gametype 0, bFriendsGame=0, bDoNotMatch=0" "Heads-up display on the left side." \

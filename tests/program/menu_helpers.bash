@@ -55,3 +55,49 @@ through_page() {
 button_y=(290 340 390 440)
 screens=(ContextStartGame ContextHighScores ContextOptions ContextCredits)
 
+
+# in_order <run> <text>...: true when the run's log holds the texts in this order; otherwise says
+# which text is missing.
+in_order() {
+    local log; log="$(log_of "$1")"; shift
+    "$py" - "$log" "$@" <<'PY'
+import sys
+text = open(sys.argv[1], encoding="utf-8", errors="replace").read()
+at = 0
+for want in sys.argv[2:]:
+    found = text.find(want, at)
+    if found < 0:
+        print("missing after position %d: %s" % (at, want))
+        sys.exit(1)
+    at = found + len(want)
+PY
+}
+# start_solo_game [prefix]: from the main menu into a game of one player: start, NEXT with the
+# chooser's first row (alone), NEXT on the solo menu (a new mission). Leaves the screenshots
+# <prefix>chooser and <prefix>solo-menu.
+start_solo_game() {
+    click_at 400 290
+    sleep 1.5
+    shot "${1:-}chooser" > /dev/null
+    click_at 705 440
+    sleep 1.5
+    shot "${1:-}solo-menu" > /dev/null
+    click_at 705 440
+}
+# quit_from_pause [prefix]: Escape opens the pause menu over the frozen game; Quit game (its middle
+# button) ends the game and the chooser is beneath. Leaves <prefix>paused and <prefix>chooser-again.
+quit_from_pause() {
+    hold_key Escape
+    sleep 1.5
+    shot "${1:-}paused" > /dev/null
+    click_at 400 240
+    sleep 2
+    shot "${1:-}chooser-again" > /dev/null
+}
+# quit_from_main_menu: Escape, YES; waits for the game's end and sets exit_status (see wait_exit).
+quit_from_main_menu() {
+    hold_key Escape; sleep 0.8
+    xdotool mousemove --window "$win" 400 5; sleep 0.3
+    hold_key Down; sleep 0.2; hold_key Return
+    wait_exit 20
+}

@@ -48,6 +48,12 @@ ProfileAccess::TipSettings CurrentProfileAccess::getTipSettings() const {
     return t;
 }
 
+ProfileAccess::KeyBindings CurrentProfileAccess::getKeyBindings(int32_t column) const {
+    const GameConfiguration& c = theApplication->configuration;
+    const int32_t i = column == 1 ? 1 : 0;
+    return {c.keyUp[i], c.keyDown[i], c.keyLeft[i], c.keyRight[i], c.keyFire[i], c.keyAltFire[i], c.keyMissile[i]};
+}
+
 SavePacket* CurrentProfileAccess::loadSavegamePacket(int32_t kind) { return profile().loadSavegamePacket(kind); }
 void CurrentProfileAccess::saveSavegame(int32_t kind, SavePacket* packet) { profile().saveSavegame(kind, packet); }
 void CurrentProfileAccess::discardSavegame(int32_t kind) { profile().discardSavegame(kind); }

@@ -540,12 +540,18 @@ void GameController::local_onStateChange() {
         break;
     case STATE_STARTWAVE:
         quietTime = 0.0;
-        if (currentWave) currentWave->createWave();
+        if (currentWave) {
+            flowLog(formatString(L"Wave %d (%s) created", wave, currentWave->typeName().c_str()));
+            currentWave->createWave();
+        }
         next(STATE_PLAYING, 0.1);
         break;
     case STATE_PLAYING: break;
     case STATE_WAVEOVER:
-        if (currentWave) currentWave->endWave();
+        if (currentWave) {
+            flowLog(formatString(L"Wave %d (%s) ended", wave, currentWave->typeName().c_str()));
+            currentWave->endWave();
+        }
         if (const int32_t kills = killBonusCount(); kills >= 0)
             forEachPlayer([&](PlayerInfo* p) { p->giveBonus(9, kills); });
         sendSetWave(wave + 1);

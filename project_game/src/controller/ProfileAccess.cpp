@@ -17,6 +17,12 @@ bool ProfileAccess::getUnlockSwitch(int32_t index) const {
     return index >= 0 && index < NUMSWITCHES && switches[index];
 }
 
+ProfileAccess::KeyBindings ProfileAccess::getKeyBindings(int32_t column) const {
+    // Arrows, Space, M, Return; W S A D, Left Shift, Left Ctrl, Left Alt.
+    static constexpr KeyBindings kDefaults[2] = {{200, 208, 203, 205, 57, 50, 28}, {17, 31, 30, 32, 42, 29, 56}};
+    return kDefaults[column == 1 ? 1 : 0];
+}
+
 SavePacket* ProfileAccess::loadSavegamePacket(int32_t kind) {
     auto it = saves.find(kind);
     if (it == saves.end()) return nullptr;

@@ -40,6 +40,12 @@ public:
         int32_t keyLeft = 30, keyRight = 32, keyUp = 17, keyDown = 31, keyFire = 57, keyChat = 20;
     };
     virtual TipSettings getTipSettings() const { return tipSettings; }
+    // The keys that steer and fire a ship: a column of the settings' bindings (0 the first local
+    // player's, 1 the second's). This base gives the settings' defaults.
+    struct KeyBindings {
+        int32_t up, down, left, right, fire, altFire, missile;
+    };
+    virtual KeyBindings getKeyBindings(int32_t column) const;
     // The keys this player has collected over all games (the first award counter of the record).
     int32_t getCollectedKeys();
     void addCollectedKey();

@@ -59,14 +59,10 @@ float clampf(float x, float lo, float hi) { return x < lo ? lo : (x > hi ? hi : 
 double engineTime() { return theEngine->timeKeeper ? theEngine->timeKeeper->getTime() : 0.0; }
 double frameTime() { return theEngine->getFrameTime(); }
 
-// The keys of the first column of bindings until the settings hold them.
-struct KeyColumn {
-    int32_t up, down, left, right, fire, altFire, missile;
-};
-constexpr KeyColumn kKeys[2] = {
-    {DIK_UP, DIK_DOWN, DIK_LEFT, DIK_RIGHT, DIK_LCONTROL, DIK_LMENU, DIK_SPACE},
-    {DIK_W, DIK_S, DIK_A, DIK_D, DIK_G, DIK_H, DIK_J},
-};
+// A bound key is down; a cleared binding (0) or a code out of the table never is.
+bool isDown(const QelInput* input, int32_t code) {
+    return code > 0 && code < KeyCodes::KEY_COUNT && input->keys[code] != 0;
+}
 }  // namespace
 
 PlayerInfo::PlayerInfo() = default;
@@ -357,21 +353,21 @@ void PlayerInfo::tickLocalClient(double dt) {
     const bool reading = root && !root->contextOverlay;
     if (reading && input) {
         const int32_t slot = role->bNoOutput && role->gameType == NetRole::GAME_TWOPLAYERS ? 1 : 0;
-        const KeyColumn& k = kKeys[slot];
+        const ProfileAccess::KeyBindings k = ProfileAccess::current()->getKeyBindings(slot);
         const float a = 0.0f * 0.25f * 8192.0f + 2048.0f;
-        if (input->keys[k.left]) velocity.x -= a * static_cast<float>(dt);
-        if (input->keys[k.right]) velocity.x += a * static_cast<float>(dt);
-        if (input->keys[k.up]) velocity.y += a * static_cast<float>(dt);
-        if (input->keys[k.down]) velocity.y -= a * static_cast<float>(dt);
+        if (isDown(input, k.left)) velocity.x -= a * static_cast<float>(dt);
+        if (isDown(input, k.right)) velocity.x += a * static_cast<float>(dt);
+        if (isDown(input, k.up)) velocity.y += a * static_cast<float>(dt);
+        if (isDown(input, k.down)) velocity.y -= a * static_cast<float>(dt);
         for (float* v : {&velocity.x, &velocity.y}) {
             if (*v > 0.0f) *v = clampf(*v - 0.5f * a * static_cast<float>(dt), 0.0f, maxSpeed);
             else if (*v < 0.0f) *v = clampf(*v + 0.5f * a * static_cast<float>(dt), -maxSpeed, 0.0f);
         }
         const float f = gc ? gc->getScrollFactor() : 1.0f;
         localTarget += velocity * (f * static_cast<float>(dt));
-        bFire |= input->keys[k.fire] != 0;
-        bAltFire |= input->keys[k.altFire] != 0;
-        bMissile |= input->keys[k.missile] != 0;
+        bFire |= isDown(input, k.fire);
+        bAltFire |= isDown(input, k.altFire);
+        bMissile |= isDown(input, k.missile);
         if (slot == 0) {
             if (localKey == 0) localKey = input->getFirstKeyPressed();
         }

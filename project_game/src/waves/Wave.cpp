@@ -1,8 +1,11 @@
 // Wave: replication, the calls, the playfield preparation, the base end-of-wave test and clean-up,
-// and the zone marker.
+// the zone marker and the class name for the log.
 #include "Wave.h"
 
+#include <cxxabi.h>
 #include <cmath>
+#include <cstdlib>
+#include <typeinfo>
 
 #include "EffectDangerZone.h"
 #include "EffectSafeZone.h"
@@ -75,6 +78,14 @@ int32_t Wave::killBonusCount(int32_t countedCreated, int32_t countedKilledByPlay
 }
 
 UString Wave::waveNumberLine(int32_t waveIndex) { return formatString(GameText::get(TXT_WAVEX), waveIndex + 1); }
+
+UString Wave::typeName() const {
+    int status = 0;
+    char* plain = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
+    const UString name = utf8ToWide(status == 0 && plain ? plain : typeid(*this).name());
+    std::free(plain);
+    return name;
+}
 
 void Wave::local_setVariant(int32_t value) { variant = value; }
 void Wave::local_onStateChange() {}

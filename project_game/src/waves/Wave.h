@@ -58,6 +58,8 @@ public:
     int32_t killBonusCount(int32_t countedCreated, int32_t countedKilledByPlayers) const;
     // The text of intro line 1 when it shows the wave number (WAVEX with the index + 1).
     static UString waveNumberLine(int32_t waveIndex);
+    // The C++ class name, for the log: the registry knows most waves only by their ids.
+    UString typeName() const;
 
     int32_t introText1 = 0;
     int32_t introText2 = 0;

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The first wave played as a player would, on a private Xvfb screen: main menu -> start -> alone ->
+# new mission; Space held down to fire while the ship moves left and right on the arrow keys under
+# the columns of the flag, until the wave is over (the game saves the player's files after every
+# wave). Then the pause menu's Quit game and the main menu's Escape, YES. The log, complete once the
+# game has ended, must tell that the first wave was created and then ended, and the game must end
+# with status 0. Screenshots of the wave in play go to the test output.
+set -uo pipefail
+source "$(dirname "$0")/common.bash"
+start_test "$@"
+require_built KR7Vindledemo
+[ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
+export LIBGL_ALWAYS_SOFTWARE=1
+# In a sanitized build the software GL driver keeps memory that the game's drawing of a whole game
+# makes it allocate, and is unloaded before the leak check, so its leaks cannot be named or
+# suppressed: here only ASan and UBSan errors count (the game's code is leak-checked by the unit
+# tests that play games in one process).
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
+make_work
+shots="$bin/../test-output"
+mkdir -p "$shots"
+source "$(dirname "$0")/menu_helpers.bash"
+
+start_menus wave
+skip_to_menu wave
+profile="$work/wave/home/$user_dir/KR7Vindledemo.pro"
+start_solo_game first-wave-
+# The game is under way before its first wave comes (the chapter title shows first); the player's
+# files as they are now, to tell the save after the wave from the saves before it.
+sleep 4
+xdotool mousemove --window "$win" 600 120
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its first wave"
+saved() { stat -c %y "$profile" 2>/dev/null; }
+saved_before="$(saved)"
+
+# Play: fire held all along, the ship low on the playfield (clear of the flag's lowest row, and the
+# droppings take longest to get there). Each step looks at the screen (aim_step.py) and does what a
+# player would: out of the way of droppings falling on the ship; else under the chick nearest to
+# it, and stays there while it shoots, column after column of the flag; when it sees no chick to
+# shoot at (the flag still coming in) it sweeps on from edge to edge in short steps, so the gun
+# passes under every column all the same. Keys are held like a finger, never tapped. Play ends when
+# the wave is over, or after a minute and a half (two on a loaded machine).
+play_seconds="$(patient 90)"
+[ "$play_seconds" -gt 120 ] && play_seconds=120
+started="$(date +%s)"
+over=""
+sweep=Right
+shots_taken=0
+step() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
+xdotool keydown space
+step Down 0.8
+while [ $(($(date +%s) - started)) -lt "$play_seconds" ]; do
+    [ "$(saved)" != "$saved_before" ] && { over=1; break; }
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the first wave"
+    # A picture of the play every 8 seconds or so.
+    if [ $(($(date +%s) - started)) -ge $((shots_taken * 8)) ]; then
+        shot "first-wave-play-$shots_taken" > /dev/null
+        shots_taken=$((shots_taken + 1))
+    fi
+    read -r move arg <<< "$("$py" "$(dirname "$0")/aim_step.py" "$win" 2>/dev/null || echo lost)"
+    case "$move" in
+        Left|Right) step "$move" "$arg" ;;
+        stay) sleep 0.3 ;;
+        search)
+            # The sweep turns back near an edge.
+            [ "${arg:-400}" -lt 120 ] && sweep=Right
+            [ "${arg:-400}" -gt 680 ] && sweep=Left
+            step "$sweep" 0.2; sleep 0.3 ;;
+        *)
+            # Not seen: low on the playfield and out from behind the HUD's lower left panel (a lost
+            # ship comes back where it was steered to).
+            step Down 0.2; step Right 0.2; sleep 0.2 ;;
+    esac
+done
+xdotool keyup space
+played=$(($(date +%s) - started))
+echo "played $played s; the wave ended: ${over:-no}"
+shot first-wave-over > /dev/null
+
+quit_from_pause first-wave-
+xdotool mousemove --window "$win" 600 120; sleep 0.3
+hold_key Escape
+wait_screen menu 10 first-wave-after || fail "the main menu did not come back after the game"
+quit_from_main_menu
+[ "$exit_status" = 0 ] || fail "exit status $exit_status"
+log="$(log_of wave)"
+if ! in_order wave "Wave 0 (WaveClassicFlag) created" "Wave 0 (WaveClassicFlag) ended" "> You left the game."; then
+    grep -qF "Finalizing game." "$log" && fail "the game was over before the first wave: the ship was lost too often"
+    grep -qF "fires no shots yet" "$log" && fail "the first wave did not end: a gift gave the ship a gun that does not shoot yet"
+    fail "the log does not tell that the first wave was created and then ended (played $played s)"
+fi
+echo "PASS: first_wave"
