@@ -106,11 +106,18 @@ if ran == 0:
 PY
 }
 
+# The sanitizer settings of a game process. In a sanitized build the software GL driver keeps memory
+# that the game's drawing makes it allocate, and it is unloaded before the leak check, so its leaks
+# cannot be named or suppressed: in a running game only ASan and UBSan errors count (the game's
+# code is leak-checked by the unit tests that run menus and whole games in one process).
+game_asan_options() { echo "${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"; }
+
 # start_game <run folder> [arguments...]: a copy of the game in <run>/game with HOME <run>/home.
 start_game() {
     local run="$1"; shift
     mkdir -p "$run/home"
-    (cd "$run" && exec env HOME="$run/home" ./game/KR7Vindledemo "$@" > "$run/out.txt" 2>&1) &
+    (cd "$run" && exec env HOME="$run/home" ASAN_OPTIONS="$(game_asan_options)" ./game/KR7Vindledemo "$@" \
+        > "$run/out.txt" 2>&1) &
     game_pid=$!
 }
 

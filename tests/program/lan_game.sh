@@ -12,9 +12,6 @@ require_built KR7Vindledemo
 command -v ip > /dev/null || fail "ip (iproute2) is not installed"
 command -v ss > /dev/null || fail "ss (iproute2) is not installed"
 export LIBGL_ALWAYS_SOFTWARE=1
-# Only ASan and UBSan errors count in a sanitized build, as in the internet game's test: the
-# software GL driver's leaks cannot be named after it is unloaded.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 make_work
 shots="$bin/../test-output"
 mkdir -p "$shots"

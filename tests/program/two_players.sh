@@ -9,11 +9,6 @@ start_test "$@"
 require_built KR7Vindledemo
 [ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
 export LIBGL_ALWAYS_SOFTWARE=1
-# In a sanitized build the software GL driver keeps memory that the game's drawing of a whole game
-# makes it allocate, and is unloaded before the leak check, so its leaks cannot be named or
-# suppressed: here only ASan and UBSan errors count (the game's code is leak-checked by the unit
-# tests that play games in one process).
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 make_work
 shots="$bin/../test-output"
 mkdir -p "$shots"
