@@ -6,6 +6,7 @@
 
 #include "BattleSupport.h"
 #include "GameController.h"
+#include "Global.h"
 #include "ManualClock.h"
 #include "MyRootObject.h"
 #include "NetConnection.h"
@@ -80,6 +81,11 @@ GameHarness::GameHarness(int32_t players, Transport transport_, int32_t gameType
     theEngine->network = new QelNetwork();
     RuntimeClassManager::getInstance()->buildClassArray();
     serverRole.reset(new GameServer(L"KR7Vindledemo", L"Host", gameType, maxConnections, nullptr, 4.22));
+    if (!profile && !theApplication) {
+        ownProfile = std::make_unique<ProfileAccess>();
+        profile = ownProfile.get();
+    }
+    profileInUse = profile;
     serverRole->profile = profile;
     serverRole->connection = new NetConnection(NetAddress::parse(utf8ToWide(serverAddress(transport))));
     serverRole->ownsConnection = true;
@@ -107,6 +113,7 @@ GameHarness::~GameHarness() {
 GameClient* GameHarness::addClient(const std::wstring& name) {
     clients.emplace_back(new GameClient(L"KR7Vindledemo", name, gameType, nullptr, 4.22));
     GameClient* c = clients.back().get();
+    c->profile = profileInUse;
     c->connection = new NetConnection(NetAddress::parse(utf8ToWide(clientAddress(transport))));
     c->ownsConnection = true;
     c->start(serverRole->connection->address);

@@ -68,7 +68,9 @@ public:
     enum Transport { EMULATED, UDP };
 
     // A server and `players` clients of the game type, joined (at most the server's limit join).
-    // The profile (not owned) is the server's; null gives the current one. The harness makes its
+    // The profile (not owned) is the server's and its clients'; null gives a fresh one of the
+    // harness's own outside an application (no game of an earlier test leaves its saved progress
+    // or statistics to the next in the same process), else the current one. The harness makes its
     // own bare engine unless one exists.
     explicit GameHarness(int32_t players = 1, Transport transport = EMULATED, int32_t gameType = NetRole::GAME_LOCAL,
                          ProfileAccess* profile = nullptr, int32_t maxConnections = 4);
@@ -119,6 +121,8 @@ private:
     // checked, not decoded): real waves create real enemies, which look their art up.
     std::unique_ptr<poultrytest::ArchiveResources> art;
     std::unique_ptr<qeltest::ManualClock> clock;
+    std::unique_ptr<ProfileAccess> ownProfile;
+    ProfileAccess* profileInUse = nullptr;
     std::unique_ptr<GameServer> serverRole;
     std::vector<std::unique_ptr<GameClient>> clients;
     std::vector<std::pair<GameClient*, HeldInput>> held;
