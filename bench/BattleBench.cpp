@@ -33,7 +33,8 @@ int64_t bytesSent(GameServer* server) {
 }  // namespace
 
 int main() {
-    GameHarness game(kPlayers, GameHarness::UDP);
+    // Four players play a network game: a solo game has one player.
+    GameHarness game(kPlayers, GameHarness::UDP, NetRole::GAME_LAN);
     if (!game.everyoneIn()) {
         std::fprintf(stderr, "the players did not all join\n");
         return 1;

@@ -80,7 +80,8 @@ double drawClient(GameHarness& game, QelGraphics* g, int64_t& drawn) {
 }
 
 bool runWave(int32_t index, double measured, QelGraphics* g, Figures& out) {
-    GameHarness game(kPlayers, GameHarness::UDP);
+    // Four players play a network game: a solo game has one player.
+    GameHarness game(kPlayers, GameHarness::UDP, NetRole::GAME_LAN);
     if (!game.everyoneIn()) {
         std::fprintf(stderr, "the players did not all join\n");
         return false;
