@@ -366,7 +366,7 @@ void ContextHud::renderContents() {
                  Vector(g, 1.0f, 1.0f));
         static const int32_t kHeadings[3] = {TXT_SCORE, TXT_LIVES, TXT_PING};
         const UColor colour = 0x7f00ff80u;
-        drawText(small, colour, ALIGN_START, theEngine->language->getText(kHeadings[scoreboardColumn]),
+        drawText(small, colour, ALIGN_START, GameText::get(kHeadings[scoreboardColumn]),
                  Vector(g * static_cast<float>(W / 2 - 201), static_cast<float>(H / 2 - 2), 0.0f));
         float y = static_cast<float>(H / 2 - 26);
         for (BasicLink* l = root->playerInfoList->firstChild; l; l = l->next) {
