@@ -43,6 +43,20 @@ start_test() {
     bin="$1"
 }
 
+# start_game_test "$@": the opening of a test that plays the built game through its screens: its
+# own X server, the game and its archive built, the software renderer, a scratch folder $work,
+# screenshots into $shots (the build's test-output) and the menu helpers.
+start_game_test() {
+    start_test "$@"
+    require_built KR7Vindledemo
+    [ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
+    export LIBGL_ALWAYS_SOFTWARE=1
+    make_work
+    shots="$bin/../test-output"
+    mkdir -p "$shots"
+    source "$(dirname "${BASH_SOURCE[0]}")/menu_helpers.bash"
+}
+
 # require_built <program>: fails unless the build left <program> in $bin.
 require_built() { [ -x "$bin/$1" ] || fail "$bin/$1 not built"; }
 

@@ -7,14 +7,7 @@
 # with status 0. Screenshots of the wave in play go to the test output.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
-start_test "$@"
-require_built KR7Vindledemo
-[ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
-export LIBGL_ALWAYS_SOFTWARE=1
-make_work
-shots="$bin/../test-output"
-mkdir -p "$shots"
-source "$(dirname "$0")/menu_helpers.bash"
+start_game_test "$@"
 
 start_menus wave
 skip_to_menu wave

@@ -5,14 +5,7 @@
 # recorded game is played back from the chooser's playback row (not release mode) to its end.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
-start_test "$@"
-require_built KR7Vindledemo
-[ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
-export LIBGL_ALWAYS_SOFTWARE=1
-make_work
-shots="$bin/../test-output"
-mkdir -p "$shots"
-source "$(dirname "$0")/menu_helpers.bash"
+start_game_test "$@"
 
 # Outside release mode, so the chooser offers the playback of the recorded game.
 install_game "$bin" "$work/solo" default

@@ -4,14 +4,7 @@
 # web link ends the game and hands its address to the opener after shut-down.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
-start_test "$@"
-require_built KR7Vindledemo
-[ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
-export LIBGL_ALWAYS_SOFTWARE=1
-make_work
-shots="$bin/../test-output"
-mkdir -p "$shots"
-source "$(dirname "$0")/menu_helpers.bash"
+start_game_test "$@"
 
 # QUIT ends the game.
 start_menus quit

@@ -6,14 +6,7 @@
 # screens go to the build folder's test-output.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
-start_test "$@"
-require_built KR7Vindledemo
-[ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
-export LIBGL_ALWAYS_SOFTWARE=1
-make_work
-shots="$bin/../test-output"
-mkdir -p "$shots"
-source "$(dirname "$0")/menu_helpers.bash"
+start_game_test "$@"
 
 # Loader, logo, opening titles, main menu; the mouse and then the keyboard reach every button.
 start_menus main

@@ -7,14 +7,7 @@
 # reaches both. The joining player quits from the pause menu and the host goes on.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
-start_test "$@"
-require_built KR7Vindledemo
-[ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
-export LIBGL_ALWAYS_SOFTWARE=1
-make_work
-shots="$bin/../test-output"
-mkdir -p "$shots"
-source "$(dirname "$0")/menu_helpers.bash"
+start_game_test "$@"
 test_name=net
 master_pid=""
 extra_cleanup() { [ -n "$master_pid" ] && kill -9 "$master_pid" 2>/dev/null; }
