@@ -3,8 +3,9 @@
 # new mission; Space held down to fire while the ship moves left and right on the arrow keys under
 # the columns of the flag, until the wave is over (the game saves the player's files after every
 # wave). Then the pause menu's Quit game and the main menu's Escape, YES. The log, complete once the
-# game has ended, must tell that the first wave was created and then ended, and the game must end
-# with status 0. Screenshots of the wave in play go to the test output.
+# game has ended, must tell the tips and the titles before the first wave, that the wave was created
+# and then ended, and that the progress was saved; the game must end with status 0. Screenshots of
+# the wave in play and the game's log go to the test output.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
@@ -72,9 +73,15 @@ wait_screen menu 10 first-wave-after || fail "the main menu did not come back af
 quit_from_main_menu
 [ "$exit_status" = 0 ] || fail "exit status $exit_status"
 log="$(log_of wave)"
+cp "$log" "$shots/first-wave.log" 2>/dev/null
 if ! in_order wave "Wave 0 (WaveClassicFlag) created" "Wave 0 (WaveClassicFlag) ended" "> You left the game."; then
     grep -qF "Finalizing game." "$log" && fail "the game was over before the first wave: the ship was lost too often"
     grep -qF "fires no shots yet" "$log" && fail "the first wave did not end: a gift gave the ship a gun that does not shoot yet"
     fail "the log does not tell that the first wave was created and then ended (played $played s)"
 fi
+# Before the wave the tips and the chapter's and the wave's titles were shown, in the game's order;
+# after it the progress was saved.
+in_order wave "to fly around." "Message 1 for 3.0 s: Chapter 1" "to open fire." "Message 1 for 3.0 s: Wave 1" \
+    "Wave 0 (WaveClassicFlag) created" "Wave 0 (WaveClassicFlag) ended" "Saving progress: WAVE (1)" ||
+    fail "the log does not show the tips, the titles and the saved progress in order (see first-wave.log)"
 echo "PASS: first_wave"

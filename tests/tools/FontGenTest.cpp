@@ -80,6 +80,16 @@ TEST(FontGenerator, RendersGlyphTexturesInCodePageOrder) {
             }
         }
     EXPECT_GT(ink, 10);
+    // The arrow keys' names are the characters 3 to 6: each position holds an arrow, not a blank.
+    for (int32_t arrow = 3; arrow <= 6; ++arrow) {
+        const SkinFrame& f = first.frames[static_cast<size_t>(arrow)];
+        int arrowInk = 0;
+        for (int32_t y = f.top; y < f.top + f.height; ++y)
+            for (int32_t x = f.left; x < f.left + f.width; ++x)
+                if ((image.pImageData[static_cast<size_t>(y) * image.width + x] >> 24) > 128) ++arrowInk;
+        EXPECT_GT(f.width, 3) << arrow;
+        EXPECT_GT(arrowInk, 5) << arrow;
+    }
 
     // The tiny-style row from 33: 223 frames. The outline row's pixels are partly black.
     const SkinDescription o = SkinDescription::load(L"gfx/font/1251/font-o-1.tga");

@@ -83,6 +83,10 @@ std::vector<uint32_t> FontGlyphMaker::codePointTable(const std::string& page) {
 }
 
 uint32_t FontGlyphMaker::drawnCodePoint(uint32_t codePoint, int32_t position) {
+    // The key-name tables write the arrow keys as the control characters 3 to 6 (left, right, up,
+    // down): those positions hold arrows, so that a bound arrow key shows in menus and tips.
+    static const uint32_t kArrows[] = {0x2190, 0x2192, 0x2191, 0x2193};
+    if (position >= 3 && position <= 6 && codePoint == static_cast<uint32_t>(position)) return kArrows[position - 3];
     return position == 0x7F ? 0x131 : codePoint;
 }
 

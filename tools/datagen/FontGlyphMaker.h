@@ -25,7 +25,8 @@ public:
 
     // The code point of each position of a page: 256 positions, then the page's extra glyphs.
     static std::vector<uint32_t> codePointTable(const std::string& page);
-    // The code point drawn at a position (the dotless i stands at 0x7F for the accented i's).
+    // The code point drawn at a position (the dotless i stands at 0x7F for the accented i's, arrows
+    // at 3 to 6 for the arrow keys' names).
     static uint32_t drawnCodePoint(uint32_t codePoint, int32_t position);
     // Accents drawn over letters get frames cut to their ink, so the font can place them.
     static bool isTightAccent(uint32_t codePoint);
