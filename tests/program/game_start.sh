@@ -50,9 +50,12 @@ net_log="$work/solo/home/$user_dir/crash.KR7Vindledemo.net"
 click_at 75 360
 click_at 705 440
 # The playback is over once the manager's own screen, with its buttons at the bottom, replaces
-# the game.
+# the game: the straight green edges of Cancel and of the wide button beside it (the game's green
+# starfield clouds can hold as many green pixels there, and the replayed pause panel has an edge as
+# long, but neither makes both rows).
+green_edge() { "$py" "$(dirname "$0")/window_centroid.py" "$win" "$1" 410 "$2" 470 | awk '{print $4}'; }
 for _ in $(seq 1 90); do
-    [ "$("$py" "$(dirname "$0")/window_centroid.py" "$win" 0 410 800 470 | awk '{print $3}')" -gt 1500 ] && break
+    [ "$(green_edge 10 185)" -ge 140 ] && [ "$(green_edge 265 535)" -ge 220 ] && break
     sleep 1
 done
 shot playback-end > /dev/null

@@ -1,6 +1,7 @@
 # window_centroid.py <window id> <x0> <y0> <x1> <y1>: inside the window's rectangle [x0, x1) x
-# [y0, y1), prints "<x> <count> <green>": the mean x of the bright pixels (-1 when there are none),
-# their count, and the count of the menu frames' green pixels. Bright: green above 150 with red
+# [y0, y1), prints "<x> <count> <green> <run>": the mean x of the bright pixels (-1 when there are
+# none), their count, the count of the menu frames' green pixels, and the longest row of them without
+# a gap (a button's straight edge; green clouds of the starfield make no long straight row). Bright: green above 150 with red
 # above 150 or blue below 120 (white, yellow and green ships; not the blue of the HUD and the sky).
 # The ships are the largest bright shapes in play.
 import os, sys
@@ -13,8 +14,10 @@ x0, y0, x1, y1 = (int(v) for v in sys.argv[2:6])
 total = 0
 n = 0
 menu_green = 0
+longest_run = 0
 for y in range(max(0, y0), min(height, y1)):
     row = y * width
+    run = 0
     for x in range(max(0, x0), min(width, x1)):
         i = row + x
         if green[i] > 150 and (red[i] > 150 or blue[i] < 120):
@@ -22,4 +25,8 @@ for y in range(max(0, y0), min(height, y1)):
             n += 1
         if green[i] > 150 and red[i] < 160 and blue[i] < 100:
             menu_green += 1
-print("%d %d %d" % (total // n if n else -1, n, menu_green))
+            run += 1
+            longest_run = max(longest_run, run)
+        else:
+            run = 0
+print("%d %d %d %d" % (total // n if n else -1, n, menu_green, longest_run))
