@@ -22,7 +22,9 @@ xdotool mousemove --window "$win" 600 120
 shot two-game > /dev/null
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
 
-ships_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 140 800 340 | awk '{print $1}'; }
+# The ships' mean place by their players' tints, so that the wave's titles and chicks arriving on a
+# slow machine do not pull it.
+ships_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 140 800 340 tinted | awk '{print $1}'; }
 start_x="$(ships_x)"
 xdotool keydown Left; sleep 2.4; xdotool keyup Left
 after_first="$(ships_x)"; shot two-first-left > /dev/null

@@ -1,9 +1,11 @@
-# window_centroid.py <window id> <x0> <y0> <x1> <y1>: inside the window's rectangle [x0, x1) x
-# [y0, y1), prints "<x> <count> <green> <run>": the mean x of the bright pixels (-1 when there are
-# none), their count, the count of the menu frames' green pixels, and the longest row of them without
-# a gap (a button's straight edge; green clouds of the starfield make no long straight row). Bright: green above 150 with red
-# above 150 or blue below 120 (white, yellow and green ships; not the blue of the HUD and the sky).
-# The ships are the largest bright shapes in play.
+# window_centroid.py <window id> <x0> <y0> <x1> <y1> [tinted]: inside the window's rectangle
+# [x0, x1) x [y0, y1), prints "<x> <count> <green> <run>": the mean x of the bright pixels (-1 when
+# there are none), their count, the count of the menu frames' green pixels, and the longest row of
+# them without a gap (a button's straight edge; green clouds of the starfield make no long straight
+# row). Bright: green above 150 with red above 150 or blue below 120 (white, yellow and green ships;
+# not the blue of the HUD and the sky). The ships are the largest bright shapes in play. With
+# "tinted", bright is only the pale tint of the players' ships in a game of several players: white
+# titles and stars, and the saturated yellow of chicks and explosions, do not count.
 import os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -11,6 +13,15 @@ from window_pixels import grab
 
 width, height, red, green, blue = grab(int(sys.argv[1]))
 x0, y0, x1, y1 = (int(v) for v in sys.argv[2:6])
+tinted = sys.argv[6:7] == ["tinted"]
+
+
+def bright(r, g, b):
+    if tinted:
+        return g > 200 and r > 170 and 110 < b < 200
+    return g > 150 and (r > 150 or b < 120)
+
+
 total = 0
 n = 0
 menu_green = 0
@@ -20,7 +31,7 @@ for y in range(max(0, y0), min(height, y1)):
     run = 0
     for x in range(max(0, x0), min(width, x1)):
         i = row + x
-        if green[i] > 150 and (red[i] > 150 or blue[i] < 120):
+        if bright(red[i], green[i], blue[i]):
             total += x
             n += 1
         if green[i] > 150 and red[i] < 160 and blue[i] < 100:
