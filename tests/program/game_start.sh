@@ -24,9 +24,10 @@ xdotool mousemove --window "$win" 600 120
 game_shot="$(shot game)"
 [ "$(echo "$game_shot" | awk '{print $2 + $3 + $4}')" -gt 500 ] || fail "the game screen is blank: $game_shot"
 still_running_after 1 || fail "the game ended by itself"
-# The ship flies with the arrow keys: the bright shape of the ship in the playfield's middle band
-# (clear of the HUD panels) moves left, then right.
-ship_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 140 800 340 | awk '{print $1}'; }
+# The ship flies with the arrow keys: the white shape of the ship in the playfield's middle band
+# (clear of the HUD panels, and below the titles, whose white letters would pull the mean to the
+# middle; the first wave's yellow chicks do not count) moves left, then right.
+ship_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 226 800 340 pale | awk '{print $1}'; }
 # The first wave's enemies can bring the ship down for a while: up to three tries.
 for try in 1 2 3; do
     xdotool keydown Left; sleep 1.2; xdotool keyup Left

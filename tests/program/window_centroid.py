@@ -1,11 +1,12 @@
-# window_centroid.py <window id> <x0> <y0> <x1> <y1> [tinted]: inside the window's rectangle
+# window_centroid.py <window id> <x0> <y0> <x1> <y1> [pale|tinted]: inside the window's rectangle
 # [x0, x1) x [y0, y1), prints "<x> <count> <green> <run>": the mean x of the bright pixels (-1 when
 # there are none), their count, the count of the menu frames' green pixels, and the longest row of
 # them without a gap (a button's straight edge; green clouds of the starfield make no long straight
 # row). Bright: green above 150 with red above 150 or blue below 120 (white, yellow and green ships;
 # not the blue of the HUD and the sky). The ships are the largest bright shapes in play. With
-# "tinted", bright is only the pale tint of the players' ships in a game of several players: white
-# titles and stars, and the saturated yellow of chicks and explosions, do not count.
+# "pale", bright is only white and the pale tints of the players' ships: the saturated yellow of
+# chicks and explosions does not count. With "tinted", only the pale tints: white titles and stars
+# do not count either.
 import os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -13,11 +14,13 @@ from window_pixels import grab
 
 width, height, red, green, blue = grab(int(sys.argv[1]))
 x0, y0, x1, y1 = (int(v) for v in sys.argv[2:6])
-tinted = sys.argv[6:7] == ["tinted"]
+mode = sys.argv[6] if len(sys.argv) > 6 else ""
 
 
 def bright(r, g, b):
-    if tinted:
+    if mode == "pale":
+        return g > 200 and r > 170 and b > 110
+    if mode == "tinted":
         return g > 200 and r > 170 and 110 < b < 200
     return g > 150 and (r > 150 or b < 120)
 
