@@ -307,9 +307,13 @@ TEST(Navigator, RandomPointsAreTheSameOnBothPeersAndInsideTheirArea) {
             EXPECT_GE(a.y, c.bottom * sy - 1e-2f);
             EXPECT_LT(a.y, c.top * sy + 1e-2f);
             targets.insert(static_cast<int32_t>(a.x * 16));
-            // Each lap starts from the pose and heading sent as half floats: within their rounding.
-            ASSERT_NEAR(g.clientNav()->pos.x, g.nav()->pos.x, 0.5f) << "frame " << frame;
-            ASSERT_NEAR(g.clientNav()->pos.y, g.nav()->pos.y, 0.5f) << "frame " << frame;
+            // Each lap starts from the pose and heading sent as half floats: within their rounding. A
+            // place up to 512 rounds by at most 0.25 and a heading by at most 0.002 radians, which the
+            // lap's curve carries sideways (the targets are random, so each run draws other laps;
+            // 0.53 was the largest difference seen in some hundred runs).
+            constexpr float kHalfFloatPose = 1.0f;
+            ASSERT_NEAR(g.clientNav()->pos.x, g.nav()->pos.x, kHalfFloatPose) << "frame " << frame;
+            ASSERT_NEAR(g.clientNav()->pos.y, g.nav()->pos.y, kHalfFloatPose) << "frame " << frame;
         }
         EXPECT_GT(targets.size(), 3u);   // a new target at every lap
     }
