@@ -307,11 +307,12 @@ TEST(Navigator, RandomPointsAreTheSameOnBothPeersAndInsideTheirArea) {
             EXPECT_GE(a.y, c.bottom * sy - 1e-2f);
             EXPECT_LT(a.y, c.top * sy + 1e-2f);
             targets.insert(static_cast<int32_t>(a.x * 16));
-            // Each lap starts from the pose and heading sent as half floats: within their rounding. A
-            // place up to 512 rounds by at most 0.25 and a heading by at most 0.002 radians, which the
-            // lap's curve carries sideways (the targets are random, so each run draws other laps;
-            // 0.53 was the largest difference seen in some hundred runs).
-            constexpr float kHalfFloatPose = 1.0f;
+            // Each lap starts from the pose and heading sent as half floats, while the server keeps its
+            // exact ones: a place up to 512 rounds by at most 0.25 and a heading by at most 0.002
+            // radians, and the lap's curve carries that on (the targets are random, so each run draws
+            // other laps: over 2,000 draws the median difference was 0.2, one in a hundred above 0.53
+            // and the largest 3.06, on a short lap whose curve loops).
+            constexpr float kHalfFloatPose = 4.0f;
             ASSERT_NEAR(g.clientNav()->pos.x, g.nav()->pos.x, kHalfFloatPose) << "frame " << frame;
             ASSERT_NEAR(g.clientNav()->pos.y, g.nav()->pos.y, kHalfFloatPose) << "frame " << frame;
         }
