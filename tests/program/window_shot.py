@@ -1,6 +1,7 @@
 # window_shot.py <window id> <png file>: saves the window's pixels as a PNG (for the test output)
 # and prints "<black> <white> <green> <other> <kind>": pixel counts (green: the menu frames' green)
-# and what the screen shows: menu (the six green button frames), page (a stand-in's white title over
+# and what the screen shows: menu (the main menu's six green button frames), chooser (the game-type
+# chooser, as much green but with its column of check boxes), page (a stand-in's white title over
 # one filled button), logo (white art alone on black), or other.
 #
 # window_shot.py --wait <kind> <seconds> <window id> <png file>: grabs the window again and again,
@@ -32,10 +33,20 @@ def counts_of(width, height, red, green, blue):
     return counts
 
 
-def kind_of(counts):
+# The menu frames' green in the column where the game-type chooser has its check boxes (the main
+# menu has nothing green there).
+def chooser_column(width, height, red, green, blue):
+    n = 0
+    for y in range(80, min(390, height)):
+        a, b = y * width + 40, y * width + 110
+        n += sum(1 for r, g, bl in zip(red[a:b], green[a:b], blue[a:b]) if g > 150 and r < 160 and bl < 100)
+    return n
+
+
+def kind_of(counts, column):
     _, w, g, o = counts
     if g > 7000:
-        return "menu"
+        return "chooser" if column > 500 else "menu"
     if w > 1000 and o > 2000:
         return "page"
     if w > 1000 and g < 100 and o < 500:
@@ -69,7 +80,7 @@ def main(args):
         except (ValueError, OSError):
             return 1  # the window is gone
         counts = counts_of(*picture)
-        kind = kind_of(counts)
+        kind = kind_of(counts, chooser_column(*picture))
         if wanted is None or kind == wanted or time.monotonic() >= deadline:
             write_png(path, *picture)
             print(*counts, kind)
