@@ -46,6 +46,15 @@ uint32_t nextRandom() {
 namespace {
 const wchar_t* const kEngineSection = L"Qel";
 
+// SDL falls back to drivers that draw into memory when no display can be opened (none is set, or
+// the server refused the connection). The game would then run with no window to see or close, so
+// such a driver is taken only when asked for by name, as the unit tests and the fuzzers do.
+bool isUnaskedWindowlessDriver(const char* driver) {
+    if (!driver || (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0)) return false;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return !asked || SDL_strcasecmp(asked, driver) != 0;
+}
+
 }  // namespace
 
 void Qel::startLog() {
@@ -74,6 +83,11 @@ Qel::Qel() {
     QEL_SDL_ASSERT(SDL_Init(SDL_INIT_VIDEO) == 0);
     bStartedSDL = true;
     logger->log(L"Ok.");
+    const char* videoDriver = SDL_GetCurrentVideoDriver();
+    logger->log(L"Video driver: %s", utf8ToWide(videoDriver ? videoDriver : "").c_str());
+    if (isUnaskedWindowlessDriver(videoDriver))
+        QEL_ERROR(formatString(L"No display could be opened (SDL fell back to its '%s' video driver, which shows no window).",
+                               utf8ToWide(videoDriver).c_str()));
 
     errorManager = new ErrorManager();
     timeKeeper = new TimeKeeper();

@@ -8,8 +8,10 @@ set -uo pipefail
 command -v Xvfb > /dev/null || { echo "FAIL: Xvfb is not installed"; exit 1; }
 
 numfile="$(mktemp)"
-# No auto-repeat: a key held while the machine is busy must not type itself twice.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -r -nolisten tcp 3> "$numfile" 2> "$numfile.log" &
+# No auto-repeat: a key held while the machine is busy must not type itself twice. No reset: by
+# default the server resets whenever its last client leaves (a game that ended, or one look of
+# xdotool), and a game connecting during that reset is refused and gets no window at all.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -r -noreset -nolisten tcp 3> "$numfile" 2> "$numfile.log" &
 server=$!
 stop_server() {
     kill "$server" 2>/dev/null

@@ -1,7 +1,10 @@
 // The engine object's configuration: defaults written back, release mode and debug level, the
-// shutdown lines, and the random generator.
+// shutdown lines, the random generator, and the refusal to run without a window.
+#include <cstdlib>
+
 #include "MemoryIniFile.h"
 #include "Qel.h"
+#include "ScopedEnv.h"
 #include "TestSupport.h"
 
 using qeltest::readFileBytes;
@@ -91,6 +94,34 @@ TEST(Qel, SeedsTheGeneratorFromTheClock) {
     randomSeed = 0;
     delete new Qel(QelBare{});
     EXPECT_NE(randomSeed, 0u);
+}
+
+// Without a display SDL falls back to a driver that draws into memory; a game that went on would
+// run with no window to see or close. Asked for by name (as the unit tests do) that driver is fine.
+TEST(QelDeath, NoDisplayEndsWithAnErrorUnlessAWindowlessDriverWasAskedFor) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    qeltest::ScopedEnv driver("SDL_VIDEODRIVER"), display("DISPLAY"), wayland("WAYLAND_DISPLAY");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    {
+        qeltest::TempHome home;
+        unsetenv("SDL_VIDEODRIVER");
+        const char* const refusal = "No display could be opened (SDL fell back to its 'offscreen' video driver";
+        EXPECT_QEL_FATAL(new Qel(), refusal);
+        const std::string crash = readFileBytes(home.userFolder() + "crash.KR7Vindledemo.log");
+        EXPECT_NE(crash.find("Video driver: offscreen\n"), std::string::npos);
+        EXPECT_NE(crash.find(refusal), std::string::npos);
+    }
+    {
+        // The dummy driver has no OpenGL, so the start ends at the window; it must get that far.
+        qeltest::TempHome home;
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        EXPECT_QEL_FATAL({ new Qel(); std::_Exit(255); }, "");
+        const std::string log = readFileBytes(home.userFolder() + "KR7Vindledemo.log");
+        EXPECT_NE(log.find("Video driver: dummy\n"), std::string::npos);
+        EXPECT_NE(log.find("QelGraphics(): Starting...\n"), std::string::npos);
+        EXPECT_EQ(log.find("No display could be opened"), std::string::npos);
+    }
 }
 
 }  // namespace
