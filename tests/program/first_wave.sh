@@ -76,7 +76,6 @@ log="$(log_of wave)"
 cp "$log" "$shots/first-wave.log" 2>/dev/null
 if ! in_order wave "Wave 0 (WaveClassicFlag) created" "Wave 0 (WaveClassicFlag) ended" "> You left the game."; then
     grep -qF "Finalizing game." "$log" && fail "the game was over before the first wave: the ship was lost too often"
-    grep -qF "fires no shots yet" "$log" && fail "the first wave did not end: a gift gave the ship a gun that does not shoot yet"
     fail "the log does not tell that the first wave was created and then ended (played $played s)"
 fi
 # Before the wave the tips and the chapter's and the wave's titles were shown, in the game's order;

@@ -4,6 +4,7 @@
 
 #include "ErrorManager.h"
 #include "GameCall.h"
+#include "ClientEffects.h"
 #include "GameController.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
@@ -126,6 +127,16 @@ void Weapon::attach(PlayerInfo* owner) {
 }
 
 void Weapon::local_fire(Vector, float, float) {}
+
+void Weapon::fireStandInShot(const wchar_t* gunName, Vector where, float depth, float angle) {
+    if (!bStandInAnnounced) {
+        bStandInAnnounced = true;
+        QEL_LOG(L"stand-in: %s shoots the ion gun's bullets until it is built (power level %d)", gunName, powerLevel);
+    }
+    WeaponIon::launchFan(playerOwner.get(), powerLevel, where, depth, angle);
+    playSoundAt(ClientEffects::sound(L"defaultWeaponSound"), where, depth, 0.0f, 0.0f);
+    shotsFired += 1;
+}
 
 void Weapon::local_setPowerLevel(int32_t level) {
     powerLevel = level;

@@ -56,6 +56,12 @@ public:
     double statisticsInterval = 1.0;
     // Shots fired by this object on this peer (the tests count them).
     int32_t shotsFired = 0;
+    bool bStandInAnnounced = false;
+
+protected:
+    // The later guns shoot the ion gun's fan at their power level until they are built, so that a
+    // player who picked one up can still clear a wave; the first shot of each says so in the log.
+    void fireStandInShot(const wchar_t* gunName, Vector where, float depth, float angle);
 
 private:
     void updateServer(double total, double dt);

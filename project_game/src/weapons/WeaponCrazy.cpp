@@ -1,8 +1,6 @@
 // WeaponCrazy: its timing and the stand-in shot.
 #include "WeaponCrazy.h"
 
-#include "Logger.h"
-
 QEL_IMPLEMENT_CLASS(WeaponCrazy, L"_d0b53593", 0xd0b53593, WeaponContinuous::staticClass(), (qelFactory<WeaponCrazy, BasicLink>))
 
 WeaponCrazy::WeaponCrazy() {
@@ -11,7 +9,6 @@ WeaponCrazy::WeaponCrazy() {
     meterCost = 0.055f;
 }
 
-void WeaponCrazy::local_fire(Vector, float, float) {
-    shotsFired += 1;
-    QEL_LOG(L"stand-in: WeaponCrazy fires no shots yet (power level %d)", powerLevel);
+void WeaponCrazy::local_fire(Vector where, float depth, float angle) {
+    fireStandInShot(L"WeaponCrazy", where, depth, angle);
 }

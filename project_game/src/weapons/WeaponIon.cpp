@@ -62,17 +62,21 @@ std::vector<WeaponIon::Shot> WeaponIon::pattern(int32_t level) {
     return out;
 }
 
-void WeaponIon::local_fire(Vector where, float depth, float a) {
+void WeaponIon::launchFan(PlayerInfo* owner, int32_t level, Vector where, float depth, float a) {
     const float c = std::cos(a), sn = std::sin(a);
-    for (const Shot& shot : pattern(powerLevel)) {
+    for (const Shot& shot : pattern(level)) {
         BulletIon* bullet = shot.bStrong ? new BulletIonA() : new BulletIon();
-        registerNew(bullet, "local_fire", "WeaponIon", __LINE__);
+        registerNew(bullet, "launchFan", "WeaponIon", __LINE__);
         const Vector at(where.x + shot.along * c - shot.across * sn, where.y + shot.along * sn + shot.across * c, depth);
-        bullet->launch(playerOwner.get(), at, depth, a + shot.angle);
+        bullet->launch(owner, at, depth, a + shot.angle);
         QelBase::rpcNetConstruct(bullet);
         QelBase::rpcNetPostConstruct(bullet);
         QelBase::rpcAddChild(shotLayer(), bullet);
     }
+}
+
+void WeaponIon::local_fire(Vector where, float depth, float a) {
+    launchFan(playerOwner.get(), powerLevel, where, depth, a);
     if (PlayerObject* s = ship()) s->applyKick(-16.0f, 4.0f);
     const float pitch = std::min(1.0f, std::max(0.0f, powerLevel / 10.0f)) * 0.5f - 0.25f;
     playSoundAt(ClientEffects::sound(L"defaultWeaponSound"), where, depth, pitch, pitch);

@@ -23,4 +23,6 @@ public:
     void local_fire(Vector position, float depth, float angle) override;
     // The bullets of a shot at the power level, in creation order.
     static std::vector<Shot> pattern(int32_t level);
+    // Makes the bullets of a shot at the power level, owned by the player, into the shot layer.
+    static void launchFan(PlayerInfo* owner, int32_t level, Vector where, float depth, float angle);
 };

@@ -1,8 +1,6 @@
 // WeaponLaser: its timing and the stand-in shot.
 #include "WeaponLaser.h"
 
-#include "Logger.h"
-
 QEL_IMPLEMENT_CLASS(WeaponLaser, L"_d14f0981", 0xd14f0981, Weapon::staticClass(), (qelFactory<WeaponLaser, BasicLink>))
 
 WeaponLaser::WeaponLaser() {
@@ -11,7 +9,6 @@ WeaponLaser::WeaponLaser() {
     meterCost = 0.175f;
 }
 
-void WeaponLaser::local_fire(Vector, float, float) {
-    shotsFired += 1;
-    QEL_LOG(L"stand-in: WeaponLaser fires no shots yet (power level %d)", powerLevel);
+void WeaponLaser::local_fire(Vector where, float depth, float angle) {
+    fireStandInShot(L"WeaponLaser", where, depth, angle);
 }

@@ -1,5 +1,5 @@
 // WeaponLaser: weapon type 2, the laser gun. For now the least gun under its real name: it has the type's
-// timing and cost, and each shot only logs that the real gun is still to come.
+// timing and cost, and until the real gun is built each shot is the ion gun's fan at the level.
 #pragma once
 
 #include "Weapon.h"

@@ -1,8 +1,6 @@
 // WeaponLightning: its timing and the stand-in shot.
 #include "WeaponLightning.h"
 
-#include "Logger.h"
-
 QEL_IMPLEMENT_CLASS(WeaponLightning, L"_5a7f79ce", 0x5a7f79ce, WeaponContinuous::staticClass(), (qelFactory<WeaponLightning, BasicLink>))
 
 WeaponLightning::WeaponLightning() {
@@ -11,7 +9,6 @@ WeaponLightning::WeaponLightning() {
     meterCost = 0.085f;
 }
 
-void WeaponLightning::local_fire(Vector, float, float) {
-    shotsFired += 1;
-    QEL_LOG(L"stand-in: WeaponLightning fires no shots yet (power level %d)", powerLevel);
+void WeaponLightning::local_fire(Vector where, float depth, float angle) {
+    fireStandInShot(L"WeaponLightning", where, depth, angle);
 }

@@ -1,8 +1,6 @@
 // WeaponNeutron: its timing and the stand-in shot.
 #include "WeaponNeutron.h"
 
-#include "Logger.h"
-
 QEL_IMPLEMENT_CLASS(WeaponNeutron, L"_04ad0335", 0x04ad0335, Weapon::staticClass(), (qelFactory<WeaponNeutron, BasicLink>))
 
 WeaponNeutron::WeaponNeutron() {
@@ -11,7 +9,6 @@ WeaponNeutron::WeaponNeutron() {
     meterCost = 0.15f;
 }
 
-void WeaponNeutron::local_fire(Vector, float, float) {
-    shotsFired += 1;
-    QEL_LOG(L"stand-in: WeaponNeutron fires no shots yet (power level %d)", powerLevel);
+void WeaponNeutron::local_fire(Vector where, float depth, float angle) {
+    fireStandInShot(L"WeaponNeutron", where, depth, angle);
 }

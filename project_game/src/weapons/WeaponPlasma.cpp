@@ -1,8 +1,6 @@
 // WeaponPlasma: its timing and the stand-in shot.
 #include "WeaponPlasma.h"
 
-#include "Logger.h"
-
 QEL_IMPLEMENT_CLASS(WeaponPlasma, L"_05424628", 0x05424628, WeaponContinuous::staticClass(), (qelFactory<WeaponPlasma, BasicLink>))
 
 WeaponPlasma::WeaponPlasma() {
@@ -11,7 +9,6 @@ WeaponPlasma::WeaponPlasma() {
     meterCost = 0.13f;
 }
 
-void WeaponPlasma::local_fire(Vector, float, float) {
-    shotsFired += 1;
-    QEL_LOG(L"stand-in: WeaponPlasma fires no shots yet (power level %d)", powerLevel);
+void WeaponPlasma::local_fire(Vector where, float depth, float angle) {
+    fireStandInShot(L"WeaponPlasma", where, depth, angle);
 }

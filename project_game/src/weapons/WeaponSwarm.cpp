@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "Logger.h"
-
 QEL_IMPLEMENT_CLASS(WeaponSwarm, L"_d1d97a74", 0xd1d97a74, Weapon::staticClass(), (qelFactory<WeaponSwarm, BasicLink>))
 
 WeaponSwarm::WeaponSwarm() { weaponType = 8; }
@@ -16,7 +14,6 @@ void WeaponSwarm::local_setPowerLevel(int32_t level) {
     meterCost = 0.1f - 0.07f * f;
 }
 
-void WeaponSwarm::local_fire(Vector, float, float) {
-    shotsFired += 1;
-    QEL_LOG(L"stand-in: WeaponSwarm fires no shots yet (power level %d)", powerLevel);
+void WeaponSwarm::local_fire(Vector where, float depth, float angle) {
+    fireStandInShot(L"WeaponSwarm", where, depth, angle);
 }

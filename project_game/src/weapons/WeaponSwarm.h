@@ -1,5 +1,5 @@
-// WeaponSwarm: weapon type 8, the swarm launcher. For now the least gun under its real name: its timing and cost
-// follow the power level, and each shot only logs that the real gun is still to come.
+// WeaponSwarm: weapon type 8, the swarm launcher. For now the least gun under its real name: its timing and
+// cost follow the power level, and until the real gun is built each shot is the ion gun's fan at the level.
 #pragma once
 
 #include "Weapon.h"
