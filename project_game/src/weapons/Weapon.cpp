@@ -2,9 +2,9 @@
 // statistics.
 #include "Weapon.h"
 
+#include "ClientEffects.h"
 #include "ErrorManager.h"
 #include "GameCall.h"
-#include "ClientEffects.h"
 #include "GameController.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"

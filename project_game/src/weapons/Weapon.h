@@ -56,7 +56,6 @@ public:
     double statisticsInterval = 1.0;
     // Shots fired by this object on this peer (the tests count them).
     int32_t shotsFired = 0;
-    bool bStandInAnnounced = false;
 
 protected:
     // The later guns shoot the ion gun's fan at their power level until they are built, so that a
@@ -64,6 +63,8 @@ protected:
     void fireStandInShot(const wchar_t* gunName, Vector where, float depth, float angle);
 
 private:
+    bool bStandInAnnounced = false;
+
     void updateServer(double total, double dt);
     void shoot(PlayerObject* ship, float cost, double total);
     void recordUsage(double dt);
