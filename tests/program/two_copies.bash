@@ -6,21 +6,21 @@
 here="$(cd "$(dirname "$0")" && pwd)"
 pid_a=""; pid_b=""; win_a=""; win_b=""
 
-# The second copy's X server.
-numfile="$work/display-b"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -r -nolisten tcp 3> "$numfile" 2> "$work/xvfb-b.log" &
-xvfb_b=$!
+# The second copy's X server, started like the test's own.
+source "$here/xvfb_server.bash"
+xvfb_b=""
 two_copies_cleanup() {
     for p in $pid_a $pid_b; do kill -9 "$p" 2>/dev/null; done
     declare -F extra_cleanup > /dev/null && extra_cleanup
-    kill "$xvfb_b" 2>/dev/null; wait "$xvfb_b" 2>/dev/null
+    [ -n "$xvfb_b" ] && kill "$xvfb_b" 2>/dev/null && wait "$xvfb_b" 2>/dev/null
     rm -rf "$work"
 }
 trap two_copies_cleanup EXIT
 display_a="$DISPLAY"
-for _ in $(seq 1 200); do [ -s "$numfile" ] && break; sleep 0.05; done
-display_b=":$(tr -dc '0-9' < "$numfile")"
-[ "$display_b" != ":" ] || fail "the second X server did not start"
+start_xvfb "$work/display-b" "$work/xvfb-b.log"; started=$?
+xvfb_b="$xvfb_pid"
+[ "$started" = 0 ] || fail "the second X server did not start"
+display_b="$xvfb_display"
 
 display_of() { if [ "$1" = a ]; then echo "$display_a"; else echo "$display_b"; fi; }
 window_id_of() { if [ "$1" = a ]; then echo "$win_a"; else echo "$win_b"; fi; }
@@ -59,7 +59,11 @@ start_copy() {
     display="$(display_of "$which")"
     launch "$which" "$display" "$@"
     if [ "$which" = a ]; then pid_a=$launched; else pid_b=$launched; fi
-    w="$(window_of "$launched" "$display")" || { cat "$work/$which/out.txt"; fail "$which: no window"; }
+    w="$(window_of "$launched" "$display")" || {
+        cat "$work/$which/out.txt"
+        [ "$which" = b ] && { echo "-- its X server ($display):"; cat "$work/xvfb-b.log"; }
+        fail "$which: no window"
+    }
     if [ "$which" = a ]; then win_a=$w; else win_b=$w; fi
 }
 # past the logo and the titles; a first start names the player.
