@@ -17,22 +17,32 @@ click_at 705 440
 sleep 1.5
 shot two-settings > /dev/null
 click_at 705 440
-sleep 6
 xdotool mousemove --window "$win" 600 120
-shot two-game > /dev/null
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
 
-# The ships' mean place by their players' tints, so that the wave's titles and chicks arriving on a
-# slow machine do not pull it.
-ships_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 140 800 340 tinted | awk '{print $1}'; }
-start_x="$(ships_x)"
-xdotool keydown Left; sleep 2.4; xdotool keyup Left
-after_first="$(ships_x)"; shot two-first-left > /dev/null
-xdotool keydown d; sleep 2.4; xdotool keyup d
-after_second="$(ships_x)"; shot two-second-right > /dev/null
-[ "$start_x" -ge 0 ] || fail "no ships on the screen"
-[ "$after_first" -lt $((start_x - 40)) ] || fail "the first player's Left did not move a ship ($start_x, then $after_first)"
-[ "$after_second" -gt $((after_first + 40)) ] || fail "the second player's D did not move a ship ($after_first, then $after_second)"
+# Where the players' ships are by their pale tints (the wave's white titles and yellow chicks do not
+# count): "<mean x> <count>" inside the window's rectangle <x0> <y0> <x1> <y1>.
+ships_in() { "$py" "$(dirname "$0")/window_centroid.py" "$win" "$1" "$2" "$3" "$4" tinted | awk '{print $1, $2}'; }
+# The ships arrive together in the middle of the screen. They are steered as soon as they are there:
+# about twelve seconds later the first wave's flock dives through that place, and a crashed ship
+# flashes under its arrival rings, where its tints cannot be told.
+arrived=""
+for _ in $(seq 1 $((2 * $(patient 20)))); do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
+    read -r start_x start_n <<< "$(ships_in 0 140 800 340)"
+    [ "$start_n" -ge 200 ] && { arrived=1; break; }
+    sleep 0.5
+done
+shot two-game > /dev/null
+[ -n "$arrived" ] || fail "no ships on the screen"
+[ "$start_x" -gt 340 ] && [ "$start_x" -lt 460 ] || fail "the ships did not arrive in the middle (x $start_x)"
+# Both players steer at once, the first to the left on its arrow key and the second to the right on
+# D: each key must move a ship of its own, one into each side of the screen.
+xdotool keydown Left d; sleep 1.5; xdotool keyup Left d
+read -r left_x left_n <<< "$(ships_in 0 140 400 340)"
+read -r right_x right_n <<< "$(ships_in 400 140 800 340)"
+shot two-moved > /dev/null
+[ "$left_n" -ge 100 ] && [ "$left_x" -lt $((start_x - 40)) ] || fail "the first player's Left did not move a ship to the left ($start_x, then $left_x from $left_n pixels)"
+[ "$right_n" -ge 100 ] && [ "$right_x" -gt $((start_x + 40)) ] || fail "the second player's D did not move a ship to the right ($start_x, then $right_x from $right_n pixels)"
 
 hold_key Escape
 sleep 1.5
