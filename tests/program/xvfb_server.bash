@@ -8,6 +8,7 @@
 # No reset (-noreset): by default the server resets whenever its last client leaves (a game that
 # ended, or one look of xdotool), and a game connecting during that reset is refused and gets no
 # window at all.
+xvfb_pid=""; xvfb_display=""   # set before any exit trap can read them
 start_xvfb() {
     local numfile="$1" log="$2" number=""
     xvfb_pid=""; xvfb_display=""
