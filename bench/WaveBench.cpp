@@ -1,17 +1,28 @@
-// A classic wave under load: four players hold the machine gun's fire at power level 10 against
-// the busiest classic wave (or the wave index given as the first argument), in one process over
-// loopback UDP. The wave runs once headless and then, when DISPLAY is set, once more with the
-// first client's view drawn in a window (run it with xvfb-run -a). Prints the server's CPU time
-// per frame, the client's simulation and drawing time per frame, the bytes per second sent to
-// each client, and the process's peak memory.
+// Waves under load: four players hold fire with one gun at one power level (the machine gun at
+// level 10 unless told otherwise), in one process over loopback UDP.
+//
+// One wave (the busiest classic wave, or the index given): it runs once headless and then, when
+// DISPLAY is set, once more with the first client's view drawn in a window (run it with xvfb-run
+// -a). Prints the server's CPU time per frame, the client's simulation and drawing time per frame,
+// the bytes per second sent to each client, and the process's peak memory.
+//
+// A range of waves (--all, --waves A-B): each wave in a fresh game, drawn when DISPLAY is set, and
+// one table with a row per wave, then the slowest five. A wave's row covers its play from the
+// moment every ship flies until the time is up or the wave ends, whichever comes first.
 // Not a test: run it by hand from the bin folder (it reads the data archive there).
+#include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "CollectibleGift.h"
 #include "ContextBlender.h"
 #include "Enemy.h"
 #include "GameController.h"
@@ -23,7 +34,9 @@
 #include "Qel.h"
 #include "QelGraphics.h"
 #include "QelNetwork.h"
+#include "RuntimeClass.h"
 #include "Wave.h"
+#include "WaveTable.h"
 #include "WavesSupport.h"
 #include "WindowedEngine.h"
 
@@ -39,6 +52,23 @@ constexpr int32_t kLevel = 10;
 constexpr double kWarmUp = 1.0;
 constexpr double kHeadless = 20.0;
 constexpr double kDrawn = 10.0;
+// Per wave of a range: 120 waves stay within a few minutes headless.
+constexpr double kPerWave = 10.0;
+// A wave's preparation takes about 3 s; ships still waiting after this never fly.
+constexpr double kStartLimit = 15.0;
+
+// The weapon numbers of PlayerObject::installWeapon (Weapon::createByType).
+const char* const kGunNames[] = {"ion", "neutron", "laser", "gatling", "lightning",
+                                 "plasma", "fork", "machine gun", "swarm", "crazy"};
+constexpr int32_t kGunCount = static_cast<int32_t>(sizeof(kGunNames) / sizeof(kGunNames[0]));
+
+struct Options {
+    bool range = false;
+    int32_t first = kBusiestClassic, last = kBusiestClassic;
+    int32_t gun = kMachineGun;
+    int32_t level = kLevel;
+    double seconds = -1.0;   // measured seconds; negative: the mode's default
+};
 
 struct Figures {
     int32_t frames = 0;
@@ -52,6 +82,7 @@ struct Figures {
     int32_t shotsFired = 0;
     int32_t hits = 0;
     double drawnPerFrame = 0.0;   // renderables drawn in the first client's view
+    int32_t regunned = 0;         // times a ship got the chosen gun back
 };
 
 int64_t bytesSent(GameServer* server) {
@@ -64,6 +95,49 @@ int32_t liveEnemies(GameHarness& game) {
         if (Enemy* enemy = dynamic_cast<Enemy*>(e.second))
             if (enemy->bStatistics && !enemy->isDead() && !enemy->bMarkedForDeletion) ++n;
     return n;
+}
+
+bool everyShipFlying(GameHarness& game) {
+    for (int32_t i = 0; i < kPlayers; ++i) {
+        PlayerInfo* p = game.playerOf(i, game.server());
+        if (!p || !p->ship || p->ship->state != PlayerObject::STATE_FLYING) return false;
+    }
+    return true;
+}
+
+int32_t livesLeft(GameHarness& game) {
+    int32_t n = 0;
+    for (int32_t i = 0; i < kPlayers; ++i)
+        if (PlayerInfo* p = game.playerOf(i, game.server())) n += p->lives;
+    return n;
+}
+
+// Catch-up power-ups that arrive late and crashes change a ship's gun: every flying ship gets the
+// chosen one back. How many ships needed it.
+int32_t keepGun(GameHarness& game, int32_t gun, int32_t level) {
+    int32_t n = 0;
+    THEROLE = game.server();
+    for (int32_t i = 0; i < kPlayers; ++i) {
+        PlayerInfo* p = game.playerOf(i, game.server());
+        PlayerObject* ship = p ? p->ship.get() : nullptr;
+        if (!ship || ship->state != PlayerObject::STATE_FLYING) continue;
+        if (ship->getWeaponType() == gun && ship->getWeaponLevel() == level) continue;
+        ship->installWeapon(gun, level);
+        ++n;
+    }
+    THEROLE = nullptr;
+    return n;
+}
+
+// Every player gets the gun at the level and holds fire, each aiming at a column of its own.
+void holdFire(GameHarness& game, int32_t gun, int32_t level) {
+    keepGun(game, gun, level);
+    for (int32_t i = 0; i < kPlayers; ++i) {
+        HeldInput in;
+        in.fire = true;
+        in.target = Vector(-300.0f + 200.0f * i, -200.0f, 0.0f);
+        game.holdInput(i, in);
+    }
 }
 
 // Draws the first client's view of the game the way a frame of the game does.
@@ -79,7 +153,7 @@ double drawClient(GameHarness& game, QelGraphics* g, int64_t& drawn) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-bool runWave(int32_t index, double measured, QelGraphics* g, Figures& out) {
+bool runWave(int32_t index, const Options& options, double measured, QelGraphics* g, Figures& out) {
     // Four players play a network game: a solo game has one player.
     GameHarness game(kPlayers, GameHarness::UDP, NetRole::GAME_LAN);
     if (!game.everyoneIn()) {
@@ -92,30 +166,19 @@ bool runWave(int32_t index, double measured, QelGraphics* g, Figures& out) {
     GameController* gc = game.controller(game.server());
     game.startWave(index);
     const bool playing = game.runUntil(
-        [&] {
-            if (gc->wave != index || gc->state != GameController::STATE_PLAYING) return false;
-            for (int32_t i = 0; i < kPlayers; ++i) {
-                PlayerInfo* p = game.playerOf(i, game.server());
-                if (!p || !p->ship || p->ship->state != PlayerObject::STATE_FLYING) return false;
-            }
-            return true;
-        },
-        15.0);
+        [&] { return gc->wave == index && gc->state == GameController::STATE_PLAYING && everyShipFlying(game); },
+        kStartLimit);
     if (!playing) {
         std::fprintf(stderr, "wave %d did not start with every ship flying\n", index);
         theEngine->currentContext = nullptr;
         return false;
     }
-    THEROLE = game.server();
-    for (int32_t i = 0; i < kPlayers; ++i) game.playerOf(i, game.server())->ship->installWeapon(kMachineGun, kLevel);
-    THEROLE = nullptr;
-    for (int32_t i = 0; i < kPlayers; ++i) {
-        HeldInput in;
-        in.fire = true;
-        in.target = Vector(-300.0f + 200.0f * i, -200.0f, 0.0f);
-        game.holdInput(i, in);
+    holdFire(game, options.gun, options.level);
+    int32_t regunned = 0;
+    for (const double end = game.gameTime + kWarmUp - GameHarness::kStep / 2; game.gameTime < end;) {
+        game.frame();
+        regunned += keepGun(game, options.gun, options.level);
     }
-    game.runFor(kWarmUp);
     const double serverBefore = game.serverCpuSeconds, clientBefore = game.clientCpuSeconds;
     const int64_t bytesBefore = bytesSent(game.server());
     const double timeBefore = game.gameTime;
@@ -124,6 +187,7 @@ bool runWave(int32_t index, double measured, QelGraphics* g, Figures& out) {
     const int32_t shotsBefore = gc->waveStats.shotsFired, hitsBefore = gc->waveStats.shotsImpacted;
     while (game.gameTime - timeBefore < measured) {
         game.frame();
+        regunned += keepGun(game, options.gun, options.level);
         if (g) drawing += drawClient(game, g, drawn);
         ++out.frames;
         if (out.waveOverAfter < 0.0 && (gc->wave != index || gc->state != GameController::STATE_PLAYING))
@@ -138,6 +202,7 @@ bool runWave(int32_t index, double measured, QelGraphics* g, Figures& out) {
     out.shotsFired = gc->waveStats.shotsFired - shotsBefore;
     out.hits = gc->waveStats.shotsImpacted - hitsBefore;
     out.drawnPerFrame = static_cast<double>(drawn) / out.frames;
+    out.regunned = regunned;
     theEngine->currentContext = nullptr;
     return true;
 }
@@ -152,22 +217,363 @@ void print(const char* title, const Figures& f, bool drawn) {
         std::printf("  client simulation per frame:          %.3f ms (nothing drawn)\n", f.clientCpu * 1000.0);
     if (drawn) std::printf("  renderables drawn per frame:          %.0f\n", f.drawnPerFrame);
     std::printf("  bytes per second to each client:      %.0f\n", f.bytesPerClient);
-    std::printf("  shots fired %d, hits %d\n", f.shotsFired, f.hits);
+    std::printf("  shots fired %d, hits %d; the chosen gun given back %d times\n", f.shotsFired, f.hits, f.regunned);
     if (f.waveOverAfter >= 0.0) std::printf("  the wave was over after %.1f s\n", f.waveOverAfter);
     else std::printf("  counted enemies still alive at the end: %d\n", f.enemiesLeft);
+}
+
+// ---- memory ----
+
+// Writing 5 to clear_refs sets the peak resident size back to the current one (Linux), so each
+// wave's peak is its own. False where that is not allowed: the peak is then the process's.
+bool resetPeakMemory() {
+    FILE* f = std::fopen("/proc/self/clear_refs", "w");
+    if (!f) return false;
+    const bool written = std::fputs("5", f) >= 0;
+    return std::fclose(f) == 0 && written;
+}
+
+// A "VmHWM:"-like line of /proc/self/status in MB, or -1.
+double statusMegabytes(const char* key) {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1.0;
+    char line[256];
+    double mb = -1.0;
+    const size_t n = std::strlen(key);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, n) == 0) {
+            mb = std::atof(line + n) / 1024.0;
+            break;
+        }
+    std::fclose(f);
+    return mb;
+}
+
+double maxRssMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// ---- a range of waves ----
+
+enum class Outcome { RUNNING, ENDED, GAME_OVER, NOT_STARTED, NOT_JOINED };
+
+struct Row {
+    int32_t index = 0;
+    std::string waveClass;
+    int32_t variant = 0;
+    Outcome outcome = Outcome::RUNNING;
+    int32_t frames = 0;           // measured frames
+    double serverMs = 0.0;        // per frame
+    double clientMs = 0.0;        // one client, simulation + drawing, per frame
+    double drawingMs = 0.0;       // the drawing part, wall clock
+    double bytesPerClient = 0.0;
+    int32_t serverObjects = 0;    // most objects the server held at once
+    int32_t clientObjects = 0;    // most objects in the first client's scene at once
+    double peakMb = -1.0;
+    double residentAfterMb = -1.0;   // once the game is gone
+    double endedAfter = -1.0;     // game seconds from the start of play
+    int32_t enemiesLeft = 0;
+    int32_t livesLost = 0;
+    int32_t stateAtLimit = 0;     // the controller's state when the ships never all flew
+    int32_t regunned = 0;         // times a ship got the chosen gun back
+};
+
+int32_t countTree(BasicLink* node) {
+    int32_t n = 0;
+    for (BasicLink* link = node->firstChild; link; link = link->next)
+        if (link->isActive()) n += 1 + countTree(link);
+    return n;
+}
+
+// Every object in the peer's playfield layers, its own effects included.
+int32_t sceneObjects(GameHarness& game, NetRole* peer) {
+    GameController* gc = game.controller(peer);
+    if (!gc) return 0;
+    int32_t n = 0;
+    for (int32_t l = 0; l < GameController::NUMLAYERS; ++l)
+        if (QelBase* layer = gc->layer(static_cast<GameController::Layer>(l))) n += countTree(layer);
+    return n;
+}
+
+bool gameOver(int32_t state) {
+    return state == GameController::STATE_GAMEOVER || state == GameController::STATE_GAMEOVERMESSAGE ||
+           state == GameController::STATE_GAMEOVERRING;
+}
+
+void measureRow(const Options& options, double measured, QelGraphics* g, Row& row) {
+    GameHarness game(kPlayers, GameHarness::UDP, NetRole::GAME_LAN);
+    if (!game.everyoneIn()) {
+        row.outcome = Outcome::NOT_JOINED;
+        return;
+    }
+    BlankArt blanks;
+    GameController* gc = game.controller(game.server());
+    theEngine->currentContext = gc->playfield;
+    const int32_t index = row.index;
+    double drawing = 0.0;
+    int64_t drawn = 0;
+    double playStart = -1.0;
+    bool named = false;
+    bool armed = false;
+    auto step = [&] {
+        game.frame();
+        if (armed) row.regunned += keepGun(game, options.gun, options.level);
+        if (g) drawing += drawClient(game, g, drawn);
+        row.serverObjects = std::max(row.serverObjects, game.server()->getObjectCount());
+        row.clientObjects = std::max(row.clientObjects, sceneObjects(game, game.client(0)));
+        if (playStart < 0.0 && gc->wave == index && gc->state == GameController::STATE_PLAYING) playStart = game.gameTime;
+        // The registry names classes by code; the wave itself knows its C++ name.
+        if (Wave* w = gc->currentWave.get(); w && gc->wave == index && !named) {
+            row.waveClass = wideToUtf8(w->typeName());
+            named = true;
+        }
+        // The wave index moves on as the wave ends; a lost game leaves it where it was.
+        if (row.outcome == Outcome::RUNNING && (gc->wave != index || gameOver(gc->state))) {
+            row.outcome = gc->wave != index ? Outcome::ENDED : Outcome::GAME_OVER;
+            row.endedAfter = playStart < 0.0 ? 0.0 : game.gameTime - playStart;
+        }
+    };
+    // Play counts once a frame has run since the wave was set.
+    auto ready = [&] { return playStart >= 0.0 && gc->state == GameController::STATE_PLAYING && everyShipFlying(game); };
+    game.startWave(index);
+    const int32_t livesBefore = livesLeft(game);
+    const double startBy = game.gameTime + kStartLimit;
+    while (row.outcome == Outcome::RUNNING && !ready() && game.gameTime < startBy) step();
+    if (row.outcome == Outcome::RUNNING && !ready()) {
+        row.outcome = Outcome::NOT_STARTED;
+        row.stateAtLimit = gc->state;
+    }
+    if (row.outcome == Outcome::RUNNING) {
+        holdFire(game, options.gun, options.level);
+        armed = true;
+        const double warmEnd = game.gameTime + kWarmUp - GameHarness::kStep / 2;
+        while (row.outcome == Outcome::RUNNING && game.gameTime < warmEnd) step();
+    }
+    const double serverBefore = game.serverCpuSeconds, clientBefore = game.clientCpuSeconds;
+    const int64_t bytesBefore = bytesSent(game.server());
+    const double timeBefore = game.gameTime;
+    drawing = 0.0;
+    while (row.outcome == Outcome::RUNNING && game.gameTime - timeBefore < measured - GameHarness::kStep / 2) {
+        step();
+        ++row.frames;
+    }
+    if (row.frames > 0) {
+        const double seconds = game.gameTime - timeBefore;
+        row.serverMs = (game.serverCpuSeconds - serverBefore) / row.frames * 1000.0;
+        row.drawingMs = drawing / row.frames * 1000.0;
+        row.clientMs = (game.clientCpuSeconds - clientBefore) / row.frames / kPlayers * 1000.0 + row.drawingMs;
+        row.bytesPerClient = static_cast<double>(bytesSent(game.server()) - bytesBefore) / kPlayers / seconds;
+    }
+    row.enemiesLeft = liveEnemies(game);
+    row.livesLost = livesBefore - livesLeft(game);
+    theEngine->currentContext = nullptr;
+}
+
+std::string waveClassOf(int32_t index, int32_t& variant) {
+    const WaveTable::Entry* entry = WaveTable::lookup(index);
+    if (!entry) return "?";
+    variant = entry->variant;
+    return wideToUtf8(entry->waveClass()->name);
+}
+
+// The header and the rows keep these widths: other notes quote rows of the table.
+void printHeader(bool drawnView) {
+    std::printf("%4s  %-24s %3s %9s %9s %9s %11s %8s %8s %8s %8s  %s\n", "wave", "wave class", "var", "server",
+                "client", "drawing", "bytes/s", "server", "client", "peak", "after", "wave ended");
+    std::printf("%4s  %-24s %3s %9s %9s %9s %11s %8s %8s %8s %8s  %s\n", "", "", "", "ms/frame", "ms/frame",
+                drawnView ? "ms/frame" : "-", "per client", "obj max", "obj max", "MB", "MB", "(s of play)");
+}
+
+std::string outcomeText(const Row& r) {
+    char text[96];
+    switch (r.outcome) {
+    case Outcome::RUNNING:
+        std::snprintf(text, sizeof text, "no, %d %s left", r.enemiesLeft, r.enemiesLeft == 1 ? "enemy" : "enemies");
+        break;
+    case Outcome::ENDED:
+        if (r.endedAfter < 0.5) std::snprintf(text, sizeof text, "at once (%.1f s)", r.endedAfter);
+        else std::snprintf(text, sizeof text, "after %.1f s", r.endedAfter);
+        break;
+    case Outcome::GAME_OVER:
+        std::snprintf(text, sizeof text, "game over after %.1f s", r.endedAfter);
+        break;
+    case Outcome::NOT_STARTED:
+        std::snprintf(text, sizeof text, "did not start: ships not all flying (state %d)", r.stateAtLimit);
+        break;
+    case Outcome::NOT_JOINED:
+        std::snprintf(text, sizeof text, "did not start: the players did not all join");
+        break;
+    }
+    std::string out = text;
+    if (r.livesLost > 0) out += ", " + std::to_string(r.livesLost) + (r.livesLost == 1 ? " life lost" : " lives lost");
+    if (r.regunned > 0) out += ", gun given back " + std::to_string(r.regunned) + "x";
+    return out;
+}
+
+void printRow(const Row& r) {
+    auto ms = [](char* buffer, size_t n, bool have, double v) {
+        if (have) std::snprintf(buffer, n, "%9.3f", v);
+        else std::snprintf(buffer, n, "%9s", "-");
+    };
+    char server[32], client[32], drawing[32], bytes[32];
+    const bool measured = r.frames > 0;
+    ms(server, sizeof server, measured, r.serverMs);
+    ms(client, sizeof client, measured, r.clientMs);
+    ms(drawing, sizeof drawing, measured && r.drawingMs > 0.0, r.drawingMs);
+    if (measured) std::snprintf(bytes, sizeof bytes, "%11.0f", r.bytesPerClient);
+    else std::snprintf(bytes, sizeof bytes, "%11s", "-");
+    std::printf("%4d  %-24s %3d %s %s %s %s %8d %8d %8.1f %8.1f  %s\n", r.index, r.waveClass.c_str(), r.variant, server,
+                client, drawing, bytes, r.serverObjects, r.clientObjects, r.peakMb, r.residentAfterMb,
+                outcomeText(r).c_str());
+    std::fflush(stdout);
+}
+
+void printSlowest(const char* what, std::vector<Row> rows, double Row::*figure) {
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Row& r) { return r.frames == 0; }), rows.end());
+    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) { return a.*figure > b.*figure; });
+    std::printf("slowest five by %s:", what);
+    for (size_t i = 0; i < rows.size() && i < 5; ++i)
+        std::printf("%s %d %s %.3f ms", i ? "," : "", rows[i].index, rows[i].waveClass.c_str(), rows[i].*figure);
+    std::printf("%s\n", rows.empty() ? " none measured" : "");
+}
+
+int runRange(const Options& options) {
+    const double measured = options.seconds > 0.0 ? options.seconds : kPerWave;
+    // One engine for the whole range, as a window needs: every wave's game is fresh, but what the
+    // test support keeps for an engine's life is kept once, not once per wave.
+    std::unique_ptr<qeltest::WindowedEngine> display;
+    std::unique_ptr<qeltest::BareEngine> engine;
+    QelGraphics* g = nullptr;
+    if (!std::getenv("DISPLAY")) {
+        engine = std::make_unique<qeltest::BareEngine>();
+    } else {
+        display = std::make_unique<qeltest::WindowedEngine>();
+        g = display->g();
+        if (!g || !g->gl.isLoaded()) {
+            std::fprintf(stderr, "no OpenGL on this display\n");
+            return 1;
+        }
+    }
+    std::printf("waves %d-%d, %d players, gun %d (%s) level %d, %.1f s measured per wave after %.1f s with every ship "
+                "flying; %s\n",
+                options.first, options.last, kPlayers, options.gun, kGunNames[options.gun], options.level, measured,
+                kWarmUp, g ? "the first client drawn in an 800 x 480 window" : "headless (nothing drawn)");
+    std::printf("server: CPU per frame; client: one client's simulation CPU%s per frame; objects: the most at once, "
+                "all the server holds and the first client's scene with its effects; peak: the process's resident "
+                "peak during the wave; after: resident once its game is gone\n",
+                g ? " + drawing wall clock" : "");
+    bool ownPeaks = true;
+    printHeader(g != nullptr);
+    std::fflush(stdout);
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<Row> rows;
+    for (int32_t index = options.first; index <= options.last; ++index) {
+        Row row;
+        row.index = index;
+        row.waveClass = waveClassOf(index, row.variant);
+        ownPeaks = resetPeakMemory() && ownPeaks;
+        measureRow(options, measured, g, row);
+        row.peakMb = ownPeaks ? statusMegabytes("VmHWM:") : maxRssMegabytes();
+        if (row.peakMb < 0.0) row.peakMb = maxRssMegabytes();
+        // What the allocator kept for itself would hide what the game left behind.
+        malloc_trim(0);
+        row.residentAfterMb = statusMegabytes("VmRSS:");
+        printRow(row);
+        rows.push_back(row);
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    printSlowest("server CPU per frame", rows, &Row::serverMs);
+    printSlowest(g ? "client simulation + drawing per frame" : "client simulation per frame", rows, &Row::clientMs);
+    int32_t notStarted = 0;
+    for (const Row& r : rows)
+        if (r.outcome == Outcome::NOT_STARTED || r.outcome == Outcome::NOT_JOINED) ++notStarted;
+    std::printf("%zu waves in %.0f s wall clock; %d did not start%s\n", rows.size(), wall, notStarted,
+                ownPeaks ? "" : "; peaks are the process's so far (clear_refs refused)");
+    return 0;
+}
+
+// ---- the command line ----
+
+void usage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s [wave index 0..119, default %d] [--gun N] [--level L] [--seconds S]\n"
+                 "       %s --all | --waves A-B | --waves A  [--gun N] [--level L] [--seconds S]\n"
+                 "  one wave: headless for %.0f s, then drawn for %.0f s when DISPLAY is set (S sets both)\n"
+                 "  --all, --waves: a table with a row per wave, %.0f s per wave unless S is given,\n"
+                 "    drawn when DISPLAY is set (xvfb-run -a -s \"-screen 0 1024x768x24\")\n"
+                 "  --gun N: 0..%d, default %d:",
+                 program, kBusiestClassic, program, kHeadless, kDrawn, kPerWave, kGunCount - 1, kMachineGun);
+    for (int32_t i = 0; i < kGunCount; ++i) std::fprintf(stderr, "%s %d %s", i ? "," : "", i, kGunNames[i]);
+    std::fprintf(stderr, "\n  --level L: power level 0..%d, default %d\n", CollectibleGift::MAXPOWER, kLevel);
+}
+
+// The whole text as a number within [low, high].
+bool parseInt(const char* text, int32_t low, int32_t high, int32_t& out) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (!text[0] || *end || v < low || v > high) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+bool parseOptions(int argc, char** argv, Options& o) {
+    const int32_t lastWave = WaveTable::NUMWAVES - 1;
+    bool indexGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : "";
+        if (a == "--all") {
+            o.range = true;
+            o.first = 0;
+            o.last = lastWave;
+        } else if (a == "--waves") {
+            ++i;
+            const std::string v = value;
+            const size_t dash = v.find('-');
+            o.range = true;
+            if (dash == std::string::npos) {
+                if (!parseInt(value, 0, lastWave, o.first)) return false;
+                o.last = o.first;
+            } else if (!parseInt(v.substr(0, dash).c_str(), 0, lastWave, o.first) ||
+                       !parseInt(v.substr(dash + 1).c_str(), o.first, lastWave, o.last)) {
+                return false;
+            }
+        } else if (a == "--gun") {
+            ++i;
+            if (!parseInt(value, 0, kGunCount - 1, o.gun)) return false;
+        } else if (a == "--level") {
+            ++i;
+            if (!parseInt(value, 0, CollectibleGift::MAXPOWER, o.level)) return false;
+        } else if (a == "--seconds") {
+            ++i;
+            char* end = nullptr;
+            o.seconds = std::strtod(value, &end);
+            if (!value[0] || *end || !(o.seconds > 0.0 && o.seconds <= 600.0)) return false;
+        } else if (!indexGiven && a[0] != '-' && parseInt(a.c_str(), 0, lastWave, o.first)) {
+            indexGiven = true;
+            o.last = o.first;
+        } else {
+            return false;
+        }
+    }
+    return !(indexGiven && o.range);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int32_t index = argc > 1 ? std::atoi(argv[1]) : kBusiestClassic;
-    if (index < 0 || index > 119) {
-        std::fprintf(stderr, "usage: %s [wave index 0..119, default %d]\n", argv[0], kBusiestClassic);
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        usage(argv[0]);
         return 2;
     }
-    std::printf("wave %d, %d players, machine gun level %d\n", index, kPlayers, kLevel);
+    if (options.range) return runRange(options);
+    const int32_t index = options.first;
+    std::printf("wave %d, %d players, %s level %d\n", index, kPlayers, kGunNames[options.gun], options.level);
     Figures headless;
-    if (!runWave(index, kHeadless, nullptr, headless)) return 1;
+    if (!runWave(index, options, options.seconds > 0.0 ? options.seconds : kHeadless, nullptr, headless)) return 1;
     print("headless", headless, false);
     if (std::getenv("DISPLAY")) {
         auto display = std::make_unique<qeltest::WindowedEngine>();
@@ -177,13 +583,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         Figures drawn;
-        if (!runWave(index, kDrawn, g, drawn)) return 1;
+        if (!runWave(index, options, options.seconds > 0.0 ? options.seconds : kDrawn, g, drawn)) return 1;
         print("drawn (800 x 480 window)", drawn, true);
     } else {
         std::printf("drawn: skipped (DISPLAY is not set; run it with xvfb-run -a)\n");
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory (ru_maxrss): %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("peak memory (ru_maxrss): %.1f MB\n", maxRssMegabytes());
     return 0;
 }
