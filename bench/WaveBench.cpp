@@ -97,13 +97,16 @@ int32_t liveEnemies(GameHarness& game) {
     return n;
 }
 
-bool everyShipFlying(GameHarness& game) {
+int32_t shipsFlying(GameHarness& game) {
+    int32_t n = 0;
     for (int32_t i = 0; i < kPlayers; ++i) {
         PlayerInfo* p = game.playerOf(i, game.server());
-        if (!p || !p->ship || p->ship->state != PlayerObject::STATE_FLYING) return false;
+        if (p && p->ship && p->ship->state == PlayerObject::STATE_FLYING) ++n;
     }
-    return true;
+    return n;
 }
+
+bool everyShipFlying(GameHarness& game) { return shipsFlying(game) == kPlayers; }
 
 int32_t livesLeft(GameHarness& game) {
     int32_t n = 0;
@@ -277,6 +280,7 @@ struct Row {
     int32_t enemiesLeft = 0;
     int32_t livesLost = 0;
     int32_t stateAtLimit = 0;     // the controller's state when the ships never all flew
+    int32_t flyingAtLimit = 0;    // and how many flew
     int32_t regunned = 0;         // times a ship got the chosen gun back
 };
 
@@ -344,6 +348,7 @@ void measureRow(const Options& options, double measured, QelGraphics* g, Row& ro
     if (row.outcome == Outcome::RUNNING && !ready()) {
         row.outcome = Outcome::NOT_STARTED;
         row.stateAtLimit = gc->state;
+        row.flyingAtLimit = shipsFlying(game);
     }
     if (row.outcome == Outcome::RUNNING) {
         holdFire(game, options.gun, options.level);
@@ -386,8 +391,17 @@ void printHeader(bool drawnView) {
                 drawnView ? "ms/frame" : "-", "per client", "obj max", "obj max", "MB", "MB", "(s of play)");
 }
 
+const char* stateName(int32_t state) {
+    static const char* const kNames[] = {"start", "planet intro", "tips", "chapter title", "preparing the wave",
+                                         "starting the wave", "playing", "wave over", "saving", "minor win", "travel",
+                                         "travel ring", "game over", "game over message", "victory",
+                                         "victory cutscene", "game over ring", "end"};
+    const int32_t i = state - GameController::STATE_START;
+    return i >= 0 && i < static_cast<int32_t>(sizeof kNames / sizeof kNames[0]) ? kNames[i] : "unknown state";
+}
+
 std::string outcomeText(const Row& r) {
-    char text[96];
+    char text[128];
     switch (r.outcome) {
     case Outcome::RUNNING:
         std::snprintf(text, sizeof text, "no, %d %s left", r.enemiesLeft, r.enemiesLeft == 1 ? "enemy" : "enemies");
@@ -400,7 +414,8 @@ std::string outcomeText(const Row& r) {
         std::snprintf(text, sizeof text, "game over after %.1f s", r.endedAfter);
         break;
     case Outcome::NOT_STARTED:
-        std::snprintf(text, sizeof text, "did not start: ships not all flying (state %d)", r.stateAtLimit);
+        std::snprintf(text, sizeof text, "did not start in %.0f s: %s, %d of %d ships flying", kStartLimit,
+                      stateName(r.stateAtLimit), r.flyingAtLimit, kPlayers);
         break;
     case Outcome::NOT_JOINED:
         std::snprintf(text, sizeof text, "did not start: the players did not all join");
