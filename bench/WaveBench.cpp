@@ -504,7 +504,8 @@ int runRange(const Options& options) {
     int32_t notStarted = 0;
     for (const Row& r : rows)
         if (r.outcome == Outcome::NOT_STARTED || r.outcome == Outcome::NOT_JOINED) ++notStarted;
-    std::printf("%zu waves in %.0f s wall clock; %d did not start%s\n", rows.size(), wall, notStarted,
+    std::printf("%zu %s in %.0f s wall clock; %d did not start%s\n", rows.size(), rows.size() == 1 ? "wave" : "waves", wall,
+                notStarted,
                 ownPeaks ? "" : "; peaks are the process's so far (clear_refs refused)");
     return 0;
 }
