@@ -20,6 +20,7 @@ NetRole::NetRole(const UString& productId_, const UString& playerName_, int32_t 
                  double version_, double networkFrameInterval_)
     : NetHost(productId_, playerName_, gameType_, isServer_, version_),
       outgoing(Packet::FLAG_REPLICATION, Packet::DEFAULT_CAPACITY),
+      callEcho(Packet::FLAG_REPLICATION, Packet::DEFAULT_CAPACITY),
       networkFrameInterval(networkFrameInterval_),
       rpcCount(RPCCOUNT, 0),
       rpcCountPrevious(RPCCOUNT, 0) {
@@ -108,6 +109,26 @@ void NetRole::sendRPC(RPC* call, Packet* packet) {
     packet->doClassID(&c);
     call->netSerialize(packet);
     if (c->index >= 0 && c->index < RPCCOUNT) rpcCount[static_cast<size_t>(c->index)] += 1;
+}
+
+RPC* NetRole::readBackAsSent(RPC* call) {
+    RuntimeClass* c = call->getClass();
+    if (!c->factory) return nullptr;
+    callEcho.bWriting = true;
+    callEcho.clear();
+    call->netSerialize(&callEcho);
+    callEcho.rewindToRead();
+    std::unique_ptr<RPC> copy(static_cast<RPC*>(c->createObject()));
+    copy->bExecutesOnServer = call->bExecutesOnServer;
+    copy->bExecutesOnClient = call->bExecutesOnClient;
+    copy->bAllowedFromClient = call->bAllowedFromClient;
+    copy->netSerialize(&callEcho);
+    if (callEcho.isBroken() || callEcho.bytesLeft() != 0) {
+        QEL_LOG(L"Call %s does not read back from its own bytes; it runs here as built.", c->name.c_str());
+        return nullptr;
+    }
+    copy->keepUnsentFrom(*call);
+    return copy.release();
 }
 
 void NetRole::writeFullState(Packet* packet) {

@@ -46,6 +46,9 @@ public:
     int32_t getObjectCount() const { return static_cast<int32_t>(objectMap.size()); }
 
     void sendRPC(RPC* call, Packet* packet = nullptr);
+    // A new call of the same class read from the call's own wire form, as a receiver reads it
+    // (owned by the caller); null when the class has no factory or the bytes do not read back.
+    RPC* readBackAsSent(RPC* call);
     void writeFullState(Packet* packet = nullptr);
     void netPostConstructAll();
 
@@ -90,6 +93,7 @@ public:
     NetRecorder* netRecorder = nullptr;   // owned
     NetPlayback* netPlayback = nullptr;   // owned
     Packet outgoing;
+    Packet callEcho;   // where a sent call is written and read back (readBackAsSent)
     bool bNetworkFrame = false;
     int32_t networkFrameCount = 0;
     double clock = 0.0;

@@ -2,6 +2,8 @@
 // that calls save and restore around their run, so calls nest.
 #include "RPC.h"
 
+#include <memory>
+
 #include "ErrorManager.h"
 #include "NetRole.h"
 #include "Packet.h"
@@ -21,6 +23,7 @@ void RPC::netSerialize(Packet* packet) { packet->doPointer2(&target); }
 void RPC::addPropertiesTo(PropertyContainer*) {}
 void RPC::execute() {}
 bool RPC::isAcceptable() const { return target != nullptr; }
+void RPC::keepUnsentFrom(const RPC&) {}
 
 bool RPC::executeRemotely() const {
     NetRole* role = THEROLE;
@@ -35,6 +38,18 @@ bool RPC::executeRemotely() const {
 
 void RPC::sendRemote() {
     if (executeRemotely()) THEROLE->sendRPC(this);
+}
+
+void RPC::send() {
+    if (!executeRemotely()) {
+        executeLocally();
+        return;
+    }
+    NetRole* role = THEROLE;
+    role->sendRPC(this);
+    if (!(role->isServer() ? bExecutesOnServer : bExecutesOnClient)) return;
+    std::unique_ptr<RPC> asSent(role->readBackAsSent(this));
+    (asSent ? asSent.get() : this)->executeLocally();
 }
 
 void RPC::executeLocally() {

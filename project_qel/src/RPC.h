@@ -31,16 +31,18 @@ public:
     // A call read from a peer runs only when this holds: a target, and arguments its handler can
     // take without harm (checked before execute, never trusted from the wire).
     virtual bool isAcceptable() const;
+    // On the sender's copy read back from its own bytes: what the arguments hold that travels no
+    // wire (a point's depth that stays with the sender) is taken again from the call as built.
+    virtual void keepUnsentFrom(const RPC& built);
 
     // Whether this machine must transmit the call (fatal for a server call a client may not send).
     bool executeRemotely() const;
     void sendRemote();
     void executeLocally();
-    // The sending pattern's last two steps.
-    void send() {
-        sendRemote();
-        executeLocally();
-    }
+    // Transmits the call where its flags say and runs it here where they allow. A transmitted
+    // call runs here as every receiver runs it: from its own bytes read back, so that values the
+    // wire rounds (half floats) start the same motion from the same numbers on every peer.
+    void send();
 
     bool bExecutesOnServer;
     bool bExecutesOnClient;

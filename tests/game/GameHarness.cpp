@@ -2,6 +2,7 @@
 #include "GameHarness.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "BattleSupport.h"
@@ -14,6 +15,7 @@
 #include "PoultrySupport.h"
 #include "Qel.h"
 #include "QelNetwork.h"
+#include "Renderable.h"
 #include "RuntimeClassManager.h"
 #include "TestSupport.h"
 #include "Wave.h"
@@ -37,6 +39,37 @@ std::string firstDifference(const Census& a, const Census& b) {
         if (a[i] != b[i]) return "entry " + std::to_string(i) + ": " + show(a, i) + " vs " + show(b, i);
     if (a.size() != b.size()) return "entry " + std::to_string(n) + ": " + show(a, n) + " vs " + show(b, n);
     return "";
+}
+
+Placements placements(NetRole* role) {
+    Placements out;
+    for (auto& e : role->objectMap)
+        if (Renderable* r = dynamic_cast<Renderable*>(e.second)) out.push_back({e.first, r->getClass(), r->position});
+    std::sort(out.begin(), out.end(), [](const Placed& x, const Placed& y) { return x.id < y.id; });
+    return out;
+}
+
+std::string farthestApart(const Placements& a, const Placements& b, float tolerance,
+                          const std::vector<RuntimeClass*>& except) {
+    auto excepted = [&](const RuntimeClass* c) {
+        return std::any_of(except.begin(), except.end(), [&](const RuntimeClass* e) { return c->isKindOf(e); });
+    };
+    float worst = tolerance;
+    std::string out;
+    size_t j = 0;
+    for (const Placed& p : a) {
+        while (j < b.size() && b[j].id < p.id) ++j;
+        if (j == b.size()) break;
+        if (b[j].id != p.id || b[j].cls != p.cls || excepted(p.cls)) continue;
+        const float apart = std::max(std::fabs(p.position.x - b[j].position.x), std::fabs(p.position.y - b[j].position.y));
+        if (apart > worst) {
+            worst = apart;
+            auto at = [](const Vector& v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")"; };
+            out = std::to_string(p.id) + " " + wideToUtf8(p.cls->name) + " at " + at(p.position) + " vs " +
+                  at(b[j].position) + ", " + std::to_string(apart) + " apart";
+        }
+    }
+    return out;
 }
 
 namespace {

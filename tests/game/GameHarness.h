@@ -19,6 +19,7 @@
 #include "GameServer.h"
 #include "NetRole.h"
 #include "ProfileAccess.h"
+#include "RuntimeClass.h"
 #include "Vector.h"
 
 class GameController;
@@ -41,6 +42,20 @@ using Census = std::vector<std::pair<int32_t, std::wstring>>;
 Census census(NetRole* role);
 // "" when equal, else the first entry where the two differ.
 std::string firstDifference(const Census& a, const Census& b);
+
+// Where each drawable object of a peer is, sorted by id.
+struct Placed {
+    int32_t id;
+    RuntimeClass* cls;
+    Vector position;
+};
+using Placements = std::vector<Placed>;
+Placements placements(NetRole* role);
+// "" when every object that both peers hold lies within tolerance (in x and y) of its place on the
+// other, else the object farthest apart with both places. Objects of the excepted classes (and
+// their subclasses) are left out.
+std::string farthestApart(const Placements& a, const Placements& b, float tolerance,
+                          const std::vector<RuntimeClass*>& except = {});
 
 // What a player's client reports, held from one frame to the next until changed.
 struct HeldInput {

@@ -24,6 +24,9 @@ using namespace motiontest;
 
 namespace {
 
+// A value as a half float on the wire holds it.
+float wireHalf(float x) { return Packet::decodeHalf(Packet::encodeHalf(x)); }
+
 constexpr float kPi = 3.14159265f;
 
 struct Game {
@@ -70,14 +73,18 @@ TEST(Navigator, BlendWeighsPreviousAndCurrentPose) {
     g.game.run(2);
     NavMotionPoint* to = g.point(Vector(100, 50, 0), 10.0f * deg, -1.0, 1, 2.0f);
     g.add(to);
+    // Headings travel as half floats, and the server runs its calls as sent: the blend turns from
+    // 350 and to 10 degrees as the wire holds them (near a full turn a half holds 1/256 radian).
+    const float from = wireHalf(350.0f * deg), towards = wireHalf(10.0f * deg);
+    const float turn = std::remainder(towards - from, 2.0f * kPi);   // the short way round through 0
     // The motion begins in the server's next frame and gains 2/64 of weight in each.
-    struct Row { int32_t frames; float weight; float x; float y; float headingDeg; };
+    struct Row { int32_t frames; float weight; float x; float y; };
     const Row rows[] = {
-        {8, 0.25f, 25.0f, 12.5f, 355.0f},
-        {8, 0.5f, 50.0f, 25.0f, 0.0f},   // half-way, the short way round through 0 degrees
-        {8, 0.75f, 75.0f, 37.5f, 5.0f},
-        {8, 1.0f, 100.0f, 50.0f, 10.0f},
-        {8, 1.0f, 100.0f, 50.0f, 10.0f},
+        {8, 0.25f, 25.0f, 12.5f},
+        {8, 0.5f, 50.0f, 25.0f},
+        {8, 0.75f, 75.0f, 37.5f},
+        {8, 1.0f, 100.0f, 50.0f},
+        {8, 1.0f, 100.0f, 50.0f},
     };
     for (const Row& r : rows) {
         g.game.run(r.frames);
@@ -86,8 +93,9 @@ TEST(Navigator, BlendWeighsPreviousAndCurrentPose) {
         EXPECT_FLOAT_EQ(to->blendWeight, r.weight);
         EXPECT_NEAR(n->pos.x, r.x, 1e-3) << "weight " << r.weight;
         EXPECT_NEAR(n->pos.y, r.y, 1e-3) << "weight " << r.weight;
-        EXPECT_NEAR(std::cos(n->heading), std::cos(r.headingDeg * deg), 1e-4) << "weight " << r.weight;
-        EXPECT_NEAR(std::sin(n->heading), std::sin(r.headingDeg * deg), 1e-4) << "weight " << r.weight;
+        const float heading = from + r.weight * turn;
+        EXPECT_NEAR(std::cos(n->heading), std::cos(heading), 1e-4) << "weight " << r.weight;
+        EXPECT_NEAR(std::sin(n->heading), std::sin(heading), 1e-4) << "weight " << r.weight;
     }
 }
 
@@ -266,8 +274,8 @@ TEST(Navigator, BothPeersComputeTheSamePoseWithoutPositionsSent) {
         if (!g.game.server()->bNetworkFrame) continue;
         Navigator* c = g.clientNav();
         ASSERT_NE(c, nullptr);
-        ASSERT_NEAR(c->pos.x, g.nav()->pos.x, 0.05f) << "frame " << frame;
-        ASSERT_NEAR(c->pos.y, g.nav()->pos.y, 0.05f) << "frame " << frame;
+        ASSERT_NEAR(c->pos.x, g.nav()->pos.x, 0.01f) << "frame " << frame;
+        ASSERT_NEAR(c->pos.y, g.nav()->pos.y, 0.01f) << "frame " << frame;
         ASSERT_NEAR(std::remainder(c->heading - g.nav()->heading, 6.2831853f), 0.0f, 1e-3) << "frame " << frame;
         ++compared;
     }
@@ -307,14 +315,11 @@ TEST(Navigator, RandomPointsAreTheSameOnBothPeersAndInsideTheirArea) {
             EXPECT_GE(a.y, c.bottom * sy - 1e-2f);
             EXPECT_LT(a.y, c.top * sy + 1e-2f);
             targets.insert(static_cast<int32_t>(a.x * 16));
-            // Each lap starts from the pose and heading sent as half floats, while the server keeps its
-            // exact ones: a place up to 512 rounds by at most 0.25 and a heading by at most 0.002
-            // radians, and the lap's curve carries that on (the targets are random, so each run draws
-            // other laps: over 2,000 draws the median difference was 0.2, one in a hundred above 0.53
-            // and the largest 3.06, on a short lap whose curve loops).
-            constexpr float kHalfFloatPose = 4.0f;
-            ASSERT_NEAR(g.clientNav()->pos.x, g.nav()->pos.x, kHalfFloatPose) << "frame " << frame;
-            ASSERT_NEAR(g.clientNav()->pos.y, g.nav()->pos.y, kHalfFloatPose) << "frame " << frame;
+            // Each lap starts from the pose and heading as the wire rounds them, on the server too:
+            // both peers follow the same laps, whatever random targets a run draws.
+            constexpr float kSamePlace = 0.01f;
+            ASSERT_NEAR(g.clientNav()->pos.x, g.nav()->pos.x, kSamePlace) << "frame " << frame;
+            ASSERT_NEAR(g.clientNav()->pos.y, g.nav()->pos.y, kSamePlace) << "frame " << frame;
         }
         EXPECT_GT(targets.size(), 3u);   // a new target at every lap
     }

@@ -15,6 +15,7 @@ struct Point2 {
         p->doFloat16(&v.y);
         if (p->isReading()) v.z = 0.0f;
     }
+    static void keepUnsent(Value& asSent, const Value& built) { asSent.z = built.z; }
     static bool ok(const Value&) { return true; }
 };
 

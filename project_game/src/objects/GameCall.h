@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "Logger.h"
@@ -98,6 +99,19 @@ struct Pointer {
     static bool ok(const Value&) { return true; }
 };
 
+// A wire form may keep a part of its value with the sender (it never travels); such a form says
+// so with keepUnsent(asSent, built), and the sender's copy read back from the wire takes it again.
+template <class W, class = void>
+struct KeepsUnsent : std::false_type {};
+template <class W>
+struct KeepsUnsent<W, std::void_t<decltype(W::keepUnsent(std::declval<typename W::Value&>(),
+                                                         std::declval<const typename W::Value&>()))>>
+    : std::true_type {};
+template <class W>
+void keepUnsent(typename W::Value& asSent, const typename W::Value& built) {
+    if constexpr (KeepsUnsent<W>::value) W::keepUnsent(asSent, built);
+}
+
 template <class>
 struct MemberOf;
 template <class C, class... A>
@@ -136,6 +150,9 @@ public:
         if (bMissing) return true;   // skipped in execute
         return dynamic_cast<Target*>(target) != nullptr && allOk(std::index_sequence_for<Wire...>{});
     }
+    void keepUnsentFrom(const RPC& built) override {
+        keepAll(static_cast<const GameCall&>(built), std::index_sequence_for<Wire...>{});
+    }
     void execute() override {
         if (bMissing) {
             QEL_LOG(L"Skipping call %s: it names an object this machine no longer has.", getClass()->name.c_str());
@@ -164,6 +181,11 @@ private:
     void ioAll(Packet* packet, std::index_sequence<I...>) {
         (void)packet;   // calls without arguments
         (Wire::io(packet, std::get<I>(args), bMissing), ...);
+    }
+    template <size_t... I>
+    void keepAll(const GameCall& built, std::index_sequence<I...>) {
+        (void)built;   // calls without arguments
+        (gamecall::keepUnsent<Wire>(std::get<I>(args), std::get<I>(built.args)), ...);
     }
     template <size_t... I>
     bool allOk(std::index_sequence<I...>) const {
