@@ -16,6 +16,7 @@
 #include "Classic2x2Grid.h"
 #include "Devirov.h"
 #include "EggshellCoin.h"
+#include "Enemy.h"
 #include "GameController.h"
 #include "GameHarness.h"
 #include "PathWalker.h"
@@ -186,6 +187,33 @@ TEST(ClassicWaves, PeersHoldTheSameObjectsThroughEachWave) {
             ASSERT_EQ(firstDifference(census(game.server()), census(game.client())), "")
                 << "wave " << index << " after " << second + 1 << " s";
         }
+    }
+}
+
+// Members on their paths, formations and dives are computed, never sent: each second every living
+// member lies in the same place on both peers, to 0.01 units, in every classic wave.
+TEST(ClassicWaves, PeersHoldEveryLivingMemberInTheSamePlaceEachSecond) {
+    const WaveAt waves[] = {{0}, {40}, {20}, {10}, {100}, {16}, {43}, {82}, {50}, {110}, {25}, {80},
+                            {kTwoSquaresAt, &WaveClassic2Squares::staticClass}};
+    constexpr int32_t kSeconds = 14;
+    for (const WaveAt& w : waves) {
+        WaveClassAtEveryIndex waveClass(w.waveClass);
+        WaveArt art;
+        GameHarness game(1);
+        ASSERT_TRUE(playWaveShipAside(game, w.index)) << w.index;
+        int32_t compared = 0;
+        for (int32_t second = 0; second < kSeconds; ++second) {
+            game.runFor(1.0);
+            Placements living;
+            for (const Placed& p : placements(game.server())) {
+                const Enemy* e = dynamic_cast<const Enemy*>(game.server()->findObject(p.id));
+                if (e && !e->isDead() && !e->bMarkedForDeletion) living.push_back(p);
+            }
+            compared += static_cast<int32_t>(living.size());
+            ASSERT_EQ(farthestApart(living, placements(game.client()), 0.01f), "")
+                << "wave " << w.index << " after " << second + 1 << " s";
+        }
+        EXPECT_GT(compared, kSeconds * 10) << w.index;
     }
 }
 
