@@ -24,7 +24,7 @@ using namespace motiontest;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kNavigatorPi = 3.14159265f;
 
 struct Game {
     GameHarness game{1};
@@ -65,7 +65,7 @@ struct Game {
 
 TEST(Navigator, BlendWeighsPreviousAndCurrentPose) {
     Game g;
-    const float deg = kPi / 180.0f;
+    const float deg = kNavigatorPi / 180.0f;
     g.jump(Vector(0, 0, 0), 350.0f * deg);
     g.game.run(2);
     NavMotionPoint* to = g.point(Vector(100, 50, 0), 10.0f * deg, -1.0, 1, 2.0f);
@@ -182,13 +182,13 @@ TEST(Navigator, OrientationModes) {
     const Case cases[] = {
         {0, 1.0f, 0.0f, 0.0f},
         {1, 0.0f, -0.5f, -0.5f},
-        {2, kPi, 0.25f, 0.25f},
+        {2, kNavigatorPi, 0.25f, 0.25f},
         {2, 0.0f, -0.25f, -0.25f},
-        {2, kPi / 2, 0.0f, 0.0f},
-        {3, kPi, 0.125f, 0.125f},
+        {2, kNavigatorPi / 2, 0.0f, 0.0f},
+        {3, kNavigatorPi, 0.125f, 0.125f},
         {4, 0.0f, -0.0625f, -0.0625f},
-        {5, kPi / 2, kPi / 2, 0.0f},
-        {6, kPi / 2, kPi / 2, kPi / 2},
+        {5, kNavigatorPi / 2, kNavigatorPi / 2, 0.0f},
+        {6, kNavigatorPi / 2, kNavigatorPi / 2, kNavigatorPi / 2},
     };
     for (const Case& c : cases) {
         Game g;
