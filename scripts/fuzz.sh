@@ -8,6 +8,8 @@
 #   scripts/fuzz.sh TARGET [SECONDS]   one target for SECONDS (default QEL_FUZZ_SECONDS)
 #   scripts/fuzz.sh --list             the target names
 #
+# The build is build-fuzz/ unless QEL_FUZZ_BUILD names another; one already configured with QEL_FUZZ=ON
+# (such as the sanitized build of scripts/test.sh) is used as it is, and only its fuzz targets are built.
 # Crash files are kept in <build>/fuzz-artifacts/<target>/ (the script prints where); replay one with
 # <build>/bin/fuzz_<target> FILE, and once it is mended commit it under tests/fuzz/crashers/<target>/,
 # which the ordinary test suite replays. The corpus grows in <build>/fuzz-corpus/<target>/.
@@ -40,8 +42,10 @@ source "$root/scripts/phase.bash"
 trap 'rm -f "$times_file"' EXIT
 
 build_targets() {
-  cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-    -DQEL_SANITIZE=ON -DQEL_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+  if ! grep -qx 'QEL_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+    cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+      -DQEL_SANITIZE=ON -DQEL_FUZZ=ON >/dev/null
+  fi
   cmake --build "$build" -j "$jobs" --target $(printf 'fuzz_%s ' "${selected[@]}")
 }
 phase "fuzz build" build_targets
