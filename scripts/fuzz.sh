@@ -39,7 +39,6 @@ perTarget=$(( seconds / ${#selected[@]} ))
 
 export QEL_HEADLESS=1 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 source "$root/scripts/phase.bash"
-trap 'rm -f "$times_file"' EXIT
 
 build_targets() {
   if ! grep -qx 'QEL_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then

@@ -1,25 +1,29 @@
 # Timing of the test command's phases; sourced by scripts/test.sh and scripts/fuzz.sh.
-# cpu_seconds: sets cpu_now to the user+sys seconds of this shell's finished children so far, from
-# bash's own `times` (which must run in this shell, not in a command substitution's copy of it).
-times_file="$(mktemp)"
+# cpu_seconds: sets cpu_now to the user+sys seconds of this shell's finished children so far, read
+# from the kernel's record of this very process (also right in a subshell, where bash's own `times`
+# is not).
+clock_ticks="$(getconf CLK_TCK)"
 cpu_seconds() {
-  times >"$times_file"
-  cpu_now="$(awk 'NR == 2 { n = 0; for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); n += t[1] * 60 + t[2] }
-                            printf "%d", n }' "$times_file")"
+  local stat
+  read -r stat <"/proc/$BASHPID/stat"
+  set -- ${stat##*) }
+  cpu_now=$(( (${14} + ${15}) / clock_ticks ))
 }
-# phase <name> <command...>: runs the command and prints its wall and CPU time, also when it fails;
-# the phase's status is the command's. A shell function runs in a subshell with errexit on (bash
-# ignores it inside a function whose status is tested), so its first failing command ends it.
+# phase <name> <command...>: runs the command in a subshell and prints its wall and CPU time, also
+# when it fails; the phase's status is the command's. In the subshell errexit holds even inside a
+# shell function (unless the phase itself is tested, by || or if), and only the command's own
+# processes count (a background phase finishing meanwhile is not reaped there).
 phase() {
-  local name="$1" start=$SECONDS cpu status=0
+  local name="$1" status=0
   shift
-  cpu_seconds
-  cpu=$cpu_now
   set +e
-  (set -e; "$@")
+  (
+    start=$SECONDS
+    trap 'cpu_seconds; echo "=== phase: $name: $(( SECONDS - start )) s wall, $cpu_now s CPU ==="' EXIT
+    set -e
+    "$@"
+  )
   status=$?
   set -e
-  cpu_seconds
-  echo "=== phase: $name: $(( SECONDS - start )) s wall, $(( cpu_now - cpu )) s CPU ==="
   return "$status"
 }

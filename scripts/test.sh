@@ -7,7 +7,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 source "$root/scripts/phase.bash"
 total_start=$SECONDS
-trap 'cpu_seconds; echo "=== total: $(( SECONDS - total_start )) s wall, $cpu_now s CPU ==="; rm -f "$times_file"' EXIT
+trap 'cpu_seconds; echo "=== total: $(( SECONDS - total_start )) s wall, $cpu_now s CPU ==="' EXIT
 
 phase install bash "$root/scripts/install.sh"
 jobs="$(nproc 2>/dev/null || echo 2)"
