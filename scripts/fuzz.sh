@@ -45,9 +45,13 @@ build_targets() {
     cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
       -DQEL_SANITIZE=ON -DQEL_FUZZ=ON >/dev/null
   fi
-  cmake --build "$build" -j "$jobs" --target $(printf 'fuzz_%s ' "${selected[@]}")
+  if [ $# -eq 0 ]; then
+    cmake --build "$build" -j "$jobs" --target fuzz_targets
+  else
+    cmake --build "$build" -j "$jobs" --target $(printf 'fuzz_%s ' "${selected[@]}")
+  fi
 }
-phase "fuzz build" build_targets
+phase "fuzz build" build_targets "$@"
 
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
