@@ -41,7 +41,9 @@ export QEL_HEADLESS=1 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 source "$root/scripts/phase.bash"
 
 build_targets() {
-  if ! grep -qx 'QEL_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+  if grep -qx 'QEL_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+    cmake -S "$root" -B "$build" >/dev/null
+  else
     cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
       -DQEL_SANITIZE=ON -DQEL_FUZZ=ON >/dev/null
   fi
