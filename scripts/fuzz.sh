@@ -9,7 +9,7 @@
 #   scripts/fuzz.sh --list             the target names
 #
 # The build is build-fuzz/ unless QEL_FUZZ_BUILD names another; one already configured with QEL_FUZZ=ON
-# (such as the sanitized build of scripts/test.sh) is used as it is, and only its fuzz targets are built.
+# (such as the sanitized build of scripts/test.sh) keeps its options, and only its fuzz targets are built.
 # Crash files are kept in <build>/fuzz-artifacts/<target>/ (the script prints where); replay one with
 # <build>/bin/fuzz_<target> FILE, and once it is mended commit it under tests/fuzz/crashers/<target>/,
 # which the ordinary test suite replays. The corpus grows in <build>/fuzz-corpus/<target>/.
