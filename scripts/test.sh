@@ -4,38 +4,93 @@
 # a bounded time. Any failure or sanitizer report fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/install.sh"
+
+source "$root/scripts/phase.bash"
+total_start=$SECONDS
+trap 'cpu_seconds; echo "=== total: $(( SECONDS - total_start )) s wall, $cpu_now s CPU ==="' EXIT
+
+phase install bash "$root/scripts/install.sh"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 export QEL_HEADLESS=1
 export SDL_AUDIODRIVER=dummy
 
-# run_suite <build folder> <seconds per test>: the unit tests side by side on every processor, then
-# the program tests (each a game or two on an X server of its own, timed like a player) a few at
-# a time, so that they never compete with a full load of unit tests. Both parts always run; the
-# suite fails when either did.
-run_suite() {
-  local build="$1" timeout="$2" status=0
-  local programs=$(( jobs / 2 ))
-  [ "$programs" -lt 1 ] && programs=1
-  [ "$programs" -gt 4 ] && programs=4
-  (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout "$timeout" -LE program) || status=1
-  (cd "$build" && ctest --output-on-failure -j "$programs" --timeout "$timeout" -L program) || status=1
-  return "$status"
+# Unit tests run side by side on every processor. Program tests (each a game or two on an X server
+# of its own, timed like a player) run a few at a time and never beside a full load of unit tests;
+# with processors to spare, they run beside a lighter job (a build on the remaining processors,
+# or the fuzzing on one), and on a small machine everything runs one after the other.
+programs=$(( jobs / 2 ))
+[ "$programs" -lt 1 ] && programs=1
+[ "$programs" -gt 4 ] && programs=4
+overlap=0
+[ "$jobs" -ge 6 ] && overlap=1
+
+unit_tests() { # <name> <build folder> <seconds per test>
+  phase "$1 unit tests" ctest --test-dir "$2" --output-on-failure -j "$jobs" --timeout "$3" -LE program
+}
+program_tests() { # <name> <build folder> <seconds per test>
+  phase "$1 program tests" ctest --test-dir "$2" --output-on-failure -j "$programs" --timeout "$3" -L program
+}
+
+# beside <log> <command...> -- <command...>: runs the first command in the background with its
+# output kept in <log>, and the second in the foreground; then shows the log, so each part's output
+# stays in one piece and ends with its own summary. Sets bg_status and fg_status.
+beside() {
+  local log="$1" pid
+  shift
+  local first=()
+  while [ "$1" != "--" ]; do first+=("$1"); shift; done
+  shift
+  "${first[@]}" >"$log" 2>&1 &
+  pid=$!
+  fg_status=0
+  "$@" || fg_status=$?
+  bg_status=0
+  wait "$pid" || bg_status=$?
+  cat "$log"
 }
 
 echo "=== plain build ==="
-bash "$root/scripts/build.sh" "$root/build" -DQEL_SANITIZE=OFF
-run_suite "$root/build" 300
+phase "plain build" bash "$root/scripts/build.sh" "$root/build" -DQEL_SANITIZE=OFF
+# A failing suite does not stop the others; the run fails at the end. A failing build stops it.
+failed=0
+unit_tests plain "$root/build" 300 || failed=1
 
 echo "=== sanitized build ==="
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # What the system libraries keep for the process is not ours to report.
 export LSAN_OPTIONS="suppressions=$root/tests/program/lsan.supp:print_suppressions=0"
-bash "$root/scripts/build.sh" "$root/build-asan" -DQEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-run_suite "$root/build-asan" 600
+# clang, so the same objects also link the fuzz targets (libFuzzer); -O1, as the sanitizers advise,
+# because the sanitized tests are bound by the processor (reports still name files and lines).
+sanitized_build() {
+  QEL_BUILD_JOBS="$1" phase "sanitized build" bash "$root/scripts/build.sh" "$root/build-asan" \
+    -DQEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQEL_FUZZ=ON \
+    -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+}
+if [ "$overlap" -eq 1 ]; then
+  beside "$root/build/program-tests.log" program_tests plain "$root/build" 300 -- sanitized_build $(( jobs - programs ))
+  [ "$bg_status" -eq 0 ] || failed=1
+  [ "$fg_status" -eq 0 ] || exit "$fg_status"
+else
+  program_tests plain "$root/build" 300 || failed=1
+  sanitized_build "$jobs"
+fi
 
-echo "=== fuzzing every reader of outside bytes (bounded) ==="
-QEL_FUZZ_SECONDS="${QEL_FUZZ_SECONDS:-120}" bash "$root/scripts/fuzz.sh"
+unit_tests sanitized "$root/build-asan" 600 || failed=1
+
+echo "=== program tests of the sanitized build; fuzzing every reader of outside bytes (bounded) ==="
+# The fuzz targets are already linked in the sanitized build.
+fuzz() { QEL_FUZZ_BUILD="$root/build-asan" QEL_FUZZ_SECONDS="${QEL_FUZZ_SECONDS:-120}" bash "$root/scripts/fuzz.sh"; }
+if [ "$overlap" -eq 1 ]; then
+  beside "$root/build-asan/fuzz.log" fuzz -- program_tests sanitized "$root/build-asan" 600
+  [ "$bg_status" -eq 0 ] && [ "$fg_status" -eq 0 ] || failed=1
+else
+  program_tests sanitized "$root/build-asan" 600 || failed=1
+  fuzz || failed=1
+fi
+if [ "$failed" -ne 0 ]; then
+  echo "Some tests failed (see above)."
+  exit 1
+fi
 echo "All tests passed."

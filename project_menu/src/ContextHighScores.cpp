@@ -17,7 +17,7 @@
 
 namespace {
 
-UString text(int32_t id) { return theEngine->language->getText(id); }
+UString contextHighScoresText(int32_t id) { return theEngine->language->getText(id); }
 
 constexpr UColor kWhite = 0xffffffffu;
 constexpr int32_t kMaxNameWidth = 300;
@@ -26,15 +26,15 @@ constexpr int32_t kMaxNameWidth = 300;
 
 ContextHighScores::ContextHighScores() {
     bDeleteOnClose = 1;
-    TextLabel* title = new TextLabel(text(TXT_HIGHSCORES), theApplication ? theApplication->fontMedium : nullptr, kWhite,
+    TextLabel* title = new TextLabel(contextHighScoresText(TXT_HIGHSCORES), theApplication ? theApplication->fontMedium : nullptr, kWhite,
                                      0.0f, static_cast<float>(edgeY), 0.0f);
     title->bAutoDelete = false;
     addTail(title);
     MenuItemCloseButton* close =
-        new MenuItemCloseButton(text(TXT_OK), L"", static_cast<float>(80 - edgeX), static_cast<float>(-edgeY), 0.0f);
+        new MenuItemCloseButton(contextHighScoresText(TXT_OK), L"", static_cast<float>(80 - edgeX), static_cast<float>(-edgeY), 0.0f);
     close->setWidth(160);
     addItem(close, true);
-    optionsButton = new MenuItemButton(text(TXT_HIGHSCOREOPTIONSDOTS), L"", static_cast<float>(edgeX - 128),
+    optionsButton = new MenuItemButton(contextHighScoresText(TXT_HIGHSCOREOPTIONSDOTS), L"", static_cast<float>(edgeX - 128),
                                        static_cast<float>(-edgeY), 0.0f);
     addItem(optionsButton, false);
 }
@@ -50,7 +50,7 @@ UString ContextHighScores::formatScore(int32_t value) {
 }
 
 UString ContextHighScores::formatWave(int32_t wave) {
-    return wave == HIGHSCOREENTRY::kWaveWon ? UString(text(TXT_HIGHSCOREWON)) : formatString(L"%d", wave);
+    return wave == HIGHSCOREENTRY::kWaveWon ? UString(contextHighScoresText(TXT_HIGHSCOREWON)) : formatString(L"%d", wave);
 }
 
 void ContextHighScores::tickContents(double total, double dt) {

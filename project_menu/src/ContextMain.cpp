@@ -23,7 +23,7 @@
 #include "TextIds.h"
 
 namespace {
-UString text(int32_t id) { return theEngine->language->getText(id); }
+UString contextMainText(int32_t id) { return theEngine->language->getText(id); }
 // The maker's web site; the path and query name the product and version.
 constexpr const wchar_t* kWebsite = L"https://www.brindlemark.example";
 }  // namespace
@@ -44,18 +44,18 @@ ContextMain::ContextMain() {
     addChild(logo);
     const float s = static_cast<float>(rowSpacing);
     MenuItemButton** slots[] = {&startButton, &highScoreButton, &optionsButton, &creditsButton};
-    const UString captions[] = {text(TXT_STARTGAME), text(TXT_HIGHSCORES), text(TXT_OPTIONSDOTS), text(TXT_CREDITS)};
+    const UString captions[] = {contextMainText(TXT_STARTGAME), contextMainText(TXT_HIGHSCORES), contextMainText(TXT_OPTIONSDOTS), contextMainText(TXT_CREDITS)};
     for (int32_t i = 0; i < 4; ++i) {
         *slots[i] = new MenuItemButton(captions[i], L"", 0.0f, -s * static_cast<float>(i + 1), 0.0f);
         addItem(*slots[i], i == 0);
     }
-    MenuItemLink* link = new MenuItemLink(text(TXT_WEBSITE), text(TXT_WEBSITEHINT), static_cast<float>(edgeX - 80),
+    MenuItemLink* link = new MenuItemLink(contextMainText(TXT_WEBSITE), contextMainText(TXT_WEBSITEHINT), static_cast<float>(edgeX - 80),
                                           static_cast<float>(-edgeY), 0.0f);
     link->setWidth(160);
     link->url = getWebsiteUrl();
     addItem(link, false);
     MenuItemCloseButton* quit =
-        new MenuItemCloseButton(text(TXT_QUIT), L"", static_cast<float>(80 - edgeX), static_cast<float>(-edgeY), 0.0f);
+        new MenuItemCloseButton(contextMainText(TXT_QUIT), L"", static_cast<float>(80 - edgeX), static_cast<float>(-edgeY), 0.0f);
     quit->setWidth(160);
     addItem(quit, false);
     // The current player's name at the centre; it also asks for one while there is none.

@@ -21,11 +21,11 @@
 
 namespace {
 
-UString text(int32_t id) { return theEngine->language->getText(id); }
+UString contextPlayersText(int32_t id) { return theEngine->language->getText(id); }
 
 constexpr UColor kCurrentColour = 0xffffffffu;
 constexpr UColor kOtherColour = 0xff80ff00u;
-constexpr int32_t kMaxNameWidth = 300;
+constexpr int32_t kContextPlayersMaxNameWidth = 300;
 const wchar_t kCurrentMarker[] = {0x0001, 0};
 
 }  // namespace
@@ -34,14 +34,14 @@ ContextPlayers::ContextPlayers() {
     bDeleteOnClose = 1;
     if (Sound* pop = static_cast<Sound*>(theEngine->resourceManager->find(L"pop", false))) pop->play();
     const float s = READING_SIGN_F;
-    addTail(new MenuPanel(text(TXT_PLAYERS), true, 0.0f, 0.0f, 0.0f, 640.0f, 384.0f));
-    addButton = new MenuItemButton(text(TXT_ADDPLAYER), L"", -170.0f * s, -128.0f, 0.0f);
+    addTail(new MenuPanel(contextPlayersText(TXT_PLAYERS), true, 0.0f, 0.0f, 0.0f, 640.0f, 384.0f));
+    addButton = new MenuItemButton(contextPlayersText(TXT_ADDPLAYER), L"", -170.0f * s, -128.0f, 0.0f);
     addButton->setWidth(160);
     addItem(addButton, false);
-    deleteButton = new MenuItemButton(text(TXT_DELETEPLAYER), L"", 0.0f, -128.0f, 0.0f);
+    deleteButton = new MenuItemButton(contextPlayersText(TXT_DELETEPLAYER), L"", 0.0f, -128.0f, 0.0f);
     deleteButton->setWidth(160);
     addItem(deleteButton, false);
-    MenuItemCloseButton* done = new MenuItemCloseButton(text(TXT_DONE), L"", 170.0f * s, -128.0f, 0.0f);
+    MenuItemCloseButton* done = new MenuItemCloseButton(contextPlayersText(TXT_DONE), L"", 170.0f * s, -128.0f, 0.0f);
     done->setWidth(160);
     addItem(done, false);
     addItem(new PlayerListTargets(), false);
@@ -75,9 +75,9 @@ void ContextPlayers::tickContents(double total, double dt) {
         if (stack) stack->push(new ContextNameEntry(1));
     } else if (deleteButton->takeClicked() && stack) {
         DialogScreen* dialog = new DialogScreen();
-        dialog->message = text(TXT_CONFIRM);
-        dialog->firstLabel = text(TXT_YES);
-        dialog->secondLabel = text(TXT_NO);
+        dialog->message = contextPlayersText(TXT_CONFIRM);
+        dialog->firstLabel = contextPlayersText(TXT_YES);
+        dialog->secondLabel = contextPlayersText(TXT_NO);
         dialog->pAnswer = &deleteAnswer;
         dialog->layout();
         stack->push(dialog);
@@ -99,7 +99,7 @@ void ContextPlayers::renderContents() {
         const float y = PlayerListTargets::kFirstRowY - PlayerListTargets::kRowStep * static_cast<float>(i);
         const bool current = i == profiles.currentProfile;
         ListRowText::draw(font, profiles.getProfileName(i), current ? kCurrentColour : kOtherColour,
-                          leftToRight ? -kRowHalfWidth : kRowHalfWidth, y, leftToRight ? 0x212 : 0x218, kMaxNameWidth);
+                          leftToRight ? -kRowHalfWidth : kRowHalfWidth, y, leftToRight ? 0x212 : 0x218, kContextPlayersMaxNameWidth);
         if (current) ListRowText::draw(font, kCurrentMarker, kCurrentColour, leftToRight ? -160.0f : 165.0f, y, 0x14, 0);
     }
 }

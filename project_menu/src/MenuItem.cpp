@@ -22,7 +22,7 @@
 
 namespace {
 constexpr UColor kShadowColour = 0x40000000u;
-constexpr UColor kHintShadowColour = 0x80000000u;
+constexpr UColor kMenuItemHintShadowColour = 0x80000000u;
 bool highDetail() { return theEngine->graphics && theEngine->graphics->bHighDetail; }
 int32_t halfScreenHeight() {
     return (theEngine->graphics ? theEngine->graphics->screenHeight : QelInput::getScreenHeight()) / 2;
@@ -175,7 +175,7 @@ void MenuItem::render() {
     }
     renderValue(position.x, position.y, position.z);
     if (bHovered && !bDisabled && theApplication && theApplication->fontSmall && !hint.empty())
-        theApplication->fontSmall->drawTextShadowedAt(0xffffffffu, 0x24, hint, kHintShadowColour,
+        theApplication->fontSmall->drawTextShadowedAt(0xffffffffu, 0x24, hint, kMenuItemHintShadowColour,
                                                       Vector(0.0f, static_cast<float>(2 - halfScreenHeight()), 0.0f),
                                                       Vector(0.0f, -1.0f, 0.0f));
     drawLocalText(font, flags, caption, local, textScale, captionColour, bShadowed && !bDisabled);

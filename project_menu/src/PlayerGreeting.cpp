@@ -14,9 +14,9 @@
 #include "TextLabel.h"
 
 namespace {
-constexpr UColor kWhite = 0xffffffffu;
+constexpr UColor kPlayerGreetingWhite = 0xffffffffu;
 constexpr UColor kGreen = 0xff00ff80u;      // 128, 255, 0
-constexpr UColor kHintColour = 0xff008040u; // 64, 128, 0
+constexpr UColor kPlayerGreetingHintColour = 0xff008040u; // 64, 128, 0
 }  // namespace
 
 PlayerGreeting::PlayerGreeting() {
@@ -27,7 +27,7 @@ PlayerGreeting::PlayerGreeting() {
     greetingLabel->bShadow = false;
     greetingLabel->bAutoDelete = false;
     addTail(greetingLabel);
-    hintLabel = new TextLabel(L"", small, kHintColour, 0.0f, 5.0f, 0.0f);
+    hintLabel = new TextLabel(L"", small, kPlayerGreetingHintColour, 0.0f, 5.0f, 0.0f);
     hintLabel->bShadow = false;
     hintLabel->bAutoDelete = false;
     addTail(hintLabel);
@@ -58,7 +58,7 @@ void PlayerGreeting::tick(double total, double dt) {
     const float top = greetingLabel->position.y;
     const bool hovered = pointer.x >= -kHoverHalfWidth && pointer.x < kHoverHalfWidth && pointer.y > top - kHoverHeight &&
                          pointer.y <= top;
-    greetingLabel->color = hovered ? kWhite : kGreen;
+    greetingLabel->color = hovered ? kPlayerGreetingWhite : kGreen;
 
     ContextManager* stack = theApplication->contextManager;
     const QelInput* in = theEngine->input;

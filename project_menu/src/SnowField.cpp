@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kSnowFieldTwoPi = 6.283185307179586;
 
 float random01() { return static_cast<float>(nextRandom()) / 65536.0f; }
 
@@ -29,7 +29,7 @@ SnowField::SnowField(Camera* cam, float scaleOfArea, float density)
     const int32_t h = theEngine->graphics ? theEngine->graphics->screenHeight : 480;
     for (int32_t i = 0; i < flakeCount; ++i) {
         SnowFlake& f = flakes[static_cast<size_t>(i)];
-        f.phase = static_cast<float>(random01() * kTwoPi);
+        f.phase = static_cast<float>(random01() * kSnowFieldTwoPi);
         f.drift[0] = -w * areaScale / 2 + random01() * w * areaScale;
         f.drift[1] = -h * areaScale / 2 + random01() * h * areaScale;
         f.drift[2] = random01() * static_cast<float>(w / -3);
@@ -43,7 +43,7 @@ SnowField::~SnowField() = default;
 
 int32_t SnowField::frameOf(float phase, int32_t skinCount) {
     if (skinCount <= 1) return 0;
-    const double share = std::clamp(phase / kTwoPi, 0.0, 1.0);
+    const double share = std::clamp(phase / kSnowFieldTwoPi, 0.0, 1.0);
     return static_cast<int32_t>(share * (skinCount - 1));
 }
 
@@ -60,8 +60,8 @@ void SnowField::tick(double, double dt) {
         if (f.drift[1] < bottom) f.drift[1] += top - bottom;
         if (f.drift[1] > top) f.drift[1] -= top - bottom;
         const double sum = f.phase + 2.0 * dt;
-        double phase = std::fmod(sum, kTwoPi);
-        if (sum < 0) phase += kTwoPi;
+        double phase = std::fmod(sum, kSnowFieldTwoPi);
+        if (sum < 0) phase += kSnowFieldTwoPi;
         f.phase = static_cast<float>(phase);
         f.drift[0] -= static_cast<float>(32.0 * dt);
         f.drift[1] -= static_cast<float>(64.0 * dt);

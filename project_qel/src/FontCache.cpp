@@ -14,7 +14,7 @@
 QEL_IMPLEMENT_NAMED_CLASS(FontCache, 0x71A2052B, QelBase::staticClass(), nullptr)
 
 namespace {
-const char* const kSource = "project_qel/src/FontCache";
+const char* const kFontCacheSource = "project_qel/src/FontCache";
 }
 
 FontCache::FontCache(const UString& name_, int32_t lineHeight_, bool bClearWhite_)
@@ -44,7 +44,7 @@ FontCacheEntry* FontCache::findText(const UString& text) {
         if (!link->isActive()) continue;
         FontCacheEntry* e = static_cast<FontCacheEntry*>(link);
         if (e->text.size() != text.size() || e->text != text) continue;
-        if (!e->bPrimaryLine) ErrorManager::assertFailed(L"_o->bPrimaryLine", "findText", kSource, __LINE__);
+        if (!e->bPrimaryLine) ErrorManager::assertFailed(L"_o->bPrimaryLine", "findText", kFontCacheSource, __LINE__);
         return e;
     }
     return nullptr;
@@ -114,7 +114,7 @@ FontCacheEntry* FontCache::createCacheTexture() {
         entries.addChild(e);
         if (!result) result = e;
     }
-    if (!(result != NULL)) ErrorManager::assertFailed(L"result!=NULL", "createCacheTexture", kSource, __LINE__);
+    if (!(result != NULL)) ErrorManager::assertFailed(L"result!=NULL", "createCacheTexture", kFontCacheSource, __LINE__);
     return result;
 }
 

@@ -17,7 +17,7 @@
 QEL_IMPLEMENT_NAMED_CLASS(FontCacheEntry, 0xDA19E11D, QelBase::staticClass(), nullptr)
 
 namespace {
-const char* const kSource = "project_qel/src/FontCacheEntry";
+const char* const kFontCacheEntrySource = "project_qel/src/FontCacheEntry";
 }
 
 FontCacheEntry::FontCacheEntry(Texture* texture, const IntRect& strip, int32_t artScale_)
@@ -81,7 +81,7 @@ int32_t FontCacheEntry::fillCacheFromFontQuad(const UString& line, FontQuad* fon
         ++numCharsBlitted;
     }
     if (!(numCharsBlitted > 0))
-        ErrorManager::assertFailed(L"numCharsBlitted>0", "fillCacheFromFontQuad", kSource, __LINE__);
+        ErrorManager::assertFailed(L"numCharsBlitted>0", "fillCacheFromFontQuad", kFontCacheEntrySource, __LINE__);
     showStrip(IntRect(cacheBounds.left + s, cacheBounds.top, cacheBounds.top + s * font->fontHeightRaw, x));
     return numCharsBlitted;
 }
@@ -101,12 +101,12 @@ void FontCacheEntry::fillCacheFromGDI(const uint32_t* pixels, int32_t width, int
         if (R < width) ++R;
     }
     MemoryImageFile* pDestMIF = texture()->pSavedSourceData ? texture()->getSavedSourceData() : nullptr;
-    if (!(pDestMIF != NULL)) ErrorManager::assertFailed(L"pDestMIF!=NULL", "fillCacheFromGDI", kSource, __LINE__);
+    if (!(pDestMIF != NULL)) ErrorManager::assertFailed(L"pDestMIF!=NULL", "fillCacheFromGDI", kFontCacheEntrySource, __LINE__);
     const int32_t loopWidth = R - L, loopHeight = B - T;
     if (!(loopWidth <= cacheBounds.width()))
-        ErrorManager::assertFailed(L"loopWidth<=cacheBounds.width()", "fillCacheFromGDI", kSource, __LINE__);
+        ErrorManager::assertFailed(L"loopWidth<=cacheBounds.width()", "fillCacheFromGDI", kFontCacheEntrySource, __LINE__);
     if (!(loopHeight <= cacheBounds.height()))
-        ErrorManager::assertFailed(L"loopHeight<=cacheBounds.height()", "fillCacheFromGDI", kSource, __LINE__);
+        ErrorManager::assertFailed(L"loopHeight<=cacheBounds.height()", "fillCacheFromGDI", kFontCacheEntrySource, __LINE__);
     (void)height;
     if (pDestMIF->pImageData) {
         for (int32_t row = 0; row < loopHeight; ++row) {

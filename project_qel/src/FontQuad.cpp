@@ -21,10 +21,10 @@
 QEL_IMPLEMENT_NAMED_CLASS(FontQuad, 0x03798622, QelBase::staticClass(), nullptr)
 
 namespace {
-const char* const kSource = "project_qel/src/FontQuad";
+const char* const kFontQuadSource = "project_qel/src/FontQuad";
 
 [[noreturn]] void fontAssert(const wchar_t* statement, const char* function, int line) {
-    ErrorManager::assertFailed(statement, function, kSource, line);
+    ErrorManager::assertFailed(statement, function, kFontQuadSource, line);
 }
 }  // namespace
 

@@ -17,7 +17,7 @@ int32_t residentSoundBytes = 0;
 int32_t residentStreamBytes = 0;
 
 namespace {
-const wchar_t* const kSection = L"QelAudio";
+const wchar_t* const kAudioSection = L"QelAudio";
 }  // namespace
 
 Uint16 QelAudio::bufferFrames(int32_t frequency, double mixBufferDuration) {
@@ -59,9 +59,9 @@ void QelAudio::dumpInfo(const SDL_AudioSpec& spec) {
 QelAudio::QelAudio() {
     QEL_LOG(L"Starting...");
     MemoryIniFile* config = theEngine->userConfig;
-    bNoAudio = config->getOrAddBool(kSection, L"bNoAudio", false);
-    frequency = config->getOrAddInt(kSection, L"frequency", kDefaultFrequency);
-    mixBufferDuration = config->getOrAddDouble(kSection, L"mixBufferDuration", 0.1);
+    bNoAudio = config->getOrAddBool(kAudioSection, L"bNoAudio", false);
+    frequency = config->getOrAddInt(kAudioSection, L"frequency", kDefaultFrequency);
+    mixBufferDuration = config->getOrAddDouble(kAudioSection, L"mixBufferDuration", 0.1);
 
     if (bNoAudio) {
         QEL_LOG(L"Sound has been muted.");
@@ -99,7 +99,7 @@ QelAudio::QelAudio() {
 }
 
 QelAudio::~QelAudio() {
-    theEngine->userConfig->setInt(kSection, L"frequency", frequency);
+    theEngine->userConfig->setInt(kAudioSection, L"frequency", frequency);
     if (bDeviceOpen) {
         pause(true);
         // Closed here, not left to SDL_Quit: the callback must never run once the mixer is gone,

@@ -20,7 +20,7 @@ QEL_IMPLEMENT_NAMED_CLASS(QelGraphics, 0xa71b5113, nullptr, nullptr)
 
 namespace {
 
-const wchar_t* const kSection = L"QelGraphics";
+const wchar_t* const kGraphicsSection = L"QelGraphics";
 
 UString glText(const QelGL& gl, GLenum name) {
     const GLubyte* s = gl.GetString ? gl.GetString(name) : nullptr;
@@ -91,26 +91,26 @@ QelGraphics::~QelGraphics() {
 void QelGraphics::readSettings() {
     MemoryIniFile* ini = theEngine ? theEngine->userConfig : nullptr;
     if (!ini) return;   // the defaults of the declarations stand
-    videoModeWidth = ini->getOrAddInt(kSection, L"videoModeWidth", -1);
-    videoModeHeight = ini->getOrAddInt(kSection, L"videoModeHeight", -1);
-    bFullScreen = ini->getOrAddBool(kSection, L"bFullScreen", true);
-    bBilinearFilter = ini->getOrAddBool(kSection, L"bBilinearFilter", true);
-    bUseHardwareTL = ini->getOrAddBool(kSection, L"bUseHardwareTL", true);
-    bUseVSync = ini->getOrAddBool(kSection, L"bUseVSync", false);
-    bEnableFontCache = ini->getOrAddBool(kSection, L"bEnableFontCache", true);
-    bSimulate256x256TextureHW = ini->getOrAddBool(kSection, L"bSimulate256x256TextureHW", true);
-    bAllowLetterbox = ini->getOrAddBool(kSection, L"bAllowLetterbox", true);
+    videoModeWidth = ini->getOrAddInt(kGraphicsSection, L"videoModeWidth", -1);
+    videoModeHeight = ini->getOrAddInt(kGraphicsSection, L"videoModeHeight", -1);
+    bFullScreen = ini->getOrAddBool(kGraphicsSection, L"bFullScreen", true);
+    bBilinearFilter = ini->getOrAddBool(kGraphicsSection, L"bBilinearFilter", true);
+    bUseHardwareTL = ini->getOrAddBool(kGraphicsSection, L"bUseHardwareTL", true);
+    bUseVSync = ini->getOrAddBool(kGraphicsSection, L"bUseVSync", false);
+    bEnableFontCache = ini->getOrAddBool(kGraphicsSection, L"bEnableFontCache", true);
+    bSimulate256x256TextureHW = ini->getOrAddBool(kGraphicsSection, L"bSimulate256x256TextureHW", true);
+    bAllowLetterbox = ini->getOrAddBool(kGraphicsSection, L"bAllowLetterbox", true);
 }
 
 void QelGraphics::saveSettings() {
     MemoryIniFile* ini = theEngine ? theEngine->userConfig : nullptr;
     if (!ini) return;
-    ini->setInt(kSection, L"videoModeWidth", videoModeWidth);
-    ini->setInt(kSection, L"videoModeHeight", videoModeHeight);
-    ini->setBool(kSection, L"bFullScreen", bFullScreen);
-    ini->setBool(kSection, L"bBilinearFilter", bBilinearFilter);
-    ini->setBool(kSection, L"bUseVSync", bUseVSync);
-    ini->setBool(kSection, L"bAllowLetterbox", bAllowLetterbox);
+    ini->setInt(kGraphicsSection, L"videoModeWidth", videoModeWidth);
+    ini->setInt(kGraphicsSection, L"videoModeHeight", videoModeHeight);
+    ini->setBool(kGraphicsSection, L"bFullScreen", bFullScreen);
+    ini->setBool(kGraphicsSection, L"bBilinearFilter", bBilinearFilter);
+    ini->setBool(kGraphicsSection, L"bUseVSync", bUseVSync);
+    ini->setBool(kGraphicsSection, L"bAllowLetterbox", bAllowLetterbox);
 }
 
 void QelGraphics::onQELmodeChange(int32_t, int32_t) {}

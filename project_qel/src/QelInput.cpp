@@ -19,7 +19,7 @@
 QEL_IMPLEMENT_NAMED_CLASS(QelInput, 0x20e2b1b2, nullptr, nullptr)
 
 namespace {
-const wchar_t* const kSection = L"QelInput";
+const wchar_t* const kInputSection = L"QelInput";
 // The joystick lines belong to the start-up and are logged under the constructor's name.
 const char* const kStartUp = "QelInput";
 constexpr float kDefaultScreenWidth = 800.0f;
@@ -83,13 +83,13 @@ void QelInput::readConfiguration() {
     if (!ini) return;
     // A hand-edited value that is not a number in range would stall the repeat or the sticks.
     auto readDouble = [&](const wchar_t* key, double fallback, double lowest, double highest) {
-        const double value = ini->getOrAddDouble(kSection, key, fallback);
+        const double value = ini->getOrAddDouble(kInputSection, key, fallback);
         if (std::isfinite(value) && value >= lowest && value <= highest) return value;
         QEL_LOG(L"Ignoring %s=%lf.", key, value);
         return fallback;
     };
-    bTrackKeyboard = ini->getOrAddBool(kSection, L"bTrackKeyboard", true);
-    bTrackJoystick = ini->getOrAddBool(kSection, L"bTrackJoystick", true);
+    bTrackKeyboard = ini->getOrAddBool(kInputSection, L"bTrackKeyboard", true);
+    bTrackJoystick = ini->getOrAddBool(kInputSection, L"bTrackJoystick", true);
     joystickDeadZone = readDouble(L"joystickDeadZone", 0.2, 0.0, 1.0);
     repeatRate = readDouble(L"repeatRate", 0.1, 0.0, 3600.0);
     repeatDelay = readDouble(L"repeatDelay", 0.25, 0.0, 3600.0);

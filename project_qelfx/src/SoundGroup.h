@@ -24,6 +24,8 @@ public:
     // Never null; fatal on an empty group. A sound picked before the group's interval has passed
     // is returned with its last start moved so that its own repeat guard refuses to start it.
     Sound* pick();
+    // The tree walk's pick stays callable beside the group's own.
+    using QelBase::pick;
 
     bool isEmpty() const { return sounds.firstChild == nullptr; }
     int32_t getSoundCount() const { return static_cast<int32_t>(sounds.getCount()); }

@@ -8,7 +8,7 @@
 #include "Skin.h"
 
 namespace {
-constexpr UColor kWhite = 0xffffffffu;
+constexpr UColor kSparkParticleWhite = 0xffffffffu;
 
 // 1 - (1 - t)^2 over t clamped to [0, 1]: fast start, slow end.
 double easeOut(double t) {
@@ -21,7 +21,7 @@ SparkParticle::SparkParticle(Vector from, float distance_, float angle_, double 
     : start(from), angle(angle_), distance(distance_), rate(rate_),
       direction(std::cos(angle_), std::sin(angle_), 0.0f) {
     bSkipVisibility = 1;
-    color = colour != 0 ? colour : kWhite;
+    color = colour != 0 ? colour : kSparkParticleWhite;
     Skin* skin = BurstFan::findSkin(colour != 0 ? L"spark:0" : L"spark:1");
     const Vector turn(0.0f, 0.0f, angle), hidden(0.0f, 0.0f, 1.0f);
     setTransform(skin, &start, &turn, &hidden, nullptr);

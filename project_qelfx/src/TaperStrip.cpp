@@ -6,10 +6,10 @@
 #include "Texture.h"
 
 namespace {
-constexpr int32_t kMaxPairs = 1 << 16;
+constexpr int32_t kTaperStripMaxPairs = 1 << 16;
 }
 
-TaperStrip::TaperStrip(int32_t n) : count(std::clamp(n, 0, kMaxPairs)) { vertexBuffer.resize(2 * count); }
+TaperStrip::TaperStrip(int32_t n) : count(std::clamp(n, 0, kTaperStripMaxPairs)) { vertexBuffer.resize(2 * count); }
 
 void TaperStrip::copySkin(Quad* source) {
     if (!takeFrame(source)) return;

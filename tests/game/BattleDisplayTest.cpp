@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kBinFolder = fs::read_symlink("/proc/self/exe").parent_path();
-constexpr float kUp = 1.5707964f;
+const fs::path kBattleDisplayBinFolder = fs::read_symlink("/proc/self/exe").parent_path();
+constexpr float kBattleDisplayUp = 1.5707964f;
 
 // Pixels in the window rectangle (world coordinates, centre and half sizes) that differ from the
 // background, and how many of them are bright.
@@ -55,7 +55,7 @@ Count countAt(const GrabbedFrame& frame, int32_t x, int32_t y, int32_t halfW, in
 
 TEST(BattleDisplay, AFiringShipWithItsShotsFlashesAndExhaust) {
     REQUIRE_DISPLAY_FROM("tests/program/battle_display.sh");
-    ASSERT_TRUE(fs::exists(kBinFolder / "KR7Vindledemo.dat")) << "the data archive is not built";
+    ASSERT_TRUE(fs::exists(kBattleDisplayBinFolder / "KR7Vindledemo.dat")) << "the data archive is not built";
     qeltest::WindowedEngine d;
     QelGraphics* g = d.g();
     ASSERT_TRUE(g->gl.isLoaded());
@@ -65,7 +65,7 @@ TEST(BattleDisplay, AFiringShipWithItsShotsFlashesAndExhaust) {
         ASSERT_NE(theEngine->resourceManager->find(name, false), nullptr) << wideToUtf8(name);
 
     // The ship at the bottom, travelling up.
-    const Vector shipAt(0.0f, -160.0f, 0.0f), up(0.0f, 0.0f, kUp);
+    const Vector shipAt(0.0f, -160.0f, 0.0f), up(0.0f, 0.0f, kBattleDisplayUp);
     GameObject owner;
     owner.setTransform(nullptr, &shipAt, &up, nullptr, nullptr);
     SpaceshipModel model;
@@ -84,12 +84,12 @@ TEST(BattleDisplay, AFiringShipWithItsShotsFlashesAndExhaust) {
     std::vector<std::unique_ptr<Renderable>> shots;
     for (int32_t i = 0; i < 4; ++i) {
         BulletMachineGunC* b = new BulletMachineGunC();
-        b->local_launch(nullptr, Vector(-12.0f + 8.0f * i, -60.0f + 40.0f * i, 0.0f), 0.0f, kUp, 3000.0f);
+        b->local_launch(nullptr, Vector(-12.0f + 8.0f * i, -60.0f + 40.0f * i, 0.0f), 0.0f, kBattleDisplayUp, 3000.0f);
         shots.emplace_back(b);
     }
     for (int32_t i = 0; i < 3; ++i) {
         BulletIon* b = i == 1 ? new BulletIonA() : new BulletIon();
-        b->local_launch(nullptr, Vector(-60.0f + 60.0f * i, 40.0f, 0.0f), 0.0f, kUp + (i - 1) * 0.1f);
+        b->local_launch(nullptr, Vector(-60.0f + 60.0f * i, 40.0f, 0.0f), 0.0f, kBattleDisplayUp + (i - 1) * 0.1f);
         shots.emplace_back(b);
     }
     // Hit flashes on a target above, and the muzzle flare.
@@ -106,7 +106,7 @@ TEST(BattleDisplay, AFiringShipWithItsShotsFlashesAndExhaust) {
         for (auto& f : flashes) f->render();
     });
     ASSERT_TRUE(frame);
-    const fs::path out = kBinFolder / ".." / "test-output";
+    const fs::path out = kBattleDisplayBinFolder / ".." / "test-output";
     fs::create_directories(out);
     UString error;
     EXPECT_TRUE(JpegEncoder::writeFile(utf8ToWide((out / "battle-firing-ship.jpg").string()), frame->pixels.data(),

@@ -21,7 +21,7 @@ using namespace battletest;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kBattleWeaponPi = 3.14159265358979323846f;
 
 // The ion fan by level: number of bullets, how many of them strong, the widest angle offset.
 TEST(BattleWeaponPatterns, IonFanByLevel) {
@@ -32,9 +32,9 @@ TEST(BattleWeaponPatterns, IonFanByLevel) {
     };
     const Case cases[] = {
         {-1, 0, 0, 0},  {0, 1, 0, 0},           {1, 2, 0, 0},           {2, 3, 0, 0},
-        {3, 3, 0, kPi / 32}, {4, 3, 1, kPi / 32}, {5, 5, 0, kPi / 16}, {6, 5, 1, kPi / 16},
-        {7, 5, 2, kPi / 16}, {8, 5, 3, kPi / 16}, {9, 5, 4, kPi / 16}, {10, 5, 5, kPi / 16},
-        {19, 5, 5, kPi / 16}, {20, 7, 7, 3 * kPi / 32}, {25, 7, 7, 3 * kPi / 32},
+        {3, 3, 0, kBattleWeaponPi / 32}, {4, 3, 1, kBattleWeaponPi / 32}, {5, 5, 0, kBattleWeaponPi / 16}, {6, 5, 1, kBattleWeaponPi / 16},
+        {7, 5, 2, kBattleWeaponPi / 16}, {8, 5, 3, kBattleWeaponPi / 16}, {9, 5, 4, kBattleWeaponPi / 16}, {10, 5, 5, kBattleWeaponPi / 16},
+        {19, 5, 5, kBattleWeaponPi / 16}, {20, 7, 7, 3 * kBattleWeaponPi / 32}, {25, 7, 7, 3 * kBattleWeaponPi / 32},
     };
     for (const Case& c : cases) {
         const std::vector<WeaponIon::Shot> p = WeaponIon::pattern(c.level);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kBezierPathPi = 3.14159265f;
 
 class BezierPathTest : public testing::Test {
 protected:
@@ -32,8 +32,8 @@ void quarterTurn(BezierPath& path) {
 }
 
 float wrapped(float a) {
-    float w = std::fmod(a, 2 * kPi);
-    return w < 0 ? w + 2 * kPi : w;
+    float w = std::fmod(a, 2 * kBezierPathPi);
+    return w < 0 ? w + 2 * kBezierPathPi : w;
 }
 
 }  // namespace
@@ -95,13 +95,13 @@ TEST_F(BezierPathTest, DirectionsFollowTheCurveOrTheChord) {
     quarterTurn(path);
     const BezierSegment& s = *path.segmentAt(0);
     ASSERT_EQ(s.sampleAngles.size(), 8u);
-    EXPECT_NEAR(s.sampleAngles.front(), kPi / 2, 0.02f);   // leaving upwards
-    EXPECT_FLOAT_EQ(s.sampleAngles.back(), kPi);           // the end tangent's own direction
+    EXPECT_NEAR(s.sampleAngles.front(), kBezierPathPi / 2, 0.02f);   // leaving upwards
+    EXPECT_FLOAT_EQ(s.sampleAngles.back(), kBezierPathPi);           // the end tangent's own direction
     struct Case { float u; float bezier; float linear; };
     const Case cases[] = {
-        {0.0f, kPi / 2, 3 * kPi / 4},
-        {0.5f, 3 * kPi / 4, 3 * kPi / 4},
-        {1.0f, kPi, 3 * kPi / 4},
+        {0.0f, kBezierPathPi / 2, 3 * kBezierPathPi / 4},
+        {0.5f, 3 * kBezierPathPi / 4, 3 * kBezierPathPi / 4},
+        {1.0f, kBezierPathPi, 3 * kBezierPathPi / 4},
     };
     for (const Case& c : cases) {
         float a = 0.0f;
@@ -134,7 +134,7 @@ TEST_F(BezierPathTest, EndTangentOfZeroTakesTheLastDirectionFromTheEndPoint) {
 
 TEST_F(BezierPathTest, SampleAnglesInterpolateTheShortWayRound) {
     BezierSegment s(Vector(0, 0, 0), Vector(), Vector(1, 0, 0), Vector());
-    const float deg = kPi / 180.0f;
+    const float deg = kBezierPathPi / 180.0f;
     s.sampleAngles[0] = 350.0f * deg;
     s.sampleAngles[1] = 10.0f * deg;
     const float half = BezierPath::tangentAngle(s, 0.5f / 7.0f);

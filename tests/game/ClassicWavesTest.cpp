@@ -39,7 +39,7 @@ namespace {
 
 std::wstring nameOf(RuntimeClass* c) { return c->name; }
 
-struct Count {
+struct ClassicWavesCount {
     RuntimeClass* (*cls)();
     int32_t count;
 };
@@ -107,7 +107,7 @@ TEST(ClassicWaves, EachWaveCreatesItsMembersByClassOnBothPeers) {
     struct Case {
         const char* wave;
         int32_t index;
-        std::vector<Count> counts;
+        std::vector<ClassicWavesCount> counts;
         float playfieldScale;
         RuntimeClass* (*waveClass)() = nullptr;
     };
@@ -158,7 +158,7 @@ TEST(ClassicWaves, EachWaveCreatesItsMembersByClassOnBothPeers) {
         ASSERT_TRUE(playWave(game, c.index)) << c.wave;
         game.run(2);
         const Census s = census(game.server());
-        for (const Count& n : c.counts)
+        for (const ClassicWavesCount& n : c.counts)
             EXPECT_EQ(countOfClass(s, nameOf(n.cls())), n.count) << c.wave << " " << wideToUtf8(nameOf(n.cls()));
         EXPECT_EQ(firstDifference(s, census(game.client())), "") << c.wave;
         EXPECT_FLOAT_EQ(game.controller(game.server())->playfieldScale, c.playfieldScale) << c.wave;

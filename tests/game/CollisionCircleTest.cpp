@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kCollisionCirclePi = 3.14159265358979323846f;
 
 class CircleTest : public ::testing::Test {
 protected:
@@ -81,10 +81,10 @@ TEST_F(CircleTest, BeamTests) {
     // Straight through the centre: the hit is where the beam enters the circle.
     EXPECT_TRUE(c.intersectRay(Vector(0, 0, 0), false, &distance, &angle, 0.0f, 500, 1));
     EXPECT_FLOAT_EQ(distance, 90.0f);
-    EXPECT_NEAR(angle, kPi, 1e-5);
+    EXPECT_NEAR(angle, kCollisionCirclePi, 1e-5);
     // Too short, behind, beside.
     EXPECT_FALSE(c.intersectRay(Vector(0, 0, 0), false, nullptr, nullptr, 0.0f, 80, 1));
-    EXPECT_FALSE(c.intersectRay(Vector(0, 0, 0), false, nullptr, nullptr, kPi, 500, 1));
+    EXPECT_FALSE(c.intersectRay(Vector(0, 0, 0), false, nullptr, nullptr, kCollisionCirclePi, 500, 1));
     // Exactly halfWidth + r beside the axis: no hit (strict comparison); a little closer hits.
     // (Beside the origin, where the sideways distance comes out exact in floats.)
     CollisionCircle& side = circle(10, Vector(0, 15, 0));
@@ -95,12 +95,12 @@ TEST_F(CircleTest, BeamTests) {
     CollisionCircle& around = circle(10, Vector(3, 4, 0));
     EXPECT_TRUE(around.intersectRay(Vector(0, 0, 0), false, &distance, &angle, 0.0f, 500, 1));
     EXPECT_EQ(distance, 0.0f);
-    EXPECT_NEAR(angle, std::atan2(4.0f, 3.0f) + kPi, 1e-5);
+    EXPECT_NEAR(angle, std::atan2(4.0f, 3.0f) + kCollisionCirclePi, 1e-5);
     // Jumped across the axis between frames: a hit only when the previous centre is tested.
     CollisionCircle& jumper = circle(2, Vector(100, -30, 0), Vector(100, 30, 0));
     EXPECT_FALSE(jumper.intersectRay(Vector(0, 0, 0), false, nullptr, nullptr, 0.0f, 500, 1));
     EXPECT_TRUE(jumper.intersectRay(Vector(0, 0, 0), true, &distance, &angle, 0.0f, 500, 1));
-    EXPECT_NEAR(angle, kPi, 1e-5);
+    EXPECT_NEAR(angle, kCollisionCirclePi, 1e-5);
 }
 
 TEST_F(CircleTest, ConeTest) {
@@ -117,7 +117,7 @@ TEST_F(CircleTest, ConeTest) {
     };
     for (const Case& c : cases) {
         CollisionCircle& circ = circle(5, c.centre, c.previous);
-        EXPECT_EQ(circ.intersectCone(Vector(0, 0, 0), c.testPrevious, 0.0f, kPi / 2), c.inside) << c.centre.y;
+        EXPECT_EQ(circ.intersectCone(Vector(0, 0, 0), c.testPrevious, 0.0f, kCollisionCirclePi / 2), c.inside) << c.centre.y;
     }
 }
 

@@ -19,7 +19,7 @@ using namespace gametest;
 
 namespace {
 
-std::string logOf() {
+std::string crossedMessagesLogOf() {
     theEngine->logger->stream->flush();
     return qeltest::readFileBytes(wideToUtf8(Logger::getLogPath()));
 }
@@ -61,7 +61,7 @@ TEST(CrossedMessages, CallsNamingObjectsAPeerNoLongerHasAreSkipped) {
         EXPECT_EQ(game.server()->countConnections(), 2) << c.what;
         for (int32_t i = 0; i < 2; ++i) EXPECT_EQ(game.client(i)->countConnections(), 1) << c.what;
         EXPECT_EQ(game.server()->droppedPeers + game.client(0)->droppedPeers + game.client(1)->droppedPeers, 0) << c.what;
-        EXPECT_NE(logOf().find("Skipping call"), std::string::npos) << c.what;
+        EXPECT_NE(crossedMessagesLogOf().find("Skipping call"), std::string::npos) << c.what;
     }
 }
 
@@ -79,7 +79,7 @@ TEST(CrossedMessages, InputForAPlayerTheServerRemovedIsSkipped) {
     EXPECT_EQ(ann->countConnections(), 1);
     EXPECT_EQ(game.server()->countConnections(), 1);
     EXPECT_EQ(game.server()->droppedPeers, 0);
-    EXPECT_NE(logOf().find("Skipping call"), std::string::npos);
+    EXPECT_NE(crossedMessagesLogOf().find("Skipping call"), std::string::npos);
     EXPECT_EQ(game.playerOf(0, game.server())->inputsReceived > 0, true);   // the real player's input goes on
 }
 

@@ -173,13 +173,11 @@ TEST(DropTable, ASeededRunKeepsTheExclusionsCapsAndShares) {
     const std::vector<std::tuple<int32_t, int32_t, float>> table = {
         {0, 1, 0.3f}, {1, 1, 0.3f}, {2, 1, 0.3f}, {3, 1, 0.5f}, {7, 1, 0.8f}, {15, 1, 0.25f}};
     std::map<std::string, int32_t> total;
-    int32_t exclusive = 0;
     for (int32_t i = 0; i < 300; ++i) {
         const Drops d = run.kill(table);
         int32_t kinds = 0;
         for (const char* x : {"power-up", "gift", "food 1"}) kinds += d.count(x) ? 1 : 0;
         EXPECT_LE(kinds, 1) << "death " << i;   // power-up, gift and first food exclude one another
-        exclusive += kinds;
         for (const std::string& item : d) total[item] += 1;
     }
     // One player: a power-up only while none was spawned, gifts while fewer than two were.

@@ -27,7 +27,7 @@ using namespace flowtest;
 namespace {
 
 constexpr double kStep = 1.0 / 64.0;
-constexpr float kPi = 3.14159265f;
+constexpr float kEffectsPi = 3.14159265f;
 
 // Ticks a local effect the way its layer does, for the seconds; false once it marked itself.
 template <class Effect>
@@ -66,7 +66,7 @@ TEST(Effects, FeatherTypesScaleAndStretchTheirLife) {
 
 TEST(Effects, FeatherFliesOutSinksAndShrinksAwayAtTheEndOfItsLife) {
     qeltest::BareEngine engine;
-    EffectFeathers f(3, Vector(10, 20, 0), 0.0f, kPi / 2.0f, 100.0f);
+    EffectFeathers f(3, Vector(10, 20, 0), 0.0f, kEffectsPi / 2.0f, 100.0f);
     f.life = 1.25;   // 0.85 of it is a whole number of frames
     double clock = 0.0;
     ASSERT_TRUE(tickFor(f, 1.0, clock));
@@ -92,7 +92,7 @@ TEST(Effects, DebrisAndBurstContainersEndWithTheirLastPieceOrAtOnceWhenEmpty) {
     // passes 1.5 (the rate is 1 to 1.5 times the time scale of 1).
     const Case cases[] = {{false, 5.0, true}, {true, 0.9, true}, {true, 1.6, false}};
     for (const Case& c : cases) {
-        EffectDebris debris(0, 3, c.bFade, Vector(), 0.0f, kPi / 2.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0, 0.0);
+        EffectDebris debris(0, 3, c.bFade, Vector(), 0.0f, kEffectsPi / 2.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0, 0.0);
         for (BasicLink* l = debris.firstChild; l; l = l->next) static_cast<QelBase*>(l)->bSkipVisibility = 1;
         double clock = 0.0;
         EXPECT_EQ(tickFor(debris, c.seconds, clock), c.bAlive) << "fade " << c.bFade << " after " << c.seconds;
@@ -118,7 +118,7 @@ TEST(Effects, StreakEmitsEveryIntervalWhileItsClockRuns) {
     theEngine->resourceManager->addResource(L"smoke", smoke.get());
     theEngine->resourceManager->addResource(L"explosion", explosion.get());
     {
-        EffectBurstStreak streak(0xffffffffu, 0x00ffffffu, 0xff606060u, 0xffccccccu, Vector(), 0.0f, kPi / 2.0f, 300.0f,
+        EffectBurstStreak streak(0xffffffffu, 0x00ffffffu, 0xff606060u, 0xffccccccu, Vector(), 0.0f, kEffectsPi / 2.0f, 300.0f,
                                  1.0f, 0.5, 0.0);
         double clock = 0.0;
         ASSERT_TRUE(tickFor(streak, 2.0, clock));

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr double kStep = 1.0 / 64.0;
+constexpr float kElectricityArcSkinPi = 3.14159265f;
+constexpr double kElectricityArcSkinStep = 1.0 / 64.0;
 
 class ArcSkin : public testing::Test {
 protected:
@@ -41,13 +41,13 @@ TEST_F(ArcSkin, LayoutLaysTheRestShape) {
     arc.layout(128.0f, 1.0f, 1.0f);
     EXPECT_EQ(arc.width, 128.0f);
     for (int32_t i = 0; i < 16; ++i) {
-        const float e = std::sin(kPi * i / 15.0f);
+        const float e = std::sin(kElectricityArcSkinPi * i / 15.0f);
         const ElectricityArcSkin::Knot& k = arc.knots[i];
         EXPECT_NEAR(k.amplitude, 128.0f / 16.0f * e, 1e-4) << i;
         EXPECT_NEAR(k.restX, 64.0f - 128.0f * i / 15.0f, 1e-4) << i;   // from +L/2 to -L/2
         EXPECT_NEAR(k.restY, -e * 16.0f, 1e-4) << i;                   // a bow of 1 sags L/8
         EXPECT_NEAR(k.u, 0.75f + (0.25f - 0.75f) * i / 15.0f, 1e-5) << i;   // two frames' worth of u
-        EXPECT_NEAR(k.phase, 2.0f * kPi * i / 15.0f, 1e-5) << i;      // one wave cycle along the arc
+        EXPECT_NEAR(k.phase, 2.0f * kElectricityArcSkinPi * i / 15.0f, 1e-5) << i;      // one wave cycle along the arc
         EXPECT_FLOAT_EQ(arc.vertexBuffer.vertices[2 * i].v, 0.5f);
         EXPECT_FLOAT_EQ(arc.vertexBuffer.vertices[2 * i + 1].v, 0.75f);
     }
@@ -78,7 +78,7 @@ TEST_F(ArcSkin, TaperPinchesTheEnds) {
         arc.layout(200.0f, 1.0f, 0.0f);
         arc.taper = c.taper;
         arc.widthScale = c.scale;
-        arc.tick(0.0, kStep);
+        arc.tick(0.0, kElectricityArcSkinStep);
         EXPECT_NEAR(bandWidth(arc, 0), c.endWidth, 1e-4) << "taper " << c.taper;
         EXPECT_NEAR(bandWidth(arc, 8), c.endWidth, 1e-4) << "taper " << c.taper;
         EXPECT_NEAR(bandWidth(arc, 4), c.middleWidth, 1e-4) << "taper " << c.taper;
@@ -93,7 +93,7 @@ TEST_F(ArcSkin, KnotsMoveByMode) {
     wave.layout(160.0f, 1.0f, 0.0f);
     wave.textureScroll = 0.125f;
     for (int32_t frame = 0; frame < 20; ++frame) {
-        wave.tick(0.0, kStep);
+        wave.tick(0.0, kElectricityArcSkinStep);
         EXPECT_NEAR(centreY(wave, 0), 0.0f, 1e-4);
         EXPECT_NEAR(centreY(wave, 15), 0.0f, 1e-4);
         const ElectricityArcSkin::Knot& k = wave.knots[5];
@@ -101,7 +101,7 @@ TEST_F(ArcSkin, KnotsMoveByMode) {
         EXPECT_EQ(wave.vertexBuffer.vertices[10].x, k.restX);   // wave knots keep their x
         EXPECT_FLOAT_EQ(wave.vertexBuffer.vertices[10].u, k.u + 0.125f);
     }
-    EXPECT_NEAR(wave.knots[5].phase, 2.0f * kPi * 5 / 15.0f + 4.0f * kPi * 20 * kStep, 1e-4);
+    EXPECT_NEAR(wave.knots[5].phase, 2.0f * kElectricityArcSkinPi * 5 / 15.0f + 4.0f * kElectricityArcSkinPi * 20 * kElectricityArcSkinStep, 1e-4);
     // Jitter: each knot circles its rest point at its own speed, one to four turns a second.
     ElectricityArcSkin jitter(ElectricityArcSkin::MODE_JITTER, 7);
     jitter.setSkin(&source);
@@ -111,11 +111,11 @@ TEST_F(ArcSkin, KnotsMoveByMode) {
         const float segment = 256.0f / 7.0f;
         EXPECT_GE(k.amplitude, segment * jitter.envelope(i) / 8.0f - 1e-4) << i;
         EXPECT_LE(k.amplitude, segment * jitter.envelope(i) / 4.0f + 1e-4) << i;
-        EXPECT_GE(std::fabs(k.phaseSpeed), 2.0f * kPi - 1e-4) << i;
-        EXPECT_LE(std::fabs(k.phaseSpeed), 8.0f * kPi + 1e-4) << i;
+        EXPECT_GE(std::fabs(k.phaseSpeed), 2.0f * kElectricityArcSkinPi - 1e-4) << i;
+        EXPECT_LE(std::fabs(k.phaseSpeed), 8.0f * kElectricityArcSkinPi + 1e-4) << i;
     }
     for (int32_t frame = 0; frame < 10; ++frame) {
-        jitter.tick(0.0, kStep);
+        jitter.tick(0.0, kElectricityArcSkinStep);
         for (int32_t i = 0; i < 7; ++i) {
             const ElectricityArcSkin::Knot& k = jitter.knots[i];
             const float dx = jitter.vertexBuffer.vertices[2 * i].x - k.restX;

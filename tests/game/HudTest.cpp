@@ -27,7 +27,7 @@ ContextHud* hudOf(GameHarness& game, NetRole* role) {
     return gc ? gc->hud : nullptr;
 }
 
-void onServer(GameHarness& game, const std::function<void(PlayerInfo*)>& f) {
+void hudOnServer(GameHarness& game, const std::function<void(PlayerInfo*)>& f) {
     THEROLE = game.server();
     f(game.playerOf(0, game.server()));
     THEROLE = nullptr;
@@ -43,7 +43,7 @@ TEST(Hud, FollowsThePlayerRecordOnTheClient) {
     ContextHud* serverHud = hudOf(game, game.server());
     ASSERT_NE(serverHud, nullptr);
 
-    onServer(game, [](PlayerInfo* p) {
+    hudOnServer(game, [](PlayerInfo* p) {
         p->addScore(1234);
         p->setLives(2);
         p->setMissiles(3);
@@ -66,7 +66,7 @@ TEST(Hud, BonusPopupsStackAndScrollAway) {
     GameHarness game(1);
     ContextHud* hud = hudOf(game, game.client());
     ASSERT_NE(hud, nullptr);
-    onServer(game, [](PlayerInfo* p) {
+    hudOnServer(game, [](PlayerInfo* p) {
         p->giveBonus(7, 0);
         p->giveBonus(8, 0);
         p->giveBonus(7, 0);

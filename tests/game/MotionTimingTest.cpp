@@ -20,16 +20,16 @@
 
 namespace {
 
-constexpr double kStep = gametest::GameHarness::kStep;
+constexpr double kMotionTimingStep = gametest::GameHarness::kStep;
 
 class MotionTiming : public testing::Test {
 protected:
     qeltest::BareEngine engine;
 };
 
-void tickFor(QelBase& m, double seconds) {
-    const int32_t n = static_cast<int32_t>(std::lround(seconds / kStep));
-    for (int32_t i = 0; i < n; ++i) m.tick(0.0, kStep);
+void motionTimingTickFor(QelBase& m, double seconds) {
+    const int32_t n = static_cast<int32_t>(std::lround(seconds / kMotionTimingStep));
+    for (int32_t i = 0; i < n; ++i) m.tick(0.0, kMotionTimingStep);
 }
 
 }  // namespace
@@ -53,10 +53,10 @@ TEST_F(MotionTiming, LineFollowsItsEasing) {
         line.local_setTarget(false, 50.0f, Vector(100, 0, 0), 0.0f);
         line.local_setEaseStyle(c.ease);
         line.local_begin(nullptr, Vector(0, 0, 0), 0.0f, 0.0f);
-        tickFor(line, 1.0);
+        motionTimingTickFor(line, 1.0);
         EXPECT_NEAR(line.pos.x, c.xAfterOne, 1e-3) << "ease " << c.ease;
         EXPECT_FALSE(line.finished) << "ease " << c.ease;
-        tickFor(line, 1.0);
+        motionTimingTickFor(line, 1.0);
         EXPECT_NEAR(line.pos.x, c.xAtEnd, 1e-3) << "ease " << c.ease;
         EXPECT_TRUE(line.finished) << "ease " << c.ease;
         EXPECT_EQ(line.progress, 1.0f) << "ease " << c.ease;
@@ -75,9 +75,9 @@ TEST_F(MotionTiming, LineRateFromSpeedOrGivenAsRate) {
         NavMotionLine line;
         line.local_setTarget(c.isRate, c.speed, c.to, 0.0f);
         line.local_begin(nullptr, c.from, 0.0f, 0.0f);
-        tickFor(line, c.finishesAfter - kStep);
+        motionTimingTickFor(line, c.finishesAfter - kMotionTimingStep);
         EXPECT_FALSE(line.finished) << c.finishesAfter;
-        tickFor(line, kStep);
+        motionTimingTickFor(line, kMotionTimingStep);
         EXPECT_TRUE(line.finished) << c.finishesAfter;
         EXPECT_NEAR(line.pos.x, c.to.x, 1e-3);
         EXPECT_NEAR(line.pos.y, c.to.y, 1e-3);
@@ -96,7 +96,7 @@ TEST_F(MotionTiming, NothingToTravelArrivesAtOnceAndNothingToTravelWithStays) {
         NavMotionLine line;
         line.local_setTarget(c.isRate, c.speed, c.target, 0.0f);
         line.local_begin(nullptr, Vector(5, 5, 0), 0.0f, 0.0f);
-        tickFor(line, 3 * kStep);
+        motionTimingTickFor(line, 3 * kMotionTimingStep);
         EXPECT_EQ(line.finished != 0, c.arrives) << c.what;
         EXPECT_TRUE(std::isfinite(line.pos.x) && std::isfinite(line.pos.y) && std::isfinite(line.progress)) << c.what;
         EXPECT_FLOAT_EQ(line.pos.x, c.after.x) << c.what;
@@ -117,10 +117,10 @@ TEST_F(MotionTiming, DurationEndsAMotionAndBlendWeightGrows) {
         point.local_setDuration(c.duration);
         point.local_restart();
         for (int32_t i = 0; i < c.ticksUnfinished; ++i) {
-            point.tick(0.0, kStep);
+            point.tick(0.0, kMotionTimingStep);
             ASSERT_FALSE(point.finished) << c.duration << " tick " << i;
         }
-        point.tick(0.0, kStep);
+        point.tick(0.0, kMotionTimingStep);
         EXPECT_EQ(point.finished != 0, c.duration >= 0.0) << c.duration;
     }
     // A blend at 2 a second: 0 at the restart, then 2/64 a tick, capped at 1.
@@ -130,7 +130,7 @@ TEST_F(MotionTiming, DurationEndsAMotionAndBlendWeightGrows) {
     EXPECT_EQ(wait.blendWeight, 0.0f);
     const float expected[] = {0.25f, 0.5f, 0.75f, 1.0f, 1.0f};
     for (float e : expected) {
-        tickFor(wait, 0.125);
+        motionTimingTickFor(wait, 0.125);
         EXPECT_FLOAT_EQ(wait.blendWeight, e);
     }
     // Without a blend style the weight is whole from the restart on.
@@ -144,11 +144,11 @@ TEST_F(MotionTiming, WaitHoldsItsStartPoseForItsTime) {
     wait.local_setWaitTime(0.5);
     wait.local_restart();
     wait.local_begin(nullptr, Vector(30, -40, 0), 2.0f, 1.25f);
-    tickFor(wait, 0.5 - kStep);
+    motionTimingTickFor(wait, 0.5 - kMotionTimingStep);
     EXPECT_FALSE(wait.finished);
     EXPECT_EQ(wait.getPosition(), Vector(30, -40, 2.0f));
     EXPECT_FLOAT_EQ(wait.getAngle(), 1.25f);
-    tickFor(wait, kStep);
+    motionTimingTickFor(wait, kMotionTimingStep);
     EXPECT_TRUE(wait.finished);
 }
 
@@ -168,7 +168,7 @@ TEST_F(MotionTiming, CurveRunsItsPathByEasing) {
         curve.path.addPoint(Vector(0, 0, 0), 0.0f, Vector(), 0.0f);
         curve.path.addPoint(Vector(100, 0, 0), 0.0f, Vector(), 0.0f);
         curve.local_begin(nullptr, Vector(-999, -999, 0), 0.0f, 0.0f);   // a curve starts where its path does
-        tickFor(curve, c.at);
+        motionTimingTickFor(curve, c.at);
         EXPECT_NEAR(curve.pos.x, c.x, 1e-2) << "ease " << c.ease << " at " << c.at;
         EXPECT_NEAR(curve.pos.y, 0.0f, 1e-4);
         EXPECT_NEAR(curve.angle, 0.0f, 1e-4);
@@ -180,7 +180,7 @@ TEST_F(MotionTiming, CurveRunsItsPathByEasing) {
     still.path.addPoint(Vector(3, 4, 0), 0.0f, Vector(), 0.0f);
     still.path.addPoint(Vector(3, 4, 0), 0.0f, Vector(), 0.0f);
     still.local_begin(nullptr, Vector(), 0.0f, 0.0f);
-    still.tick(0.0, kStep);
+    still.tick(0.0, kMotionTimingStep);
     EXPECT_TRUE(still.finished);
     EXPECT_EQ(still.getPosition(), Vector(3, 4, 0));
 }
@@ -189,19 +189,19 @@ TEST_F(MotionTiming, CurveWaveSwingsAcrossThePath) {
     // Along +x; the left normal is +y. Amplitude 20, one swing a second.
     struct Case { double at; float y; float angleFactor; float angle; };
     const Case cases[] = {
-        {kStep, 20.0f, 0.0f, 0.0f},          // cos(0): full left, no tilt
-        {0.5 + kStep, -20.0f, 0.0f, 0.0f},   // half a turn later: full right
-        {kStep, 20.0f, 1.0f, 1.5707964f},    // tilted a quarter turn with the swing
-        {0.5 + kStep, -20.0f, 1.0f, -1.5707964f},
+        {kMotionTimingStep, 20.0f, 0.0f, 0.0f},          // cos(0): full left, no tilt
+        {0.5 + kMotionTimingStep, -20.0f, 0.0f, 0.0f},   // half a turn later: full right
+        {kMotionTimingStep, 20.0f, 1.0f, 1.5707964f},    // tilted a quarter turn with the swing
+        {0.5 + kMotionTimingStep, -20.0f, 1.0f, -1.5707964f},
     };
     for (const Case& c : cases) {
         NavMotionCurveWave wave;
-        wave.local_setWaveShape(true, 0.125f, 20.0f, 2.0 * 3.14159265358979, -2.0 * 3.14159265358979 * kStep,
+        wave.local_setWaveShape(true, 0.125f, 20.0f, 2.0 * 3.14159265358979, -2.0 * 3.14159265358979 * kMotionTimingStep,
                                 c.angleFactor);
         wave.path.addPoint(Vector(0, 0, 0), 0.0f, Vector(100, 0, 0), 0.0f);
         wave.path.addPoint(Vector(800, 0, 0), 0.0f, Vector(100, 0, 0), 0.0f);
         wave.local_begin(nullptr, Vector(), 0.0f, 0.0f);
-        tickFor(wave, c.at);
+        motionTimingTickFor(wave, c.at);
         EXPECT_NEAR(wave.pos.y, c.y, 1e-2) << c.at << " factor " << c.angleFactor;
         EXPECT_NEAR(std::remainder(wave.angle - c.angle, 6.2831853f), 0.0f, 1e-3) << c.at << " factor " << c.angleFactor;
     }
@@ -211,7 +211,7 @@ TEST_F(MotionTiming, SpinAndVelocity) {
     NavMotionSpin spin;
     spin.local_setSpinSpeed(3.14159265f);
     spin.local_begin(nullptr, Vector(5, 6, 0), 0.0f, 0.0f);
-    tickFor(spin, 3.0);
+    motionTimingTickFor(spin, 3.0);
     EXPECT_NEAR(spin.angle, 3.14159265f, 1e-3);   // three half turns, wrapped
     EXPECT_EQ(spin.pos, Vector(5, 6, 0));
 
@@ -226,7 +226,7 @@ TEST_F(MotionTiming, SpinAndVelocity) {
         NavMotionVelocity v;
         v.local_setVelocity(false, c.v, 0.0f);
         v.local_begin(nullptr, Vector(), 0.0f, 1.0f);
-        tickFor(v, c.at);
+        motionTimingTickFor(v, c.at);
         EXPECT_NEAR(v.pos.x, c.where.x, 1e-3);
         EXPECT_NEAR(v.pos.y, c.where.y, 1e-3);
         EXPECT_FLOAT_EQ(v.angle, c.angle);
@@ -266,7 +266,7 @@ TEST_F(MotionTiming, LissajousAtItsQuarterPeriods) {
         l.local_setShape(100.0f, 1.0f, c.envelopeRate, 0.0f);
         l.local_restart();
         l.local_begin(nullptr, Vector(0, 0, 0), 0.0f, 0.5f);
-        tickFor(l, c.at);
+        motionTimingTickFor(l, c.at);
         EXPECT_NEAR(l.pos.x, c.x, 1e-2) << "rate " << c.envelopeRate << " at " << c.at;
         EXPECT_NEAR(l.pos.y, c.y, 1e-2) << "rate " << c.envelopeRate << " at " << c.at;
         EXPECT_EQ(l.finished != 0, c.finished) << "rate " << c.envelopeRate << " at " << c.at;
@@ -291,7 +291,7 @@ TEST_F(MotionTiming, PathWalkerPhaseWrapsOrClamps) {
         straight(w);
         w.local_setMotion(1, c.speed, 0.25f);
         w.local_setLoop(c.loop);
-        tickFor(w, c.after);
+        motionTimingTickFor(w, c.after);
         EXPECT_NEAR(w.phase, c.phase, 1e-4) << "loop " << c.loop << " speed " << c.speed << " after " << c.after;
     }
     // A path point a quarter past the phase: the track's end from 1.5 s on when not looping.
@@ -303,7 +303,7 @@ TEST_F(MotionTiming, PathWalkerPhaseWrapsOrClamps) {
         PathWalker fresh;
         straight(fresh);
         at.local_setPath(&fresh, 0.25f);
-        tickFor(fresh, t);
+        motionTimingTickFor(fresh, t);
         at.tick(0.0, 0.0);
         EXPECT_NEAR(at.pos.x, t >= 1.5 ? 100.0f : 75.0f, 1e-3) << t;
         EXPECT_NEAR(at.angle, 0.25f, 1e-5);   // the track's direction plus the walker's offset
@@ -334,7 +334,7 @@ TEST_F(MotionTiming, PathFollowRunsBetweenParametersAndEnds) {
         f.local_setPath(&w, 1, 0.5f, 1.0f, 0.25f);
         f.local_setReversed(c.reversed);
         f.local_begin(nullptr, Vector(), 0.0f, 0.0f);
-        tickFor(f, c.at);
+        motionTimingTickFor(f, c.at);
         f.NavMotion::tick(0.0, 0.0);
         EXPECT_NEAR(f.pos.y, c.y, 1e-2) << c.at;
         EXPECT_EQ(f.finished != 0, c.finished) << c.at;

@@ -27,7 +27,7 @@ namespace {
 // A value as a half float on the wire holds it.
 float wireHalf(float x) { return Packet::decodeHalf(Packet::encodeHalf(x)); }
 
-constexpr float kPi = 3.14159265f;
+constexpr float kNavigatorPi = 3.14159265f;
 
 struct Game {
     GameHarness game{1};
@@ -68,7 +68,7 @@ struct Game {
 
 TEST(Navigator, BlendWeighsPreviousAndCurrentPose) {
     Game g;
-    const float deg = kPi / 180.0f;
+    const float deg = kNavigatorPi / 180.0f;
     g.jump(Vector(0, 0, 0), 350.0f * deg);
     g.game.run(2);
     NavMotionPoint* to = g.point(Vector(100, 50, 0), 10.0f * deg, -1.0, 1, 2.0f);
@@ -76,7 +76,7 @@ TEST(Navigator, BlendWeighsPreviousAndCurrentPose) {
     // Headings travel as half floats, and the server runs its calls as sent: the blend turns from
     // 350 and to 10 degrees as the wire holds them (near a full turn a half holds 1/256 radian).
     const float from = wireHalf(350.0f * deg), towards = wireHalf(10.0f * deg);
-    const float turn = std::remainder(towards - from, 2.0f * kPi);   // the short way round through 0
+    const float turn = std::remainder(towards - from, 2.0f * kNavigatorPi);   // the short way round through 0
     // The motion begins in the server's next frame and gains 2/64 of weight in each.
     struct Row { int32_t frames; float weight; float x; float y; };
     const Row rows[] = {
@@ -190,13 +190,13 @@ TEST(Navigator, OrientationModes) {
     const Case cases[] = {
         {0, 1.0f, 0.0f, 0.0f},
         {1, 0.0f, -0.5f, -0.5f},
-        {2, kPi, 0.25f, 0.25f},
+        {2, kNavigatorPi, 0.25f, 0.25f},
         {2, 0.0f, -0.25f, -0.25f},
-        {2, kPi / 2, 0.0f, 0.0f},
-        {3, kPi, 0.125f, 0.125f},
+        {2, kNavigatorPi / 2, 0.0f, 0.0f},
+        {3, kNavigatorPi, 0.125f, 0.125f},
         {4, 0.0f, -0.0625f, -0.0625f},
-        {5, kPi / 2, kPi / 2, 0.0f},
-        {6, kPi / 2, kPi / 2, kPi / 2},
+        {5, kNavigatorPi / 2, kNavigatorPi / 2, 0.0f},
+        {6, kNavigatorPi / 2, kNavigatorPi / 2, kNavigatorPi / 2},
     };
     for (const Case& c : cases) {
         Game g;

@@ -16,7 +16,7 @@ using namespace gametest;
 
 namespace {
 template <class Work>
-void asServer(GameHarness& game, Work work) {
+void playerRecordAsServer(GameHarness& game, Work work) {
     THEROLE = game.server();
     work();
     THEROLE = nullptr;
@@ -46,12 +46,12 @@ TEST(PlayerRecord, UnknownBonusAndFifthColourAreFatal) {
 TEST(PlayerRecord, MissilePartsLivesAndBonusesReachEveryPeer) {
     GameHarness game(1);
     PlayerInfo* pi = game.playerOf(0, game.server());
-    asServer(game, [&] { pi->setMissileProgress(49); });
+    playerRecordAsServer(game, [&] { pi->setMissileProgress(49); });
     EXPECT_EQ(pi->missiles, 0);
-    asServer(game, [&] { pi->setMissileProgress(50); });
+    playerRecordAsServer(game, [&] { pi->setMissileProgress(50); });
     EXPECT_EQ(pi->missiles, 1);
     EXPECT_EQ(pi->missileProgress, 0);
-    asServer(game, [&] { pi->giveBonus(4, 3); });
+    playerRecordAsServer(game, [&] { pi->giveBonus(4, 3); });
     EXPECT_EQ(pi->score, 4000);
     game.run(3);
     PlayerInfo* copy = game.playerOf(0, game.client());
@@ -59,7 +59,7 @@ TEST(PlayerRecord, MissilePartsLivesAndBonusesReachEveryPeer) {
     EXPECT_EQ(copy->missileProgress, 0);
     EXPECT_EQ(copy->score, 4000);
     // Out of lives: nothing changes any more.
-    asServer(game, [&] {
+    playerRecordAsServer(game, [&] {
         pi->setLives(0);
         pi->addScore(100);
         pi->setLives(3);
@@ -121,7 +121,7 @@ TEST(PlayerRecord, AJoiningPeerReadsObjectsFlatAndUnscaledInDepth) {
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN);
     // A still object of the player's (the ship itself steers to its player's input every frame).
     GameObject* ship = new GameObject();
-    asServer(game, [&] {
+    playerRecordAsServer(game, [&] {
         game.server()->registerObject(ship);
         ship->local_setPlayerOwner(game.playerOf(0, game.server()));
         QelBase::rpcNetConstruct(ship);

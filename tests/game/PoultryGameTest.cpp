@@ -39,7 +39,7 @@
 using namespace poultrytest;
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kPoultryGamePi = 3.14159265358979323846f;
 
 // Makes an enemy of a kind the way the waves do, at (x, y) in the enemy layer.
 Enemy* spawn(PoultryWorld& w, RuntimeClass* kind, float x = 0.0f, float y = 0.0f) {
@@ -186,8 +186,8 @@ TEST(ChickenEggs, BreakOnTheFloorWithASplashOnClientsOnly) {
         bool breaks;
     };
     const Case cases[] = {
-        {0.0f, -kPi / 2, 200.0f, true},     // straight down onto the floor
-        {-200.0f, -kPi / 2, 60.0f, true},   // slowly, elsewhere
+        {0.0f, -kPoultryGamePi / 2, 200.0f, true},     // straight down onto the floor
+        {-200.0f, -kPoultryGamePi / 2, 60.0f, true},   // slowly, elsewhere
     };
     for (const Case& c : cases) {
         Egg* egg = w.make<Egg>();
@@ -241,7 +241,7 @@ TEST(ChickDroppings, FallAtTheSpeedOfTheWave) {
                 ++seen;
                 EXPECT_GE(d->speed, c.lo);
                 EXPECT_LT(d->speed, c.hi);
-                EXPECT_NEAR(d->direction, -kPi / 2, 1e-4f);
+                EXPECT_NEAR(d->direction, -kPoultryGamePi / 2, 1e-4f);
             }
         }
         EXPECT_GE(seen, 1) << "planet " << c.planet;
@@ -320,8 +320,8 @@ TEST(GroupMultiplicitySplit, ADeadChickenBecomesFourChicksLeavingAtQuarterTurns)
                 EXPECT_NEAR(first->p0.x, at.x, 0.5f);
                 EXPECT_NEAR(first->p0.y, at.y, 0.5f);
                 float a = std::atan2(t.y, t.x);
-                if (a < 0) a += 2 * kPi;
-                angles.push_back(a * 180.0f / kPi);
+                if (a < 0) a += 2 * kPoultryGamePi;
+                angles.push_back(a * 180.0f / kPoultryGamePi);
             }
         };
         visit(mine);

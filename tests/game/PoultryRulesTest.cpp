@@ -27,7 +27,7 @@
 #include "ZoravarUncounted.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kPoultryRulesPi = 3.14159265358979323846f;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 }  // namespace
@@ -137,15 +137,15 @@ TEST(ChickenBody, FrameWrapsIntoTheTexture) {
 }
 
 TEST(ArmouredChickenAim, LeansAtMostAnEighthOfATurnAndNeverGivesNaN) {
-    const float down = 3.0f * kPi / 2.0f;   // travel angle pi/2 plus pi
+    const float down = 3.0f * kPoultryRulesPi / 2.0f;   // travel angle pi/2 plus pi
     struct Case {
         Vector toShip;
         float want;
     };
     const Case cases[] = {
         {Vector(0, -100, 0), down},                   // straight below
-        {Vector(100, -100, 0), down + kPi / 8},       // 45 degrees off: the lean is cut
-        {Vector(-100, -100, 0), down - kPi / 8},
+        {Vector(100, -100, 0), down + kPoultryRulesPi / 8},       // 45 degrees off: the lean is cut
+        {Vector(-100, -100, 0), down - kPoultryRulesPi / 8},
         {Vector(10, -100, 0), down + std::atan2(10.0f, 100.0f)},
         {Vector(0, 0, 0), down},                      // the ship exactly on the chicken
         {Vector(0, 0, 25), down},                     // on it, only at another depth
@@ -202,11 +202,11 @@ TEST(EggshellSpin, OffCentreHitsTurnTheShellUpToTwoPiPerSecond) {
         float angle, want;
     };
     const Case cases[] = {
-        {0.0f, Vector(0, -1, 0), kPi / 2, 0.0f},        // through the centre from below: no turn
-        {0.0f, Vector(1, 0, 0), kPi / 2, 1.0f},         // right of centre, shot flying up
-        {0.0f, Vector(-1, 0, 0), kPi / 2, -1.0f},
-        {6.0f, Vector(1, 0, 0), kPi / 2, 2 * kPi},      // saturates
-        {-6.0f, Vector(-1, 0, 0), kPi / 2, -2 * kPi},
+        {0.0f, Vector(0, -1, 0), kPoultryRulesPi / 2, 0.0f},        // through the centre from below: no turn
+        {0.0f, Vector(1, 0, 0), kPoultryRulesPi / 2, 1.0f},         // right of centre, shot flying up
+        {0.0f, Vector(-1, 0, 0), kPoultryRulesPi / 2, -1.0f},
+        {6.0f, Vector(1, 0, 0), kPoultryRulesPi / 2, 2 * kPoultryRulesPi},      // saturates
+        {-6.0f, Vector(-1, 0, 0), kPoultryRulesPi / 2, -2 * kPoultryRulesPi},
     };
     for (const Case& c : cases) EXPECT_NEAR(Eggshell::spinAfterHit(c.spin, c.n, c.angle), c.want, 1e-5f) << c.spin;
 }
@@ -223,8 +223,8 @@ TEST(AstronautSuit, StagesChangeEachPartOnce) {
         EXPECT_EQ(s.lowerRight, c.right) << c.stage;
     }
     // The swing runs from -pi/4 to 5pi/16 over one float cycle at rest.
-    EXPECT_NEAR(Astronaut::swingAt(0.5f, 0.0f, 0.0), -kPi / 4, 1e-5f);
-    EXPECT_NEAR(Astronaut::swingAt(0.0f, 0.0f, 0.0), 5 * kPi / 16, 1e-5f);
+    EXPECT_NEAR(Astronaut::swingAt(0.5f, 0.0f, 0.0), -kPoultryRulesPi / 4, 1e-5f);
+    EXPECT_NEAR(Astronaut::swingAt(0.0f, 0.0f, 0.0), 5 * kPoultryRulesPi / 16, 1e-5f);
 }
 
 TEST(ProjectileFrames, IndicesStayInsideTheirTextures) {
@@ -295,5 +295,5 @@ TEST(SplitTable, CopiesLeaveByHalfOrQuarterTurns) {
     };
     const Case cases[] = {{0, 2, 0}, {1, 2, 180}, {0, 4, 45}, {1, 4, 135}, {2, 4, 225}, {3, 4, 315}};
     for (const Case& c : cases)
-        EXPECT_NEAR(GroupMultiplicity::splitAngle(c.i, c.count), c.degrees * kPi / 180.0f, 1e-5f) << c.i << "/" << c.count;
+        EXPECT_NEAR(GroupMultiplicity::splitAngle(c.i, c.count), c.degrees * kPoultryRulesPi / 180.0f, 1e-5f) << c.i << "/" << c.count;
 }

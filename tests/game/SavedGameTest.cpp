@@ -36,7 +36,7 @@ Progress playAndSave(ProfileAccess& profile) {
     return {gc->wave, pi->score};
 }
 
-std::string logOf() {
+std::string savedGameLogOf() {
     theEngine->logger->stream->flush();
     return qeltest::readFileBytes(wideToUtf8(Logger::getLogPath()));
 }
@@ -120,7 +120,7 @@ TEST(SavedGame, ADamagedSaveIsDiscardedAndTheGameStartsAfresh) {
         ASSERT_TRUE(game.everyoneIn()) << c.what;
         game.run(3);
         EXPECT_FALSE(profile.hasSavegame(0)) << c.what;
-        EXPECT_NE(logOf().find("is damaged"), std::string::npos) << c.what;
+        EXPECT_NE(savedGameLogOf().find("is damaged"), std::string::npos) << c.what;
         GameController* gc = game.controller(game.server());
         EXPECT_EQ(gc->wave, 0) << c.what;
         EXPECT_FALSE(gc->bResumed) << c.what;

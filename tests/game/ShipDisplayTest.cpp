@@ -28,14 +28,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kBinFolder = fs::read_symlink("/proc/self/exe").parent_path();
+const fs::path kShipDisplayBinFolder = fs::read_symlink("/proc/self/exe").parent_path();
 
 // Loads the named textures from the data archive and registers them (and their frames) by name.
 class ShipArt {
 public:
     ShipArt() {
         theEngine->bEnableDelayedLoad = true;
-        theEngine->fileManager->useWad(utf8ToWide((kBinFolder / "KR7Vindledemo.dat").string()));
+        theEngine->fileManager->useWad(utf8ToWide((kShipDisplayBinFolder / "KR7Vindledemo.dat").string()));
         add(L"spaceshipClassic", L"vindle-edition/gfx/spaceship.tga");
         add(L"exhaustSpaceship", L"vindle-edition/gfx/exhaust4.tga");
         add(L"particleExhaust", L"gfx/particle-exhaust.tga");
@@ -65,7 +65,7 @@ struct Look {
     double red = 0.0, green = 0.0, blue = 0.0;
 };
 
-Look lookAt(const GrabbedFrame& frame, int32_t cx, int32_t cy) {
+Look shipDisplayLookAt(const GrabbedFrame& frame, int32_t cx, int32_t cy) {
     const uint32_t background = qeltest::pixelAt(frame, 2, 2);
     Look l;
     double sumX = 0.0;
@@ -96,7 +96,7 @@ Look lookAt(const GrabbedFrame& frame, int32_t cx, int32_t cy) {
 
 TEST(ShipDisplay, BanksAndPlayerColoursCanBeToldApart) {
     REQUIRE_DISPLAY_FROM("tests/program/ship_display.sh");
-    ASSERT_TRUE(fs::exists(kBinFolder / "KR7Vindledemo.dat")) << "the data archive is not built";
+    ASSERT_TRUE(fs::exists(kShipDisplayBinFolder / "KR7Vindledemo.dat")) << "the data archive is not built";
     qeltest::WindowedEngine d;
     QelGraphics* g = d.g();
     ASSERT_TRUE(g->gl.isLoaded());
@@ -133,7 +133,7 @@ TEST(ShipDisplay, BanksAndPlayerColoursCanBeToldApart) {
         for (auto& m : models) m->render();
     });
     ASSERT_TRUE(frame);
-    const fs::path out = kBinFolder / ".." / "test-output";
+    const fs::path out = kShipDisplayBinFolder / ".." / "test-output";
     fs::create_directories(out);
     UString error;
     EXPECT_TRUE(JpegEncoder::writeFile(utf8ToWide((out / "ship-banks-and-colours.jpg").string()), frame->pixels.data(),
@@ -142,7 +142,7 @@ TEST(ShipDisplay, BanksAndPlayerColoursCanBeToldApart) {
 
     Look looks[5][5];
     for (int32_t row = 0; row < 5; ++row)
-        for (int32_t col = 0; col < 5; ++col) looks[row][col] = lookAt(*frame, 400 + columns[col], 240 - rows[row]);
+        for (int32_t col = 0; col < 5; ++col) looks[row][col] = shipDisplayLookAt(*frame, 400 + columns[col], 240 - rows[row]);
     for (int32_t row = 0; row < 5; ++row) {
         for (int32_t col = 0; col < 5; ++col) EXPECT_GT(looks[row][col].pixels, 400) << "row " << row << " bank " << col;
         // Banking right spreads the right wing and shortens the left: the ship's mass moves right,

@@ -20,7 +20,7 @@ using motiontest::BoltTarget;
 using motiontest::spawnTarget;
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kTaperBeamPi = 3.14159265358979323846f;
 // Beams start high on the left and point right, away from the player's own ship.
 const Vector kMuzzle(-300.0f, 150.0f, 0.0f);
 
@@ -80,7 +80,7 @@ TEST(TaperBeam, SaucersBeamHitsOnlyInItsFullQuarterSecondAndEndsAtHalfASecond) {
     BeamWorld g;
     BoltTarget* ship = g.target(kMuzzle + Vector(300.0f, 0.0f, 0.0f));
     g.w.game().run(4);
-    BulletTaperBlue* beam = g.fire(kPi / 16, 2.0, 0.25, g.emitter);
+    BulletTaperBlue* beam = g.fire(kTaperBeamPi / 16, 2.0, 0.25, g.emitter);
     const int32_t id = beam->objectUID;
     BoltTarget* shipCopy = PoultryWorld::twin(ship, g.w.client());
     ASSERT_NE(shipCopy, nullptr);
@@ -126,7 +126,7 @@ TEST(TaperBeam, HitsShipsAheadInsideTheWedgeOrCrossingItsLine) {
         BeamWorld g;
         BoltTarget* ship = g.target(kMuzzle + c.from);
         g.w.game().run(4);
-        g.fire(kPi / 4, 0.1, 0.0, g.emitter);
+        g.fire(kTaperBeamPi / 4, 0.1, 0.0, g.emitter);
         g.w.game().run(1);
         if (c.to.x != c.from.x || c.to.y != c.from.y) {
             AsRole as(g.w.server());
@@ -143,7 +143,7 @@ TEST(TaperBeam, HitsOneShipATickAndTheNextOnceTheFirstIsGone) {
     BoltTarget* first = g.target(kMuzzle + Vector(200, 0, 0));
     BoltTarget* second = g.target(kMuzzle + Vector(400, 0, 0));
     g.w.game().run(4);
-    g.fire(kPi / 8, 0.1, 0.0, g.emitter);
+    g.fire(kTaperBeamPi / 8, 0.1, 0.0, g.emitter);
     g.w.game().run(3);
     EXPECT_GE(first->hits, 1);
     EXPECT_EQ(second->hits, 0);
@@ -160,7 +160,7 @@ TEST(TaperBeam, EndsAtOnceWhenItsEmitterIsGoneOrItHasNone) {
     const Case cases[] = {{"the emitter dies in the full phase", true}, {"launched without an emitter", false}};
     for (const Case& c : cases) {
         BeamWorld g;
-        BulletTaperBlue* beam = g.fire(kPi / 16, 0.25, 0.125, c.withEmitter ? g.emitter : nullptr);
+        BulletTaperBlue* beam = g.fire(kTaperBeamPi / 16, 0.25, 0.125, c.withEmitter ? g.emitter : nullptr);
         const int32_t id = beam->objectUID;
         g.w.game().run(2);
         if (c.withEmitter) {
@@ -181,10 +181,10 @@ TEST(TaperBeam, ClientsDrawTheWedgeAcrossThePlayfieldWithEachVariantsLook) {
         float startWidth, scale;
     };
     const Case cases[] = {
-        {"blue", [](BeamWorld& g) -> BulletTaper* { return g.fire<BulletTaperBlue>(kPi / 16, 0.1, 0.0, g.emitter); }, 16, 1},
-        {"gold", [](BeamWorld& g) -> BulletTaper* { return g.fire<BulletTaperGold>(kPi / 16, 0.1, 0.0, g.emitter); }, 16, 1},
-        {"electro", [](BeamWorld& g) -> BulletTaper* { return g.fire<BulletTaperElectro>(kPi / 32, 0.1, 0.0, g.emitter); }, 32, 2},
-        {"rings", [](BeamWorld& g) -> BulletTaper* { return g.fire<BulletTaperRings>(kPi / 8, 0.1, 0.0, g.emitter); }, 0, 2},
+        {"blue", [](BeamWorld& g) -> BulletTaper* { return g.fire<BulletTaperBlue>(kTaperBeamPi / 16, 0.1, 0.0, g.emitter); }, 16, 1},
+        {"gold", [](BeamWorld& g) -> BulletTaper* { return g.fire<BulletTaperGold>(kTaperBeamPi / 16, 0.1, 0.0, g.emitter); }, 16, 1},
+        {"electro", [](BeamWorld& g) -> BulletTaper* { return g.fire<BulletTaperElectro>(kTaperBeamPi / 32, 0.1, 0.0, g.emitter); }, 32, 2},
+        {"rings", [](BeamWorld& g) -> BulletTaper* { return g.fire<BulletTaperRings>(kTaperBeamPi / 8, 0.1, 0.0, g.emitter); }, 0, 2},
     };
     for (const Case& c : cases) {
         BeamWorld g;
@@ -244,9 +244,9 @@ TEST(TaperBeam, LaunchNumbersOutOfRangeAreRefusedNotTakenAsNaN) {
     };
     const float nan = std::nanf("");
     const Case cases[] = {
-        {kPi / 16, 2.0f, 0.25f, true},    {kPi, 64.0f, 0.5f, true},       {nan, 2.0f, 0.25f, false},
-        {-0.1f, 2.0f, 0.25f, false},      {kPi / 16, nan, 0.25f, false},  {kPi / 16, -1.0f, 0.25f, false},
-        {kPi / 16, INFINITY, 0.0f, false}, {kPi / 16, 2.0f, 0.75f, false}, {kPi / 16, 2.0f, nan, false},
+        {kTaperBeamPi / 16, 2.0f, 0.25f, true},    {kTaperBeamPi, 64.0f, 0.5f, true},       {nan, 2.0f, 0.25f, false},
+        {-0.1f, 2.0f, 0.25f, false},      {kTaperBeamPi / 16, nan, 0.25f, false},  {kTaperBeamPi / 16, -1.0f, 0.25f, false},
+        {kTaperBeamPi / 16, INFINITY, 0.0f, false}, {kTaperBeamPi / 16, 2.0f, 0.75f, false}, {kTaperBeamPi / 16, 2.0f, nan, false},
     };
     for (const Case& c : cases) {
         const bool ok = BulletTaper::validWidthAngle(c.widthAngle) && BulletTaper::validRate(c.rate) &&

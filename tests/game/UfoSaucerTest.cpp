@@ -33,7 +33,7 @@
 using namespace poultrytest;
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kUfoSaucerPi = 3.14159265358979323846f;
 
 // A saucer made the way the waves make them, at (x, y) heading `heading`, in the enemy layer.
 template <class T>
@@ -175,7 +175,7 @@ TEST(SaucerRocking, SwingsAroundTheSpriteAngleByTheStagesAmplitude) {
     const Case cases[] = {{0, 0.02f}, {300, 0.08f}};
     for (const Case& c : cases) {
         PoultryWorld w(1);
-        UfoSaucerAlien* s = spawnSaucer<UfoSaucerAlien>(w, 0.0f, 100.0f, kPi);
+        UfoSaucerAlien* s = spawnSaucer<UfoSaucerAlien>(w, 0.0f, 100.0f, kUfoSaucerPi);
         w.game().run(2);
         if (c.damage) hitSaucer(w, s, 1000);
         w.game().run(2);
@@ -263,7 +263,7 @@ TEST(SaucerAttack, ChickBoltsLeaveAgainstTheTravelAtTheScaledSpeed) {
     UfoSaucerChick* s = spawnSaucer<UfoSaucerChick>(w, 0.0f, 150.0f);
     w.game().run(2);
     GameController* gc = w.controller(w.server());
-    ASSERT_NEAR(gc->travelAngle.value, kPi / 2, 1e-4f);
+    ASSERT_NEAR(gc->travelAngle.value, kUfoSaucerPi / 2, 1e-4f);
     {
         AsRole as(w.server());
         s->attack(0, s->position, 0.0f);
@@ -279,8 +279,8 @@ TEST(SaucerAttack, ChickBoltsLeaveAgainstTheTravelAtTheScaledSpeed) {
             EXPECT_FLOAT_EQ(b->speed, UfoSaucerChick::boltSpeed(w.controller(peer)->playfieldScale));
         }
         ASSERT_EQ(n, 2);
-        EXPECT_NEAR(std::min(angles[0], angles[1]), 1.5f * kPi - kPi / 16, 1e-4f);
-        EXPECT_NEAR(std::max(angles[0], angles[1]), 1.5f * kPi + kPi / 16, 1e-4f);
+        EXPECT_NEAR(std::min(angles[0], angles[1]), 1.5f * kUfoSaucerPi - kUfoSaucerPi / 16, 1e-4f);
+        EXPECT_NEAR(std::max(angles[0], angles[1]), 1.5f * kUfoSaucerPi + kUfoSaucerPi / 16, 1e-4f);
     }
     EXPECT_FLOAT_EQ(UfoSaucerChick::boltSpeed(2.0f), 300.0f);
 }
@@ -354,7 +354,7 @@ TEST(SaucerDeath, LeavesAWreckAlongItsHeadingAndItsPilotBailsOutOnBothPeers) {
     for (const Case& c : cases) {
         PoultryWorld w(1);
         // Heading left: the wreck leaves to the left at 100 units a second.
-        UfoSaucer* s = spawnKind(w, c.kind, 100.0f, 150.0f, kPi);
+        UfoSaucer* s = spawnKind(w, c.kind, 100.0f, 150.0f, kUfoSaucerPi);
         w.game().run(2);
         const Vector seat = s->local2world(Vector(0.0f, 10.0f, 0.0f));
         w.kill(s);

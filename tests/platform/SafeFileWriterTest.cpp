@@ -23,7 +23,7 @@ std::vector<std::string> folderEntries(const std::string& folder) {
     return names;
 }
 
-UString wide(const std::string& path) {
+UString safeFileWriterWide(const std::string& path) {
     return utf8ToWide(path);
 }
 
@@ -53,10 +53,10 @@ TEST(SafeFileWriter, CreatesAndReplacesFiles) {
     qeltest::TempDir dir;
     const std::string target = dir.file("settings.cfg");
 
-    ASSERT_TRUE(SafeFileWriter::writeFile(wide(target), "first", 5));
+    ASSERT_TRUE(SafeFileWriter::writeFile(safeFileWriterWide(target), "first", 5));
     EXPECT_EQ(qeltest::readFileBytes(target), "first");
 
-    SafeFileWriter writer(wide(target));
+    SafeFileWriter writer(safeFileWriterWide(target));
     ASSERT_TRUE(writer.isOpen());
     EXPECT_TRUE(writer.writeString("line one"));
     EXPECT_TRUE(writer.writeLine(L"\u00E9t\u00E9"));
@@ -71,7 +71,7 @@ TEST(SafeFileWriter, EmptyContentGivesEmptyFile) {
     qeltest::TempDir dir;
     const std::string target = dir.file("empty");
     qeltest::writeFileBytes(target, "old");
-    ASSERT_TRUE(SafeFileWriter::writeFile(wide(target), nullptr, 0));
+    ASSERT_TRUE(SafeFileWriter::writeFile(safeFileWriterWide(target), nullptr, 0));
     EXPECT_TRUE(qeltest::pathExists(target));
     EXPECT_EQ(qeltest::readFileBytes(target), "");
 }
@@ -93,7 +93,7 @@ TEST(SafeFileWriter, FailureKeepsTheOldFileAndLeavesNoTemporary) {
         const std::vector<std::string> before = folderEntries(dir.path());
 
         int error = 0;
-        EXPECT_FALSE(SafeFileWriter::writeFile(wide(target), "new", 3, &error)) << c.name;
+        EXPECT_FALSE(SafeFileWriter::writeFile(safeFileWriterWide(target), "new", 3, &error)) << c.name;
         EXPECT_NE(error, 0) << c.name;
         EXPECT_EQ(folderEntries(dir.path()), before) << c.name;
         if (c.targetIsFolder) {
@@ -118,7 +118,7 @@ TEST(SafeFileWriter, FullDiskKeepsTheOldFile) {
     int error = 0;
     {
         FileSizeLimit limit(1024);
-        SafeFileWriter writer(wide(target));
+        SafeFileWriter writer(safeFileWriterWide(target));
         ASSERT_TRUE(writer.isOpen());
         writer.write(big.data(), big.size());
         committed = writer.commit();
@@ -135,7 +135,7 @@ TEST(SafeFileWriter, DroppedWriterLeavesTargetAlone) {
     const std::string target = dir.file("a.cfg");
     qeltest::writeFileBytes(target, "keep");
     {
-        SafeFileWriter writer(wide(target));
+        SafeFileWriter writer(safeFileWriterWide(target));
         ASSERT_TRUE(writer.isOpen());
         writer.writeString("half a save");
         EXPECT_TRUE(qeltest::pathExists(writer.temporaryPath()));

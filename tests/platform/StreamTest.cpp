@@ -10,13 +10,13 @@
 #include "TestSupport.h"
 
 namespace {
-UString wide(const std::string& path) { return utf8ToWide(path); }
+UString streamWide(const std::string& path) { return utf8ToWide(path); }
 }  // namespace
 
 TEST(FileStream, ReadsWithShortCountsAndMeasuresSize) {
     qeltest::TempDir dir;
     qeltest::writeFileBytes(dir.file("ten"), "0123456789");
-    FileStream stream(wide(dir.file("ten")), FileStream::READ);
+    FileStream stream(streamWide(dir.file("ten")), FileStream::READ);
     ASSERT_TRUE(stream.open);
     EXPECT_EQ(stream.size, 10);
     char buffer[16];
@@ -33,7 +33,7 @@ TEST(FileStream, OpenModes) {
     qeltest::TempDir dir;
     const std::string missing = dir.file("missing");
     {
-        FileStream both(wide(missing), FileStream::READ | FileStream::WRITE);   // reading wins
+        FileStream both(streamWide(missing), FileStream::READ | FileStream::WRITE);   // reading wins
         EXPECT_FALSE(both.open);
         EXPECT_EQ(both.size, 0);
         char c;
@@ -44,19 +44,19 @@ TEST(FileStream, OpenModes) {
     }
     EXPECT_FALSE(qeltest::pathExists(missing));
     {
-        FileStream writer(wide(missing), FileStream::WRITE);
+        FileStream writer(streamWide(missing), FileStream::WRITE);
         EXPECT_TRUE(writer.open);
         EXPECT_EQ(writer.size, 0);
     }
     EXPECT_TRUE(qeltest::pathExists(missing));
 
     qeltest::writeFileBytes(dir.file("old"), "old contents");
-    { FileStream writer(wide(dir.file("old")), FileStream::WRITE); }
+    { FileStream writer(streamWide(dir.file("old")), FileStream::WRITE); }
     EXPECT_EQ(qeltest::readFileBytes(dir.file("old")), "");
 
-    FileStream folder(wide(dir.path()), FileStream::READ);
+    FileStream folder(streamWide(dir.path()), FileStream::READ);
     EXPECT_FALSE(folder.open);
-    FileStream inMissingFolder(wide(dir.file("nope/file")), FileStream::WRITE);
+    FileStream inMissingFolder(streamWide(dir.file("nope/file")), FileStream::WRITE);
     EXPECT_FALSE(inMissingFolder.open);
 }
 
@@ -64,7 +64,7 @@ TEST(FileStream, WritesBytesStringsAndLines) {
     qeltest::TempDir dir;
     const std::string path = dir.file("out.txt");
     {
-        FileStream out(wide(path), FileStream::WRITE);
+        FileStream out(streamWide(path), FileStream::WRITE);
         ASSERT_TRUE(out.open);
         EXPECT_TRUE(out.writeString("\xEF\xBB\xBF"));
         EXPECT_TRUE(out.writeLine(L""));

@@ -23,10 +23,10 @@ namespace {
 using Log = std::vector<std::string>;
 
 // An object that reports what is done to it and can be told to mark itself, hit, or take events.
-class Probe : public QelBase {
+class QelBaseProbe : public QelBase {
 public:
-    Probe(const std::string& name_, Log* log_) : name(name_), log(log_) {}
-    ~Probe() override { log->push_back("~" + name); }
+    QelBaseProbe(const std::string& name_, Log* log_) : name(name_), log(log_) {}
+    ~QelBaseProbe() override { log->push_back("~" + name); }
     void destroy() override {
         log->push_back("destroy " + name);
         QelBase::destroy();
@@ -63,7 +63,7 @@ public:
     std::string name;
     Log* log;
     bool markInWalk = false;
-    Probe* victim = nullptr;      // deleted during this object's tick
+    QelBaseProbe* victim = nullptr;      // deleted during this object's tick
     QelBase* moveTo = nullptr;    // this object moves itself there during its tick
     bool hit = false;
     bool takesPreview = false;
@@ -162,9 +162,9 @@ TEST_F(QelBaseTest, RegisteredAsQelBaseUnderBasicLinkWithAFactory) {
 }
 
 TEST_F(QelBaseTest, DeletingAParentDestroysItsChildrenLastFirst) {
-    Probe* parent = new Probe("p", &log);
-    for (const char* n : {"a", "b", "c"}) parent->addChild(new Probe(n, &log));
-    static_cast<Probe*>(parent->getAt(1))->addChild(new Probe("x", &log));
+    QelBaseProbe* parent = new QelBaseProbe("p", &log);
+    for (const char* n : {"a", "b", "c"}) parent->addChild(new QelBaseProbe(n, &log));
+    static_cast<QelBaseProbe*>(parent->getAt(1))->addChild(new QelBaseProbe("x", &log));
     delete parent;
     EXPECT_EQ(log, (Log{"~p", "destroy c", "~c", "destroy b", "~b", "destroy x", "~x", "destroy a", "~a"}));
 }
@@ -173,8 +173,8 @@ TEST_F(QelBaseTest, DeleteChildrenAndDestroyAllChildrenEmptyTheListLastFirst) {
     for (int variant = 0; variant < 2; ++variant) {
         SCOPED_TRACE(variant ? "destroyAllChildren" : "deleteChildren");
         Log local;
-        Probe parent("p", &local);
-        for (const char* n : {"a", "b"}) parent.addChild(new Probe(n, &local));
+        QelBaseProbe parent("p", &local);
+        for (const char* n : {"a", "b"}) parent.addChild(new QelBaseProbe(n, &local));
         if (variant) parent.destroyAllChildren();
         else parent.deleteChildren();
         EXPECT_EQ(parent.getCount(), 0u);
@@ -198,13 +198,13 @@ TEST_F(QelBaseTest, TickAndRenderSkipInactiveAndDestroyMarkedChildren) {
         SCOPED_TRACE(rendering ? "render" : "tick");
         Log local;
         const std::string verb = rendering ? "render " : "tick ";
-        Probe parent("p", &local);
-        Probe* a = new Probe("a", &local);
-        Probe* early = new Probe("early", &local);   // marked before the walk
-        Probe* self = new Probe("self", &local);     // marks itself during its visit
-        Probe* idle = new Probe("idle", &local);     // inactive
-        Probe* z = new Probe("z", &local);
-        for (Probe* c : {a, early, self, idle, z}) parent.addChild(c);
+        QelBaseProbe parent("p", &local);
+        QelBaseProbe* a = new QelBaseProbe("a", &local);
+        QelBaseProbe* early = new QelBaseProbe("early", &local);   // marked before the walk
+        QelBaseProbe* self = new QelBaseProbe("self", &local);     // marks itself during its visit
+        QelBaseProbe* idle = new QelBaseProbe("idle", &local);     // inactive
+        QelBaseProbe* z = new QelBaseProbe("z", &local);
+        for (QelBaseProbe* c : {a, early, self, idle, z}) parent.addChild(c);
         early->bMarkedForDeletion = 1;
         self->markInWalk = true;
         idle->bInactive = 1;
@@ -252,13 +252,13 @@ TEST_F(QelBaseTest, EngineNotificationsSurviveObjectsDeletingTheirSuccessors) {
 
 TEST_F(QelBaseTest, TickSurvivesChildrenThatDeleteOrMoveTheirNeighbours) {
     Log local;
-    Probe parent("p", &local);
-    Probe other("other", &local);
-    Probe* a = new Probe("a", &local);
-    Probe* b = new Probe("b", &local);
-    Probe* c = new Probe("c", &local);
-    Probe* d = new Probe("d", &local);
-    for (Probe* x : {a, b, c, d}) parent.addChild(x);
+    QelBaseProbe parent("p", &local);
+    QelBaseProbe other("other", &local);
+    QelBaseProbe* a = new QelBaseProbe("a", &local);
+    QelBaseProbe* b = new QelBaseProbe("b", &local);
+    QelBaseProbe* c = new QelBaseProbe("c", &local);
+    QelBaseProbe* d = new QelBaseProbe("d", &local);
+    for (QelBaseProbe* x : {a, b, c, d}) parent.addChild(x);
     a->victim = b;        // the next sibling goes while the walk is on a
     c->moveTo = &other;   // c leaves for another list during its own tick
     local.clear();
@@ -273,14 +273,14 @@ TEST_F(QelBaseTest, TickSurvivesChildrenThatDeleteOrMoveTheirNeighbours) {
 // inner walk deletes the child the outer walk visits next, and the outer one must not visit it.
 TEST_F(QelBaseTest, NestedWalksOverOneListSurviveRemovalOfTheOuterNext) {
     Log local;
-    Probe parent("p", &local);
-    Probe* a = new Probe("a", &local);
-    Probe* b = new Probe("b", &local);
-    Probe* c = new Probe("c", &local);
-    for (Probe* x : {a, b, c}) parent.addChild(x);
+    QelBaseProbe parent("p", &local);
+    QelBaseProbe* a = new QelBaseProbe("a", &local);
+    QelBaseProbe* b = new QelBaseProbe("b", &local);
+    QelBaseProbe* c = new QelBaseProbe("c", &local);
+    for (QelBaseProbe* x : {a, b, c}) parent.addChild(x);
     std::vector<std::string> outer;
     parent.walk([&](BasicLink* link) {
-        outer.push_back(static_cast<Probe*>(link)->name);
+        outer.push_back(static_cast<QelBaseProbe*>(link)->name);
         if (link != a) return;
         parent.walk([&](BasicLink* inner) {
             if (inner == b) delete b;
@@ -299,9 +299,9 @@ TEST_F(QelBaseTest, TickRunsTheStateClockFirst) {
 }
 
 TEST_F(QelBaseTest, PickCyclesThroughTheObjectsUnderThePointer) {
-    Probe parent("p", &log);
-    Probe* first = new Probe("first", &log);
-    Probe* last = new Probe("last", &log);
+    QelBaseProbe parent("p", &log);
+    QelBaseProbe* first = new QelBaseProbe("first", &log);
+    QelBaseProbe* last = new QelBaseProbe("last", &log);
     parent.addChild(first);
     parent.addChild(last);
     first->hit = last->hit = parent.hit = true;
@@ -314,10 +314,10 @@ TEST_F(QelBaseTest, PickCyclesThroughTheObjectsUnderThePointer) {
 }
 
 TEST_F(QelBaseTest, PickFindsTheDeepestTopmostAndIgnoresInactiveAndDisabled) {
-    Probe parent("p", &log);
-    Probe* first = new Probe("first", &log);
-    Probe* last = new Probe("last", &log);
-    Probe* grandchild = new Probe("g", &log);
+    QelBaseProbe parent("p", &log);
+    QelBaseProbe* first = new QelBaseProbe("first", &log);
+    QelBaseProbe* last = new QelBaseProbe("last", &log);
+    QelBaseProbe* grandchild = new QelBaseProbe("g", &log);
     parent.addChild(first);
     parent.addChild(last);
     first->addChild(grandchild);
@@ -325,11 +325,11 @@ TEST_F(QelBaseTest, PickFindsTheDeepestTopmostAndIgnoresInactiveAndDisabled) {
     int32_t skip = 0;
     EXPECT_EQ(parent.pick(skip), grandchild);
 
-    struct Case { const char* what; uint8_t Probe::*flag; int32_t skip; QelBase* expected; };
+    struct Case { const char* what; uint8_t QelBaseProbe::*flag; int32_t skip; QelBase* expected; };
     const Case cases[] = {
-        {"inactive", &Probe::bInactive, 0, &parent},
-        {"marked", &Probe::bMarkedForDeletion, 0, &parent},
-        {"disabled", &Probe::bDisabled, 0, &parent},
+        {"inactive", &QelBaseProbe::bInactive, 0, &parent},
+        {"marked", &QelBaseProbe::bMarkedForDeletion, 0, &parent},
+        {"disabled", &QelBaseProbe::bDisabled, 0, &parent},
     };
     for (const Case& c : cases) {
         first->*c.flag = 1;
@@ -373,12 +373,12 @@ TEST_F(QelBaseTest, PreviewRunsTopDownAndBubbleBottomUpAndADisabledObjectStopsBo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Log calls;
-        Probe root("root", &calls);
-        Probe* mid = new Probe("mid", &calls);
-        Probe* leaf = new Probe("leaf", &calls);
+        QelBaseProbe root("root", &calls);
+        QelBaseProbe* mid = new QelBaseProbe("mid", &calls);
+        QelBaseProbe* leaf = new QelBaseProbe("leaf", &calls);
         root.addChild(mid);
         mid->addChild(leaf);
-        for (Probe* p : {&root, mid, leaf}) {
+        for (QelBaseProbe* p : {&root, mid, leaf}) {
             if (p->name == c.disabled) p->bDisabled = 1;
             if (p->name == c.taker) p->takesPreview = p->takesBubble = true;
         }
@@ -392,7 +392,7 @@ TEST_F(QelBaseTest, PreviewRunsTopDownAndBubbleBottomUpAndADisabledObjectStopsBo
 }
 
 TEST_F(QelBaseTest, EventHooksForwardToTheListener) {
-    Probe listener("l", &log);
+    QelBaseProbe listener("l", &log);
     QelBase o;
     EXPECT_FALSE(o.onPreviewEvent(&event));
     EXPECT_FALSE(o.onEvent(&event));
@@ -484,7 +484,7 @@ TEST_F(QelBaseTest, DestroyDeletesAtOnceWhenUnregisteredOrWithoutARole) {
         if (c.withRole) installRole();
         else theEngine->network = nullptr;
         Log local;
-        Probe* o = new Probe("o", &local);
+        QelBaseProbe* o = new QelBaseProbe("o", &local);
         o->objectUID = c.uid;
         o->destroy();
         EXPECT_EQ(local, (Log{"destroy o", "~o"}));

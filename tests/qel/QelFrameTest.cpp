@@ -22,7 +22,7 @@ public:
     std::vector<Step> steps;
 };
 
-std::string logOf(qeltest::BareEngine& engine) {
+std::string qelFrameLogOf(qeltest::BareEngine& engine) {
     engine.shutDown();
     return qeltest::readFileBytes(engine.home().userFolder() + "KR7Vindledemo.log");
 }
@@ -92,7 +92,7 @@ TEST(QelFrame, ModeChangesStepThroughEveryModeBetween) {
 TEST(QelFrame, ModeChangeLogsEachStepAndOneCompletion) {
     qeltest::BareEngine engine;
     theEngine->changeQELmode(MODE_LOST);
-    const std::string log = logOf(engine);
+    const std::string log = qelFrameLogOf(engine);
     for (const char* line : {"changeQELmode(): Change request from 3 to 1 (t=", "changeQELmode(): Changing mode from 3 to 2.\n",
                              "changeQELmode(): Changing mode from 2 to 1.\n", "changeQELmode(): Mode change complete.\n"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
@@ -109,7 +109,7 @@ TEST(QelFrame, ShutdownRefusesModeChanges) {
         EXPECT_TRUE(probe.steps.empty());
         theEngine->bShuttingDown = false;
     }
-    EXPECT_NE(logOf(engine).find("changeQELmode(): Shutdown in progress -- ignoring.\n"), std::string::npos);
+    EXPECT_NE(qelFrameLogOf(engine).find("changeQELmode(): Shutdown in progress -- ignoring.\n"), std::string::npos);
 }
 
 TEST(QelFrame, LostDisplayWaitsForTheFocusThenComesBackInTwoFrames) {

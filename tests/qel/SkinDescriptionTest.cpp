@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string bytesOf(const ByteBuffer& buffer) {
+std::string skinDescriptionBytesOf(const ByteBuffer& buffer) {
     return std::string(reinterpret_cast<const char*>(buffer.data), static_cast<size_t>(buffer.length));
 }
 
@@ -33,7 +33,7 @@ TEST(SkinDescriptionRecord, WritesTheRecordLayout) {
     d.frames.push_back({8, 4, 16, 16, 0, 0});
     const std::string expected = le32(1) + le32(64) + le32(32) + std::string("\x01\0\0\0", 4) + le32(1) + le32(8) +
                                  le32(4) + le32(16) + le32(16) + le32(0) + le32(0);
-    const std::string record = bytesOf(d.toRecord());
+    const std::string record = skinDescriptionBytesOf(d.toRecord());
     ASSERT_EQ(record.size(), 44u);
     EXPECT_EQ(record, expected);
 
@@ -173,7 +173,7 @@ protected:
     }
     std::string diskRecord(const UString& image) {
         theEngine->fileManager->bForceDisk = true;
-        const std::string record = bytesOf(SkinDescription::readSkinDescription(image));
+        const std::string record = skinDescriptionBytesOf(SkinDescription::readSkinDescription(image));
         EXPECT_TRUE(theEngine->fileManager->bForceDisk);   // put back as it was
         theEngine->fileManager->bForceDisk = false;
         return record;
@@ -197,8 +197,8 @@ TEST_F(SkinSourceTest, DiskBuildsTheRecordFromImageAndIni) {
     b.width = 24;
     b.height = 8;
     b.frames = {{0, 0, 24, 8, 0, 0}};
-    EXPECT_EQ(diskRecord(L"a.tga"), bytesOf(a.toRecord()));
-    EXPECT_EQ(diskRecord(L"b.jpg"), bytesOf(b.toRecord()));
+    EXPECT_EQ(diskRecord(L"a.tga"), skinDescriptionBytesOf(a.toRecord()));
+    EXPECT_EQ(diskRecord(L"b.jpg"), skinDescriptionBytesOf(b.toRecord()));
 }
 
 TEST_F(SkinSourceTest, ArchiveGivesThePreloadEntryUnchanged) {
@@ -207,13 +207,13 @@ TEST_F(SkinSourceTest, ArchiveGivesThePreloadEntryUnchanged) {
     d.height = 16;
     d.bHasAlpha = true;
     d.frames = {{0, 0, 16, 16, 0, 0}, {16, 0, 16, 16, 1, 1}};
-    const std::string record = bytesOf(d.toRecord());
+    const std::string record = skinDescriptionBytesOf(d.toRecord());
     const std::string damaged = record.substr(0, record.size() - 4);
     qeltest::writeFileBytes(dir.file("data.wad"), wadtest::build({{"gfx/s.tga.ini.preload", record},
                                                                    {"gfx/bad.tga.ini.preload", damaged}}));
     theEngine->fileManager->useWad(L"data.wad");
     // Neither the image nor the ini is needed in archive mode.
-    EXPECT_EQ(bytesOf(SkinDescription::readSkinDescription(L"gfx/s.tga")), record);
+    EXPECT_EQ(skinDescriptionBytesOf(SkinDescription::readSkinDescription(L"gfx/s.tga")), record);
     const SkinDescription loaded = SkinDescription::load(L"gfx/s.tga");
     ASSERT_EQ(loaded.frames.size(), 2u);
     EXPECT_TRUE(loaded.frames[1] == d.frames[1]);

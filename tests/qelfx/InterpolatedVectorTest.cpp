@@ -12,12 +12,12 @@ using qeltest::BareEngine;
 
 namespace {
 
-constexpr float kEps = 1e-5f;
+constexpr float kInterpolatedVectorEps = 1e-5f;
 
 void expectNear(Vector a, Vector b, const std::string& what) {
-    EXPECT_NEAR(a.x, b.x, kEps) << what;
-    EXPECT_NEAR(a.y, b.y, kEps) << what;
-    EXPECT_NEAR(a.z, b.z, kEps) << what;
+    EXPECT_NEAR(a.x, b.x, kInterpolatedVectorEps) << what;
+    EXPECT_NEAR(a.y, b.y, kInterpolatedVectorEps) << what;
+    EXPECT_NEAR(a.z, b.z, kInterpolatedVectorEps) << what;
 }
 
 class InterpolatedVectorTest : public testing::Test {
@@ -89,7 +89,7 @@ TEST_F(InterpolatedVectorTest, RestartingMidWay) {
     v.set(Vector(0, 0, 0));
     v.setTarget(Vector(10, 0, 0));
     v.update(0.0, 0.25);
-    ASSERT_NEAR(v.value.x, 5.0f, kEps);
+    ASSERT_NEAR(v.value.x, 5.0f, kInterpolatedVectorEps);
     v.setTarget(Vector(5, 10, 0));   // speed stays 2
     EXPECT_EQ(v.from, Vector(5, 0, 0));
     EXPECT_EQ(v.progress, 0.0f);
@@ -146,7 +146,7 @@ TEST_F(InterpolatedVectorTest, NonFiniteInputGivesAKnownValue) {
     };
     auto same = [](float a, float b) {
         if (std::isnan(b) || std::isinf(b)) return std::isnan(b) ? std::isnan(a) : a == b;
-        return std::fabs(a - b) <= kEps;
+        return std::fabs(a - b) <= kInterpolatedVectorEps;
     };
     for (const Row& row : rows) {
         InterpolatedVector v(1, row.clamp, row.speed);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr UColor kDefault = TextSpan::kDefaultColor;
 constexpr UColor kStart = 0xff123456u;
-const UString M = L"\x1E";
+const UString TextLineM = L"\x1E";
 
 struct ColourRun {
     UString text;
@@ -46,14 +46,14 @@ TEST_F(TextLineTest, TagsCutTheTextIntoColouredRuns) {
         UColor endColor;
     };
     const Case cases[] = {
-        {L"Who are " + M + L"{ffff00}you" + M + L"{000001}?",
+        {L"Who are " + TextLineM + L"{ffff00}you" + TextLineM + L"{000001}?",
          {{L"Who are ", kStart}, {L"you", 0xff00ffffu}, {L"?", kDefault}},
          kDefault},
-        {L"abc" + M + L"{ff0000}", {{L"abc", kStart}}, 0xff0000ffu},
+        {L"abc" + TextLineM + L"{ff0000}", {{L"abc", kStart}}, 0xff0000ffu},
         {L"", {{L"", kStart}}, kStart},
-        {M + L"{00FF00}x", {{L"x", 0xff00ff00u}}, 0xff00ff00u},   // upper-case digits
-        {M + L"{123456}" + M + L"{654321}", {}, 0xff214365u},      // tags only: no run at all
-        {L"a" + M + L"{0000ff}" + M + L"{0000ff}b", {{L"a", kStart}, {L"b", 0xffff0000u}}, 0xffff0000u},
+        {TextLineM + L"{00FF00}x", {{L"x", 0xff00ff00u}}, 0xff00ff00u},   // upper-case digits
+        {TextLineM + L"{123456}" + TextLineM + L"{654321}", {}, 0xff214365u},      // tags only: no run at all
+        {L"a" + TextLineM + L"{0000ff}" + TextLineM + L"{0000ff}b", {{L"a", kStart}, {L"b", 0xffff0000u}}, 0xffff0000u},
         {L"plain", {{L"plain", kStart}}, kStart},
     };
     for (const Case& c : cases) {
@@ -85,15 +85,15 @@ TEST_F(TextLineTest, MalformedTagsStayTextInTheCurrentColour) {
         UString shownText;   // what the line draws
     };
     const Case cases[] = {
-        {"cut at the end of the text", L"ab" + M + L"{12", L"ab{12"},
-        {"mark at the very end", L"ab" + M, L"ab"},
-        {"too short", L"ab" + M + L"{12345}cd", L"ab{12345}cd"},
-        {"too long", L"ab" + M + L"{1234567}cd", L"ab{1234567}cd"},
-        {"non-hex digit", L"ab" + M + L"{12g456}cd", L"ab{12g456}cd"},
-        {"signed", L"ab" + M + L"{-12345}cd", L"ab{-12345}cd"},
-        {"space inside", L"ab" + M + L"{ 12345}cd", L"ab{ 12345}cd"},
-        {"no braces", L"ab" + M + L"[123456]cd", L"ab[123456]cd"},
-        {"nothing but marks", M + M + M, L""},
+        {"cut at the end of the text", L"ab" + TextLineM + L"{12", L"ab{12"},
+        {"mark at the very end", L"ab" + TextLineM, L"ab"},
+        {"too short", L"ab" + TextLineM + L"{12345}cd", L"ab{12345}cd"},
+        {"too long", L"ab" + TextLineM + L"{1234567}cd", L"ab{1234567}cd"},
+        {"non-hex digit", L"ab" + TextLineM + L"{12g456}cd", L"ab{12g456}cd"},
+        {"signed", L"ab" + TextLineM + L"{-12345}cd", L"ab{-12345}cd"},
+        {"space inside", L"ab" + TextLineM + L"{ 12345}cd", L"ab{ 12345}cd"},
+        {"no braces", L"ab" + TextLineM + L"[123456]cd", L"ab[123456]cd"},
+        {"nothing but marks", TextLineM + TextLineM + TextLineM, L""},
     };
     for (const Case& c : cases) {
         TextLine line(c.text, tf.font, kStart);
@@ -109,7 +109,7 @@ TEST_F(TextLineTest, MalformedTagsStayTextInTheCurrentColour) {
 }
 
 TEST_F(TextLineTest, AWellFormedTagAfterAStrayMarkStillCounts) {
-    TextLine line(L"ab" + M + M + L"{ff0000}cd", tf.font, kStart);
+    TextLine line(L"ab" + TextLineM + TextLineM + L"{ff0000}cd", tf.font, kStart);
     const std::vector<ColourRun> runs = runsOf(line);
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].text, L"ab");
@@ -121,8 +121,8 @@ TEST(TextLineLog, MalformedTagIsLoggedOncePerLine) {
     qeltest::BareEngine engine;
     {
         fxtest::TextFont tf;
-        TextLine line(L"chat " + M + L"{zz}" + M, tf.font, kStart);
-        TextLine fine(L"ok " + M + L"{ff0000}red", tf.font, kStart);
+        TextLine line(L"chat " + TextLineM + L"{zz}" + TextLineM, tf.font, kStart);
+        TextLine fine(L"ok " + TextLineM + L"{ff0000}red", tf.font, kStart);
     }
     engine.shutDown();
     const std::string log = qeltest::readFileBytes(engine.home().userFolder() + "KR7Vindledemo.log");

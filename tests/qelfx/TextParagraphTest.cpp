@@ -15,7 +15,7 @@ using fxtest::shown;
 
 namespace {
 
-const UString M = L"\x1E";
+const UString TextParagraphM = L"\x1E";
 
 // The drawn text of every line, top first.
 std::vector<UString> linesOf(const TextParagraph& p) {
@@ -57,7 +57,7 @@ TEST_F(TextParagraphTest, WrapsAtSpacesAndBars) {
         {L"a|b c", 1.0f, {L"a", L"b", L"c"}},
         {L"aa bb cc", 0.0f, {L"aa", L"bb", L"cc"}},   // narrower than every word
         {L"abcdefghij xy", 20.0f, {L"abcdefghij", L"xy"}},   // a long word stands alone
-        {M + L"{ff0000}aa bb" + M + L"{000001} cc", 28.0f, {L"aa bb", L"cc"}},   // tags take no room
+        {TextParagraphM + L"{ff0000}aa bb" + TextParagraphM + L"{000001} cc", 28.0f, {L"aa bb", L"cc"}},   // tags take no room
         {L"a||b", 1000.0f, {L"a", L"", L"b"}},
         {L"|", 1000.0f, {L"", L""}},
     };
@@ -75,7 +75,7 @@ TEST_F(TextParagraphTest, WidthIsTheWidestLine) {
 }
 
 TEST_F(TextParagraphTest, ColourCarriesOverToTheNextLine) {
-    TextParagraph p(L"abc" + M + L"{ff0000} def" + M + L"{000001} gh", tf.font, 20.0f, -1.0f);
+    TextParagraph p(L"abc" + TextParagraphM + L"{ff0000} def" + TextParagraphM + L"{000001} gh", tf.font, 20.0f, -1.0f);
     ASSERT_EQ(joined(linesOf(p)), "[abc][def][gh]");
     const TextLine* first = static_cast<TextLine*>(p.firstChild);
     const TextLine* second = static_cast<TextLine*>(first->next);
@@ -126,8 +126,8 @@ TEST_F(TextParagraphTest, OutsideTextNeverBreaksIt) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     UString words, word(100000, L'w');
     for (int i = 0; i < 50000; ++i) words += L"ab ";
-    const UString texts[] = {L" ", L"   ", L"|||", M, M + M + L"|" + M + L" {", L"a  b", words, word,
-                             M + L"{ff0000}" + words};
+    const UString texts[] = {L" ", L"   ", L"|||", TextParagraphM, TextParagraphM + TextParagraphM + L"|" + TextParagraphM + L" {", L"a  b", words, word,
+                             TextParagraphM + L"{ff0000}" + words};
     const float widths[] = {-5.0f, 0.0f, 1.0f, 100.0f, nan, std::numeric_limits<float>::infinity()};
     // No clock here: a busy machine makes any time bound fail at random; a layout that never ends
     // meets the test run's own time limit.

@@ -11,7 +11,7 @@ using qeltest::BareEngine;
 
 namespace {
 
-uint32_t alphaOf(const TimedRenderable& r) { return r.color >> 24; }
+uint32_t timedRenderableAlphaOf(const TimedRenderable& r) { return r.color >> 24; }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ TEST(TimedRenderable, FadesOutOverItsLastSecondAndGoes) {
     for (int i = 0; i < 8; ++i) {
         layer.tick(0.0, 0.25);
         ASSERT_EQ(layer.firstChild, r) << i;
-        EXPECT_EQ(alphaOf(*r), expected[i]) << "after " << (i + 1) * 0.25 << " s";
+        EXPECT_EQ(timedRenderableAlphaOf(*r), expected[i]) << "after " << (i + 1) * 0.25 << " s";
         EXPECT_EQ(r->color & 0x00ffffffu, 0x00336699u);
     }
     layer.tick(0.0, 0.25);
@@ -42,17 +42,17 @@ TEST(TimedRenderable, WaitsItsDelayThenFadesIn) {
     r.color = 0x12ffffffu;
     r.tick(0.0, 0.25);
     EXPECT_EQ(r.elapsed, 0.0);
-    EXPECT_EQ(alphaOf(r), 0x12u);
+    EXPECT_EQ(timedRenderableAlphaOf(r), 0x12u);
     theEngine->statRenderables = 0;
     r.render();
     EXPECT_EQ(theEngine->statRenderables, 0);   // not drawn during the delay
     r.tick(0.0, 0.5);   // the delay runs out in this tick, which already counts
     EXPECT_EQ(r.elapsed, 0.5);
-    EXPECT_EQ(alphaOf(r), 127u);
+    EXPECT_EQ(timedRenderableAlphaOf(r), 127u);
     r.render();
     EXPECT_EQ(theEngine->statRenderables, 1);
     r.tick(0.0, 0.75);
-    EXPECT_EQ(alphaOf(r), 255u);
+    EXPECT_EQ(timedRenderableAlphaOf(r), 255u);
 }
 
 TEST(TimedRenderable, KeptWithoutAutoDelete) {
@@ -98,7 +98,7 @@ TEST(TimedRenderable, OddTimingsGiveAKnownAlphaAndEnd) {
         for (size_t i = 0; i < row.alphas.size(); ++i) {
             layer.tick(0.0, 0.25);
             ASSERT_EQ(layer.firstChild, r) << name << " tick " << i + 1;
-            EXPECT_EQ(alphaOf(*r), row.alphas[i]) << name << " tick " << i + 1;
+            EXPECT_EQ(timedRenderableAlphaOf(*r), row.alphas[i]) << name << " tick " << i + 1;
             EXPECT_EQ(r->color & 0x00ffffffu, 0x00336699u) << name;
         }
         layer.tick(0.0, 0.25);

@@ -22,6 +22,8 @@ public:
 
     // The remote calls (flags 3).
     void collide(CollisionCircle* circle);
+    // The renderable's collision test stays callable beside the remote call.
+    using Renderable::collide;
     void collideAt(CollisionCircle* circle, Vector position, float depth);
     void sendLaunch(PlayerInfo* owner);
 

@@ -17,7 +17,7 @@ using RpcMicrogunHit = GameCall<0xc4dd31bd, 3, &BulletMicrogun::local_onCollideA
 GAME_REGISTER_CALL(RpcMicrogunHit)
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kBulletMicrogunPi = 3.14159265358979323846f;
 }
 
 BulletMicrogun::BulletMicrogun() {
@@ -36,6 +36,6 @@ void BulletMicrogun::local_onCollideAt(CollisionCircle* circle, Vector where, fl
         ClientEffects::add(layer, new Flare(0xff80ffffu, 0, where.x, where.y, depth, 1.0f, 8.0));
         const float away = std::atan2(where.y - circle->centre.y, where.x - circle->centre.x);
         ClientEffects::add(layer, new EffectSparks(ClientEffects::skin(L"sparkB:0"), 4, where.x, where.y, depth, away,
-                                                   kPi / 4.0f, 10.0f, 200.0f, 0.5f, 1.0f, 8.0));
+                                                   kBulletMicrogunPi / 4.0f, 10.0f, 200.0f, 0.5f, 1.0f, 8.0));
     });
 }

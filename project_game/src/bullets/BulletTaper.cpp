@@ -17,7 +17,7 @@
 QEL_IMPLEMENT_CLASS(BulletTaper, L"_7e781044", 0x7e781044, Bullet::staticClass(), (qelFactory<BulletTaper, BasicLink>))
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kBulletTaperPi = 3.14159265358979323846f;
 
 struct WidthAngleWire {
     using Value = float;
@@ -40,7 +40,7 @@ using RpcTaperLaunch = GameCall<0x0df6042c, 3, &BulletTaper::local_launchCall, g
                                 gamecall::Vector2, gamecall::Float16, WidthAngleWire, RateWire, FadeWire>;
 GAME_REGISTER_CALL(RpcTaperLaunch)
 
-bool BulletTaper::validWidthAngle(float a) { return std::isfinite(a) && a >= 0.0f && a <= kPi; }
+bool BulletTaper::validWidthAngle(float a) { return std::isfinite(a) && a >= 0.0f && a <= kBulletTaperPi; }
 bool BulletTaper::validRate(double r) { return std::isfinite(r) && r >= 0.0 && r <= 64.0; }
 bool BulletTaper::validFade(double f) { return std::isfinite(f) && f >= 0.0 && f <= 0.5; }
 

@@ -27,7 +27,7 @@ GAME_REGISTER_CALL(RpcCollect)
 GAME_REGISTER_CALL(RpcAssign)
 
 namespace {
-constexpr float kTwoPi = 6.2831855f;
+constexpr float kCollectibleTwoPi = 6.2831855f;
 
 void addStat(int32_t& counter, int32_t n) { counter += n; }
 // For when the wave record becomes the profile's statistics record.
@@ -107,7 +107,7 @@ void Collectible::setAssignedPlayer(PlayerInfo* player) { RpcAssign::send(this, 
 
 void Collectible::startBurst(Vector where, float depth) {
     NetRole* role = THEROLE;
-    const float a = role ? role->netRandom.getF(kTwoPi) : 0.0f;
+    const float a = role ? role->netRandom.getF(kCollectibleTwoPi) : 0.0f;
     const float s = 100.0f + (role ? role->netRandom.getF(200.0f) : 0.0f);
     position = Vector(where.x, where.y, depth);
     updateVisuals();

@@ -20,7 +20,7 @@ GAME_REGISTER_CALL(RpcFloatingSpawn)
 GAME_REGISTER_CALL(RpcFloatingCollect)
 
 namespace {
-constexpr float kTwoPi = 6.2831855f;
+constexpr float kCollectibleFloatingCoinTwoPi = 6.2831855f;
 }
 
 CollectibleFloatingCoin::CollectibleFloatingCoin() {
@@ -42,7 +42,7 @@ void CollectibleFloatingCoin::local_spawnAt(int32_t kind, Vector where, Vector s
     position = Vector(where.x, where.y, pendingDepth);
     updateVisuals();
     velocity = Vector(speed.x, speed.y, pendingDepthSpeed);
-    rotation.z = static_cast<float>(nextRandom()) / 65536.0f * kTwoPi;
+    rotation.z = static_cast<float>(nextRandom()) / 65536.0f * kCollectibleFloatingCoinTwoPi;
     updateVisuals();
     countStat(COINS_SPAWNED, 1);
 }

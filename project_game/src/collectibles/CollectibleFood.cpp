@@ -24,13 +24,13 @@ const CollectibleFood::TypeInfo CollectibleFood::kTypes[NUMTYPES] = {
     {1, 100}, {10, 1000}, {3, 1000}, {1, 200}, {1, 400}, {1, 800}, {2, 1600}, {3, 3200}, {4, 6400}, {5, 12800}};
 
 namespace {
-constexpr float kPi = 3.1415927f;
+constexpr float kCollectibleFoodPi = 3.1415927f;
 }
 
 CollectibleFood::CollectibleFood() {
     dropAcceleration = Vector(0.0f, kDropGravity, 0.0f);
-    spinSpeed = static_cast<float>(nextRandom()) / 65536.0f * 4.0f * kPi - 2.0f * kPi;
-    spinAngle = static_cast<float>(nextRandom()) / 65536.0f * 2.0f * kPi;
+    spinSpeed = static_cast<float>(nextRandom()) / 65536.0f * 4.0f * kCollectibleFoodPi - 2.0f * kCollectibleFoodPi;
+    spinAngle = static_cast<float>(nextRandom()) / 65536.0f * 2.0f * kCollectibleFoodPi;
 }
 
 void CollectibleFood::spawnAt(int32_t type, Vector where, float depth) {

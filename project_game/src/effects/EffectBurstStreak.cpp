@@ -8,7 +8,7 @@
 #include "SmokeBurst.h"
 
 namespace {
-constexpr float kPi = 3.1415927f;
+constexpr float kEffectBurstStreakPi = 3.1415927f;
 }
 
 EffectBurstStreak::EffectBurstStreak(UColor c3, UColor c2, UColor c1, UColor c0, Vector where, float depth,
@@ -47,9 +47,9 @@ void EffectBurstStreak::tick(double total, double dt) {
     const float puffSize = size * ((1.0f + size) + (0.5f - (1.0f + size)) * p * p);
     const float t = static_cast<float>(timeScale);
     smokeGroup->addTail(new SmokeBurst(1, smoke, position.x, position.y, position.z, 50.0f, 50.0f,
-                                       a + kPi + std::cos(8.0f * static_cast<float>(age)) * size, kPi / 4.0f, t, t,
+                                       a + kEffectBurstStreakPi + std::cos(8.0f * static_cast<float>(age)) * size, kEffectBurstStreakPi / 4.0f, t, t,
                                        smokeSize, smokeSize));
-    puffGroup->addHead(new ExplosionBurst(1, puff, position.x, position.y, position.z, 1.0f, 1.0f, a + kPi,
-                                          kPi / 4.0f, 4.0 * t, 4.0 * t, puffSize, puffSize));
+    puffGroup->addHead(new ExplosionBurst(1, puff, position.x, position.y, position.z, 1.0f, 1.0f, a + kEffectBurstStreakPi,
+                                          kEffectBurstStreakPi / 4.0f, 4.0 * t, 4.0 * t, puffSize, puffSize));
     ++puffsEmitted;
 }

@@ -8,7 +8,7 @@
 #include "EffectResources.h"
 
 namespace {
-constexpr float kTwoPi = 6.2831855f;
+constexpr float kEffectFeathersTwoPi = 6.2831855f;
 }
 
 EffectFeathers::EffectFeathers(int32_t type, Vector where, float depth, float direction, float distance) {
@@ -16,7 +16,7 @@ EffectFeathers::EffectFeathers(int32_t type, Vector where, float depth, float di
     end = Vector(where.x + std::cos(direction) * distance, where.y + std::sin(direction) * distance, depth);
     life = 1.0 + 2.0 * EffectRandom::unit();
     swayFrequency = 2.0 + 2.0 * EffectRandom::unit();
-    swayPhase = kTwoPi * EffectRandom::unit();
+    swayPhase = kEffectFeathersTwoPi * EffectRandom::unit();
     featherScale = 1.0f + 0.4f * EffectRandom::unit();
     texture = EffectResources::texture(L"feather");
     const float s = EffectRandom::sign();

@@ -5,14 +5,14 @@
 #include "EffectSparksParticle.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kEffectSparksPi = 3.14159265358979323846f;
 }
 
 float EffectSparks::sparkDirection(float direction, float spread, float r) {
     float a = direction + spread * (r - 0.5f);
-    if (spread < 2.0f * kPi) {
-        if (a > 3.0f * kPi / 2.0f) a += kPi / 8.0f;
-        else if (a > kPi) a -= kPi / 8.0f;
+    if (spread < 2.0f * kEffectSparksPi) {
+        if (a > 3.0f * kEffectSparksPi / 2.0f) a += kEffectSparksPi / 8.0f;
+        else if (a > kEffectSparksPi) a -= kEffectSparksPi / 8.0f;
     }
     return a;
 }

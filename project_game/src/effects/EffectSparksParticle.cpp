@@ -7,7 +7,7 @@
 #include "Skin.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kEffectSparksParticlePi = 3.14159265358979323846;
 }
 
 EffectSparksParticle::EffectSparksParticle(Skin* skin, Vector at, float angle, double rate_, float thickness_,
@@ -28,7 +28,7 @@ void EffectSparksParticle::tick(double total, double dt) {
         bMarkedForDeletion = 1;
         return;
     }
-    length = static_cast<float>(std::sin(kPi * p) * maxLength);
+    length = static_cast<float>(std::sin(kEffectSparksParticlePi * p) * maxLength);
     rotation.z = static_cast<float>(rotation.z + turnFactor * h);
     position.x += static_cast<float>(std::cos(rotation.z) * speed * h);
     position.y += static_cast<float>(std::sin(rotation.z) * speed * h);

@@ -8,7 +8,7 @@
 #include "GridWarp.h"
 
 namespace {
-constexpr float kPi = 3.1415927f;
+constexpr float kEffectSupernovaPlanetPi = 3.1415927f;
 }
 
 EffectSupernovaPlanet::EffectSupernovaPlanet(Vector where, float depth) {
@@ -27,14 +27,14 @@ EffectSupernovaPlanet::EffectSupernovaPlanet(Vector where, float depth) {
 }
 
 void EffectSupernovaPlanet::tick(double total, double dt) {
-    if (GridWarp* grid = dynamic_cast<GridWarp*>(pSkin)) grid->warp(4.0 * total, 2.0f, 4.0f * kPi, 2.0f * kPi);
+    if (GridWarp* grid = dynamic_cast<GridWarp*>(pSkin)) grid->warp(4.0 * total, 2.0f, 4.0f * kEffectSupernovaPlanetPi, 2.0f * kEffectSupernovaPlanetPi);
     Renderable::tick(total, dt);
 }
 
 void EffectSupernovaPlanet::spawnShard(float length) {
     EffectLightshard* ray = new EffectLightshard(Vector(), 0.0f, length, 1.0);
     ray->color = 0xff0080ffu;
-    ray->rotation.z = 2.0f * kPi * EffectRandom::unit();
+    ray->rotation.z = 2.0f * kEffectSupernovaPlanetPi * EffectRandom::unit();
     ray->position = position;
     ray->updateVisuals();
     addTail(ray);

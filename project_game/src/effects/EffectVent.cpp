@@ -7,7 +7,7 @@
 #include "EffectVentParticle.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kEffectVentPi = 3.14159265358979323846f;
 }
 
 EffectVent::EffectVent(int32_t count, UColor colour, float x, float y, float z, float distanceMin, float distanceMax,
@@ -16,7 +16,7 @@ EffectVent::EffectVent(int32_t count, UColor colour, float x, float y, float z, 
         const float r1 = ClientEffects::random01();
         const float r2 = ClientEffects::random01();
         float distance = distanceMin + (distanceMax - distanceMin) * r2;
-        if (spread < 2.0f * kPi) distance *= std::cos((2.0f * r1 - 1.0f) * kPi / 2.0f);
+        if (spread < 2.0f * kEffectVentPi) distance *= std::cos((2.0f * r1 - 1.0f) * kEffectVentPi / 2.0f);
         const float a = direction + 0.5f * spread * (2.0f * r1 - 1.0f);
         const Vector start(x, y, z);
         addTail(new EffectVentParticle(start, start + Vector(std::cos(a), std::sin(a), 0.0f) * distance, rate, colour));

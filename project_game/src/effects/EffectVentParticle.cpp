@@ -6,12 +6,12 @@
 #include "ClientEffects.h"
 
 namespace {
-constexpr float kTwoPi = 6.2831853f;
+constexpr float kEffectVentParticleTwoPi = 6.2831853f;
 }
 
 EffectVentParticle::EffectVentParticle(Vector start_, Vector end_, double rate_, UColor colour)
     : start(start_), end(end_), rate(rate_) {
-    wobbleAngle = kTwoPi * ClientEffects::random01();
+    wobbleAngle = kEffectVentParticleTwoPi * ClientEffects::random01();
     color = colour;
     bSkipVisibility = 1;
     setTransform(ClientEffects::skin(L"particleVent:0"), &start, nullptr, nullptr, nullptr);

@@ -9,7 +9,7 @@
 #include "Texture.h"
 
 namespace {
-constexpr float kPi = 3.1415927f;
+constexpr float kElectricityArcSkinPi = 3.1415927f;
 // One draw of the engine's local generator in [0, 1).
 float localDraw() { return static_cast<float>(nextRandom()) / 65536.0f; }
 }  // namespace
@@ -23,7 +23,7 @@ ElectricityArcSkin::~ElectricityArcSkin() = default;
 
 float ElectricityArcSkin::envelope(int32_t i) const {
     if (numKnots <= 1) return 0.0f;
-    return std::sin(kPi * static_cast<float>(i) / static_cast<float>(numKnots - 1));
+    return std::sin(kElectricityArcSkinPi * static_cast<float>(i) / static_cast<float>(numKnots - 1));
 }
 
 float ElectricityArcSkin::along(int32_t i) const {
@@ -51,12 +51,12 @@ void ElectricityArcSkin::resetKnots() {
         vertexBuffer.vertices[2 * i + 1].set(-1.0f, -1.0f, 0.0f, -1.0f, uvBottomRight.v, 0xffffffffu);
         Knot& k = knots[i];
         if (mode == MODE_WAVE) {
-            k.phase = 2.0f * kPi * along(i);
-            k.phaseSpeed = 4.0f * kPi;
+            k.phase = 2.0f * kElectricityArcSkinPi * along(i);
+            k.phaseSpeed = 4.0f * kElectricityArcSkinPi;
         } else if (mode == MODE_JITTER) {
-            k.phase = 2.0f * kPi * localDraw();
+            k.phase = 2.0f * kElectricityArcSkinPi * localDraw();
             const float sign = (nextRandom() & 1u) ? 1.0f : -1.0f;
-            k.phaseSpeed = sign * (2.0f * kPi + 6.0f * kPi * localDraw());
+            k.phaseSpeed = sign * (2.0f * kElectricityArcSkinPi + 6.0f * kElectricityArcSkinPi * localDraw());
         }
     }
     vertexBuffer.countWrite();

@@ -10,7 +10,7 @@
 #include "Skin.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kExhaustSpaceshipPi = 3.14159265358979323846f;
 
 // Byte-wise blend of two colour words.
 UColor lerpColour(UColor from, UColor to, float t) {
@@ -68,11 +68,11 @@ void ExhaustSpaceship::restart() {
 
 void ExhaustSpaceship::emit(ExhaustSpaceshipParticle& p, float o) {
     p.speed = 1.3f;
-    const float s = (0.5f + 0.5f * std::cos(o * kPi / 2.0f)) * 0.5f;
+    const float s = (0.5f + 0.5f * std::cos(o * kExhaustSpaceshipPi / 2.0f)) * 0.5f;
     p.scale = Vector(s, s, 1.0f);
-    const float a = rotation.z + kPi + (o + 1.0f) / 2.0f * kPi / 8.0f - kPi / 16.0f;
+    const float a = rotation.z + kExhaustSpaceshipPi + (o + 1.0f) / 2.0f * kExhaustSpaceshipPi / 8.0f - kExhaustSpaceshipPi / 16.0f;
     const float m = flameLength * o / 4.0f;
-    p.start = Vector(position.x + std::cos(a + kPi / 2.0f) * m, position.y + std::sin(a + kPi / 2.0f) * m, position.z);
+    p.start = Vector(position.x + std::cos(a + kExhaustSpaceshipPi / 2.0f) * m, position.y + std::sin(a + kExhaustSpaceshipPi / 2.0f) * m, position.z);
     p.end = p.start + Vector(std::cos(a), std::sin(a), 0.0f) * emissionDistance;
     p.brightness = static_cast<uint8_t>(static_cast<int32_t>(255.0f - 223.0f * std::fabs(o)));
     p.bHidden = false;

@@ -38,7 +38,7 @@ GAME_REGISTER_CALL(RpcAstronautDeath)
 GAME_REGISTER_CALL(RpcAstronautAttack)
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kAstronautPi = 3.14159265358979323846f;
 Skin* astronautSkin(int32_t index) {
     Texture* t = findResource<Texture>(L"astronaut");
     if (index < 0 || index >= static_cast<int32_t>(t->skins.size())) QEL_ERROR(L"Could not find resource 'astronaut'.");
@@ -93,7 +93,7 @@ Astronaut::StageSkins Astronaut::skinsAt(int32_t stage) {
 
 float Astronaut::swingAt(float phase, float amount, double t) {
     return 0.25f * amount * static_cast<float>(std::cos(64.0 * t)) +
-           (0.5f + 0.5f * std::cos(2.0f * kPi * phase)) * 9.0f * kPi / 16.0f - kPi / 4.0f;
+           (0.5f + 0.5f * std::cos(2.0f * kAstronautPi * phase)) * 9.0f * kAstronautPi / 16.0f - kAstronautPi / 4.0f;
 }
 
 QuadStrip* Astronaut::strip(Renderable& holder) const { return static_cast<QuadStrip*>(holder.pSkin); }
@@ -129,12 +129,12 @@ void Astronaut::tick(double total, double dt) {
     navigator->tick(total, dt);
     floatPhase += static_cast<float>(dt);
     floatPhase -= std::floor(floatPhase);
-    const float c = 1.0f + std::cos(2.0f * kPi * floatPhase) / 32.0f;
+    const float c = 1.0f + std::cos(2.0f * kAstronautPi * floatPhase) / 32.0f;
     const Vector newScale(c, 1.0f / c, 1.0f);
     const float a = navigator->getSpriteAngle();
-    const float bob = -4.0f * std::cos(2.0f * kPi * floatPhase);
+    const float bob = -4.0f * std::cos(2.0f * kAstronautPi * floatPhase);
     const Vector moved = navigator->pos + recoil.value +
-                         Vector(std::cos(a + kPi / 2), std::sin(a + kPi / 2), 0.0f) * bob;
+                         Vector(std::cos(a + kAstronautPi / 2), std::sin(a + kAstronautPi / 2), 0.0f) * bob;
     const Vector where(moved.x, moved.y, navigator->z + recoil.value.z);
     const Vector newRotation(0.0f, 0.0f, a);
     setTransform(nullptr, &where, &newRotation, &newScale, nullptr);
@@ -184,10 +184,10 @@ void Astronaut::onStageChange() {
         };
         static const Throw throws[5] = {
             {0, 0, Vector(), 0, 0, 0, 0},
-            {8, 8, Vector(0.0f, 20.0f, 0.0f), kPi / 2, kPi, 0.5f, 1.0f},
-            {7, 5, Vector(-20.0f, -40.0f, 0.0f), 5 * kPi / 4, kPi, 0.35f, 0.75f},
-            {7, 5, Vector(20.0f, -40.0f, 0.0f), -kPi / 4, kPi, 0.35f, 0.75f},
-            {7, 10, Vector(), 0.0f, 2 * kPi, 0.5f, 1.0f},
+            {8, 8, Vector(0.0f, 20.0f, 0.0f), kAstronautPi / 2, kAstronautPi, 0.5f, 1.0f},
+            {7, 5, Vector(-20.0f, -40.0f, 0.0f), 5 * kAstronautPi / 4, kAstronautPi, 0.35f, 0.75f},
+            {7, 5, Vector(20.0f, -40.0f, 0.0f), -kAstronautPi / 4, kAstronautPi, 0.35f, 0.75f},
+            {7, 10, Vector(), 0.0f, 2 * kAstronautPi, 0.5f, 1.0f},
         };
         const int32_t stage = damageStage;
         if (stage < 1 || stage > 4) return;
@@ -220,7 +220,7 @@ void Astronaut::local_onDamageTaken(GameObject* source, bool bKilled, Vector whe
 }
 
 void Astronaut::local_attack(int32_t, Vector where, float depth) {
-    const float angle = THEROLE->netRandom.getF(2.0f * kPi);
+    const float angle = THEROLE->netRandom.getF(2.0f * kAstronautPi);
     BulletBolt3A* bolt = registerNew(new BulletBolt3A(), __func__, __FILE__, __LINE__);
     bolt->launch(Vector(where.x, where.y, 0.0f), depth, angle, 256.0f);
     QelBase::rpcNetConstruct(bolt);
@@ -236,11 +236,11 @@ void Astronaut::local_onDeath(GameObject* killer) {
         GameController* gc = GameController::find();
         if (!gc) return;
         QelBase* top = gc->layer(GameController::LAYER_EFFECTSTOP);
-        top->addTail(new EffectBurst(findResource<Texture>(L"debrisPanel"), 5, 0, position, position.z, kPi / 2,
-                                     3 * kPi / 2, 100.0f, 300.0f, 0.35f, 0.75f, 1.5, 0.25));
+        top->addTail(new EffectBurst(findResource<Texture>(L"debrisPanel"), 5, 0, position, position.z, kAstronautPi / 2,
+                                     3 * kAstronautPi / 2, 100.0f, 300.0f, 0.35f, 0.75f, 1.5, 0.25));
         if (ClientEffects::detail() != 0)
             for (int32_t i = 0; i < 5; ++i) {
-                const float angle = ClientEffects::random01() * 2.0f * kPi, distance = 50.0f + ClientEffects::random01() * 50.0f;
+                const float angle = ClientEffects::random01() * 2.0f * kAstronautPi, distance = 50.0f + ClientEffects::random01() * 50.0f;
                 top->addTail(new EffectFeathers(3, position, position.z, angle, distance));
             }
         playSoundAt(findResource<Sound>(L"explosionMedium"), position, position.z, 0.0f, 0.0f);

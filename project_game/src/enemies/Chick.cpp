@@ -36,7 +36,7 @@ GAME_REGISTER_CALL(RpcChickDeath)
 GAME_REGISTER_CALL(RpcChickAttack)
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kChickPi = 3.14159265358979323846f;
 }  // namespace
 
 Chick::Chick() {
@@ -79,7 +79,7 @@ void Chick::tick(double total, double dt) {
     flapPhase -= std::floor(flapPhase);
     const int32_t n = static_cast<int32_t>(chickTexture->skins.size());
     Skin* skin = n > 0 ? chickTexture->skins[static_cast<size_t>(Devirov::wingFrame(flapPhase, n))] : pSkin;
-    const float c = 1.0f + std::cos(2.0f * kPi * flapPhase) / 32.0f;
+    const float c = 1.0f + std::cos(2.0f * kChickPi * flapPhase) / 32.0f;
     const Vector newScale(size * c, size / c, 1.0f);
     const Vector moved = navigator->pos + recoil.value;
     const Vector where(moved.x, moved.y, navigator->z + recoil.value.z);
@@ -102,9 +102,9 @@ void Chick::local_onDeath(GameObject* killer) {
         QelBase* top = gc ? gc->layer(GameController::LAYER_EFFECTSTOP) : nullptr;
         if (top)
             top->addTail(new SmokeBurst(4, 0xff6adbffu, position.x, position.y, position.z, 5.0f, 25.0f, 0.0f,
-                                        2.0f * kPi, 2.0, 3.0, 0.5f, 1.0f));
+                                        2.0f * kChickPi, 2.0, 3.0, 0.5f, 1.0f));
         if (top && ClientEffects::detail() != 0 && nextRandom() % 5 == 0) {
-            const float angle = ClientEffects::random01() * 2.0f * kPi, distance = 25.0f + ClientEffects::random01() * 25.0f;
+            const float angle = ClientEffects::random01() * 2.0f * kChickPi, distance = 25.0f + ClientEffects::random01() * 25.0f;
             top->addTail(new EffectFeathers(6, position, position.z, angle, distance));
         }
         playSoundAt(findResource<SoundGroup>(L"chickDies")->pick(), position, position.z, 0.0f, 0.2f);
@@ -115,7 +115,7 @@ void Chick::local_attack(int32_t, Vector where, float depth) {
     BulletDroppings* droppings = registerNew(new BulletDroppings(), __func__, __FILE__, __LINE__);
     GameController* gc = GameController::find();
     const float speed = droppingsSpeed(gc ? gc->waveProgress : 0.0f, THEROLE->netRandom.getF(10.0f));
-    droppings->launch(Vector(where.x, where.y, 0.0f), depth, -kPi / 2, speed);
+    droppings->launch(Vector(where.x, where.y, 0.0f), depth, -kChickPi / 2, speed);
     QelBase::rpcNetConstruct(droppings);
     QelBase::rpcNetPostConstruct(droppings);
     if (gc) QelBase::rpcAddChild(gc->layer(GameController::LAYER_ENEMYSHOTS), droppings);

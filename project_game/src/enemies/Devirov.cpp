@@ -41,7 +41,7 @@ GAME_REGISTER_CALL(RpcDevirovSkinStyle)
 GAME_REGISTER_CALL(RpcDevirovGazeMode)
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kDevirovPi = 3.14159265358979323846f;
 // 0..1, with NaN taken as the middle of the range it stands for.
 float unitClamp(float v) {
     if (std::isnan(v)) return 0.5f;
@@ -149,12 +149,12 @@ void Devirov::tick(double total, double dt) {
     flapPhase = flapPhase + flapSpeed * static_cast<float>(dt);
     flapPhase -= std::floor(flapPhase);
     const int32_t wingIndex = wingFrame(flapPhase, wingsTexture ? static_cast<int32_t>(wingsTexture->skins.size()) : 0);
-    const float c = 1.0f + std::cos(2.0f * kPi * flapPhase) / 32.0f;
+    const float c = 1.0f + std::cos(2.0f * kDevirovPi * flapPhase) / 32.0f;
     const Vector newScale(size * c, size / c, 1.0f);
     const float a = navigator->getSpriteAngle();
-    const float bob = -4.0f * std::cos(2.0f * kPi * flapPhase);
+    const float bob = -4.0f * std::cos(2.0f * kDevirovPi * flapPhase);
     const Vector newPosition = navigator->pos + recoil.value +
-                               Vector(std::cos(a + kPi / 2), std::sin(a + kPi / 2), 0.0f) * bob;
+                               Vector(std::cos(a + kDevirovPi / 2), std::sin(a + kDevirovPi / 2), 0.0f) * bob;
     const Vector where(newPosition.x, newPosition.y, navigator->z + recoil.value.z);
     const Vector newRotation(0.0f, 0.0f, a);
     setTransform(nullptr, &where, &newRotation, &newScale, nullptr);
@@ -219,7 +219,7 @@ void Devirov::local_onDeath(GameObject* killer) {
         if (GameController* gc = GameController::find())
             gc->layer(GameController::LAYER_EFFECTSTOP)
                 ->addTail(new SmokeBurst(4, 0xffffffffu, position.x, position.y, position.z, 10.0f, 50.0f, 0.0f,
-                                         2.0f * kPi, 1.0, 2.0, 0.5f, 1.0f));
+                                         2.0f * kDevirovPi, 1.0, 2.0, 0.5f, 1.0f));
         playSoundAt(findResource<SoundGroup>(L"deathFurs")->pick(), position, position.z, 0.0f, 0.2f);
     });
 }
@@ -230,7 +230,7 @@ void Devirov::local_attack(int32_t, Vector where, float depth) {
     GameController* gc = GameController::find();
     const float progress = gc ? gc->waveProgress : 0.0f;
     const float speed = 50.0f + THEROLE->netRandom.getF(50.0f + 200.0f * progress);
-    egg->launch(true, false, start, depth, -kPi / 2, speed);
+    egg->launch(true, false, start, depth, -kDevirovPi / 2, speed);
     QelBase::rpcNetConstruct(egg);
     QelBase::rpcNetPostConstruct(egg);
     if (gc) QelBase::rpcAddChild(gc->layer(GameController::LAYER_ENEMYSHOTS), egg);

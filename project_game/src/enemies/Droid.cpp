@@ -29,7 +29,7 @@ GAME_REGISTER_CALL(RpcDroidDamageTaken)
 GAME_REGISTER_CALL(RpcDroidDeath)
 
 namespace {
-constexpr float kHalfPi = 1.5707964f;
+constexpr float kDroidHalfPi = 1.5707964f;
 float fraction(double v) { return static_cast<float>(v - std::floor(v)); }
 }  // namespace
 
@@ -75,7 +75,7 @@ void Droid::tick(double total, double dt) {
     const float h = nav ? nav->displayAngle : rotation.z;
     bobPhase = fraction(static_cast<double>(bobPhase) + dt);
     const float b = bobOffset(bobPhase);
-    const Vector placed(p.x + b * std::cos(h + kHalfPi), p.y + b * std::sin(h + kHalfPi), p.z);
+    const Vector placed(p.x + b * std::cos(h + kDroidHalfPi), p.y + b * std::sin(h + kDroidHalfPi), p.z);
     const Vector turned(0.0f, 0.0f, h);
     setTransform(nullptr, &placed, &turned, nullptr, nullptr);
     clientOnly([&] {
@@ -126,7 +126,7 @@ void Droid::local_onDeath(GameObject* killer) {
         Navigator* nav = navigator.get();
         const float h = nav ? nav->displayAngle : rotation.z;
         ClientEffects::add(ClientEffects::topLayer(), new EffectVent(20, 0xff00ff40u, position.x, position.y, position.z,
-                                                                     10.0f, 60.0f, h - kHalfPi, 6.2831853f, 1.0));
+                                                                     10.0f, 60.0f, h - kDroidHalfPi, 6.2831853f, 1.0));
         playFromGroup(L"explosionMetals", position, -0.25f, 0.0f);
     });
 }

@@ -38,7 +38,7 @@ GAME_REGISTER_CALL(RpcEggshellContained)
 GAME_REGISTER_CALL(RpcEggshellSpin)
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kEggshellPi = 3.14159265358979323846f;
 }  // namespace
 
 Eggshell::Eggshell() {
@@ -64,7 +64,7 @@ float Eggshell::crackPitch(int32_t stage, int32_t stages) {
 
 float Eggshell::spinAfterHit(float spin, Vector n, float a) {
     const float s = spin + n.x * std::sin(a) - n.y * std::cos(a);
-    return std::min(2.0f * kPi, std::max(-2.0f * kPi, s));
+    return std::min(2.0f * kEggshellPi, std::max(-2.0f * kEggshellPi, s));
 }
 
 void Eggshell::construct(int32_t newCoinKind, float newScale) { RpcEggshellConstruct::send(this, newScale, newCoinKind); }
@@ -79,7 +79,7 @@ void Eggshell::local_construct(int32_t newCoinKind, float newScale) {
     setHitPoints(h, -1);
     setScaleXY(newScale);
     coinKind = newCoinKind;
-    rotation.z = THEROLE->netRandom.getF(2.0f * kPi);
+    rotation.z = THEROLE->netRandom.getF(2.0f * kEggshellPi);
     updateVisuals();
     CollisionCircle* circle = registerNew(new CollisionCircle(), __func__, __FILE__, __LINE__);
     circle->attach(this, Vector(0.0f, 0.0f, 0.0f), 0.0f, 40.0f);
@@ -158,7 +158,7 @@ void Eggshell::local_onDeath(GameObject* killer) {
         }
         if (coinKind != 0 && gc) {
             CollectibleFloatingCoin* coin = registerNew(new CollectibleFloatingCoin(), __func__, __FILE__, __LINE__);
-            const float theta = gc->travelAngle.value + kPi;
+            const float theta = gc->travelAngle.value + kEggshellPi;
             coin->spawnAt(coinKind, position, position.z, Vector(std::cos(theta), std::sin(theta), 0.0f) * 50.0f, 0.0f);
             QelBase::rpcNetConstruct(coin);
             QelBase::rpcNetPostConstruct(coin);
@@ -169,7 +169,7 @@ void Eggshell::local_onDeath(GameObject* killer) {
         if (ClientEffects::detail() == 0) return;
         if (GameController* gc = GameController::find())
             gc->layer(GameController::LAYER_EFFECTSTOP)
-                ->addTail(new EffectDebris(5, 5, true, position, position.z, kPi / 2, kPi, 50.0f, 150.0f, 0.5f, 1.0f,
+                ->addTail(new EffectDebris(5, 5, true, position, position.z, kEggshellPi / 2, kEggshellPi, 50.0f, 150.0f, 0.5f, 1.0f,
                                            2.0, 0.0));
         playSoundAt(findResource<Sound>(L"eggShellBreak"), position, position.z, -0.2f, 0.2f);
     });

@@ -23,13 +23,13 @@ GAME_REGISTER_CALL(RpcFoodBubbleConstruct)
 GAME_REGISTER_CALL(RpcFoodBubbleZeroDamage)
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kFoodBubblePi = 3.14159265358979323846f;
 constexpr int32_t kWeights[FoodBubble::FOODTYPES] = {100, 10, 50, 100, 100, 100, 100, 75, 50, 25};
 constexpr int32_t kCarried[FoodBubble::FOODTYPES] = {16, 2, 5, 11, 12, 13, 14, 10, 9, 8};
 }  // namespace
 
 FoodBubble::FoodBubble() {
-    bobPhase = static_cast<float>(nextRandom()) / 65536.0f * 2.0f * kPi;
+    bobPhase = static_cast<float>(nextRandom()) / 65536.0f * 2.0f * kFoodBubblePi;
     pSkin = findResource<Skin>(L"bubble:0");
 }
 

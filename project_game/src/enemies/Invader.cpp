@@ -28,7 +28,7 @@ GAME_REGISTER_CALL(RpcInvaderDeath)
 GAME_REGISTER_CALL(RpcInvaderAttack)
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kInvaderPi = 3.14159265358979323846f;
 }  // namespace
 
 Invader::Invader() {
@@ -99,7 +99,7 @@ void Invader::local_onDeath(GameObject* killer) {
             gc->layer(GameController::LAYER_EFFECTSTOP)
                 ->addTail(new ParticleBurst(ClientEffects::detail() != 0 ? 16 : 4, false, 0xffffffffu,
                                             findResource<Texture>(L"invaderSquare"), position.x, position.y,
-                                            position.z, 20.0f, 80.0f, 0.0f, 2.0f * kPi, 1.0, 2.0, 0.5f, 1.0f));
+                                            position.z, 20.0f, 80.0f, 0.0f, 2.0f * kInvaderPi, 1.0, 2.0, 0.5f, 1.0f));
         playSoundAt(findResource<Sound>(L"explosionInvader"), position, position.z, 0.0f, 0.0f);
     });
 }

@@ -35,7 +35,7 @@ GAME_REGISTER_CALL(RpcUfoSaucerDamage)
 GAME_REGISTER_CALL(RpcUfoSaucerDeath)
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kUfoSaucerPi = 3.14159265358979323846f;
 
 bool playsSound() {
     NetRole* role = THEROLE;
@@ -122,7 +122,7 @@ void UfoSaucer::onStageChange() {
     clientOnly([&] {
         const Vector glass = local2world(Vector(0.0f, 30.0f, 0.0f));
         ClientEffects::add(ClientEffects::topLayer(),
-                           new EffectDebris(8, 6, true, Vector(glass.x, glass.y, 0.0f), 0.0f, kPi / 2, kPi, 100.0f,
+                           new EffectDebris(8, 6, true, Vector(glass.x, glass.y, 0.0f), 0.0f, kUfoSaucerPi / 2, kUfoSaucerPi, 100.0f,
                                             300.0f, 1.0f, 1.0f, 1.0, 0.0));
         playSoundAt(ClientEffects::sound(L"glassShatterLight"), position, position.z, -0.25f, -0.25f);
         engineSound.play(ClientEffects::sound(L"engineUfoDamaged"), position, position.z,
@@ -144,7 +144,7 @@ void UfoSaucer::local_onDeath(GameObject* killer) {
         const float r = rotation.z;
         UfoSaucerWreck* wreck = registerNew(new UfoSaucerWreck(), "local_onDeath", __FILE__, __LINE__);
         wreck->construct(Vector(position.x, position.y, 0.0f), position.z, r,
-                         Vector(std::cos(r + kPi / 2), std::sin(r + kPi / 2), 0.0f) * 100.0f, 0.0f);
+                         Vector(std::cos(r + kUfoSaucerPi / 2), std::sin(r + kUfoSaucerPi / 2), 0.0f) * 100.0f, 0.0f);
         QelBase::rpcNetConstruct(wreck);
         QelBase::rpcNetPostConstruct(wreck);
         if (GameController* gc = GameController::find()) gc->attachToFirstLayer(wreck);

@@ -21,7 +21,7 @@ GAME_REGISTER_CALL(RpcUfoSaucerAlienConstruct)
 GAME_REGISTER_CALL(RpcUfoSaucerAlienAttack)
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kUfoSaucerAlienPi = 3.14159265358979323846f;
 }
 
 UfoSaucerAlien::UfoSaucerAlien() {
@@ -42,7 +42,7 @@ void UfoSaucerAlien::local_attack(int32_t kind, Vector where, float depth) {
     GameController* gc = GameController::find();
     if (kind == 0) {
         BulletTaperBlue* beam = registerNew(new BulletTaperBlue(), "local_attack", __FILE__, __LINE__);
-        beam->launch(this, Vector(where.x, where.y, 0.0f), depth, -kPi / 2, kPi / 16, 2.0, 0.25);
+        beam->launch(this, Vector(where.x, where.y, 0.0f), depth, -kUfoSaucerAlienPi / 2, kUfoSaucerAlienPi / 16, 2.0, 0.25);
         QelBase::rpcNetConstruct(beam);
         QelBase::rpcNetPostConstruct(beam);
         if (gc) QelBase::rpcAddChild(gc->layer(GameController::LAYER_ENEMYSHOTS), beam);
@@ -52,7 +52,7 @@ void UfoSaucerAlien::local_attack(int32_t kind, Vector where, float depth) {
             warning->follow(this);
             const int32_t screenHeight = theEngine->graphics ? theEngine->graphics->screenHeight : 480;
             warning->setLength(static_cast<float>(screenHeight));
-            const Vector at(where.x, where.y, depth), turned(0.0f, 0.0f, -kPi / 2);
+            const Vector at(where.x, where.y, depth), turned(0.0f, 0.0f, -kUfoSaucerAlienPi / 2);
             const float s = gc ? gc->playfieldScale : 1.0f;
             const Vector scaled(s, s, 1.0f);
             warning->setTransform(nullptr, &at, &turned, &scaled, nullptr);

@@ -21,7 +21,7 @@ GAME_REGISTER_CALL(RpcUfoSaucerChickDeath)
 GAME_REGISTER_CALL(RpcUfoSaucerChickAttack)
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kUfoSaucerChickPi = 3.14159265358979323846f;
 }
 
 UfoSaucerChick::UfoSaucerChick() {
@@ -41,11 +41,11 @@ void UfoSaucerChick::construct() { RpcUfoSaucerChickConstruct::send(this); }
 void UfoSaucerChick::local_attack(int32_t kind, Vector where, float depth) {
     if (kind != 0) return;
     GameController* gc = GameController::find();
-    const float b = (gc ? gc->travelAngle.value : kPi / 2) + kPi;
+    const float b = (gc ? gc->travelAngle.value : kUfoSaucerChickPi / 2) + kUfoSaucerChickPi;
     const float speed = boltSpeed(gc ? gc->playfieldScale : 1.0f);
     for (int32_t i = 0; i < 2; ++i) {
         BulletBolt1A* bolt = registerNew(new BulletBolt1A(), "local_attack", __FILE__, __LINE__);
-        bolt->launch(Vector(where.x, where.y, 0.0f), depth, b + static_cast<float>(i) * kPi / 8 - kPi / 16, speed);
+        bolt->launch(Vector(where.x, where.y, 0.0f), depth, b + static_cast<float>(i) * kUfoSaucerChickPi / 8 - kUfoSaucerChickPi / 16, speed);
         QelBase::rpcNetConstruct(bolt);
         QelBase::rpcNetPostConstruct(bolt);
         if (gc) QelBase::rpcAddChild(gc->layer(GameController::LAYER_ENEMYSHOTS), bolt);

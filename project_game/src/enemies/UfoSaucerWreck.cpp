@@ -22,7 +22,7 @@ QEL_IMPLEMENT_CLASS(UfoSaucerWreck, L"_5427c4a9", 0x5427c4a9, Enemy::staticClass
                     (qelFactory<UfoSaucerWreck, BasicLink>))
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kUfoSaucerWreckPi = 3.14159265358979323846f;
 
 // Positions, angle and velocity as a launch may hold them: finite and within the game's reach.
 struct Plane {
@@ -110,7 +110,7 @@ void UfoSaucerWreck::tick(double total, double dt) {
         if (smokeTimer < smokeInterval) return;
         smokeTimer = 0.0;
         if (QelBase* back = ClientEffects::bottomLayer())
-            back->addHead(new SmokeBurst(1, 0x80404040u, position.x, position.y, position.z, 0.0f, 10.0f, 0.0f, 2.0f * kPi,
+            back->addHead(new SmokeBurst(1, 0x80404040u, position.x, position.y, position.z, 0.0f, 10.0f, 0.0f, 2.0f * kUfoSaucerWreckPi,
                                          1.0, 2.0, 1.0f, 2.0f));
     });
     Enemy::tick(total, dt);
@@ -144,10 +144,10 @@ void UfoSaucerWreck::local_onDeath(GameObject* killer) {
         if (ClientEffects::detailOn())
             ClientEffects::add(ClientEffects::topLayer(),
                                new EffectSparks(ClientEffects::skin(L"sparkB:2"), 5, position.x, position.y, position.z,
-                                                0.0f, 2.0f * kPi, 50.0f * s, 300.0f * s, 0.5f, 1.0f, 4.0));
+                                                0.0f, 2.0f * kUfoSaucerWreckPi, 50.0f * s, 300.0f * s, 0.5f, 1.0f, 4.0));
         ClientEffects::add(ClientEffects::topLayer(),
                            new SmokeBurst(8, 0xff00ff00u, position.x, position.y, position.z, 10.0f * s, 75.0f * s, 0.0f,
-                                          2.0f * kPi, 1.5, 2.0, 0.75f * s, 1.5f * s));
+                                          2.0f * kUfoSaucerWreckPi, 1.5, 2.0, 0.75f * s, 1.5f * s));
         playSoundAt(ClientEffects::sound(L"explosionMedium"), position, position.z, 0.0f, 0.0f);
     });
 }

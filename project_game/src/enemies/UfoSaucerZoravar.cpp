@@ -28,7 +28,7 @@ GAME_REGISTER_CALL(RpcUfoSaucerZoravarDeath)
 GAME_REGISTER_CALL(RpcUfoSaucerZoravarAttack)
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kUfoSaucerZoravarPi = 3.14159265358979323846f;
 }
 
 UfoSaucerZoravar::UfoSaucerZoravar() {
@@ -68,7 +68,7 @@ void UfoSaucerZoravar::local_attack(int32_t, Vector where, float depth) {
         const float v = ClientEffects::random01() * 60.0f - 30.0f;
         Egg* egg = registerNew(new Egg(), "local_attack", __FILE__, __LINE__);
         egg->launch(false, false,
-                    Vector(where.x + std::cos(a + kPi / 2) * v, where.y + std::sin(a + kPi / 2) * v, 0.0f), depth, a,
+                    Vector(where.x + std::cos(a + kUfoSaucerZoravarPi / 2) * v, where.y + std::sin(a + kUfoSaucerZoravarPi / 2) * v, 0.0f), depth, a,
                     150.0f);
         QelBase::rpcNetConstruct(egg);
         QelBase::rpcNetPostConstruct(egg);

@@ -22,7 +22,7 @@ using RpcMetalAttack = GameCall<0x161fe943, 3, &Enemy::local_attackCall, gamecal
 GAME_REGISTER_CALL(RpcMetalAttack)
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kZoravarMetalPi = 3.14159265358979323846f;
 }
 
 ZoravarMetal::ZoravarMetal() {
@@ -40,8 +40,8 @@ float ZoravarMetal::aimAngle(float baseAngle, Vector d) {
     if (!std::isfinite(d.x) || !std::isfinite(d.y) || (d.x == 0.0f && d.y == 0.0f)) return baseAngle;
     float lean = Global::angleDifference(baseAngle, std::atan2(d.y, d.x));
     if (std::isnan(lean)) lean = 0.0f;
-    if (lean < -kPi / 8) lean = -kPi / 8;
-    if (lean > kPi / 8) lean = kPi / 8;
+    if (lean < -kZoravarMetalPi / 8) lean = -kZoravarMetalPi / 8;
+    if (lean > kZoravarMetalPi / 8) lean = kZoravarMetalPi / 8;
     return baseAngle + lean;
 }
 
@@ -59,7 +59,7 @@ void ZoravarMetal::local_attack(int32_t, Vector where, float depth) {
         if (!ship) return;
         const Vector d = ship->position - Vector(where.x, where.y, depth);
         GameController* gc = GameController::find();
-        const float base = (gc ? gc->travelAngle.value : kPi / 2) + kPi;
+        const float base = (gc ? gc->travelAngle.value : kZoravarMetalPi / 2) + kZoravarMetalPi;
         const float aim = aimAngle(base, d);
         const Vector offset = launchOffset(d, aim);
         BulletBolt4* bolt = registerNew(new BulletBolt4(), __func__, __FILE__, __LINE__);

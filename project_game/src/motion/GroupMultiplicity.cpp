@@ -30,7 +30,7 @@ GAME_REGISTER_CALL(RpcMultiplicityConstruct)
 GAME_REGISTER_CALL(RpcMultiplicityAddMember)
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kGroupMultiplicityPi = 3.14159265358979323846f;
 float localUniform() { return static_cast<float>(nextRandom()) / 65536.0f; }
 
 // Tested in this order; a member matches at most one row.
@@ -60,8 +60,8 @@ const GroupMultiplicity::Split* GroupMultiplicity::findSplit(RuntimeClass* deadC
 }
 
 float GroupMultiplicity::splitAngle(int32_t i, int32_t count) {
-    if (count == 2) return static_cast<float>(i) * 0.5f * 2.0f * kPi;
-    return static_cast<float>(i) * 0.25f * 2.0f * kPi + kPi / 4;
+    if (count == 2) return static_cast<float>(i) * 0.5f * 2.0f * kGroupMultiplicityPi;
+    return static_cast<float>(i) * 0.25f * 2.0f * kGroupMultiplicityPi + kGroupMultiplicityPi / 4;
 }
 
 void GroupMultiplicity::construct() { RpcMultiplicityConstruct::send(this); }

@@ -26,7 +26,7 @@ GAME_REGISTER_CALL(RpcSetDamageFactor)
 GAME_REGISTER_CALL(RpcSendDamage)
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kCollisionCirclePi = 3.14159265358979323846f;
 float squared(Vector v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
 }  // namespace
 
@@ -133,11 +133,11 @@ bool CollisionCircle::intersectRay(Vector origin, bool bTestPrevious, float* out
     if (-r > h || h > r + maxLength) return false;
     if (r > h && r * r > squared(d)) {
         if (outDistance) *outDistance = 0.0f;
-        if (outAngle) *outAngle = std::atan2(d.y, d.x) + kPi;
+        if (outAngle) *outAngle = std::atan2(d.y, d.x) + kCollisionCirclePi;
         return true;
     }
     if (h < 0.0f) return false;
-    const float nc = std::cos(angle + kPi / 2), ns = std::sin(angle + kPi / 2);
+    const float nc = std::cos(angle + kCollisionCirclePi / 2), ns = std::sin(angle + kCollisionCirclePi / 2);
     const float p = nc * d.x + ns * d.y;
     if (halfWidth + r > std::fabs(p)) {
         if (outDistance) {
@@ -158,7 +158,7 @@ bool CollisionCircle::intersectRay(Vector origin, bool bTestPrevious, float* out
     if (p * pp < 0.0f) {
         const float lq = std::sqrt(squared(q)), ld = std::sqrt(squared(d));
         if (outDistance) *outDistance = lq + (ld - lq) * std::fabs(pp) / (std::fabs(p) + std::fabs(pp));
-        if (outAngle) *outAngle = angle + kPi;
+        if (outAngle) *outAngle = angle + kCollisionCirclePi;
         return true;
     }
     return false;
@@ -169,7 +169,7 @@ bool CollisionCircle::intersectCone(Vector origin, bool bTestPrevious, float ang
     const Vector d = centre - origin;
     const float h = c * d.x + s * d.y;
     if (h < 0.0f) return false;
-    const float nc = std::cos(angle + kPi / 2), ns = std::sin(angle + kPi / 2);
+    const float nc = std::cos(angle + kCollisionCirclePi / 2), ns = std::sin(angle + kCollisionCirclePi / 2);
     const float p = nc * d.x + ns * d.y;
     if (std::sin(width * 0.5f) * h > std::fabs(p) - radius) return true;
     if (!bTestPrevious) return false;

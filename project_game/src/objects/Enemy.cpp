@@ -53,7 +53,7 @@ GAME_REGISTER_CALL(RpcAttack)
 
 namespace {
 
-void requireRegistrations(const char* function) {
+void enemyRequireRegistrations(const char* function) {
     NetRole* role = THEROLE;
     if (!(role != nullptr)) ErrorManager::assertFailed(L"THEROLE!=NULL", function, __FILE__, __LINE__);
     if (!role->bAllowNewObjectRegistations)
@@ -136,7 +136,7 @@ void Enemy::netPostReplicate() {
 
 void Enemy::local_construct() {
     createNavigator();
-    requireRegistrations("local_construct");
+    enemyRequireRegistrations("local_construct");
     QelBase* items = new QelBase();
     THEROLE->registerObject(items);
     carriedItems.set(items);
@@ -313,7 +313,7 @@ void Enemy::makeCarriedItem(int32_t type) {
         coin = r2 < 1.0 / 16.0 ? 2 : (r1 < 0.25 ? 1 : 0);
     }
     if (type == CARRY_NOTHING) return;
-    requireRegistrations("server_calcCarried");
+    enemyRequireRegistrations("server_calcCarried");
     const Vector where(position.x, position.y, 0.0f);
     const float depth = position.z;
     Collectible* item = nullptr;
@@ -405,7 +405,7 @@ int32_t Enemy::pickRandomSatelliteType(bool bSynced) {
 }
 
 void Enemy::local_createKeyGlow() {
-    requireRegistrations("local_createKeyGlow");
+    enemyRequireRegistrations("local_createKeyGlow");
     KeyGlow* glow = new KeyGlow();
     THEROLE->registerObject(glow);
     glow->setSize(keyGlowSize * scale.x);
@@ -419,7 +419,7 @@ void Enemy::local_createKeyGlow() {
 // ---- The navigator
 
 void Enemy::createNavigator() {
-    requireRegistrations("local_construct");
+    enemyRequireRegistrations("local_construct");
     Navigator* n = new Navigator();
     THEROLE->registerObject(n);
     navigator.set(n);

@@ -37,12 +37,12 @@ GAME_REGISTER_CALL(RpcCloseOverlay)
 GAME_REGISTER_CALL(RpcAddSystemMessage)
 
 namespace {
-const bool kReceivable = [] {
+const bool kMyRootObjectReceivable = [] {
     NetRole::allowReceivedContext(ContextOverlay::staticClass());
     return true;
 }();
 
-void requireRegistrations(const char* function) {
+void myRootObjectRequireRegistrations(const char* function) {
     NetRole* role = THEROLE;
     if (!(role != nullptr)) ErrorManager::assertFailed(L"THEROLE!=NULL", function, __FILE__, __LINE__);
     if (!role->bAllowNewObjectRegistations)
@@ -62,7 +62,7 @@ bool isRealPlayer(BasicLink* link) {
 }
 }  // namespace
 
-MyRootObject::MyRootObject() { (void)kReceivable; }
+MyRootObject::MyRootObject() { (void)kMyRootObjectReceivable; }
 
 MyRootObject::~MyRootObject() {
     delete textEntry;
@@ -101,7 +101,7 @@ void MyRootObject::addPropertiesTo(PropertyContainer* container) {
 PlayerInfo* MyRootObject::createPlayer(uint32_t hostUID, const UString& name, const char* function) {
     const int32_t id = getAvailablePlayerID();
     if (id < 0) return nullptr;
-    requireRegistrations(function);
+    myRootObjectRequireRegistrations(function);
     PlayerInfo* pi = new PlayerInfo();
     THEROLE->registerObject(pi);
     pi->construct(hostUID, id, name);
@@ -112,12 +112,12 @@ PlayerInfo* MyRootObject::createPlayer(uint32_t hostUID, const UString& name, co
 }
 
 void MyRootObject::start() {
-    requireRegistrations(__func__);
+    myRootObjectRequireRegistrations(__func__);
     playerInfoList = new QelBase();
     THEROLE->registerObject(playerInfoList);
     QelBase::rpcAddChild(this, playerInfoList);
 
-    requireRegistrations(__func__);
+    myRootObjectRequireRegistrations(__func__);
     gameController = new GameController();
     THEROLE->registerObject(gameController);
     gameController->construct();
@@ -231,7 +231,7 @@ void MyRootObject::tick(double total, double dt) {
             const int32_t key = static_cast<PlayerInfo*>(link)->inputKey;
             if (key != 1 && key != 197) continue;
             if (!contextOverlay) {
-                requireRegistrations("tick");
+                myRootObjectRequireRegistrations("tick");
                 OverlayPause* pause = new OverlayPause();
                 THEROLE->registerObject(pause);
                 setOverlay(pause);

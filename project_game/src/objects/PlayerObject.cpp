@@ -67,10 +67,10 @@ GAME_REGISTER_CALL(RpcShipOverheat)
 GAME_REGISTER_CALL(RpcShipInstallWeapon)
 
 namespace {
-constexpr float kPi = 3.14159265f;
+constexpr float kPlayerObjectPi = 3.14159265f;
 constexpr float kQuarterBounds[] = {0.7853982f, 2.3561945f, 3.926991f, 5.4977875f};
 
-void requireRegistrations(const char* function) {
+void playerObjectRequireRegistrations(const char* function) {
     NetRole* role = THEROLE;
     if (!(role != nullptr)) ErrorManager::assertFailed(L"THEROLE!=NULL", function, __FILE__, __LINE__);
     if (!role->bAllowNewObjectRegistations)
@@ -239,7 +239,7 @@ float PlayerObject::exhaustThrust(float angle, float fade, float tiltX, float ti
 
 void PlayerObject::local_construct(PlayerInfo* owner) {
     setPlayerOwner(owner);
-    requireRegistrations("local_construct");
+    playerObjectRequireRegistrations("local_construct");
     NetRole* role = THEROLE;
     SuperWeapon* sw = new SuperWeaponDefault();
     superWeapon.set(sw);
@@ -247,15 +247,15 @@ void PlayerObject::local_construct(PlayerInfo* owner) {
     sw->attach(owner);
     QelBase::rpcNetConstruct(sw);
     QelBase::rpcNetPostConstruct(sw);
-    requireRegistrations("local_construct");
+    playerObjectRequireRegistrations("local_construct");
     QelBase* holder = new QelBase();
     attachments.set(holder);
     role->registerObject(holder);
-    requireRegistrations("local_construct");
+    playerObjectRequireRegistrations("local_construct");
     holder = new QelBase();
     docks.set(holder);
     role->registerObject(holder);
-    requireRegistrations("local_construct");
+    playerObjectRequireRegistrations("local_construct");
     CollisionCircle* circle = new CollisionCircle();
     role->registerObject(circle);
     circle->attach(this, Vector(0.0f, 0.0f, 0.0f), 0.0f, kCircleRadius);
@@ -287,7 +287,7 @@ void PlayerObject::createDocks(PlayerInfo* owner) {
     SatelliteDock* made[NUMDOCKS] = {};
     for (int32_t i = 0; i < NUMDOCKS; ++i) {
         const DockPlace& p = kDocks[i];
-        requireRegistrations("local_construct");
+        playerObjectRequireRegistrations("local_construct");
         SatelliteDock* d = new SatelliteDock();
         THEROLE->registerObject(d);
         d->configure(1, owner, p.previous >= 0 ? made[p.previous] : nullptr, Vector(p.x, p.y, 0.0f));
@@ -461,7 +461,7 @@ void PlayerObject::flyIn() {
     if (!gc) return;
     const PlayRect& g = gc->playerAreaGrown;
     const float rect[4] = {g.left, g.top, g.right, g.bottom};
-    Vector e = Global::rectEdgeAtAngle(rect, steeringPosition, direction + kPi);
+    Vector e = Global::rectEdgeAtAngle(rect, steeringPosition, direction + kPlayerObjectPi);
     if (!std::isfinite(e.x) || !std::isfinite(e.y)) e = steeringPosition;   // a playfield of no size
     const PlayRect& r = gc->playfieldRect;
     const float hw = (r.right - r.left) / 2.0f, hh = (r.top - r.bottom) / 2.0f;
@@ -472,7 +472,7 @@ void PlayerObject::flyIn() {
 
 void PlayerObject::addSpawnRings() {
     ShipAttachmentRings* rings = new ShipAttachmentRings();
-    requireRegistrations("local_onStateChange");
+    playerObjectRequireRegistrations("local_onStateChange");
     THEROLE->registerObject(rings);
     rings->construct(playerOwner.get(), 3.0);
     QelBase::rpcNetConstruct(rings);
@@ -562,7 +562,7 @@ void PlayerObject::local_installWeapon(int32_t type, int32_t level) {
         old->destroy();
     }
     Weapon* w = Weapon::createByType(type);
-    requireRegistrations("local_installWeapon");
+    playerObjectRequireRegistrations("local_installWeapon");
     THEROLE->registerObject(w);
     weapon.set(w);
     w->sendAttach(playerOwner.get());

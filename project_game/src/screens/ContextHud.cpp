@@ -57,13 +57,13 @@ bool producesOutput() {
     return role && !role->bNoOutput;
 }
 
-QelBase* findResource(const wchar_t* name) {
+QelBase* contextHudFindResource(const wchar_t* name) {
     return theEngine && theEngine->resourceManager ? theEngine->resourceManager->find(name, false) : nullptr;
 }
 
 // A bar of the texture's skins; art with fewer fill skins than asked for lends its last one.
 ProgressBar* makeBar(const wchar_t* texture, int32_t frame, int32_t fill, bool vertical) {
-    Texture* t = dynamic_cast<Texture*>(findResource(texture));
+    Texture* t = dynamic_cast<Texture*>(contextHudFindResource(texture));
     const int32_t skins = t ? static_cast<int32_t>(t->skins.size()) : 0;
     if (skins == 0 || frame >= skins) return nullptr;
     return new ProgressBar(t, frame, std::min(fill, skins - 1), vertical);
@@ -81,7 +81,7 @@ float takeDamageCounter(PlayerInfo* p) {
 }
 
 void drawSkin(const wchar_t* name, const Vector& where, const Vector& scaling, UColor colour = 0xffffffffu) {
-    Skin* skin = dynamic_cast<Skin*>(findResource(name));
+    Skin* skin = dynamic_cast<Skin*>(contextHudFindResource(name));
     if (!skin) return;
     Renderable r;
     r.pSkin = skin;
@@ -158,7 +158,7 @@ ContextHud::ContextHud() {
     destructionLabel->bAutoDelete = false;
     destructionLabel->flags = hudSide == -1 ? 18 : 24;
     crosshair = new Renderable();
-    crosshair->pSkin = dynamic_cast<Skin*>(findResource(L"crosshair:0"));
+    crosshair->pSkin = dynamic_cast<Skin*>(contextHudFindResource(L"crosshair:0"));
     if (role && role->isClient() && !role->bNoOutput)
         QEL_LOG(L"Heads-up display on the %s side.", hudSide < 0 ? L"left" : L"right");
 }
@@ -310,7 +310,7 @@ void ContextHud::tickContents(double total, double dt) {
         if (bossBar) bossBar->setFraction(bossFraction);
     }
 
-    if (updateOverheatBeep(energy)) GameObject::playSound(dynamic_cast<Sound*>(findResource(L"overheatBeep")), 1.0f);
+    if (updateOverheatBeep(energy)) GameObject::playSound(dynamic_cast<Sound*>(contextHudFindResource(L"overheatBeep")), 1.0f);
     for (MessageLines* m : messageLines) m->tick(total, dt);
 }
 

@@ -106,5 +106,4 @@ private:
     void tickRegistering();
     void tickWaitingForMatch();
     bool isClientConnected() const;
-    bool bStopping = false;
 };

@@ -13,7 +13,7 @@
 #include "ResourceManager.h"
 
 namespace {
-bool hasArt(const wchar_t* name) {
+bool contextTextEntryHasArt(const wchar_t* name) {
     return theEngine && theEngine->resourceManager && theEngine->resourceManager->find(name, false) != nullptr;
 }
 bool released(const QelInput* in, int32_t code) { return in && in->previousKeys[code] && !in->keys[code]; }
@@ -22,9 +22,9 @@ bool released(const QelInput* in, int32_t code) { return in && in->previousKeys[
 ContextTextEntry::ContextTextEntry() {
     const int32_t W = theEngine->graphics ? theEngine->graphics->screenWidth : 800;
     const int32_t H = theEngine->graphics ? theEngine->graphics->screenHeight : 480;
-    if (hasArt(L"gui-game-button:0"))
+    if (contextTextEntryHasArt(L"gui-game-button:0"))
         addTail(new MenuPanel(L"", false, 0.0f, static_cast<float>(-H / 2), 0.0f, static_cast<float>(W - 100), 140.0f));
-    if (hasArt(L"gui-game-button")) {
+    if (contextTextEntryHasArt(L"gui-game-button")) {
         input = new MenuItemTextInput(GameText::get(TXT_SENDCHATMESSAGE), L"", &chatText, kMaxLength, 75.0f,
                                       static_cast<float>(30 - H / 2), 0.0f);
         input->setWidth(W / 2);

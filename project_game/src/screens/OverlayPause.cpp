@@ -22,14 +22,14 @@
 QEL_IMPLEMENT_NAMED_CLASS(OverlayPause, 0x0220d380, ContextOverlay::staticClass(), (qelFactory<OverlayPause, BasicLink>))
 
 namespace {
-bool hasArt(const wchar_t* name) {
+bool overlayPauseHasArt(const wchar_t* name) {
     return theEngine && theEngine->resourceManager && theEngine->resourceManager->find(name, false) != nullptr;
 }
 }  // namespace
 
 OverlayPause::OverlayPause() {
     // The server never shows the menu; it is built where its art is.
-    if (!hasArt(L"gui-game-button") || !hasArt(L"gui-game-button:0")) return;
+    if (!overlayPauseHasArt(L"gui-game-button") || !overlayPauseHasArt(L"gui-game-button:0")) return;
     addTail(new MenuPanel(GameText::get(TXT_PAUSED), false, 0.0f, 0.0f, 0.0f, 384.0f, 334.0f));
     resumeItem = new MenuItemButton(GameText::get(TXT_RESUME), GameText::get(TXT_RESUMEHINT), 0.0f, 50.0f, 0.0f);
     addItem(resumeItem, true);
@@ -62,7 +62,7 @@ void OverlayPause::renderContents() {
     if (stack && stack->pointerLayer) stack->pointerLayer->renderFrame();
     NetRole* role = THEROLE;
     if (!role || role->gameType < 2 || !root || !root->playerInfoList) return;
-    Skin* pointer = hasArt(L"mousePointer:0") ? static_cast<Skin*>(theEngine->resourceManager->find(L"mousePointer:0", true)) : nullptr;
+    Skin* pointer = overlayPauseHasArt(L"mousePointer:0") ? static_cast<Skin*>(theEngine->resourceManager->find(L"mousePointer:0", true)) : nullptr;
     FontQuad* small = theApplication ? theApplication->fontSmall : nullptr;
     for (BasicLink* l = root->playerInfoList->firstChild; l; l = l->next) {
         if (!l->isActive()) continue;

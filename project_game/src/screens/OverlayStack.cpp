@@ -13,14 +13,14 @@ using RpcSetType = GameCall<0xe78c9a80, 3, &OverlayStack::local_setType, gamecal
 GAME_REGISTER_CALL(RpcSetType)
 
 namespace {
-const bool kReceivable = [] {
+const bool kOverlayStackReceivable = [] {
     NetRole::allowReceivedContext(OverlayStack::staticClass());
     return true;
 }();
 }  // namespace
 
 void OverlayStack::netSerializeChildren(Packet* packet) {
-    (void)kReceivable;
+    (void)kOverlayStackReceivable;
     ContextOverlay::netSerializeChildren(packet);
     packet->doInt(&stackType);
     if (packet->isReading() && (stackType < 0 || stackType > 13)) packet->markBroken();

@@ -12,7 +12,7 @@
 
 namespace {
 constexpr const char* kFunction = "local_createWave";
-constexpr float kPi = QEL_PI;
+constexpr float kClassic2x2GridPi = QEL_PI;
 }  // namespace
 
 int32_t Classic2x2Grid::rows(Kind kind) { return kind == GRID_B ? 3 : 4; }
@@ -27,9 +27,9 @@ Vector Classic2x2Grid::gridPoint(Kind kind, int32_t i, int32_t j, float hw, floa
 }
 
 float Classic2x2Grid::startAngle(Kind kind, int32_t k) {
-    if (kind == GRID_A) return 3.0f * kPi / 4.0f;
-    if (kind == GRID_B) return 3.0f * kPi / 4.0f + k * kPi;
-    return 3.0f * kPi / 4.0f + k * kPi / 2.0f;
+    if (kind == GRID_A) return 3.0f * kClassic2x2GridPi / 4.0f;
+    if (kind == GRID_B) return 3.0f * kClassic2x2GridPi / 4.0f + k * kClassic2x2GridPi;
+    return 3.0f * kClassic2x2GridPi / 4.0f + k * kClassic2x2GridPi / 2.0f;
 }
 
 float Classic2x2Grid::radius(Kind kind, int32_t parity) {
@@ -52,9 +52,9 @@ void Classic2x2Grid::queueMotions(Kind kind, Enemy* e, Vector start, Vector p, f
     entrance->setDuration(duration);
     e->navigator->addMotion(entrance);
     for (int32_t m = 0; m < 4; ++m) {
-        const float a = a0 + m * d * kPi / 2.0f;
+        const float a = a0 + m * d * kClassic2x2GridPi / 2.0f;
         NavMotionPoint* step =
-            WaveSpawn::point(kFunction, Vector(p.x + r * std::cos(a), p.y + r * std::sin(a), 0.0f), kPi / 2.0f);
+            WaveSpawn::point(kFunction, Vector(p.x + r * std::cos(a), p.y + r * std::sin(a), 0.0f), kClassic2x2GridPi / 2.0f);
         step->setBlend(6, 2.0f);
         step->setDuration(0.5);
         e->navigator->addMotion(step);

@@ -9,7 +9,7 @@
 QEL_IMPLEMENT_CLASS(WaveClassic2Squares, L"_644c948b", 0x644c948b, Wave::staticClass(), (qelFactory<WaveClassic2Squares, BasicLink>))
 
 namespace {
-constexpr const char* kFunction = "local_createWave";
+constexpr const char* kWaveClassic2SquaresFunction = "local_createWave";
 }
 
 WaveClassic2Squares::WaveClassic2Squares() = default;
@@ -23,26 +23,26 @@ float WaveClassic2Squares::columnX(int32_t group, float hw) {
 void WaveClassic2Squares::local_createWave() {
     float hw = 0.0f, hh = 0.0f;
     playfieldHalves(hw, hh);
-    GroupDelay* release = WaveSpawn::spawn<GroupDelay>(kFunction, [](GroupDelay* g) { g->construct(0.0, 0.1, 0.1); });
+    GroupDelay* release = WaveSpawn::spawn<GroupDelay>(kWaveClassic2SquaresFunction, [](GroupDelay* g) { g->construct(0.0, 0.1, 0.1); });
     WaveSpawn::toEnemyLayer(release);
     for (int32_t i = 0; i < 12; ++i) {
-        EnemyGroup* column = WaveSpawn::enemy<EnemyGroup>(kFunction);
+        EnemyGroup* column = WaveSpawn::enemy<EnemyGroup>(kWaveClassic2SquaresFunction);
         release->sendAddMember(column);
         const float s = side(i);
         NavMotionCurve* flight = WaveSpawn::curve(
-            kFunction, true, 0.35f,
+            kWaveClassic2SquaresFunction, true, 0.35f,
             {{Vector(0.0f, 1.15f * hh, 0.0f), Vector(0.0f, -0.5f * hh, 0.0f)},
              {Vector(columnX(i, hw), 0.25f * hh, 0.0f), Vector(-0.5f * s * hw, 0.0f, 0.0f)}});
         flight->setEaseStyle(6);
         column->navigator->addMotion(flight);
         for (int32_t j = 0; j < 8; ++j) {
-            Chick* chick = WaveSpawn::enemy<Chick>(kFunction);
+            Chick* chick = WaveSpawn::enemy<Chick>(kWaveClassic2SquaresFunction);
             column->sendAddMember(chick);
             chick->navigator->setOrientationMode(1);
             // The column stands in the group's own frame, so it turns with the group's heading.
             chick->navigator->jumpTo(nullptr, Vector(j % 2 == 1 ? 20.0f : 0.0f, -0.5f * hh + hh * j / 7.0f, 0.0f), 0.0f,
                                      0.0f);
-            NavMotionLissajous* wobble = WaveSpawn::lissajous(kFunction, 10.0f, 0.25f, 0.0f, 0.0f);
+            NavMotionLissajous* wobble = WaveSpawn::lissajous(kWaveClassic2SquaresFunction, 10.0f, 0.25f, 0.0f, 0.0f);
             wobble->setAnchor(column);
             chick->navigator->addMotion(wobble);
         }

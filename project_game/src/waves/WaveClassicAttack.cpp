@@ -13,20 +13,20 @@
 QEL_IMPLEMENT_CLASS(WaveClassicAttack, L"_909d80ad", 0x909d80ad, Wave::staticClass(), (qelFactory<WaveClassicAttack, BasicLink>))
 
 namespace {
-constexpr const char* kFunction = "local_createWave";
+constexpr const char* kWaveClassicAttackFunction = "local_createWave";
 // The turn of each column in the dive order.
 constexpr int32_t kDiveTurn[8] = {5, 2, 0, 4, 7, 3, 1, 6};
 
 // A hold of the seconds, taken in the master's frame.
 NavMotionWait* holdOn(DummyEnemy* master, double seconds) {
-    NavMotionWait* hold = WaveSpawn::wait(kFunction, seconds);
+    NavMotionWait* hold = WaveSpawn::wait(kWaveClassicAttackFunction, seconds);
     hold->setAnchor(master);
     return hold;
 }
 
 // A blended move to the point, in the master's frame or absolute (no master).
 NavMotionPoint* moveTo(Vector at, float blendSpeed, double seconds, DummyEnemy* master) {
-    NavMotionPoint* move = WaveSpawn::point(kFunction, at, 0.0f);
+    NavMotionPoint* move = WaveSpawn::point(kWaveClassicAttackFunction, at, 0.0f);
     move->setBlend(6, blendSpeed);
     move->setDuration(seconds);
     if (master) move->setAnchor(master);
@@ -47,12 +47,12 @@ void WaveClassicAttack::local_createWave() {
     playfieldHalves(hw, hh);
 
     DummyEnemy* master = WaveSpawn::swayingMaster<DummyEnemy>(
-        kFunction, 0.125f,
+        kWaveClassicAttackFunction, 0.125f,
         {{Vector(100.0f, 0.0f, 0.0f), Vector(0.0f, 10.0f, 0.0f)}, {Vector(-100.0f, 0.0f, 0.0f), Vector(0.0f, -10.0f, 0.0f)}});
 
     for (int32_t i = 0; i < 8; ++i) {
         const float x = WaveClassicFlag::columnX(i);
-        DummyEnemy* column = WaveSpawn::enemy<DummyEnemy>(kFunction);
+        DummyEnemy* column = WaveSpawn::enemy<DummyEnemy>(kWaveClassicAttackFunction);
         WaveSpawn::toEnemyLayer(column);
         column->navigator->setOrientationMode(5);
         // Loop count 3 drops the jump point and the opening pause, then cycles the dive for good.
@@ -67,14 +67,14 @@ void WaveClassicAttack::local_createWave() {
 
         for (int32_t r = 0; r < 3; ++r) {
             const float y = WaveClassicFlag::rowY(r);
-            GroupFirstN* place = WaveSpawn::spawn<GroupFirstN>(kFunction, [](GroupFirstN* g) { g->construct(1); });
+            GroupFirstN* place = WaveSpawn::spawn<GroupFirstN>(kWaveClassicAttackFunction, [](GroupFirstN* g) { g->construct(1); });
             WaveSpawn::toEnemyLayer(place);
             for (int32_t k = 0; k < 3; ++k) {
                 Enemy* member = nullptr;
                 if (k == 0) {
-                    member = WaveSpawn::enemy<Chick>(kFunction);
+                    member = WaveSpawn::enemy<Chick>(kWaveClassicAttackFunction);
                 } else {
-                    Devirov* chicken = k == 1 ? WaveSpawn::enemy<Devirov>(kFunction) : WaveSpawn::enemy<ZoravarMetal>(kFunction);
+                    Devirov* chicken = k == 1 ? WaveSpawn::enemy<Devirov>(kWaveClassicAttackFunction) : WaveSpawn::enemy<ZoravarMetal>(kWaveClassicAttackFunction);
                     if (k == 1) chicken->setSkinStyle(0, 4);
                     else chicken->setSkinStyle(1, 0);
                     chicken->setGazeMode(2);

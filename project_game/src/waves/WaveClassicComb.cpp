@@ -12,12 +12,12 @@
 QEL_IMPLEMENT_CLASS(WaveClassicComb, L"_475d8a56", 0x475d8a56, Wave::staticClass(), (qelFactory<WaveClassicComb, BasicLink>))
 
 namespace {
-constexpr const char* kFunction = "local_createWave";
+constexpr const char* kWaveClassicCombFunction = "local_createWave";
 constexpr int32_t kMembers = 48;
 
 // Every eighth place: a saucer flown by a chick, which keeps its own heading on the path.
 Enemy* saucerPlace() {
-    UfoSaucerChick* saucer = WaveSpawn::enemy<UfoSaucerChick>(kFunction);
+    UfoSaucerChick* saucer = WaveSpawn::enemy<UfoSaucerChick>(kWaveClassicCombFunction);
     saucer->navigator->setOrientationMode(2);
     return saucer;
 }
@@ -44,25 +44,25 @@ std::vector<WaveClassicComb::PathPoint> WaveClassicComb::combPath() {
 void WaveClassicComb::local_createWave() {
     float hw = 0.0f, hh = 0.0f;
     playfieldHalves(hw, hh);
-    PathWalker* comb = WaveSpawn::spawn<PathWalker>(kFunction, [](PathWalker* w) { w->setMotion(2, 0.01f, 0.0f); });
+    PathWalker* comb = WaveSpawn::spawn<PathWalker>(kWaveClassicCombFunction, [](PathWalker* w) { w->setMotion(2, 0.01f, 0.0f); });
     for (const PathPoint& p : combPath()) comb->addPoint(p.at, p.tangent);
     comb->closePath();
     WaveSpawn::toPathLayer(comb);
 
-    GroupDelay* release = WaveSpawn::spawn<GroupDelay>(kFunction, [](GroupDelay* g) { g->construct(0.0, 0.1, 0.1); });
+    GroupDelay* release = WaveSpawn::spawn<GroupDelay>(kWaveClassicCombFunction, [](GroupDelay* g) { g->construct(0.0, 0.1, 0.1); });
     WaveSpawn::toEnemyLayer(release);
     for (int32_t m = 0; m < kMembers; ++m) {
         Enemy* member = nullptr;
         if (m % 8 == 0) {
             member = saucerPlace();
         } else {
-            member = WaveSpawn::enemy<Chick>(kFunction);
+            member = WaveSpawn::enemy<Chick>(kWaveClassicCombFunction);
             member->navigator->setOrientationMode(1);
         }
         release->sendAddMember(member);
         member->navigator->jumpTo(nullptr, Vector(0.0f, 1.15f * hh, 0.0f), 0.0f, 0.0f);
         NavMotionPathPoint* place = WaveSpawn::spawn<NavMotionPathPoint>(
-            kFunction, [&](NavMotionPathPoint* p) { p->setPath(comb, static_cast<float>(m) / kMembers); });
+            kWaveClassicCombFunction, [&](NavMotionPathPoint* p) { p->setPath(comb, static_cast<float>(m) / kMembers); });
         place->setBlend(6, 0.5f);
         member->navigator->addMotion(place);
     }

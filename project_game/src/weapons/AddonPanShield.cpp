@@ -27,8 +27,8 @@ GAME_REGISTER_CALL(RpcPanSyncAngle)
 GAME_REGISTER_CALL(RpcPanCrash)
 
 namespace {
-constexpr float kTwoPi = 6.2831853f;
-constexpr float kHalfPi = 1.5707964f;
+constexpr float kAddonPanShieldTwoPi = 6.2831853f;
+constexpr float kAddonPanShieldHalfPi = 1.5707964f;
 }  // namespace
 
 AddonPanShield::AddonPanShield() {
@@ -39,8 +39,8 @@ AddonPanShield::AddonPanShield() {
 
 float AddonPanShield::advanceAngle(float a, float speed, double dt) {
     const float s = static_cast<float>(a + static_cast<double>(speed) * dt);
-    float out = std::fmod(s, kTwoPi);
-    if (out < 0.0f) out += kTwoPi;
+    float out = std::fmod(s, kAddonPanShieldTwoPi);
+    if (out < 0.0f) out += kAddonPanShieldTwoPi;
     return out;
 }
 
@@ -85,7 +85,7 @@ void AddonPanShield::tick(double, double dt) {
     if (PlayerObject* ship = ownerShip())
         position = Vector(ship->position.x + std::cos(a) * orbitRadius, ship->position.y + std::sin(a) * orbitRadius,
                           ship->position.z);
-    rotation.z = a - kHalfPi;
+    rotation.z = a - kAddonPanShieldHalfPi;
     updateVisuals();
     serverOnly([&] {
         NetRole* role = THEROLE;

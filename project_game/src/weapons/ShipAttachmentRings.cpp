@@ -17,7 +17,7 @@ QEL_IMPLEMENT_CLASS(ShipAttachmentRings, L"_d42693c2", 0xd42693c2, ShipAttachmen
                     (qelFactory<ShipAttachmentRings, BasicLink>))
 
 namespace {
-struct Double16 {
+struct ShipAttachmentRingsDouble16 {
     using Value = double;
     static void io(Packet* p, Value& v, bool&) { p->doDouble16(&v); }
     static bool ok(const Value& v) { return std::isfinite(v); }
@@ -26,7 +26,7 @@ constexpr double kFlareTime = 0.39269908169872414;   // an eighth of a half turn
 }  // namespace
 
 using RpcRingsConstruct = GameCall<0xe9857d2a, 3, &ShipAttachmentRings::local_constructCall,
-                                   gamecall::Pointer<PlayerInfo>, Double16>;
+                                   gamecall::Pointer<PlayerInfo>, ShipAttachmentRingsDouble16>;
 GAME_REGISTER_CALL(RpcRingsConstruct)
 
 ShipAttachmentRings::ShipAttachmentRings() {

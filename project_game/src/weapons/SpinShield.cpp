@@ -27,7 +27,7 @@ GAME_REGISTER_CALL(RpcSpinSyncAngle)
 GAME_REGISTER_CALL(RpcSpinCrash)
 
 namespace {
-constexpr float kHalfPi = 1.5707964f;
+constexpr float kSpinShieldHalfPi = 1.5707964f;
 constexpr int32_t kSegments = 8;
 }  // namespace
 
@@ -88,7 +88,7 @@ void SpinShield::tick(double, double dt) {
     if (PlayerObject* ship = ownerShip())
         position = Vector(ship->position.x + std::cos(a) * orbitRadius, ship->position.y + std::sin(a) * orbitRadius,
                           ship->position.z);
-    rotation.z = a + kHalfPi;
+    rotation.z = a + kSpinShieldHalfPi;
     updateVisuals();
     serverOnly([&] {
         NetRole* role = THEROLE;

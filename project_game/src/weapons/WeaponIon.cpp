@@ -17,7 +17,7 @@ using RpcIonFire = GameCall<0xdd8c0839, 3, &Weapon::local_fireCall, gamecall::Ve
 GAME_REGISTER_CALL(RpcIonFire)
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kWeaponIonPi = 3.14159265358979323846f;
 }
 
 WeaponIon::WeaponIon() {
@@ -47,17 +47,17 @@ std::vector<WeaponIon::Shot> WeaponIon::pattern(int32_t level) {
         {true, true, true, true},       // 10 and above
     };
     const Row& r = rows[std::min(level, 10) - 2];
-    const float innerAngle = level == 2 ? 0.0f : kPi / 32.0f;
+    const float innerAngle = level == 2 ? 0.0f : kWeaponIonPi / 32.0f;
     out.push_back({0, 0, 0, r.centre});
     out.push_back({-5, -10, -innerAngle, r.inner});
     out.push_back({-5, 10, innerAngle, r.inner});
     if (r.bOuter) {
-        out.push_back({-10, -20, -kPi / 16.0f, r.outer});
-        out.push_back({-10, 20, kPi / 16.0f, r.outer});
+        out.push_back({-10, -20, -kWeaponIonPi / 16.0f, r.outer});
+        out.push_back({-10, 20, kWeaponIonPi / 16.0f, r.outer});
     }
     if (level >= 20) {
-        out.push_back({-10, -20, -3.0f * kPi / 32.0f, true});
-        out.push_back({-10, 20, 3.0f * kPi / 32.0f, true});
+        out.push_back({-10, -20, -3.0f * kWeaponIonPi / 32.0f, true});
+        out.push_back({-10, 20, 3.0f * kWeaponIonPi / 32.0f, true});
     }
     return out;
 }
