@@ -1,9 +1,6 @@
 // A solo game recorded by its client plays back, with no server and no network, to the same
-// objects the client held when the recording stopped; so does a recording that an earlier build
-// made, as a recording holds what was sent.
-#include <fstream>
-#include <sstream>
-
+// objects the client held when the recording stopped, also one of real enemies under fire, to the
+// same places.
 #include "GameController.h"
 #include "GameHarness.h"
 #include "NetRecorder.h"
@@ -75,43 +72,13 @@ TEST(RecordedGame, PlaysBackToTheSameFinalCensus) {
     EXPECT_GE(replay.controller(viewer)->wave, 1);
 }
 
-TEST(RecordedGame, RecordingsOfThisBuildAndAnEarlierOnePlayBackToTheirEnd) {
+TEST(RecordedGame, ARecordingOfRealEnemiesUnderFirePlaysBackToTheSamePlaces) {
     WaveArt art;
     qeltest::TempDir dir;
-    // Made now, while the player fires at real enemies.
     Census recorded, played;
-    const Placements atRecording = recordFirstWaveFiring(dir.file("now.net"), recorded);
+    const Placements atRecording = recordFirstWaveFiring(dir.file("game.net"), recorded);
     ASSERT_GT(recorded.size(), 20u);
-    const Placements atPlayback = playToTheEnd(dir.file("now.net"), played);
+    const Placements atPlayback = playToTheEnd(dir.file("game.net"), played);
     EXPECT_EQ(firstDifference(recorded, played), "");
     EXPECT_EQ(farthestApart(atRecording, atPlayback, 0.01f), "");
-
-    // Made by the build before the sender ran its own calls as the wire rounds them; beside it the
-    // recording client's objects and places when it stopped ("id class [x y]" a line).
-    const std::string earlier = QEL_TEST_FIXTURES "/recordings/first-wave-firing";
-    std::ifstream expected(earlier + ".objects");
-    ASSERT_TRUE(expected.good());
-    Census then;
-    std::vector<std::pair<int32_t, Vector>> placesThen;
-    for (std::string line; std::getline(expected, line);) {
-        std::istringstream fields(line);
-        int32_t id = 0;
-        std::string name;
-        fields >> id >> name;
-        then.emplace_back(id, utf8ToWide(name));
-        float x = 0.0f, y = 0.0f;
-        if (fields >> x >> y) placesThen.emplace_back(id, Vector(x, y, 0.0f));
-    }
-    ASSERT_GT(then.size(), 20u);
-    const Placements replayed = playToTheEnd(earlier + ".net", played);
-    EXPECT_EQ(firstDifference(then, played), "");
-    int32_t placed = 0;
-    for (const auto& p : placesThen)
-        for (const Placed& q : replayed)
-            if (q.id == p.first) {
-                EXPECT_NEAR(q.position.x, p.second.x, 0.01f) << p.first;
-                EXPECT_NEAR(q.position.y, p.second.y, 0.01f) << p.first;
-                ++placed;
-            }
-    EXPECT_EQ(placed, static_cast<int32_t>(placesThen.size()));
 }

@@ -1,6 +1,6 @@
 // A sent call runs on its sender with the values its receivers read from the wire: a half float
 // that the wire rounds is rounded alike on both sides, bit for bit, while values the wire carries
-// exactly reach both sides unchanged.
+// exactly reach both sides unchanged, and the bytes sent are those of the call as built.
 #include <cstring>
 
 #include "RoleHarness.h"
@@ -98,6 +98,18 @@ TEST_F(RpcWireEchoTest, SenderAndReceiverRunTheSameBits) {
             call.send();
         }
         ASSERT_GT(sender->outgoing.getLength(), 0);
+        // What travels is the call as built, byte for byte: peers and recordings of earlier builds
+        // read the same wire form.
+        Packet asBuilt(Packet::FLAG_REPLICATION, Packet::DEFAULT_CAPACITY);
+        {
+            AsRole as(sender.get());
+            WireValuesCall plain;
+            plain.target = senderThing;
+            plain.values = c.sent;
+            sender->sendRPC(&plain, &asBuilt);
+        }
+        ASSERT_EQ(asBuilt.getLength(), sender->outgoing.getLength());
+        EXPECT_EQ(std::memcmp(asBuilt.data(), sender->outgoing.data(), static_cast<size_t>(asBuilt.getLength())), 0);
         deliver(sender.get(), receiver.get());
         ASSERT_EQ(WireValuesCall::ran[senderThing].size(), 1u);
         ASSERT_EQ(WireValuesCall::ran[receiverThing].size(), 1u);
