@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include <map>
+#include <set>
 
+#include "Collectible.h"
 #include "ContextHud.h"
 #include "EffectDangerZone.h"
 #include "EffectSafeZone.h"
@@ -96,12 +98,14 @@ TEST(WaveBase, TheEndOfAWaveClearsBothEnemyLayersAndNothingElse) {
     }
     THEROLE = nullptr;
     game.run(2);
-    // The other layers keep what they hold (the debris layer also holds the catch-up power-ups).
-    std::map<NetRole*, std::map<int32_t, size_t>> kept;
+    // The other layers keep what they hold. The debris layer also holds the catch-up power-ups,
+    // which fall on their own and may be caught or leave the field meanwhile: they are not counted.
+    std::map<NetRole*, std::map<int32_t, std::set<int32_t>>> kept;
     for (NetRole* peer : {static_cast<NetRole*>(game.server()), static_cast<NetRole*>(game.client())})
         for (GameController::Layer l : layers) {
             ASSERT_GE(layerContents(game, peer, l).size(), 1u) << "layer " << l;
-            kept[peer][l] = layerContents(game, peer, l).size();
+            for (QelBase* o : layerContents(game, peer, l))
+                if (!dynamic_cast<Collectible*>(o)) kept[peer][l].insert(o->objectUID);
         }
     THEROLE = game.server();
     waveOf(game, game.server())->endWave();
@@ -111,11 +115,13 @@ TEST(WaveBase, TheEndOfAWaveClearsBothEnemyLayersAndNothingElse) {
         const bool isServer = peer == game.server();
         EXPECT_TRUE(layerContents(game, peer, GameController::LAYER_ENEMIES).empty()) << isServer;
         EXPECT_TRUE(layerContents(game, peer, GameController::LAYER_ENEMIESB).empty()) << isServer;
-        EXPECT_EQ(layerContents(game, peer, GameController::LAYER_DEBRIS).size(), kept[peer][GameController::LAYER_DEBRIS])
-            << isServer;
-        EXPECT_EQ(layerContents(game, peer, GameController::LAYER_BOSSFRONT).size(),
-                  kept[peer][GameController::LAYER_BOSSFRONT])
-            << isServer;
+        for (GameController::Layer l : {GameController::LAYER_DEBRIS, GameController::LAYER_BOSSFRONT}) {
+            std::set<int32_t> still;
+            for (QelBase* o : layerContents(game, peer, l))
+                if (!dynamic_cast<Collectible*>(o)) still.insert(o->objectUID);
+            EXPECT_FALSE(kept[peer][l].empty()) << "layer " << l;
+            EXPECT_EQ(still, kept[peer][l]) << "layer " << l << " " << isServer;
+        }
     }
     EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "");
 }
