@@ -49,18 +49,14 @@ Placements placements(NetRole* role) {
     return out;
 }
 
-std::string farthestApart(const Placements& a, const Placements& b, float tolerance,
-                          const std::vector<RuntimeClass*>& except) {
-    auto excepted = [&](const RuntimeClass* c) {
-        return std::any_of(except.begin(), except.end(), [&](const RuntimeClass* e) { return c->isKindOf(e); });
-    };
+std::string farthestApart(const Placements& a, const Placements& b, float tolerance) {
     float worst = tolerance;
     std::string out;
     size_t j = 0;
     for (const Placed& p : a) {
         while (j < b.size() && b[j].id < p.id) ++j;
         if (j == b.size()) break;
-        if (b[j].id != p.id || b[j].cls != p.cls || excepted(p.cls)) continue;
+        if (b[j].id != p.id || b[j].cls != p.cls) continue;
         const float apart = std::max(std::fabs(p.position.x - b[j].position.x), std::fabs(p.position.y - b[j].position.y));
         if (apart > worst) {
             worst = apart;

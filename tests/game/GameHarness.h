@@ -52,10 +52,8 @@ struct Placed {
 using Placements = std::vector<Placed>;
 Placements placements(NetRole* role);
 // "" when every object that both peers hold lies within tolerance (in x and y) of its place on the
-// other, else the object farthest apart with both places. Objects of the excepted classes (and
-// their subclasses) are left out.
-std::string farthestApart(const Placements& a, const Placements& b, float tolerance,
-                          const std::vector<RuntimeClass*>& except = {});
+// other, else the object farthest apart with both places.
+std::string farthestApart(const Placements& a, const Placements& b, float tolerance);
 
 // What a player's client reports, held from one frame to the next until changed.
 struct HeldInput {
