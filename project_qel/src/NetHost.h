@@ -86,9 +86,9 @@ protected:
     // A line for the developer console (or only the log when there is none), in the network's
     // "side function |   message" form.
     void consoleLine(const wchar_t* function, const UString& message) const;
+    bool hasNode(const Node* node) const;
 
 private:
     // onDisconnect, then the node's waiting messages and the node itself go.
     void removeNode(Node* node);
-    bool hasNode(const Node* node) const;
 };

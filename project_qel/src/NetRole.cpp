@@ -13,6 +13,7 @@
 #include "Qel.h"
 #include "QelNetwork.h"
 #include "RPC.h"
+#include "RPCAfterStep.h"
 #include "RootObject.h"
 #include "RuntimeClassManager.h"
 
@@ -79,6 +80,7 @@ void NetRole::registerObject(QelBase* o, int32_t id) {
     o->objectUID = id;
     objectMap.emplace(id, o);
     if (isServer() && !bExecutesOnClient) {
+        markStepBeforeWriting();
         uint8_t command = SPAWNOBJ;
         outgoing.doBits(&command, 2);
         RuntimeClass* c = o->getClass();
@@ -103,6 +105,7 @@ void NetRole::unregisterObject(QelBase* o) {
 
 void NetRole::sendRPC(RPC* call, Packet* packet) {
     if (!packet) packet = &outgoing;
+    if (packet == &outgoing) markStepBeforeWriting();
     uint8_t command = COMMAND_RPC;
     packet->doBits(&command, 2);
     RuntimeClass* c = call->getClass();
@@ -172,14 +175,71 @@ void NetRole::rejectPeer(Packet* packet, const UString& why) {
 
 void NetRole::processMessage(Packet* packet) {
     if (netRecorder) netRecorder->writePacket(packet);
+    // Messages keep their order: behind a held one, a new one waits whole.
+    if (!heldMessages.empty()) {
+        heldMessages.emplace_back(packet->copyForReading());
+        return;
+    }
+    if (runCommands(packet) && packet->bytesLeft() > 0) heldMessages.emplace_back(packet->copyForReading());
+    else heldUntilId = 0;
+}
+
+bool NetRole::runCommands(Packet* packet) {
     while (packet->bytesLeft() > 0) {
         uint8_t command = 0;
         packet->doBits(&command, 2);
         if (packet->isBroken() || !processCommand(packet, command)) {
             rejectPeer(packet, packet->isBroken() ? UString(L"malformed command") : UString(L"command refused"));
-            return;
+            // A refused payload leaves this copy of the game where the recording never was.
+            if (netPlayback) {
+                QEL_LOG(L"A recorded payload was refused; the playback stops.");
+                netPlayback->finish();
+            }
+            return false;
+        }
+        if (bHoldRequested) {
+            bHoldRequested = false;
+            return true;
         }
     }
+    return false;
+}
+
+void NetRole::holdUntilStepOf(int32_t id) {
+    // Only a walk can release a hold; outside one (a recording's snapshot, a test) the rest runs.
+    if (isServer() || !bInTick) return;
+    bHoldRequested = true;
+    heldUntilId = id;
+}
+
+void NetRole::releaseHeld(bool all) {
+    heldUntilId = 0;
+    while (!heldMessages.empty()) {
+        Packet* message = heldMessages.front().get();
+        // The peer that sent it may have gone meanwhile: its rest goes with it.
+        const bool peerGone = message->node && !hasNode(message->node);
+        const bool stopped = !peerGone && runCommands(message);
+        if (!stopped || message->bytesLeft() == 0) heldMessages.pop_front();
+        if (stopped && !all) return;
+    }
+    heldUntilId = 0;
+}
+
+void NetRole::afterStepOf(int32_t id) {
+    if (id <= 0) return;
+    if (isServer()) {
+        lastSteppedId = id;
+    } else if (heldUntilId != 0 && heldUntilId == id) {
+        releaseHeld(false);
+    }
+}
+
+void NetRole::markStepBeforeWriting() {
+    if (!bWalking || lastSteppedId == 0 || lastSteppedId == lastMarkedStepId) return;
+    lastMarkedStepId = lastSteppedId;
+    RPCAfterStep mark;
+    mark.steppedId = lastSteppedId;
+    sendRPC(&mark);
 }
 
 namespace {
@@ -265,12 +325,16 @@ bool NetRole::processCommand(Packet* packet, int32_t command) {
 void NetRole::beforeNewNode(Packet*, const UString&) {
     sendToAll(&outgoing);
     outgoing.clear();
+    // The next message starts a packet of its own: it needs its own mark.
+    lastMarkedStepId = 0;
 }
 
 double NetRole::frameStep() const { return theEngine ? theEngine->getFrameDelta() : 0.0; }
 
 void NetRole::tick(double, double) {
     THEROLE = this;
+    bInTick = true;
+    lastSteppedId = lastMarkedStepId = 0;
     const double step = frameStep();
     clock += step;
     lastStep = step;
@@ -286,26 +350,24 @@ void NetRole::tick(double, double) {
         if (netPlayback) receivePlayback();
         else NetHost::tick();
     }
+    bWalking = true;
     QelBase::tick(clock, step);
+    bWalking = false;
+    // What waited for an object this walk never stepped runs now, in order.
+    releaseHeld(true);
     if (bNetworkFrame) {
         sendToAll(&outgoing);
         outgoing.clear();
         rpcCountPrevious = rpcCount;
         std::fill(rpcCount.begin(), rpcCount.end(), 0);
     }
+    bInTick = false;
     THEROLE = nullptr;
 }
 
 void NetRole::receivePlayback() {
     std::unique_ptr<Packet> message(netPlayback->readPacket());
-    if (message) {
-        processMessage(message.get());
-        // A refused payload leaves this copy of the game where the recording never was.
-        if (message->isBroken()) {
-            QEL_LOG(L"A recorded payload was refused; the playback stops.");
-            netPlayback->finish();
-        }
-    }
+    if (message) processMessage(message.get());
     if (netPlayback->isFinished()) quitReason = QUIT_PLAYBACKFINISHED;
 }
 

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -61,6 +63,15 @@ public:
     static bool isReceivableContext(const RuntimeClass* c);
 
     void processMessage(Packet* packet) override;
+    // Between two objects' steps the server's walk may make calls and objects; a client runs
+    // them at the same point of its own walk, so that every call meets its target in the state
+    // the server's did (one that the server had already stepped this frame is stepped first).
+    // Server: each step done is noted; the first message after it is preceded by a mark naming
+    // the object. Client: a mark holds the rest of the message, and any later one, until this
+    // role's walk has stepped that object, or until the end of the frame.
+    void afterStepOf(int32_t id);  // the id the object had when its step began
+    void holdUntilStepOf(int32_t id);
+    int32_t heldMessageCount() const { return static_cast<int32_t>(heldMessages.size()); }
     // Runs one command; false when the peer's data cannot be used (the caller drops the peer).
     virtual bool processCommand(Packet* packet, int32_t command);
     void beforeNewNode(Packet* datagram, const UString& name) override;
@@ -113,6 +124,19 @@ protected:
 
 private:
     bool spawn(Packet* packet, bool named);
+    // Server: marks the outgoing stream when a step was done since the last mark.
+    void markStepBeforeWriting();
+    // Runs commands until the end or a hold; true when it stopped at a hold.
+    bool runCommands(Packet* packet);
+    // Client: runs the held messages until the next hold; `all` ignores holds (end of frame).
+    void releaseHeld(bool all);
+    int32_t lastSteppedId = 0;
+    int32_t lastMarkedStepId = 0;
+    bool bInTick = false;
+    bool bWalking = false;
+    bool bHoldRequested = false;
+    int32_t heldUntilId = 0;
+    std::deque<std::unique_ptr<Packet>> heldMessages;
     // One recorded payload on a network frame, in place of the network.
     void receivePlayback();
 };

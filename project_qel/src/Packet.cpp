@@ -2,6 +2,7 @@
 // surgery the transport uses. Every read checks what is really left before it trusts a count.
 #include "Packet.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstring>
 
@@ -475,6 +476,21 @@ Packet* Packet::split(int32_t n) {
     p->copyMetaFrom(*this);
     p->size = n;
     p->cursor = p->buffer;
+    return p;
+}
+
+Packet* Packet::copyForReading() const {
+    const int32_t length = getLength();
+    Packet* p = new Packet(flags, std::max(length, 1));
+    if (length > 0) std::memcpy(p->buffer, buffer, static_cast<size_t>(length));
+    p->bWriting = false;
+    p->copyMetaFrom(*this);
+    p->size = length;
+    p->cursor = p->buffer + getPosition();
+    p->bitByte = bitByte ? p->buffer + (bitByte - buffer) : nullptr;
+    p->bitMask = bitMask;
+    p->bitCount = bitCount;
+    p->bBroken = bBroken;
     return p;
 }
 

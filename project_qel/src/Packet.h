@@ -85,6 +85,8 @@ public:
     Packet* split(int32_t n);
     // This packet's bytes followed by n bytes of other's from offset, as a new packet.
     Packet* concat(const Packet* other, int32_t offset, int32_t n) const;
+    // A reading packet of its own that goes on where this reading one stands (cursor and bit group).
+    Packet* copyForReading() const;
     // Copies this packet's bytes to to's cursor.
     void append(Packet* to) const;
     // CRC-32 of n bytes from offset; a negative n means the whole length from 0.

@@ -44,22 +44,33 @@ void QelBase::destroy() {
 
 QelBase* QelBase::getParent() const { return dynamic_cast<QelBase*>(owner); }
 
-template <class Visit>
-void QelBase::walkChildren(Visit visit) {
+template <class Visit, class After>
+void QelBase::walkChildren(Visit visit, After after) {
     walk([&](BasicLink* link) {
         QelBase* child = static_cast<QelBase*>(link);
         if (child->bMarkedForDeletion) {
             child->destroy();
         } else if (!child->bInactive) {
+            const int32_t id = child->objectUID;
             visit(child);
             if (child->bMarkedForDeletion) child->destroy();
+            after(id);
         }
     });
 }
 
+template <class Visit>
+void QelBase::walkChildren(Visit visit) {
+    walkChildren(visit, [](int32_t) {});
+}
+
 void QelBase::tick(double total, double dt) {
     StateBase::tick(total, dt);
-    walkChildren([&](QelBase* child) { child->tick(total, dt); });
+    NetRole* role = THEROLE;
+    walkChildren([&](QelBase* child) { child->tick(total, dt); },
+                 [&](int32_t id) {
+                     if (role) role->afterStepOf(id);
+                 });
 }
 
 void QelBase::render() {

@@ -85,4 +85,7 @@ private:
     // Ticks or renders the active children; children marked for deletion are destroyed.
     template <class Visit>
     void walkChildren(Visit visit);
+    // The same, then after(id) once the child is done with (and gone, when it was marked).
+    template <class Visit, class After>
+    void walkChildren(Visit visit, After after);
 };

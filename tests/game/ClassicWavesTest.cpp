@@ -22,6 +22,7 @@
 #include "PathWalker.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
+#include "ShipAttachment.h"
 #include "TestSupport.h"
 #include "UfoSaucerChick.h"
 #include "Wave.h"
@@ -211,6 +212,37 @@ TEST(ClassicWaves, PeersHoldEveryLivingMemberInTheSamePlaceEachSecond) {
             }
             compared += static_cast<int32_t>(living.size());
             ASSERT_EQ(farthestApart(living, placements(game.client()), 0.01f), "")
+                << "wave " << w.index << " after " << second + 1 << " s";
+        }
+        EXPECT_GT(compared, kSeconds * 10) << w.index;
+    }
+}
+
+// With a player sweeping the bottom and firing, every object both peers hold (enemies, shots, eggs,
+// pick-ups, debris) lies in the same place on both each second. The players' ships and what they
+// carry are the exception: a client moves its own ship ahead of the server by design.
+TEST(ClassicWaves, PeersHoldEveryObjectInTheSamePlaceWhileAPlayerFires) {
+    const WaveAt waves[] = {{0}, {40}, {20}, {10}, {100}, {16}, {43}, {82}, {50}, {110}, {25}, {80},
+                            {kTwoSquaresAt, &WaveClassic2Squares::staticClass}};
+    constexpr int32_t kSeconds = 14;
+    for (const WaveAt& w : waves) {
+        WaveClassAtEveryIndex waveClass(w.waveClass);
+        WaveArt art;
+        GameHarness game(1);
+        ASSERT_TRUE(playWave(game, w.index)) << w.index;
+        int32_t compared = 0;
+        for (int32_t second = 0; second < kSeconds; ++second) {
+            HeldInput sweep;
+            sweep.target = Vector(second % 2 ? 300.0f : -300.0f, -200.0f, 0.0f);
+            sweep.fire = true;
+            game.holdInput(0, sweep);
+            game.runFor(1.0);
+            Placements others;
+            for (const Placed& p : placements(game.server()))
+                if (!p.cls->isKindOf(PlayerObject::staticClass()) && !p.cls->isKindOf(ShipAttachment::staticClass()))
+                    others.push_back(p);
+            compared += static_cast<int32_t>(others.size());
+            ASSERT_EQ(farthestApart(others, placements(game.client()), 0.01f), "")
                 << "wave " << w.index << " after " << second + 1 << " s";
         }
         EXPECT_GT(compared, kSeconds * 10) << w.index;

@@ -124,7 +124,8 @@ TEST(Collectible, ShipsThatMayNotCollectLetTheItemPass) {
 }
 
 TEST(Collectible, BouncingDropBouncesOrEndsAtTheFloorAndReflectsOnlyOutwardSpeeds) {
-    // One frame of 1/64 s adds -4 to the y speed before the floor test.
+    // The floor and wall tests come first in a frame (a bounce is sent before the step, as a client
+    // applies it); the frame's 1/64 s of gravity then adds -4 to the y speed.
     struct Case {
         Vector place;          // relative: x from the wall or centre, y from the floor
         Vector speed;
@@ -134,8 +135,8 @@ TEST(Collectible, BouncingDropBouncesOrEndsAtTheFloorAndReflectsOnlyOutwardSpeed
         const char* what;
     };
     const Case cases[] = {
-        {{0, -1, 0}, {10, -95, 0}, false, false, {}, "lands at 99: bounces at 49.5 and ends"},
-        {{0, -1, 0}, {10, -96, 0}, false, true, {5, 50, 0}, "lands at 100: bounces at 50 and lives"},
+        {{0, -1, 0}, {10, -99, 0}, false, false, {}, "lands at 99: bounces at 49.5 and ends"},
+        {{0, -1, 0}, {10, -100, 0}, false, true, {5, 46, 0}, "lands at 100: bounces at 50 and lives"},
         {{0, -1, 0}, {10, 20, 0}, false, true, {10, 16, 0}, "rising below the floor: untouched"},
         {{-1, 100, 0}, {-40, 0, 0}, true, true, {40, -4, 0}, "outward at the left wall: reflected"},
         {{-1, 100, 0}, {40, 0, 0}, true, true, {40, -4, 0}, "past the wall moving back in: kept"},

@@ -35,6 +35,14 @@ std::string censusDifference(const GameHarness& game) {
     return "";
 }
 
+// Clients that joined at different times take their network frames at different moments, so a
+// change the server made in the last frame or two may not have reached all of them yet: the
+// census must agree within a few frames, and a difference that lasts is the failure.
+std::string censusDifferenceOnceSettled(GameHarness& game) {
+    game.runUntil([&] { return censusDifference(game).empty(); }, 0.25);
+    return censusDifference(game);
+}
+
 bool sameGenerator(NetRole* a, NetRole* b) {
     return std::memcmp(a->netRandom.words, b->netRandom.words, sizeof(a->netRandom.words)) == 0 &&
            a->netRandom.index == b->netRandom.index;
@@ -59,7 +67,7 @@ TEST(NetworkGame, SecondAndThirdPlayerJoinOverUdpAndLeave) {
     game.addClient(L"Cid");
     ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn(); }));
     game.runFor(0.5);
-    EXPECT_EQ(censusDifference(game), "");
+    EXPECT_EQ(censusDifferenceOnceSettled(game), "");
     MyRootObject* root = game.root(game.server());
     EXPECT_EQ(root->countPlayers(), 3);
     // Numbers are the lowest free ones, each with its own colour.
@@ -82,7 +90,7 @@ TEST(NetworkGame, SecondAndThirdPlayerJoinOverUdpAndLeave) {
     ASSERT_TRUE(game.runUntil([&] { return root->countPlayers() == 2; }));
     game.runFor(0.5);
     EXPECT_EQ(root->findPlayerInfo(bob), nullptr);
-    EXPECT_EQ(censusDifference(game), "");
+    EXPECT_EQ(censusDifferenceOnceSettled(game), "");
     for (NetRole* peer : peers(game)) EXPECT_EQ(game.root(peer)->countPlayers(), 2);
 }
 

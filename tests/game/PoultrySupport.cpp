@@ -1,6 +1,8 @@
 // The poultry tests' world: archive resources, a game held still, and object helpers.
 #include "PoultrySupport.h"
 
+#include "MyRootObject.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -8,6 +10,7 @@
 #include "FileManager.h"
 #include "GameController.h"
 #include "IntRect.h"
+#include "MyRootObject.h"
 #include "Navigator.h"
 #include "Qel.h"
 #include "Quad.h"
@@ -83,6 +86,12 @@ PoultryWorld::PoultryWorld(int32_t players, int32_t planet, int32_t waveInPlanet
     theEngine->bEnableDelayedLoad = true;   // sounds are checked, not decoded: nothing plays here
     resources = std::make_unique<ArchiveResources>();
     harness = std::make_unique<gametest::GameHarness>(players);
+    // A screen over the game (the opening's stand-in cutscene) holds the server's game until the
+    // clients close it, a frame or two after they have it: the tests start with the game running.
+    harness->runUntil([&] {
+        MyRootObject* r = harness->root(server());
+        return !r || !r->contextOverlay;
+    }, 1.0);
     setWave(planet, waveInPlanet);
 }
 

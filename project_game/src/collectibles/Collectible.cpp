@@ -122,11 +122,11 @@ void Collectible::startFall(Vector where, float depth) {
 }
 
 void Collectible::bounceStep(double dt) {
+    bounceOffEdges();
     const float t = static_cast<float>(dt);
     velocity = velocity + dropAcceleration * t;
     position = position + velocity * t;
     updateVisuals();
-    bounceOffEdges();
 }
 
 void Collectible::bounceOffEdges() {

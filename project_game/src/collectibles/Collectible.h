@@ -56,7 +56,8 @@ protected:
     void startBurst(Vector where, float depth);
     // The falling pick-ups: straight down at 50..100 units a second.
     void startFall(Vector where, float depth);
-    // One step of the bouncing drop: gravity and motion everywhere, then the bounces.
+    // One step of the bouncing drop: the bounces, then gravity and motion everywhere. A bounce is
+    // sent and applied before the step, as a client applies it before its own step of the frame.
     void bounceStep(double dt);
     // The server's part of the bouncing drop: walls, floor, the deletion of a spent bounce, and the
     // new motion sent after a bounce.

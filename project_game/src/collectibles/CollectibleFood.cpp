@@ -49,13 +49,13 @@ void CollectibleFood::sendMotion(Vector where, Vector speed) { RpcFoodMotion::se
 
 void CollectibleFood::tick(double, double dt) {
     Collectible::tick(0.0, dt);
+    bounceOffEdges();
     const float t = static_cast<float>(dt);
     spinAngle += spinSpeed * t;
     velocity = velocity + dropAcceleration * t;
     const Vector newPosition = position + velocity * t;
     const Vector newRotation(0.0f, 0.0f, spinAngle);
     setTransform(nullptr, &newPosition, &newRotation, nullptr, nullptr);
-    bounceOffEdges();
 }
 
 void CollectibleFood::netSerializeChildren(Packet* packet) {

@@ -56,6 +56,7 @@ void CollectibleKey::tick(double total, double dt) {
     double phase = std::fmod(animPhase + dt, 1.0);
     if (phase < 0.0) phase += 1.0;
     animPhase = static_cast<float>(phase);
+    bounceOffEdges();
     const float t = static_cast<float>(dt);
     velocity = velocity + dropAcceleration * t;
     const Vector newPosition = position + velocity * t;
@@ -63,7 +64,6 @@ void CollectibleKey::tick(double total, double dt) {
     Skin* frame = n > 0 ? EffectResources::frame(animTexture, std::min(static_cast<int32_t>(animPhase * n), n - 1))
                         : nullptr;
     setTransform(frame, &newPosition, nullptr, nullptr, nullptr);
-    bounceOffEdges();
 }
 
 void CollectibleKey::render() {
