@@ -28,15 +28,11 @@ struct BeamWidthWire {
     static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
     static bool ok(const Value& v) { return std::isfinite(v) && v >= 0.0f && v <= 3.1415927f; }
 };
-struct FiniteWire {
-    using Value = float;
-    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
-    static bool ok(const Value& v) { return std::isfinite(v); }
-};
 }  // namespace
 
 using RpcOutletSetup = GameCall<0xf2a20cdc, 3, &OutletContinuous::local_setupCall, gamecall::Pointer<PlayerInfo>,
-                                gamecall::Vector2, FiniteWire, BeamWidthWire, gamecall::Int, FiniteWire>;
+                                gamecall::Vector2, BulletOutlet::FiniteWire, BeamWidthWire, gamecall::Int,
+                                BulletOutlet::FiniteWire>;
 using RpcOutletSetTarget = GameCall<0x80c529dc, 3, &OutletContinuous::local_setTarget, gamecall::Pointer<CollisionCircle>>;
 using RpcOutletSetFiring = GameCall<0x63f4d522, 3, &OutletContinuous::local_setFiring, gamecall::Bool>;
 GAME_REGISTER_CALL(RpcOutletSetup)

@@ -20,17 +20,12 @@ struct LaserLengthWire {
     static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
     static bool ok(const Value& v) { return std::isfinite(v) && v >= 0.0f; }
 };
-struct LaserAngleWire {
-    using Value = float;
-    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
-    static bool ok(const Value& v) { return std::isfinite(v); }
-};
 }  // namespace
 
 using RpcLaserSetup = GameCall<0x86539d3c, 3, &OutletLaser::local_setupCall, gamecall::Pointer<PlayerInfo>,
-                               gamecall::Vector2, LaserAngleWire>;
+                               gamecall::Vector2, BulletOutlet::FiniteWire>;
 using RpcLaserShowBeam = GameCall<0xd568b42f, 2, &OutletLaser::local_showBeamCall, gamecall::Bool, LaserLengthWire,
-                                  LaserAngleWire>;
+                                  BulletOutlet::FiniteWire>;
 GAME_REGISTER_CALL(RpcLaserSetup)
 GAME_REGISTER_CALL(RpcLaserShowBeam)
 

@@ -23,11 +23,7 @@ float WeaponContinuous::beamPower(int32_t level) {
 }
 
 std::vector<OutletContinuous*> WeaponContinuous::outlets() const {
-    std::vector<OutletContinuous*> out;
-    for (BasicLink* c = firstChild; c; c = c->next)
-        if (c->isActive())
-            if (auto* o = dynamic_cast<OutletContinuous*>(c)) out.push_back(o);
-    return out;
+    return BulletOutlet::outletsOf<OutletContinuous>(this);
 }
 
 void WeaponContinuous::fire() {

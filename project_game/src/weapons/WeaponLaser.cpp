@@ -52,13 +52,7 @@ std::vector<WeaponLaser::Mount> WeaponLaser::mounts(int32_t level) {
     return {{o, -10, -20, -outer}, {o, -10, 20, outer}, {3, 5, -10, -inner}, {3, 5, 10, inner}, centre};
 }
 
-std::vector<OutletLaser*> WeaponLaser::outlets() const {
-    std::vector<OutletLaser*> out;
-    for (BasicLink* c = firstChild; c; c = c->next)
-        if (c->isActive())
-            if (auto* o = dynamic_cast<OutletLaser*>(c)) out.push_back(o);
-    return out;
-}
+std::vector<OutletLaser*> WeaponLaser::outlets() const { return BulletOutlet::outletsOf<OutletLaser>(this); }
 
 void WeaponLaser::fire() {
     Weapon::fire();
