@@ -10,6 +10,7 @@
 #include "EffectBeam.h"
 #include "GameController.h"
 #include "GameHarness.h"
+#include "GlintBurst.h"
 #include "OutletContinuous.h"
 #include "OutletLaser.h"
 #include "PlayerInfo.h"
@@ -496,5 +497,36 @@ TEST_F(BeamGuns, ALevelChangeWhileFiringRebuildsTheOutletsAsAFreshPress) {
         }
         holdFire(false);
         game.runFor(0.5);
+    }
+}
+
+TEST_F(BeamGuns, AHitBurstsIntoTheKindsGlintsOnClientsOnly) {
+    struct Case {
+        int32_t type;
+        UColor colour;
+    };
+    const Case cases[] = {{PLASMA, 0xffff00ffu}, {LIGHTNING, 0xffffffffu}, {CRAZY, 0xffff0080u}};
+    // Bursts of glints in a peer's top effect layer, with the colour of every glint.
+    auto glints = [&](NetRole* peer, std::vector<UColor>& colours) {
+        int32_t bursts = 0;
+        for (BasicLink* e = game.controller(peer)->layer(GameController::LAYER_EFFECTSTOP)->firstChild; e; e = e->next)
+            if (auto* burst = dynamic_cast<GlintBurst*>(e)) {
+                bursts += 1;
+                for (BasicLink* g = burst->firstChild; g; g = g->next) colours.push_back(static_cast<Renderable*>(g)->color);
+            }
+        return bursts;
+    };
+    for (const Case& c : cases) {
+        install(c.type, 0);
+        game.runFor(3.0);   // earlier bursts are gone
+        targetAt(100, 0, 10);
+        std::vector<UColor> onServer, onClient;
+        const int32_t serverBefore = glints(game.server(), onServer), clientBefore = glints(game.client(), onClient);
+        onClient.clear();
+        strike();
+        EXPECT_EQ(glints(game.server(), onServer) - serverBefore, 0) << "type " << c.type;
+        EXPECT_EQ(glints(game.client(), onClient) - clientBefore, 1) << "type " << c.type;
+        EXPECT_EQ(onClient, std::vector<UColor>(2, c.colour)) << "type " << c.type;
+        removeTargets();
     }
 }
