@@ -13,6 +13,7 @@
 #include "GlintBurst.h"
 #include "OutletContinuous.h"
 #include "OutletLaser.h"
+#include "Packet.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
 #include "QelNetwork.h"
@@ -528,5 +529,33 @@ TEST_F(BeamGuns, AHitBurstsIntoTheKindsGlintsOnClientsOnly) {
         EXPECT_EQ(glints(game.client(), onClient) - clientBefore, 1) << "type " << c.type;
         EXPECT_EQ(onClient, std::vector<UColor>(2, c.colour)) << "type " << c.type;
         removeTargets();
+    }
+}
+
+TEST_F(BeamGuns, AReplicaWithNumbersNoSetUpHoldsFallsBackToAHarmlessBeam) {
+    const float nan = std::nanf("");
+    struct Case {
+        float angle, width, power;
+        float wantAngle, wantWidth, wantPower;
+    };
+    const Case cases[] = {
+        {0.5f, 0.25f, 1.25f, 0.5f, 0.25f, 1.25f},   // taken as sent
+        {nan, nan, nan, 0, 0, 0},
+        {0, -0.5f, 0.5f, 0, 0, 0.5f},                // a negative cone
+        {0, 4.0f, 0.5f, 0, 0, 0.5f},                 // a cone wider than a half turn
+    };
+    for (const Case& c : cases) {
+        OutletContinuous sent, received;
+        sent.angleOffset = c.angle;
+        sent.beamWidth = c.width;
+        sent.power = c.power;
+        Packet wire(Packet::FLAG_REPLICATION, 256);
+        sent.netSerializeChildren(&wire);
+        wire.setReadSize(wire.getLength());
+        received.netSerializeChildren(&wire);
+        EXPECT_FALSE(wire.isBroken());
+        EXPECT_NEAR(received.angleOffset, c.wantAngle, 1e-3f) << c.angle;
+        EXPECT_NEAR(received.beamWidth, c.wantWidth, 1e-3f) << c.width;
+        EXPECT_NEAR(received.power, c.wantPower, 1e-3f) << c.power;
     }
 }
