@@ -93,6 +93,8 @@ int32_t TestTarget::takeDamage(GameObject*, int32_t amount, uint32_t damageBits,
     damageTaken += amount;
     hitPoints -= amount;
     lastDamageBits = damageBits;
+    // Killed: gone on the server, as an enemy would be (the default hit points are never spent).
+    if (hitPoints <= 0 && THEROLE && THEROLE->isServer()) bMarkedForDeletion = 1;
     return amount;
 }
 

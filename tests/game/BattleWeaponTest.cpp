@@ -204,9 +204,10 @@ TEST_F(BattleGuns, EachLevelMakesItsBulletsOnEveryPeer) {
         {7, 10, {{L"_16beec5a", 3}, {L"_16beec59", 1}}},
         {7, 25, {{L"_16beec5a", 5}}},
         // The later guns shoot the ion gun's fan at their level until they are built.
-        {2, 0, {{L"_7f0ebe8e", 1}}},
         {8, 4, {{L"_7f0ebe8e", 2}, {L"_60e69080", 1}}},
-        {5, 20, {{L"_60e69080", 7}}},
+        // The beam guns launch nothing: their outlets strike from the ship.
+        {2, 0, {}},
+        {5, 20, {}},
     };
     for (const Case& c : cases) {
         install(c.type, c.level);

@@ -225,7 +225,7 @@ def streak(i, n, fw, fh, p):
 
 
 def beam(i, n, fw, fh, p):
-    c = p.get('colour', '#40a0ff')
+    c = p['colours'][i % len(p['colours'])] if 'colours' in p else p.get('colour', '#40a0ff')
     gid = 'l%d' % i
     out = '<defs>%s</defs>' % linear(gid, [(0, c, 0), (.35, c, .8), (.5, '#ffffff', 1), (.65, c, .8), (1, c, 0)])
     out += rect(0, 0, fw, fh, 'url(#%s)' % gid, 'none', 0)
@@ -867,7 +867,8 @@ SHEETS = [
     ('plasmaNoise', 'gfx/plasmaNoise.tga', 128, 32, (1, 1), plasma, {}),
     ('electroBeam1', 'gfx/electroBeam1.tga', 128, 96, (1, 3), beam, {'colour': '#80a0ff', 'zig': True}),
     ('crazyBeam', 'gfx/crazyBeam.tga', 128, 32, (1, 1), beam, {'colour': '#ff40ff', 'zig': True}),
-    ('laser', 'gfx/laser.tga', 64, 16, (1, 1), beam, {'colour': '#ff3030'}),
+    # One frame per beam style, weakest first; stacked, so each frame repeats along a beam.
+    ('laser', 'gfx/laser.tga', 64, 64, (1, 4), beam, {'colours': ['#ff3030', '#ff8020', '#ffe030', '#ff40c0']}),
     ('thickLaserRed', 'gfx/laser-thick-red.tga', 64, 32, (1, 1), beam, {'colour': '#ff2010'}),
     ('bulletFork', 'gfx/bulletFork.tga', 32, 32, (2, 1), bullet, {'colour': '#40e0ff'}),
     ('satelliteMicrogun', 'gfx/satellite-microgun.tga', 32, 32, (1, 1), cannon, {'colour': '#6080a0'}),

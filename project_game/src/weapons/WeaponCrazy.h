@@ -1,6 +1,9 @@
-// WeaponCrazy: weapon type 9, the crazy beam. For now the least gun under its real name: it has the type's
-// timing and cost, and until the real gun is built each shot is the ion gun's fan at the level.
+// WeaponCrazy: weapon type 9, one writhing beam that locks on to the nearest enemy in a cone of
+// pi/8 ahead and burns it ten times a second while held. The level makes it stronger and thicker;
+// there is always exactly one outlet from level 0 on.
 #pragma once
+
+#include <vector>
 
 #include "WeaponContinuous.h"
 
@@ -8,5 +11,7 @@ class WeaponCrazy : public WeaponContinuous {
     QEL_DECLARE_CLASS()
 public:
     WeaponCrazy();
-    void local_fire(Vector position, float depth, float angle) override;
+    void local_setPowerLevel(int32_t level) override;
+    // The outlet of a level (none below 0).
+    static std::vector<Mount> mounts(int32_t level);
 };

@@ -1,6 +1,8 @@
-// WeaponLightning: weapon type 4, the lightning beam. For now the least gun under its real name: it has the
-// type's timing and cost, and until the real gun is built each shot is the ion gun's fan at the level.
+// WeaponLightning: weapon type 4, electric beams in a cone of pi/16: one straight beam up to level
+// 5, a pair spread by pi/16 from level 6, and at level 20 a straight beam with a rear pair.
 #pragma once
+
+#include <vector>
 
 #include "WeaponContinuous.h"
 
@@ -8,5 +10,7 @@ class WeaponLightning : public WeaponContinuous {
     QEL_DECLARE_CLASS()
 public:
     WeaponLightning();
-    void local_fire(Vector position, float depth, float angle) override;
+    void local_setPowerLevel(int32_t level) override;
+    // The outlets of a level, in creation order (none below 0).
+    static std::vector<Mount> mounts(int32_t level);
 };

@@ -1,7 +1,15 @@
-// WeaponPlasma: its timing and the stand-in shot.
+// WeaponPlasma: the outlet by level.
 #include "WeaponPlasma.h"
 
+#include <algorithm>
+
+#include "OutletPlasma.h"
+
 QEL_IMPLEMENT_CLASS(WeaponPlasma, L"_05424628", 0x05424628, WeaponContinuous::staticClass(), (qelFactory<WeaponPlasma, BasicLink>))
+
+namespace {
+OutletContinuous* makePlasmaOutlet() { return new OutletPlasma(); }
+}  // namespace
 
 WeaponPlasma::WeaponPlasma() {
     weaponType = 5;
@@ -9,6 +17,14 @@ WeaponPlasma::WeaponPlasma() {
     meterCost = 0.13f;
 }
 
-void WeaponPlasma::local_fire(Vector where, float depth, float angle) {
-    fireStandInShot(L"WeaponPlasma", where, depth, angle);
+std::vector<WeaponContinuous::Mount> WeaponPlasma::mounts(int32_t level) {
+    if (level < 0) return {};
+    if (level >= 20) return {{20, 0, 0, 1600, 1.25f}};
+    static const int32_t damage[] = {200, 400, 550, 700, 800, 900, 1000, 1100, 1200, 1300, 1400};
+    return {{20, 0, 0, damage[std::min(level, 10)], beamPower(level)}};
+}
+
+void WeaponPlasma::local_setPowerLevel(int32_t level) {
+    WeaponContinuous::local_setPowerLevel(level);
+    rebuildOutlets(mounts(level), 3.14159265358979323846f / 8.0f, &makePlasmaOutlet, "WeaponPlasma");
 }

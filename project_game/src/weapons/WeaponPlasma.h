@@ -1,6 +1,8 @@
-// WeaponPlasma: weapon type 5, the plasma beam. For now the least gun under its real name: it has the type's
-// timing and cost, and until the real gun is built each shot is the ion gun's fan at the level.
+// WeaponPlasma: weapon type 5, one straight plasma beam in a cone of pi/8 whose damage and power
+// grow with the level.
 #pragma once
+
+#include <vector>
 
 #include "WeaponContinuous.h"
 
@@ -8,5 +10,7 @@ class WeaponPlasma : public WeaponContinuous {
     QEL_DECLARE_CLASS()
 public:
     WeaponPlasma();
-    void local_fire(Vector position, float depth, float angle) override;
+    void local_setPowerLevel(int32_t level) override;
+    // The outlet of a level (none below 0).
+    static std::vector<Mount> mounts(int32_t level);
 };
