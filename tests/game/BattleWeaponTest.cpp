@@ -205,7 +205,7 @@ TEST_F(BattleGuns, EachLevelMakesItsBulletsOnEveryPeer) {
         {7, 25, {{L"_16beec5a", 5}}},
         // The later guns shoot the ion gun's fan at their level until they are built.
         {2, 0, {{L"_7f0ebe8e", 1}}},
-        {8, 4, {{L"_7f0ebe8e", 2}, {L"_60e69080", 1}}},
+        {8, 4, {{L"_4cab0863", 4}}},   // four swarm missiles
         {5, 20, {{L"_60e69080", 7}}},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,8 @@
 // statistics.
 #include "Weapon.h"
 
+#include <cmath>
+
 #include "ClientEffects.h"
 #include "ErrorManager.h"
 #include "GameCall.h"
@@ -57,6 +59,22 @@ PlayerObject* Weapon::ship() const {
 QelBase* Weapon::shotLayer() {
     GameController* gc = GameController::find();
     return gc ? gc->layer(GameController::LAYER_PLAYERSHOTS) : nullptr;
+}
+
+Vector Weapon::aimPoint(Vector where, float along, float across, float angle) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    return Vector(where.x + along * c - across * s, where.y + along * s + across * c, where.z);
+}
+
+int32_t Weapon::shotPhase(int32_t counter, int32_t period) {
+    const int32_t r = counter % period;
+    return r < 0 ? r + period : r;
+}
+
+void Weapon::releaseShot(QelBase* shot) {
+    QelBase::rpcNetConstruct(shot);
+    QelBase::rpcNetPostConstruct(shot);
+    QelBase::rpcAddChild(shotLayer(), shot);
 }
 
 void Weapon::netSerializeChildren(Packet* packet) {
