@@ -203,8 +203,7 @@ TEST_F(BattleGuns, EachLevelMakesItsBulletsOnEveryPeer) {
         {7, 6, {{L"_16beec59", 3}, {L"_16beec58", 1}}},
         {7, 10, {{L"_16beec5a", 3}, {L"_16beec59", 1}}},
         {7, 25, {{L"_16beec5a", 5}}},
-        // The later guns shoot the ion gun's fan at their level until they are built.
-        {8, 4, {{L"_7f0ebe8e", 2}, {L"_60e69080", 1}}},
+        {8, 4, {{L"_4cab0863", 4}}},   // four swarm missiles
         // The beam guns launch nothing: their outlets strike from the ship.
         {2, 0, {}},
         {5, 20, {}},

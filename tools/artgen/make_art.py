@@ -859,7 +859,7 @@ SHEETS = [
     ('bulletBolt2', 'gfx/bullet-bolt2.tga', 16, 32, (1, 1), bullet, {'colour': '#a060ff'}),
     ('bulletBolt3', 'gfx/bullet-bolt3.tga', 16, 32, (1, 1), bullet, {'colour': '#ff60a0'}),
     ('bulletBolt4', 'gfx/bullet-bolt4.tga', 16, 32, (1, 1), bullet, {'colour': '#ffffff'}),
-    ('bulletSwarm', 'gfx/bullet-swarm.tga', 32, 16, (2, 1), bullet, {'colour': '#ff8040'}),
+    ('bulletSwarm', 'gfx/bullet-swarm.tga', 128, 16, (2, 1), bullet, {'colour': '#ff8040'}),
     ('bulletFluGlop', 'gfx/bullet-fluglop.tga', 16, 16, (1, 1), plainball, {'colour': '#90e040'}),
     ('invaderBullet', 'gfx/bullet-invader.tga', 8, 16, (1, 1), bullet, {'colour': '#ffffff'}),
     ('lightning', 'gfx/lightning-redone.tga', 128, 32, (1, 1), beam, {'colour': '#a0c0ff', 'zig': True}),

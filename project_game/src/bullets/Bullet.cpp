@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "GameCall.h"
+#include "ErrorManager.h"
 #include "GameController.h"
 #include "PlayerInfo.h"
 #include "RoleBlocks.h"
@@ -65,4 +66,21 @@ void Bullet::launchAt(PlayerInfo* owner, Vector where, float depth, float angle)
     directionVector = Vector(std::cos(angle), std::sin(angle), 0.0f);
     rotation.z = angle;
     updateVisuals();
+}
+
+void Bullet::flyStraight(float speed, float extraRadius, double dt, const char* file) {
+    const float step = static_cast<float>(static_cast<double>(speed) * dt);
+    position += directionVector * step;
+    updateVisuals();
+    serverOnly([&] {
+        if (THEROLE && !THEROLE->isServer()) ErrorManager::assertFailed(L"THEROLE->isServer()", "tick", file, __LINE__);
+        CollisionCircle* hit = nullptr;
+        forEachCandidate(targetRegistry(true), [&](CollisionCircle* c) {
+            if (!c->containsPoint(position, extraRadius)) return false;
+            hit = c;
+            return true;
+        });
+        if (hit) collide(hit);
+        if (!isVisible()) bMarkedForDeletion = 1;
+    });
 }

@@ -64,4 +64,8 @@ protected:
     // The common start of a launch: counts it for the owner, places the bullet at the depth and
     // turns it and its course to the angle.
     void launchAt(PlayerInfo* owner, Vector where, float depth, float angle);
+    // A straight flight of speed x dt along the course; on the server then a hit on the first enemy
+    // circle (in registry order) that holds the new point widened by extraRadius, and removal once
+    // out of view. `file` names the kind in the server check's failure.
+    void flyStraight(float speed, float extraRadius, double dt, const char* file);
 };

@@ -2,7 +2,8 @@
 // statistics.
 #include "Weapon.h"
 
-#include "ClientEffects.h"
+#include <cmath>
+
 #include "ErrorManager.h"
 #include "GameCall.h"
 #include "GameController.h"
@@ -57,6 +58,22 @@ PlayerObject* Weapon::ship() const {
 QelBase* Weapon::shotLayer() {
     GameController* gc = GameController::find();
     return gc ? gc->layer(GameController::LAYER_PLAYERSHOTS) : nullptr;
+}
+
+Vector Weapon::aimPoint(Vector where, float along, float across, float angle) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    return Vector(where.x + along * c - across * s, where.y + along * s + across * c, where.z);
+}
+
+int32_t Weapon::shotPhase(int32_t counter, int32_t period) {
+    const int32_t r = counter % period;
+    return r < 0 ? r + period : r;
+}
+
+void Weapon::releaseShot(QelBase* shot) {
+    QelBase::rpcNetConstruct(shot);
+    QelBase::rpcNetPostConstruct(shot);
+    QelBase::rpcAddChild(shotLayer(), shot);
 }
 
 void Weapon::netSerializeChildren(Packet* packet) {
@@ -127,16 +144,6 @@ void Weapon::attach(PlayerInfo* owner) {
 }
 
 void Weapon::local_fire(Vector, float, float) {}
-
-void Weapon::fireStandInShot(const wchar_t* gunName, Vector where, float depth, float angle) {
-    if (!bStandInAnnounced) {
-        bStandInAnnounced = true;
-        QEL_LOG(L"stand-in: %s shoots the ion gun's bullets until it is built (power level %d)", gunName, powerLevel);
-    }
-    WeaponIon::launchFan(playerOwner.get(), powerLevel, where, depth, angle);
-    playSoundAt(ClientEffects::sound(L"defaultWeaponSound"), where, depth, 0.0f, 0.0f);
-    shotsFired += 1;
-}
 
 void Weapon::local_setPowerLevel(int32_t level) {
     powerLevel = level;

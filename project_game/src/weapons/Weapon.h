@@ -58,13 +58,15 @@ public:
     int32_t shotsFired = 0;
 
 protected:
-    // The later guns shoot the ion gun's fan at their power level until they are built, so that a
-    // player who picked one up can still clear a wave; the first shot of each says so in the log.
-    void fireStandInShot(const wchar_t* gunName, Vector where, float depth, float angle);
+    // The point (along, across) of the aim frame at `where` turned by the angle; keeps where's depth.
+    static Vector aimPoint(Vector where, float along, float across, float angle);
+    // The counter's place in a pattern of `period` shots; a counter from a peer may be negative,
+    // and a pattern must never index outside its table.
+    static int32_t shotPhase(int32_t counter, int32_t period);
+    // The end of every shot's making on each peer: the construct hooks, then into the shot layer.
+    static void releaseShot(QelBase* shot);
 
 private:
-    bool bStandInAnnounced = false;
-
     void updateServer(double total, double dt);
     void shoot(PlayerObject* ship, float cost, double total);
     void recordUsage(double dt);
