@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BarrierB2.h"
+#include "BulletOutlet.h"
 #include "BubbleShield.h"
 #include "DummyEnemy.h"
 #include "EnemyGroup.h"
@@ -246,6 +247,39 @@ TEST(ClassicWaves, PeersHoldEveryObjectInTheSamePlaceWhileAPlayerFires) {
                 << "wave " << w.index << " after " << second + 1 << " s";
         }
         EXPECT_GT(compared, kSeconds * 10) << w.index;
+    }
+}
+
+// The same census through the first wave for every gun at its top level: what each gun launches
+// (bullets, missiles on their curved paths) lies in the same place on both peers. The beams'
+// outlets sit on the ship and go with it, as the ship's own things do.
+TEST(ClassicWaves, PeersHoldEveryObjectInTheSamePlaceWhileEachGunFires) {
+    constexpr int32_t kGuns = 10;
+    constexpr int32_t kSeconds = 6;
+    for (int32_t gun = 0; gun < kGuns; ++gun) {
+        WaveArt art;
+        GameHarness game(1);
+        ASSERT_TRUE(playWave(game, 0)) << "gun " << gun;
+        THEROLE = game.server();
+        game.playerOf(0, game.server())->ship->installWeapon(gun, 20);
+        THEROLE = nullptr;
+        int32_t compared = 0;
+        for (int32_t second = 0; second < kSeconds; ++second) {
+            HeldInput sweep;
+            sweep.target = Vector(second % 2 ? 300.0f : -300.0f, -200.0f, 0.0f);
+            sweep.fire = true;
+            game.holdInput(0, sweep);
+            game.runFor(1.0);
+            Placements others;
+            for (const Placed& p : placements(game.server()))
+                if (!p.cls->isKindOf(PlayerObject::staticClass()) && !p.cls->isKindOf(ShipAttachment::staticClass()) &&
+                    !p.cls->isKindOf(BulletOutlet::staticClass()))
+                    others.push_back(p);
+            compared += static_cast<int32_t>(others.size());
+            ASSERT_EQ(farthestApart(others, placements(game.client()), 0.01f), "")
+                << "gun " << gun << " after " << second + 1 << " s";
+        }
+        EXPECT_GT(compared, kSeconds * 10) << "gun " << gun;
     }
 }
 

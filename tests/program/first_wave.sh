@@ -83,4 +83,7 @@ fi
 in_order wave "to fly around." "Message 1 for 3.0 s: Chapter 1" "to open fire." "Message 1 for 3.0 s: Wave 1" \
     "Wave 0 (WaveClassicFlag) created" "Wave 0 (WaveClassicFlag) ended" "Saving progress: WAVE (1)" ||
     fail "the log does not show the tips, the titles and the saved progress in order (see first-wave.log)"
+# Every gun fires its own shots: none stands in for another (a gift picked up on the way included).
+stand_in_gun="$(grep -F "stand-in: Weapon" "$log" | head -n 1)"
+[ -z "$stand_in_gun" ] || fail "a gun is still a stand-in: $stand_in_gun"
 echo "PASS: first_wave"
