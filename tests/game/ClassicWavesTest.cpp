@@ -94,6 +94,23 @@ bool playWaveShipAside(GameHarness& game, int32_t index) {
     return playWave(game, index);
 }
 
+// The first player sweeps the bottom (left in even seconds, right in odd ones) with fire held for
+// a second; then the server's placements of all but the ships and what they carry: a client moves
+// its own ship ahead of the server by design, and its attachments and beam outlets go with it.
+Placements afterASecondOfSweepingFire(GameHarness& game, int32_t second) {
+    HeldInput sweep;
+    sweep.target = Vector(second % 2 ? 300.0f : -300.0f, -200.0f, 0.0f);
+    sweep.fire = true;
+    game.holdInput(0, sweep);
+    game.runFor(1.0);
+    Placements others;
+    for (const Placed& p : placements(game.server()))
+        if (!p.cls->isKindOf(PlayerObject::staticClass()) && !p.cls->isKindOf(ShipAttachment::staticClass()) &&
+            !p.cls->isKindOf(BulletOutlet::staticClass()))
+            others.push_back(p);
+    return others;
+}
+
 float halfHeight(GameHarness& game) {
     const PlayRect r = game.controller(game.server())->getPlayfieldRect();
     return (r.top - r.bottom) * 0.5f;
@@ -220,8 +237,7 @@ TEST(ClassicWaves, PeersHoldEveryLivingMemberInTheSamePlaceEachSecond) {
 }
 
 // With a player sweeping the bottom and firing, every object both peers hold (enemies, shots, eggs,
-// pick-ups, debris) lies in the same place on both each second. The players' ships and what they
-// carry are the exception: a client moves its own ship ahead of the server by design.
+// pick-ups, debris) lies in the same place on both each second, the ships and what they carry aside.
 TEST(ClassicWaves, PeersHoldEveryObjectInTheSamePlaceWhileAPlayerFires) {
     const WaveAt waves[] = {{0}, {40}, {20}, {10}, {100}, {16}, {43}, {82}, {50}, {110}, {25}, {80},
                             {kTwoSquaresAt, &WaveClassic2Squares::staticClass}};
@@ -233,15 +249,7 @@ TEST(ClassicWaves, PeersHoldEveryObjectInTheSamePlaceWhileAPlayerFires) {
         ASSERT_TRUE(playWave(game, w.index)) << w.index;
         int32_t compared = 0;
         for (int32_t second = 0; second < kSeconds; ++second) {
-            HeldInput sweep;
-            sweep.target = Vector(second % 2 ? 300.0f : -300.0f, -200.0f, 0.0f);
-            sweep.fire = true;
-            game.holdInput(0, sweep);
-            game.runFor(1.0);
-            Placements others;
-            for (const Placed& p : placements(game.server()))
-                if (!p.cls->isKindOf(PlayerObject::staticClass()) && !p.cls->isKindOf(ShipAttachment::staticClass()))
-                    others.push_back(p);
+            const Placements others = afterASecondOfSweepingFire(game, second);
             compared += static_cast<int32_t>(others.size());
             ASSERT_EQ(farthestApart(others, placements(game.client()), 0.01f), "")
                 << "wave " << w.index << " after " << second + 1 << " s";
@@ -251,8 +259,7 @@ TEST(ClassicWaves, PeersHoldEveryObjectInTheSamePlaceWhileAPlayerFires) {
 }
 
 // The same census through the first wave for every gun at its top level: what each gun launches
-// (bullets, missiles on their curved paths) lies in the same place on both peers. The beams'
-// outlets sit on the ship and go with it, as the ship's own things do.
+// (bullets, missiles on their curved paths) lies in the same place on both peers.
 TEST(ClassicWaves, PeersHoldEveryObjectInTheSamePlaceWhileEachGunFires) {
     constexpr int32_t kGuns = 10;
     constexpr int32_t kSeconds = 6;
@@ -265,16 +272,7 @@ TEST(ClassicWaves, PeersHoldEveryObjectInTheSamePlaceWhileEachGunFires) {
         THEROLE = nullptr;
         int32_t compared = 0;
         for (int32_t second = 0; second < kSeconds; ++second) {
-            HeldInput sweep;
-            sweep.target = Vector(second % 2 ? 300.0f : -300.0f, -200.0f, 0.0f);
-            sweep.fire = true;
-            game.holdInput(0, sweep);
-            game.runFor(1.0);
-            Placements others;
-            for (const Placed& p : placements(game.server()))
-                if (!p.cls->isKindOf(PlayerObject::staticClass()) && !p.cls->isKindOf(ShipAttachment::staticClass()) &&
-                    !p.cls->isKindOf(BulletOutlet::staticClass()))
-                    others.push_back(p);
+            const Placements others = afterASecondOfSweepingFire(game, second);
             compared += static_cast<int32_t>(others.size());
             ASSERT_EQ(farthestApart(others, placements(game.client()), 0.01f), "")
                 << "gun " << gun << " after " << second + 1 << " s";
