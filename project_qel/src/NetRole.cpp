@@ -225,13 +225,12 @@ void NetRole::releaseHeld(bool all) {
     heldUntilId = 0;
 }
 
-void NetRole::afterStepOf(int32_t id) {
-    if (id <= 0) return;
-    if (isServer()) {
-        lastSteppedId = id;
-    } else if (heldUntilId != 0 && heldUntilId == id) {
-        releaseHeld(false);
-    }
+void NetRole::noteStepDone(int32_t id) {
+    if (id > 0 && isServer()) lastSteppedId = id;
+}
+
+void NetRole::releaseAfterStepOf(int32_t id) {
+    if (id > 0 && heldUntilId == id && !isServer()) releaseHeld(false);
 }
 
 void NetRole::markStepBeforeWriting() {

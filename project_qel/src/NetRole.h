@@ -66,10 +66,12 @@ public:
     // Between two objects' steps the server's walk may make calls and objects; a client runs
     // them at the same point of its own walk, so that every call meets its target in the state
     // the server's did (one that the server had already stepped this frame is stepped first).
-    // Server: each step done is noted; the first message after it is preceded by a mark naming
-    // the object. Client: a mark holds the rest of the message, and any later one, until this
-    // role's walk has stepped that object, or until the end of the frame.
-    void afterStepOf(int32_t id);  // the id the object had when its step began
+    // Server: each step done is noted (before a marked object goes); the first message after it
+    // is preceded by a mark naming the object. Client: a mark holds the rest of the message, and
+    // any later one, until this role's walk is done with that object (and has deleted it when it
+    // was marked), or until the end of the frame. Ids are those the objects had when their step began.
+    void noteStepDone(int32_t id);
+    void releaseAfterStepOf(int32_t id);
     void holdUntilStepOf(int32_t id);
     int32_t heldMessageCount() const { return static_cast<int32_t>(heldMessages.size()); }
     // Runs one command; false when the peer's data cannot be used (the caller drops the peer).

@@ -67,10 +67,16 @@ void QelBase::walkChildren(Visit visit) {
 void QelBase::tick(double total, double dt) {
     StateBase::tick(total, dt);
     NetRole* role = THEROLE;
-    walkChildren([&](QelBase* child) { child->tick(total, dt); },
-                 [&](int32_t id) {
-                     if (role) role->afterStepOf(id);
-                 });
+    walkChildren(
+        [&](QelBase* child) {
+            const int32_t id = child->objectUID;
+            child->tick(total, dt);
+            // Noted before a marked child goes, so that its deletion comes after the mark.
+            if (role) role->noteStepDone(id);
+        },
+        [&](int32_t id) {
+            if (role) role->releaseAfterStepOf(id);
+        });
 }
 
 void QelBase::render() {
