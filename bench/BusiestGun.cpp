@@ -21,8 +21,8 @@ using namespace battletest;
 
 namespace benchguns {
 
-const char* const kGunNames[kGunCount] = {"ion gun",       "neutron gun", "laser",       "Gatling gun", "lightning gun",
-                                          "plasma gun",    "fork gun",    "machine gun", "swarm gun",   "crazy gun"};
+const char* const kGunNames[kGunCount] = {"ion gun",    "neutron gun", "laser gun",   "Gatling gun", "lightning gun",
+                                          "plasma gun", "fork gun",    "machine gun", "swarm gun",   "crazy gun"};
 
 namespace {
 
