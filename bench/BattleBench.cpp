@@ -1,98 +1,52 @@
 // The battle under load: four players hold the machine gun's fire at power level 10 into a field
 // of 100 enemy circles for a stretch of game time, in one process over loopback UDP. Prints the
 // server's CPU time per frame (its ticks only) and the bytes per second it sends to each client.
+// Then the same for the busiest of the new guns at level 20: each of the eight fires briefly into
+// the field, the one whose shots, missiles, outlets and effects the server registers most often
+// per second wins, and its row follows. That part holds the game's waves back (one that never
+// ends, with no enemies), so the circles stay the whole time; the machine gun's row lets the
+// game's first waves run beside them as it always did. `--busiest` runs that part alone.
 // Not a test: run it by hand from the bin folder (it reads the data archive there).
 #include <cstdio>
-#include <ctime>
+#include <cstring>
 
-#include "BattleSupport.h"
-#include "ContextBlender.h"
-#include "GameController.h"
-#include "GameHarness.h"
-#include "NetConnection.h"
-#include "NetStats.h"
-#include "PlayerInfo.h"
-#include "PlayerObject.h"
-#include "Qel.h"
-#include "QelNetwork.h"
+#include "BusiestGun.h"
 
-using namespace gametest;
-using namespace battletest;
+using namespace benchguns;
 
 namespace {
 
-constexpr int32_t kPlayers = 4;
 constexpr int32_t kLevel = 10;
+constexpr int32_t kBusiestLevel = 20;
 constexpr double kWarmUp = 2.0;
 constexpr double kMeasured = 20.0;
 
-int64_t bytesSent(GameServer* server) {
-    return server->connection->total.bytesSent + server->connection->getStats()->bytesSent;
+bool printRow(int32_t gun, int32_t level, bool circlesAlone) {
+    FieldFigures f;
+    if (!fireIntoCircles(gun, level, kWarmUp, kMeasured, circlesAlone, f)) return false;
+    std::printf("players %d, %s level %d, enemy circles 100, %.1f s of game time (%d frames of 1/64 s)\n", kPlayers,
+                kGunNames[gun], level, f.seconds, f.frames);
+    std::printf("server CPU per frame: %.3f ms\n", f.serverCpu * 1000.0);
+    std::printf("bytes per second to each client: %.0f\n", f.bytesPerClient);
+    std::printf("shots fired %d, hits %d, most objects on the server %zu\n", f.shotsFired, f.hits, f.mostObjects);
+    std::fflush(stdout);
+    return true;
 }
 
 }  // namespace
 
-int main() {
-    // Four players play a network game: a solo game has one player.
-    GameHarness game(kPlayers, GameHarness::UDP, NetRole::GAME_LAN);
-    if (!game.everyoneIn()) {
-        std::fprintf(stderr, "the players did not all join\n");
-        return 1;
+int main(int argc, char** argv) {
+    const bool busiestOnly = argc == 2 && std::strcmp(argv[1], "--busiest") == 0;
+    if (argc > 2 || (argc == 2 && !busiestOnly)) {
+        std::fprintf(stderr, "usage: %s [--busiest]\n", argv[0]);
+        return 2;
     }
-    registerBattleResources();
-    // Shots that leave the view end there, as they do on a screen.
-    theEngine->currentContext = game.controller(game.server())->playfield;
-    TestRig* rig = TestRig::create(game.server());
-    game.run(8);
-    THEROLE = game.server();
-    for (int32_t row = 0; row < 10; ++row)
-        for (int32_t column = 0; column < 10; ++column)
-            rig->makeTarget(Vector(-400.0f + 100.0f * column, 150.0f + 40.0f * row, 0.0f), 16.0f);
-    THEROLE = nullptr;
-    game.runUntil([&] {
-        for (int32_t i = 0; i < kPlayers; ++i) {
-            PlayerInfo* p = game.playerOf(i, game.server());
-            if (!p || !p->ship || p->ship->state != PlayerObject::STATE_FLYING) return false;
-        }
-        return true;
-    }, 10.0);
-    // One gun per player, each held by the rig (the ship's own gun comes with the ship).
-    std::vector<TestRig*> rigs;
-    for (int32_t i = 0; i < kPlayers; ++i) {
-        TestRig* r = TestRig::create(game.server());
-        game.run(2);
-        THEROLE = game.server();
-        r->installWeapon(game.playerOf(i, game.server()), 7, kLevel);
-        THEROLE = nullptr;
-        rigs.push_back(r);
-    }
-    for (int32_t i = 0; i < kPlayers; ++i) {
-        HeldInput in;
-        in.fire = true;
-        in.target = Vector(-300.0f + 200.0f * i, -200.0f, 0.0f);
-        game.holdInput(i, in);
-    }
-    game.runFor(kWarmUp);
-    const double cpuBefore = game.serverCpuSeconds;
-    const int64_t bytesBefore = bytesSent(game.server());
-    const double timeBefore = game.gameTime;
-    int32_t frames = 0;
-    size_t mostObjects = 0;
-    while (game.gameTime - timeBefore < kMeasured) {
-        game.frame();
-        ++frames;
-        if (game.server()->objectMap.size() > mostObjects) mostObjects = game.server()->objectMap.size();
-    }
-    const double cpu = game.serverCpuSeconds - cpuBefore;
-    const double seconds = game.gameTime - timeBefore;
-    const int64_t bytes = bytesSent(game.server()) - bytesBefore;
-    GameController* gc = game.controller(game.server());
-    std::printf("players %d, machine gun level %d, enemy circles 100, %.1f s of game time (%d frames of 1/64 s)\n",
-                kPlayers, kLevel, seconds, frames);
-    std::printf("server CPU per frame: %.3f ms\n", cpu / frames * 1000.0);
-    std::printf("bytes per second to each client: %.0f\n", static_cast<double>(bytes) / kPlayers / seconds);
-    std::printf("shots fired %d, hits %d, most objects on the server %zu\n", gc->waveStats.shotsFired,
-                gc->waveStats.shotsImpacted, mostObjects);
-    theEngine->currentContext = nullptr;
-    return 0;
+    // As it always ran: the game's first waves come and go beside the circles.
+    if (!busiestOnly && !printRow(kMachineGun, kLevel, false)) return 1;
+    std::printf("\nnew guns at level %d, %d ships, the circles alone (no wave), objects the server registers per second:\n",
+                kBusiestLevel, kPlayers);
+    const Busiest busiest = findBusiestNewGun(kBusiestLevel, true);
+    if (busiest.gun < 0) return 1;
+    std::printf("busiest new gun: %s, %.0f objects/s\n", kGunNames[busiest.gun], busiest.objectsPerSecond);
+    return printRow(busiest.gun, kBusiestLevel, true) ? 0 : 1;
 }

@@ -6,9 +6,14 @@
 // -a). Prints the server's CPU time per frame, the client's simulation and drawing time per frame,
 // the bytes per second sent to each client, and the process's peak memory.
 //
+// Then, unless a gun or level was chosen, the same for the busiest of the new guns at level 20: the
+// one whose objects the server registers most often per second among the battle bench's circles
+// (the search prints each gun's rate). `--busiest` runs that gun alone.
+//
 // A range of waves (--all, --waves A-B): each wave in a fresh game, drawn when DISPLAY is set, and
 // one table with a row per wave, then the slowest five. A wave's row covers its play from the
-// moment every ship flies until the time is up or the wave ends, whichever comes first.
+// moment every ship flies until the time is up or the wave ends, whichever comes first. With
+// `--busiest` the table's gun is the busiest new gun, at level 20 unless a level is given.
 // Not a test: run it by hand from the bin folder (it reads the data archive there).
 #include <malloc.h>
 #include <sys/resource.h>
@@ -22,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "BusiestGun.h"
 #include "CollectibleGift.h"
 #include "ContextBlender.h"
 #include "Enemy.h"
@@ -41,14 +47,17 @@
 #include "WindowedEngine.h"
 
 using namespace gametest;
+using benchguns::kGunCount;
+using benchguns::kGunNames;
+using benchguns::kMachineGun;
+using benchguns::kPlayers;
 
 namespace {
 
 // 2x2C: 64 chickens and 64 chicks, the most members of the classic waves.
 constexpr int32_t kBusiestClassic = 82;
-constexpr int32_t kPlayers = 4;
-constexpr int32_t kMachineGun = 7;
 constexpr int32_t kLevel = 10;
+constexpr int32_t kBusiestLevel = 20;
 constexpr double kWarmUp = 1.0;
 constexpr double kHeadless = 20.0;
 constexpr double kDrawn = 10.0;
@@ -57,16 +66,13 @@ constexpr double kPerWave = 10.0;
 // A wave's preparation takes about 3 s; ships still waiting after this never fly.
 constexpr double kStartLimit = 15.0;
 
-// The weapon numbers of PlayerObject::installWeapon (Weapon::createByType).
-const char* const kGunNames[] = {"ion", "neutron", "laser", "gatling", "lightning",
-                                 "plasma", "fork", "machine gun", "swarm", "crazy"};
-constexpr int32_t kGunCount = static_cast<int32_t>(sizeof(kGunNames) / sizeof(kGunNames[0]));
-
 struct Options {
     bool range = false;
     int32_t first = kBusiestClassic, last = kBusiestClassic;
     int32_t gun = kMachineGun;
     int32_t level = kLevel;
+    bool gunGiven = false, levelGiven = false;
+    bool busiest = false;   // the busiest new gun only
     double seconds = -1.0;   // measured seconds; negative: the mode's default
 };
 
@@ -510,17 +516,39 @@ int runRange(const Options& options) {
     return 0;
 }
 
+// ---- the busiest new gun ----
+
+// Tries the eight new guns among the battle bench's circles and names the one whose objects the
+// server registers most often; its number, or -1 when none fired.
+int32_t announceBusiest(int32_t level) {
+    std::printf("new guns at level %d, %d ships, among 100 enemy circles with no wave, objects the server registers "
+                "per second:\n",
+                level, kPlayers);
+    const benchguns::Busiest b = benchguns::findBusiestNewGun(level, true);
+    if (b.gun < 0) {
+        std::fprintf(stderr, "none of the new guns could be tried\n");
+        return -1;
+    }
+    std::printf("busiest new gun: %s, %.0f objects/s\n", kGunNames[b.gun], b.objectsPerSecond);
+    std::fflush(stdout);
+    return b.gun;
+}
+
 // ---- the command line ----
 
 void usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [wave index 0..119, default %d] [--gun N] [--level L] [--seconds S]\n"
-                 "       %s --all | --waves A-B | --waves A  [--gun N] [--level L] [--seconds S]\n"
-                 "  one wave: headless for %.0f s, then drawn for %.0f s when DISPLAY is set (S sets both)\n"
+                 "usage: %s [wave index 0..119, default %d] [--gun N | --busiest] [--level L] [--seconds S]\n"
+                 "       %s --all | --waves A-B | --waves A  [--gun N | --busiest] [--level L] [--seconds S]\n"
+                 "  one wave: headless for %.0f s, then drawn for %.0f s when DISPLAY is set (S sets both);\n"
+                 "    without --gun and --level the busiest new gun at level %d follows the machine gun\n"
                  "  --all, --waves: a table with a row per wave, %.0f s per wave unless S is given,\n"
                  "    drawn when DISPLAY is set (xvfb-run -a -s \"-screen 0 1024x768x24\")\n"
+                 "  --busiest: only the new gun whose objects the server registers most often per second\n"
+                 "    (each of the eight tried briefly), at level %d unless L is given\n"
                  "  --gun N: 0..%d, default %d:",
-                 program, kBusiestClassic, program, kHeadless, kDrawn, kPerWave, kGunCount - 1, kMachineGun);
+                 program, kBusiestClassic, program, kHeadless, kDrawn, kBusiestLevel, kPerWave, kBusiestLevel,
+                 kGunCount - 1, kMachineGun);
     for (int32_t i = 0; i < kGunCount; ++i) std::fprintf(stderr, "%s %d %s", i ? "," : "", i, kGunNames[i]);
     std::fprintf(stderr, "\n  --level L: power level 0..%d, default %d\n", CollectibleGift::MAXPOWER, kLevel);
 }
@@ -559,9 +587,13 @@ bool parseOptions(int argc, char** argv, Options& o) {
         } else if (a == "--gun") {
             ++i;
             if (!parseInt(value, 0, kGunCount - 1, o.gun)) return false;
+            o.gunGiven = true;
         } else if (a == "--level") {
             ++i;
             if (!parseInt(value, 0, CollectibleGift::MAXPOWER, o.level)) return false;
+            o.levelGiven = true;
+        } else if (a == "--busiest") {
+            o.busiest = true;
         } else if (a == "--seconds") {
             ++i;
             char* end = nullptr;
@@ -574,7 +606,32 @@ bool parseOptions(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return !(indexGiven && o.range);
+    if (o.busiest && !o.levelGiven) o.level = kBusiestLevel;
+    return !(indexGiven && o.range) && !(o.busiest && o.gunGiven);
+}
+
+// One wave with the options' gun: headless, then drawn when there is a display.
+bool runOneWave(const Options& options) {
+    const int32_t index = options.first;
+    std::printf("wave %d, %d players, %s level %d\n", index, kPlayers, kGunNames[options.gun], options.level);
+    Figures headless;
+    if (!runWave(index, options, options.seconds > 0.0 ? options.seconds : kHeadless, nullptr, headless)) return false;
+    print("headless", headless, false);
+    if (std::getenv("DISPLAY")) {
+        auto display = std::make_unique<qeltest::WindowedEngine>();
+        QelGraphics* g = display->g();
+        if (!g || !g->gl.isLoaded()) {
+            std::fprintf(stderr, "no OpenGL on this display\n");
+            return false;
+        }
+        Figures drawn;
+        if (!runWave(index, options, options.seconds > 0.0 ? options.seconds : kDrawn, g, drawn)) return false;
+        print("drawn (800 x 480 window)", drawn, true);
+    } else {
+        std::printf("drawn: skipped (DISPLAY is not set; run it with xvfb-run -a)\n");
+    }
+    std::fflush(stdout);
+    return true;
 }
 
 }  // namespace
@@ -585,24 +642,17 @@ int main(int argc, char** argv) {
         usage(argv[0]);
         return 2;
     }
-    if (options.range) return runRange(options);
-    const int32_t index = options.first;
-    std::printf("wave %d, %d players, %s level %d\n", index, kPlayers, kGunNames[options.gun], options.level);
-    Figures headless;
-    if (!runWave(index, options, options.seconds > 0.0 ? options.seconds : kHeadless, nullptr, headless)) return 1;
-    print("headless", headless, false);
-    if (std::getenv("DISPLAY")) {
-        auto display = std::make_unique<qeltest::WindowedEngine>();
-        QelGraphics* g = display->g();
-        if (!g || !g->gl.isLoaded()) {
-            std::fprintf(stderr, "no OpenGL on this display\n");
-            return 1;
-        }
-        Figures drawn;
-        if (!runWave(index, options, options.seconds > 0.0 ? options.seconds : kDrawn, g, drawn)) return 1;
-        print("drawn (800 x 480 window)", drawn, true);
-    } else {
-        std::printf("drawn: skipped (DISPLAY is not set; run it with xvfb-run -a)\n");
+    if (options.range) {
+        if (options.busiest && (options.gun = announceBusiest(options.level)) < 0) return 1;
+        return runRange(options);
+    }
+    if (!options.busiest && !runOneWave(options)) return 1;
+    // A chosen gun or level is a question about that one; the plain run adds the busiest new gun.
+    if (options.busiest || (!options.gunGiven && !options.levelGiven)) {
+        Options busiest = options;
+        busiest.level = options.busiest ? options.level : kBusiestLevel;
+        if (!options.busiest) std::printf("\n");
+        if ((busiest.gun = announceBusiest(busiest.level)) < 0 || !runOneWave(busiest)) return 1;
     }
     std::printf("peak memory (ru_maxrss): %.1f MB\n", maxRssMegabytes());
     return 0;
