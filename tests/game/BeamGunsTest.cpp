@@ -49,11 +49,8 @@ protected:
         game.run(4);
     }
     std::vector<BulletOutlet*> outlets(NetRole* peer) {
-        std::vector<BulletOutlet*> out;
-        if (Weapon* w = weapon(peer))
-            for (BasicLink* c = w->firstChild; c; c = c->next)
-                if (auto* o = dynamic_cast<BulletOutlet*>(c); o && c->isActive()) out.push_back(o);
-        return out;
+        Weapon* w = weapon(peer);
+        return w ? BulletOutlet::outletsOf<BulletOutlet>(w) : std::vector<BulletOutlet*>{};
     }
     // A target whose circle centre lies `along` ahead of the first outlet's muzzle and `across`
     // to the left of its aim; its id.

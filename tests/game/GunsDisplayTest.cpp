@@ -122,11 +122,8 @@ protected:
         game->holdInput(0, in);
     }
     std::vector<BulletOutlet*> outlets(NetRole* peer) {
-        std::vector<BulletOutlet*> out;
-        if (Weapon* w = weapon(peer))
-            for (BasicLink* c = w->firstChild; c; c = c->next)
-                if (auto* o = dynamic_cast<BulletOutlet*>(c); o && c->isActive()) out.push_back(o);
-        return out;
+        Weapon* w = weapon(peer);
+        return w ? BulletOutlet::outletsOf<BulletOutlet>(w) : std::vector<BulletOutlet*>{};
     }
     // Every continuous beam of the client's gun firing and locked on a circle.
     bool beamsLocked() {
