@@ -1,6 +1,8 @@
 // The hit circle's geometry: placement from its owner, overlap in three dimensions, the swept
 // tests' sampling, the beam and cone tests; and the owner's crash test against enemy circles.
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "CollisionCircle.h"
 #include "GameObject.h"
@@ -139,4 +141,20 @@ TEST_F(CircleTest, UpdateFollowsTheOwnerAndKeepsThePreviousFrame) {
     owner.updateVisuals();   // twice in one frame
     EXPECT_FLOAT_EQ(c->previousCentre.x, 60.0f);
     EXPECT_FLOAT_EQ(c->centre.x, 100.0f);
+}
+
+// A game object's circle list is part of the object: deleting its children (a gun rebuilding its
+// outlets) leaves the list, with its circles, as the object's own child.
+TEST_F(CircleTest, DeletingAnObjectsChildrenKeepsItsCircleList) {
+    auto owner = std::make_unique<GameObject>();
+    CollisionCircle* c = new CollisionCircle();
+    owner->collisionCircles.addTail(c);
+    owner->addTail(new QelBase());
+    owner->addHead(new QelBase());
+    QelBase::rpcDeleteChildren(owner.get());
+    std::vector<BasicLink*> children;
+    for (BasicLink* link = owner->firstChild; link; link = link->next) children.push_back(link);
+    ASSERT_EQ(children, std::vector<BasicLink*>{&owner->collisionCircles});
+    EXPECT_EQ(owner->collisionCircles.firstChild, c);
+    owner.reset();   // and the object still goes cleanly, its list with it
 }

@@ -35,6 +35,15 @@ GameObject::~GameObject() {
     collisionCircles.destroyAllChildren();   // the container itself goes with the other children
 }
 
+void GameObject::deleteChildren() {
+    for (;;) {
+        BasicLink* victim = lastChild;
+        if (victim == &collisionCircles) victim = victim->prev;
+        if (!victim) return;
+        static_cast<QelBase*>(victim)->destroy();
+    }
+}
+
 void GameObject::render() {
     if (bChildrenBehind) {
         QelBase::render();

@@ -24,6 +24,8 @@ public:
     void netSerializeChildren(Packet* packet) override;
     void updateVisuals() override;
     void onStateChange() override;
+    // Every child but the object's own circle list, which is part of it.
+    void deleteChildren() override;
 
     virtual int32_t calcPoints();
     virtual int32_t takeDamage(GameObject* source, int32_t amount, uint32_t damageBits, CollisionCircle* hitCircle,
