@@ -7,6 +7,7 @@
 #include "CollisionCircle.h"
 #include "GameController.h"
 #include "GameText.h"
+#include "MyRootObject.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
 #include "QelNetwork.h"
@@ -34,6 +35,8 @@ double timeOfState(GameHarness& game, int32_t clientIndex, int32_t state) {
 TEST(ShipLife, ANewShipWaitsOneSecondFliesInForOneAndThenFlies) {
     ProfileAccess profile;   // a saved game of another test must not resume here
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
+    // The opening's screen holds the game, the ship's clock with it, until the client closes it.
+    ASSERT_TRUE(game.runUntil([&] { return !game.root(game.server())->contextOverlay; }, 1.0));
     PlayerObject* ship = shipOf(game, 0, game.server());
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(ship->state, PlayerObject::STATE_WAITING);
