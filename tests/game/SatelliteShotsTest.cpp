@@ -99,7 +99,7 @@ TEST_F(SatelliteShots, RocketAndGlopHitWithin20UnitsAndBurstIntoTheirShockwaves)
         if (c.bHit) {
             EXPECT_GE(effectCount(clientGc) - effectsBefore, c.clientRings) << c.what;
         }
-        game.runFor(2.2);   // the wave's own time before the next row
+        game.runFor(4.5);   // the wave and the rings go before the next row
     }
 }
 
