@@ -155,14 +155,21 @@ TEST_F(SuperWeapons, TheMissileFliesToTheCentreAndHitsEachAwakeEnemyOnScreenOnce
     EXPECT_TRUE(presentEverywhere(shots[0]));
     SuperMissile* m = find<SuperMissile>(server(), id);
     float lastDistance = 1e9f;
+    uint32_t effects[2] = {};
     while (find<SuperMissile>(server(), id)) {
         const float d = std::sqrt(m->position.x * m->position.x + m->position.y * m->position.y);
         EXPECT_LT(d, lastDistance + 1e-3f);
         lastDistance = d;
+        for (NetRole* peer : peers())
+            effects[peer == server() ? 0 : 1] = game.controller(peer)->layer(GameController::LAYER_EFFECTSTOP)->getCount();
         game.frame();
     }
     EXPECT_LT(lastDistance, 64.0f + 12.0f);
     game.run(4);
+    // Its ring and burst show on the client; the server makes none.
+    EXPECT_EQ(game.controller(server())->layer(GameController::LAYER_EFFECTSTOP)->getCount(), effects[0]);
+    EXPECT_GT(game.controller(client())->layer(GameController::LAYER_EFFECTSTOP)->getCount(), effects[1]);
+    EXPECT_EQ(firstDifference(census(server()), census(client())), "");
     EXPECT_TRUE(goneEverywhere(id));
     for (int32_t shot : shots) EXPECT_TRUE(goneEverywhere(shot)) << shot;
     for (size_t i = 0; i < ids.size(); ++i)
