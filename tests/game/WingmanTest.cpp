@@ -156,12 +156,20 @@ TEST(Wingman, EachCycleTakesAStationBehindTheShipAndFiresOnlyIfThePlayerFired) {
         std::map<int32_t, float> serverX, clientX;   // bullets fly straight up: x never changes
         std::vector<std::vector<double>> bursts;   // the times of each burst's shots
         double lastShot = -10.0;
+        bool entered = false;
         for (int32_t frame = 0; frame < 20 * 64; ++frame) {
             // The move starts from where the ship was when the wingman's tick ran: before the
             // ship's own tick (and its kick) in the same frame.
             const Vector shipAt = ship->position;
             game.run(1);
             const float travel = game.controller(game.server())->travelAngle.value;
+            if (w->state == Wingman::STATE_ENTER && !entered) {
+                // It comes in from just outside the playfield's edge behind the players.
+                entered = true;
+                const PlayRect r = game.controller(game.server())->getPlayfieldRect();
+                EXPECT_NEAR(w->position.x, 0.0f, 0.5f) << k.name;
+                EXPECT_NEAR(w->position.y, 1.2f * r.bottom, 0.5f) << k.name;
+            }
             for (BasicLink* l = w->navigator->firstChild; l; l = l->next) {
                 NavMotionCurve* curve = dynamic_cast<NavMotionCurve*>(l);
                 if (!curve || !moves.insert(curve->objectUID).second) continue;
@@ -189,6 +197,7 @@ TEST(Wingman, EachCycleTakesAStationBehindTheShipAndFiresOnlyIfThePlayerFired) {
             bursts.back().push_back(game.gameTime);
             lastShot = game.gameTime;
         }
+        EXPECT_TRUE(entered) << k.name;
         EXPECT_GE(moves.size(), 6u) << k.name << ": it keeps moving every cycle";
         EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "") << k.name;
         if (!k.fire) {
