@@ -39,6 +39,7 @@
 #include "SavePacket.h"
 #include "Wave.h"
 #include "WaveTable.h"
+#include "Wingman.h"
 
 QEL_IMPLEMENT_CLASS(GameController, L"_ff6c9f1e", 0xff6c9f1e, Context::staticClass(),
                     (qelFactory<GameController, BasicLink>))
@@ -873,7 +874,15 @@ void GameController::removeWingman() { RpcRemoveWingman::send(this); }
 
 void GameController::local_createWingman() {
     if (wingman || !bWingmanAllowed) return;
-    QEL_LOG(L"stand-in: the wingman would join now (no wingman yet)");
+    requireRegistrations(__func__);
+    Wingman* w = new Wingman();
+    THEROLE->registerObject(w);
+    MyRootObject* root = MyRootObject::find();
+    w->construct(root ? root->findRandomPlayerInfo() : nullptr);
+    QelBase::rpcNetConstruct(w);
+    QelBase::rpcNetPostConstruct(w);
+    QelBase::rpcAddChild(layers[LAYER_WINGMAN], w);
+    wingman.set(w);
 }
 
 void GameController::local_removeWingman() {
