@@ -117,7 +117,7 @@ void SatelliteDock::showFrame(int32_t frame) {
     }
 }
 
-void SatelliteDock::setHighlight(int32_t newMode) {
+void SatelliteDock::setMode(int32_t newMode) {
     mode = newMode;
     if (newMode == MODE_HIDDEN) {
         bHidden = true;
@@ -130,7 +130,7 @@ void SatelliteDock::setHighlight(int32_t newMode) {
     }
 }
 
-void SatelliteDock::configure(int32_t newKind, PlayerInfo* newPlayer, SatelliteDock* newPrevious, Vector newOffset) {
+void SatelliteDock::setup(int32_t newKind, PlayerInfo* newPlayer, SatelliteDock* newPrevious, Vector newOffset) {
     RpcDockSetup::send(this, newKind, newPlayer, newPrevious, newOffset);
 }
 void SatelliteDock::setLocked(bool flag) { RpcDockSetLocked::send(this, flag); }

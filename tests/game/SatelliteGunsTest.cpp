@@ -1,0 +1,249 @@
+// The satellite guns docked on a flying ship: the rhythm of each gun with the trigger held, tapped
+// and released early (spin-up, interval, refire delay), counted alike on every peer; the last
+// round retires the satellite and frees its dock; the gauge follows the rounds; a saved game keeps
+// a docked gun's rounds fired; a free satellite never fires.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EffectResources.h"
+#include "GameController.h"
+#include "PlayerInfo.h"
+#include "PlayerObject.h"
+#include "ProfileAccess.h"
+#include "QelNetwork.h"
+#include "SatelliteDock.h"
+#include "SatelliteGun.h"
+#include "SatelliteMicrogun.h"
+#include "SavePacket.h"
+#include "ShipSupport.h"
+
+using namespace gametest;
+
+namespace {
+
+constexpr int32_t kGunDock = 0;
+
+// A flying ship in the middle with a gun of the type docked at its inner left dock.
+struct Gunship {
+    PlainWaves quiet{PlainWaves::NEVER_END};
+    ProfileAccess profile;
+    GameHarness game;
+    HeldInput input;
+    SatelliteGun* gun = nullptr;
+    explicit Gunship(int32_t type) : game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile) {
+        input.target = Vector(0.0f, 0.0f, 0.0f);
+        game.holdInput(0, input);
+        flyExposed(game, 0);
+        giveDocksSkins(game, 0, 40.0f);
+        game.run(1);
+        THEROLE = game.server();
+        Satellite* made = Satellite::createByType(type);
+        THEROLE = nullptr;
+        gun = static_cast<SatelliteGun*>(dockMade(game, 0, kGunDock, made));
+    }
+    void trigger(bool held) {
+        input.altFire = held;
+        game.holdInput(0, input);
+    }
+    SatelliteGun* on(NetRole* peer) const { return dynamic_cast<SatelliteGun*>(peer->findObject(gun->objectUID)); }
+};
+
+// The trigger's timeline: seconds held or let go, in turn, starting held.
+using TriggerTimeline = std::vector<double>;
+
+// The server frames, counted from the one that first saw the trigger, in which a shot left.
+std::vector<int32_t> shotFrames(Gunship& ship, const TriggerTimeline& timeline) {
+    std::vector<int32_t> shots;
+    int32_t pressFrame = -1, frame = 0, seen = ship.gun->shotsFired;
+    bool held = true;
+    for (double span : timeline) {
+        ship.trigger(held);
+        for (int32_t f = 0; f < static_cast<int32_t>(std::lround(span / GameHarness::kStep)); ++f, ++frame) {
+            ship.game.frame();
+            SatelliteGun* gun = ship.on(ship.game.server());
+            if (!gun) return shots;
+            if (pressFrame < 0 && gun->triggerTime > 0.0) pressFrame = frame;
+            for (; seen < gun->shotsFired; ++seen) shots.push_back(frame - pressFrame);
+        }
+        held = !held;
+    }
+    return shots;
+}
+
+// Shot frames from the first shot's frame, then one every step frames, n in all.
+std::vector<int32_t> shotsEvery(int32_t first, int32_t step, int32_t n) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < n; ++i) out.push_back(first + i * step);
+    return out;
+}
+
+std::string showFrames(const std::vector<int32_t>& v) {
+    std::string s;
+    for (int32_t x : v) s += std::to_string(x) + " ";
+    return s;
+}
+
+// Frames of kStep: 0.75 s is 48, 0.25 s is 16, 0.095 s is 7 (the first frame at or after it), 1 s
+// is 64, 3 s is 192; a press is seen in frame 0, which already counts a step of trigger time.
+struct GunCase {
+    const char* what;
+    int32_t type;
+    TriggerTimeline timeline;
+    std::vector<int32_t> shots;
+};
+
+void checkRhythm(const GunCase& c) {
+    Gunship ship(c.type);
+    ASSERT_NE(ship.gun, nullptr) << c.what;
+    EXPECT_EQ(showFrames(shotFrames(ship, c.timeline)), showFrames(c.shots)) << c.what;
+    ship.trigger(false);
+    ship.game.run(4);
+    for (NetRole* peer : peers(ship.game)) {
+        SatelliteGun* g = ship.on(peer);
+        ASSERT_NE(g, nullptr) << c.what;
+        EXPECT_EQ(g->shotsFired, static_cast<int32_t>(c.shots.size())) << c.what;
+    }
+    EXPECT_EQ(firstDifference(census(ship.game.server()), census(ship.game.client())), "") << c.what;
+}
+
+}  // namespace
+
+TEST(SatelliteGuns, MicrogunSpinsUpThenFiresEveryInterval) {
+    const GunCase cases[] = {
+        {"held 1 s", 0, {1.0}, shotsEvery(47, 7, 3)},
+        {"released at 0.5 s", 0, {0.5, 1.0}, {}},
+        {"tapped past the spin-up twice", 0, {0.76, 0.05, 0.76}, {47, 99}},
+    };
+    for (const GunCase& c : cases) checkRhythm(c);
+}
+
+TEST(SatelliteGuns, FlamethrowerFiresAfterAQuarterSecond) {
+    const GunCase cases[] = {
+        {"held 0.5 s", 1, {0.5}, shotsEvery(15, 7, 3)},
+        {"released at 0.2 s", 1, {0.2, 1.0}, {}},
+    };
+    for (const GunCase& c : cases) checkRhythm(c);
+}
+
+TEST(SatelliteGuns, FluGunFiresAtOnceThenEverySecondAndTapsWaitTheRefireDelay) {
+    const GunCase cases[] = {
+        {"held 2.5 s", 2, {2.5}, shotsEvery(0, 64, 3)},
+        // Taps every 0.125 s: the next glop only once 0.35 s have passed since the last.
+        {"tapped", 2, {0.0625, 0.0625, 0.0625, 0.0625, 0.0625, 0.0625, 0.0625, 0.0625}, {0, 24}},
+    };
+    for (const GunCase& c : cases) checkRhythm(c);
+}
+
+TEST(SatelliteGuns, RocketFiresOncePerPressAtMostEveryThreeSeconds) {
+    const GunCase cases[] = {
+        {"held 4 s", 3, {4.0}, {0}},
+        {"pressed again after 1 s", 3, {0.5, 0.5, 0.5}, {0}},
+        {"pressed again and held past 3 s", 3, {0.5, 0.5, 2.5}, {0, 192}},
+    };
+    for (const GunCase& c : cases) checkRhythm(c);
+}
+
+TEST(SatelliteGuns, TheLastRoundRetiresTheSatelliteAndFreesItsDock) {
+    struct Case {
+        int32_t type, rounds;
+    };
+    const Case cases[] = {{0, 125}, {1, 100}, {2, 15}, {3, 3}};
+    for (const Case& c : cases) {
+        Gunship ship(c.type);
+        ASSERT_NE(ship.gun, nullptr) << c.type;
+        EXPECT_EQ(ship.gun->ammunition, c.rounds) << c.type;
+        const int32_t id = ship.gun->objectUID;
+        for (NetRole* peer : peers(ship.game)) ship.on(peer)->shotsFired = c.rounds - 1;
+        const int32_t statBefore = ship.game.controller(ship.game.server())->waveStats.satelliteShotsFired;
+        ship.trigger(true);
+        ASSERT_TRUE(ship.game.runUntil([&] { return ship.game.server()->findObject(id) == nullptr; }, 3.0)) << c.type;
+        ship.trigger(false);
+        ship.game.run(3);
+        for (NetRole* peer : peers(ship.game)) {
+            EXPECT_EQ(peer->findObject(id), nullptr) << c.type;
+            SatelliteDock* dock = docksOf(ship.game, 0, peer).at(kGunDock);
+            EXPECT_EQ(dock->satellite.get(), nullptr) << c.type;
+            EXPECT_EQ(ship.game.controller(peer)->waveStats.satelliteShotsFired, statBefore + 1) << c.type;
+        }
+        // The dock takes the next one at once.
+        THEROLE = ship.game.server();
+        Satellite* next = Satellite::createByType(c.type);
+        THEROLE = nullptr;
+        EXPECT_NE(dockMade(ship.game, 0, kGunDock, next), nullptr) << c.type;
+    }
+}
+
+TEST(SatelliteGuns, AFreeSatelliteOrAShipOutOfFlightNeverFires) {
+    Gunship ship(2);
+    ASSERT_NE(ship.gun, nullptr);
+    THEROLE = ship.game.server();
+    Satellite* free = Satellite::createByType(2);
+    THEROLE = nullptr;
+    dropMade(ship.game, free, Vector(300.0f, 200.0f, 0.0f));
+    ship.trigger(true);
+    ship.game.run(2);
+    EXPECT_EQ(ship.gun->shotsFired, 1);
+    hitShip(ship.game, 0, 1);
+    ship.game.runFor(2.5);
+    EXPECT_EQ(static_cast<SatelliteGun*>(free)->shotsFired, 0);
+    EXPECT_EQ(ship.gun->shotsFired, 1);   // released by the crash, never fired again
+    EXPECT_EQ(ship.gun->dock.get(), nullptr);
+}
+
+TEST(SatelliteGuns, TheGaugeFrameFollowsTheRounds) {
+    struct Case {
+        int32_t shots, rounds, frames, frame;
+    };
+    const Case cases[] = {
+        {0, 125, 8, 0}, {15, 125, 8, 0}, {16, 125, 8, 1}, {62, 125, 8, 3}, {124, 125, 8, 7}, {125, 125, 8, 7},
+        {200, 125, 8, 7}, {3, 0, 8, 0}, {7, 15, 1, 0}, {5, 15, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SatelliteGun::gaugeFrame(c.shots, c.rounds, c.frames), c.frame)
+            << c.shots << " of " << c.rounds << " in " << c.frames;
+    // On a client the live gauge shows that frame of the gun's ammunition art.
+    Gunship ship(0);
+    ASSERT_NE(ship.gun, nullptr);
+    ship.trigger(true);
+    ship.game.runFor(1.2);
+    auto* client = dynamic_cast<SatelliteMicrogun*>(ship.on(ship.game.client()));
+    ASSERT_NE(client, nullptr);
+    ASSERT_GT(client->shotsFired, 0);
+    const int32_t n = EffectResources::frameCount(client->ammoTexture);
+    EXPECT_EQ(client->gauge.pSkin,
+              EffectResources::frame(client->ammoTexture, SatelliteGun::gaugeFrame(client->shotsFired, 125, n)));
+}
+
+TEST(SatelliteGuns, ASavedGameRestoresADockedGunsRoundsFired) {
+    const int32_t types[] = {0, 2};
+    for (int32_t type : types) {
+        ProfileAccess profile;
+        {
+            Gunship ship(type);
+            ASSERT_NE(ship.gun, nullptr);
+            for (NetRole* peer : peers(ship.game)) ship.on(peer)->shotsFired = 7;
+            THEROLE = ship.game.server();
+            SavePacket written(0, -1);
+            shipOf(ship.game, 0, ship.game.server())->saveRestore(1, &written);
+            profile.saveSavegame(1, &written);
+            THEROLE = nullptr;
+        }
+        Gunship fresh(type == 0 ? 3 : 1);   // the new game's ship holds another gun in that dock
+        THEROLE = fresh.game.server();
+        std::unique_ptr<SavePacket> read(profile.loadSavegamePacket(1));
+        ASSERT_NE(read, nullptr);
+        shipOf(fresh.game, 0, fresh.game.server())->saveRestore(1, read.get());
+        EXPECT_FALSE(read->isBroken()) << type;
+        THEROLE = nullptr;
+        SatelliteDock* dock = docksOf(fresh.game, 0, fresh.game.server()).at(kGunDock);
+        auto* restored = dynamic_cast<SatelliteGun*>(dock->satellite.get());
+        ASSERT_NE(restored, nullptr) << type;
+        EXPECT_EQ(restored->type, type);
+        EXPECT_EQ(restored->shotsFired, 7) << type;
+    }
+}
