@@ -4,6 +4,7 @@
 // away from the ship, on every peer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -137,10 +138,13 @@ TEST(Satellites, AnEdgeTurnsOnlyASatelliteMovingOutwardsWithOneMotionCall) {
         ASSERT_TRUE(keepPlaying(game));
         const PlayRect r = game.controller(game.server())->playfieldRect;
         CountingSatellite* s = dropCounting(game, Vector(0, 0, 0));
-        game.run(1);
-        holdSatellite(game, s, Vector(r.left + c.at.x, r.bottom + c.at.y, 0.0f), c.speed);
-        game.run(1);
-        game.run(1);
+        game.run(2);
+        for (NetRole* peer : peers(game)) {
+            Satellite* copy = copyOn<Satellite>(peer, s);
+            copy->position = Vector(r.left + c.at.x, r.bottom + c.at.y, 0.0f);
+            copy->velocity = c.speed;
+        }
+        game.run(2);
         for (NetRole* peer : peers(game)) {
             CountingSatellite* copy = copyOn<CountingSatellite>(peer, s);
             EXPECT_EQ(copy->velocity.x, c.after.x) << c.what;
@@ -183,8 +187,12 @@ TEST(Satellites, ADockedSatelliteGlidesInOverASecondAndItsTimeStandsStill) {
         SatelliteShip ship;
         SatelliteDock* dock = ship.dock(kSatLeftDock, ship.game.server());
         const Vector start(dock->position.x - 15.0f, dock->position.y + 12.0f, 0.0f);
-        Satellite* s = dropCounting(ship.game, start);
-        holdSatellite(ship.game, s, start, Vector());
+        // Held still out of the dock's reach, then put where the ship takes it on every peer at once.
+        Satellite* s = dropCounting(ship.game, Vector(start.x, start.y + 100.0f, 0.0f));
+        holdSatellite(ship.game, s, Vector(start.x, start.y + 100.0f, 0.0f), Vector());
+        THEROLE = ship.game.server();
+        s->setPlacement(start);
+        THEROLE = nullptr;
         ASSERT_TRUE(ship.game.runUntil([&] { return s->dock.get() == dock; }, 1.0));
         const double lifetime = s->lifetime;
         ship.game.runFor(c.seconds);
@@ -197,7 +205,8 @@ TEST(Satellites, ADockedSatelliteGlidesInOverASecondAndItsTimeStandsStill) {
             const Vector from = copy->glide.from;
             EXPECT_NEAR(from.x, start.x, 0.5f) << c.seconds;
             EXPECT_NEAR(from.y, start.y, 0.5f) << c.seconds;
-            const float left = (1.0f - copy->glide.progress) * (1.0f - copy->glide.progress);
+            const float p = std::min(1.0f, copy->glide.progress);
+            const float left = (1.0f - p) * (1.0f - p);
             EXPECT_NEAR(left, c.left, 0.04f) << c.seconds;
             EXPECT_NEAR(copy->position.x, d->position.x + (from.x - d->position.x) * left, 0.05f) << c.seconds;
             EXPECT_NEAR(copy->position.y, d->position.y + (from.y - d->position.y) * left, 0.05f) << c.seconds;
