@@ -52,15 +52,17 @@ TEST_F(SatelliteShots, RocketAndGlopHitWithin20UnitsAndBurstIntoTheirShockwaves)
         bool bHit;
         int32_t damage;    // of the shot itself
         float waveRadius;  // 0: no shockwave
+        int32_t waveStart, waveEnd, waveKind;
+        double waveRate;
         int32_t clientRings;
     };
     const Case cases[] = {
-        {"rocket", BlastRig::ROCKET, true, 29.0f, true, 5000, 1000.0f, 3},
-        {"rocket passing by", BlastRig::ROCKET, true, 31.0f, false, 0, 0.0f, 0},
-        {"ownerless rocket", BlastRig::ROCKET, false, 0.0f, true, 5000, 0.0f, 3},
-        {"glop", BlastRig::GLOP, true, 29.0f, true, 1000, 250.0f, 1},
-        {"glop passing by", BlastRig::GLOP, true, 31.0f, false, 0, 0.0f, 0},
-        {"ownerless glop", BlastRig::GLOP, false, 0.0f, true, 1000, 0.0f, 1},
+        {"rocket", BlastRig::ROCKET, true, 29.0f, true, 5000, 1000.0f, 1000, 100, 2, 0.5, 3},
+        {"rocket passing by", BlastRig::ROCKET, true, 31.0f, false, 0, 0.0f, 0, 0, 0, 0.0, 0},
+        {"ownerless rocket", BlastRig::ROCKET, false, 0.0f, true, 5000, 0.0f, 0, 0, 0, 0.0, 3},
+        {"glop", BlastRig::GLOP, true, 29.0f, true, 1000, 250.0f, 700, 100, 0x80, 1.0, 1},
+        {"glop passing by", BlastRig::GLOP, true, 31.0f, false, 0, 0.0f, 0, 0, 0, 0.0, 0},
+        {"ownerless glop", BlastRig::GLOP, false, 0.0f, true, 1000, 0.0f, 0, 0, 0, 0.0, 1},
     };
     float x = -300.0f;
     for (const Case& c : cases) {
@@ -82,6 +84,10 @@ TEST_F(SatelliteShots, RocketAndGlopHitWithin20UnitsAndBurstIntoTheirShockwaves)
         EXPECT_EQ(countOf(server(), Shockwave::staticClass()) - wavesBefore, c.waveRadius > 0.0f ? 1 : 0) << c.what;
         if (c.waveRadius > 0.0f && wave) {
             EXPECT_EQ(wave->maxRadius, c.waveRadius) << c.what;
+            EXPECT_EQ(wave->startDamage, c.waveStart) << c.what;
+            EXPECT_EQ(wave->endDamage, c.waveEnd) << c.what;
+            EXPECT_EQ(wave->damageKind, c.waveKind) << c.what;
+            EXPECT_EQ(wave->rate, c.waveRate) << c.what;
             EXPECT_EQ(wave->getPlayerOwner(), owner()) << c.what;
         }
         EXPECT_TRUE(game.runUntil([&] { return goneEverywhere(shot); }, 4.0)) << c.what;
@@ -99,7 +105,8 @@ TEST_F(SatelliteShots, RocketAndGlopHitWithin20UnitsAndBurstIntoTheirShockwaves)
         if (c.bHit) {
             EXPECT_GE(effectCount(clientGc) - effectsBefore, c.clientRings) << c.what;
         }
-        game.runFor(2.2);   // the wave's own time before the next row
+        game.runFor(4.5);   // the wave and the rings go before the next row
+        EXPECT_EQ(gametest::firstDifference(gametest::census(server()), gametest::census(client())), "") << c.what;
     }
 }
 

@@ -113,7 +113,7 @@ TEST_F(Shockwaves, TheOwnersCounterGrowsByWhatTheTargetTookAndClientsKeepTheProg
     game.run(10);
     Shockwave* original = find<Shockwave>(server(), wave);
     ASSERT_NE(original, nullptr);
-    EXPECT_NEAR(original->progress, 12.0f / 64.0f, 1e-6f);
+    EXPECT_NEAR(original->progress, 11.0f / 64.0f, 1e-6f);   // paused frames do not count
     EXPECT_EQ(copy->progress, seen);
 }
 

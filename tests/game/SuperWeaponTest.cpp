@@ -95,18 +95,15 @@ TEST(SuperWeaponArrival, APressWhileTheShipArrivesDoesNothing) {
     THEROLE = nullptr;
     HeldInput down;
     down.missile = true;
-    int32_t pressedWhileArriving = 0;
-    for (int32_t frame = 0; frame < 640; ++frame) {
-        PlayerObject* ship = p->ship.get();
-        if (ship && ship->state == PlayerObject::STATE_FLYING) break;
-        // Taps: down one frame, up the next.
+    // Taps, down one frame and up the next, all while the ship flies in.
+    for (int32_t frame = 0; frame < 16; ++frame) {
         game.holdInput(0, frame % 2 == 0 ? down : HeldInput());
         game.frame();
-        pressedWhileArriving += frame % 2 == 0 ? 1 : 0;
     }
     game.holdInput(0, HeldInput());
-    game.run(4);
-    EXPECT_GT(pressedWhileArriving, 0);
+    game.run(8);
+    ASSERT_NE(p->ship.get(), nullptr);
+    ASSERT_NE(p->ship->state, PlayerObject::STATE_FLYING);
     EXPECT_EQ(p->missiles, 3);
     EXPECT_EQ(game.playerOf(0, game.client())->missiles, 3);
     EXPECT_EQ(countOf(game.server(), SuperMissile::staticClass()), 0);
@@ -132,13 +129,18 @@ TEST_F(SuperWeapons, TheMissileFliesToTheCentreAndHitsEachAwakeEnemyOnScreenOnce
         if (t.bAsleep) onServer([&] { find<TestTarget>(server(), ids.back())->setDormant(true); });
     }
     const int32_t shots[] = {makeEnemyShot(Vector(50, 50, 0)), makeEnemyShot(Vector(9000, 9000, 0))};
+    // The ship steers to the low middle of the playfield first.
+    HeldInput down;
+    down.target = Vector(0, -250, 0);
+    game.holdInput(0, down);
+    game.runFor(2.0);
     giveMissiles(1);
     const int32_t used[2] = {usedOn(server()), usedOn(client())};
-    HeldInput down;
     down.missile = true;
     game.holdInput(0, down);
     ASSERT_TRUE(game.runUntil([&] { return newestOf(server(), SuperMissile::staticClass()) != 0; }, 1.0));
-    game.holdInput(0, HeldInput());
+    down.missile = false;
+    game.holdInput(0, down);
     const int32_t id = newestOf(server(), SuperMissile::staticClass());
     game.run(1);
     for (NetRole* peer : peers()) {
@@ -153,14 +155,21 @@ TEST_F(SuperWeapons, TheMissileFliesToTheCentreAndHitsEachAwakeEnemyOnScreenOnce
     EXPECT_TRUE(presentEverywhere(shots[0]));
     SuperMissile* m = find<SuperMissile>(server(), id);
     float lastDistance = 1e9f;
+    uint32_t effects[2] = {};
     while (find<SuperMissile>(server(), id)) {
         const float d = std::sqrt(m->position.x * m->position.x + m->position.y * m->position.y);
         EXPECT_LT(d, lastDistance + 1e-3f);
         lastDistance = d;
+        for (NetRole* peer : peers())
+            effects[peer == server() ? 0 : 1] = game.controller(peer)->layer(GameController::LAYER_EFFECTSTOP)->getCount();
         game.frame();
     }
     EXPECT_LT(lastDistance, 64.0f + 12.0f);
     game.run(4);
+    // Its ring and burst show on the client; the server makes none.
+    EXPECT_EQ(game.controller(server())->layer(GameController::LAYER_EFFECTSTOP)->getCount(), effects[0]);
+    EXPECT_GT(game.controller(client())->layer(GameController::LAYER_EFFECTSTOP)->getCount(), effects[1]);
+    EXPECT_EQ(firstDifference(census(server()), census(client())), "");
     EXPECT_TRUE(goneEverywhere(id));
     for (int32_t shot : shots) EXPECT_TRUE(goneEverywhere(shot)) << shot;
     for (size_t i = 0; i < ids.size(); ++i)
