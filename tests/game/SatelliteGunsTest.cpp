@@ -17,6 +17,8 @@
 #include "ProfileAccess.h"
 #include "QelNetwork.h"
 #include "SatelliteDock.h"
+#include "SatelliteFlamethrower.h"
+#include "SatelliteFluGun.h"
 #include "SatelliteGun.h"
 #include "SatelliteMicrogun.h"
 #include "SavePacket.h"
@@ -246,4 +248,49 @@ TEST(SatelliteGuns, ASavedGameRestoresADockedGunsRoundsFired) {
         EXPECT_EQ(restored->type, type);
         EXPECT_EQ(restored->shotsFired, 7) << type;
     }
+}
+
+TEST(SatelliteGuns, EachShotKicksTheSatelliteBackAlongTheShipsFacing) {
+    struct Case {
+        int32_t type;
+        float kick, speed;   // the recoil call's offset and speed; no kick: 0
+    };
+    const Case cases[] = {{0, -8.0f, 4.0f}, {1, -2.0f, 4.0f}, {2, -8.0f, 2.0f}, {3, 0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        Gunship ship(c.type);
+        ASSERT_NE(ship.gun, nullptr) << c.type;
+        ship.game.runFor(1.0);   // glided in
+        ship.trigger(true);
+        ASSERT_TRUE(ship.game.runUntil([&] { return ship.gun->shotsFired > 0; }, 2.0)) << c.type;
+        ship.trigger(false);
+        // The shot's own frame has eased the kick by one step already.
+        const float p = c.speed / 64.0f;
+        const float expected = c.kick * (1.0f - p) * (1.0f - p);
+        SatelliteGun* gun = ship.gun;
+        SatelliteDock* dock = docksOf(ship.game, 0, ship.game.server()).at(kGunDock);
+        EXPECT_NEAR(gun->recoilOffset.value, expected, 0.01f) << c.type;
+        const Vector facing = shipOf(ship.game, 0, ship.game.server())->directionVector;
+        const float along = (gun->position.x - dock->position.x) * facing.x + (gun->position.y - dock->position.y) * facing.y;
+        EXPECT_NEAR(along, expected, 0.05f) << c.type;
+        ship.game.runFor(0.5);
+        EXPECT_NEAR(gun->recoilOffset.value, 0.0f, 0.001f) << c.type;
+    }
+}
+
+TEST(SatelliteGuns, BarrelsWobbleAndPulseByTheirCounters) {
+    struct Barrel {
+        int32_t counter;
+        float offset;
+    };
+    for (const Barrel& b : {Barrel{0, -4.0f}, Barrel{1, 0.0f}, Barrel{2, 4.0f}, Barrel{3, 0.0f}, Barrel{4, -4.0f}, Barrel{6, 4.0f}})
+        EXPECT_EQ(SatelliteMicrogun::barrelOffset(b.counter), b.offset) << b.counter;
+    EXPECT_FLOAT_EQ(SatelliteFlamethrower::wobble(0), 0.05f);
+    EXPECT_NEAR(SatelliteFlamethrower::wobble(1), 0.027f, 0.0005f);
+    struct Pulse {
+        float phase;
+        int32_t frames, frame;
+    };
+    const Pulse pulses[] = {{0.0f, 8, 0}, {0.25f, 8, 4}, {0.5f, 8, 7}, {0.75f, 8, 4}, {1.0f, 8, 0}, {0.3f, 1, 0}};
+    for (const Pulse& q : pulses)
+        EXPECT_EQ(SatelliteFluGun::pulseFrame(q.phase, q.frames), q.frame) << q.phase << " of " << q.frames;
 }
