@@ -211,14 +211,17 @@ TEST(SatelliteGuns, TheGaugeFrameFollowsTheRounds) {
     // On a client the live gauge shows that frame of the gun's ammunition art.
     Gunship ship(0);
     ASSERT_NE(ship.gun, nullptr);
+    for (NetRole* peer : peers(ship.game)) ship.on(peer)->shotsFired = 60;
     ship.trigger(true);
     ship.game.runFor(1.2);
     auto* client = dynamic_cast<SatelliteMicrogun*>(ship.on(ship.game.client()));
     ASSERT_NE(client, nullptr);
-    ASSERT_GT(client->shotsFired, 0);
+    ASSERT_GT(client->shotsFired, 60);
     const int32_t n = EffectResources::frameCount(client->ammoTexture);
-    EXPECT_EQ(client->gauge.pSkin,
-              EffectResources::frame(client->ammoTexture, SatelliteGun::gaugeFrame(client->shotsFired, 125, n)));
+    ASSERT_GT(n, 1);
+    const int32_t frame = SatelliteGun::gaugeFrame(client->shotsFired, 125, n);
+    EXPECT_GT(frame, 0);
+    EXPECT_EQ(client->gauge.pSkin, EffectResources::frame(client->ammoTexture, frame));
 }
 
 TEST(SatelliteGuns, ASavedGameRestoresADockedGunsRoundsFired) {
