@@ -7,10 +7,12 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "EffectResources.h"
+#include "EffectSparks.h"
 #include "GameController.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
@@ -296,4 +298,22 @@ TEST(SatelliteGuns, BarrelsWobbleAndPulseByTheirCounters) {
     const Pulse pulses[] = {{0.0f, 8, 0}, {0.25f, 8, 4}, {0.5f, 8, 7}, {0.75f, 8, 4}, {1.0f, 8, 0}, {0.3f, 1, 0}};
     for (const Pulse& q : pulses)
         EXPECT_EQ(SatelliteFluGun::pulseFrame(q.phase, q.frames), q.frame) << q.phase << " of " << q.frames;
+}
+
+TEST(SatelliteGuns, AboutOneMicrogunShotInTenThrowsASpark) {
+    Gunship ship(0);
+    ASSERT_NE(ship.gun, nullptr);
+    QelBase* bottom = ship.game.controller(ship.game.client())->layer(GameController::LAYER_BACK);
+    std::set<QelBase*> sparks;
+    ship.trigger(true);
+    for (int32_t f = 0; f < 64 * 8; ++f) {
+        ship.game.frame();
+        for (BasicLink* l = bottom->firstChild; l; l = l->next)
+            if (dynamic_cast<EffectSparks*>(l)) sparks.insert(static_cast<QelBase*>(l));
+    }
+    SatelliteGun* client = ship.on(ship.game.client());
+    ASSERT_NE(client, nullptr);
+    ASSERT_GE(client->shotsFired, 60);
+    EXPECT_GE(sparks.size(), 1u);
+    EXPECT_LE(sparks.size(), 15u) << client->shotsFired << " shots";
 }

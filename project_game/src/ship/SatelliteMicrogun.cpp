@@ -94,7 +94,7 @@ void SatelliteMicrogun::local_fire(Vector where, float depth, float angle) {
         muzzle.setTransform(nullptr, &flashAt, nullptr, nullptr, nullptr);
         flash.set(0.75f + 0.5f * ClientEffects::random01());
         flash.setTarget(0.0f, 0.0f);
-        if (ClientEffects::detailOn() && (nextRandom() >> 16) % 10 == 0) {
+        if (ClientEffects::detailOn() && nextRandom() % 10 == 0) {
             const Vector p = where + turned(Vector(20.0f, lateral, 0.0f), angle);
             ClientEffects::add(ClientEffects::bottomLayer(),
                                new EffectSparks(EffectResources::skin(L"sparkB:0"), 1, p.x, p.y, depth, angle,
