@@ -23,6 +23,7 @@
 #include "SatelliteFluGun.h"
 #include "SatelliteGun.h"
 #include "SatelliteMicrogun.h"
+#include "SatelliteRocket.h"
 #include "SavePacket.h"
 #include "ShipSupport.h"
 
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int32_t kGunDock = 0;
 
-// A flying ship in the middle with a gun of the type docked at its inner left dock.
+// A flying ship in the middle with a gun of the type (none below 0) docked at its inner left dock.
 struct Gunship {
     PlainWaves quiet{PlainWaves::NEVER_END};
     ProfileAccess profile;
@@ -45,6 +46,7 @@ struct Gunship {
         flyExposed(game, 0);
         giveDocksSkins(game, 0, 40.0f);
         game.run(1);
+        if (type < 0) return;   // no gun
         THEROLE = game.server();
         Satellite* made = Satellite::createByType(type);
         THEROLE = nullptr;
@@ -240,7 +242,7 @@ TEST(SatelliteGuns, ASavedGameRestoresADockedGunsRoundsFired) {
             profile.saveSavegame(1, &written);
             THEROLE = nullptr;
         }
-        Gunship fresh(type == 0 ? 3 : 1);   // the new game's ship holds another gun in that dock
+        Gunship fresh(-1);
         THEROLE = fresh.game.server();
         std::unique_ptr<SavePacket> read(profile.loadSavegamePacket(1));
         ASSERT_NE(read, nullptr);
@@ -252,6 +254,12 @@ TEST(SatelliteGuns, ASavedGameRestoresADockedGunsRoundsFired) {
         ASSERT_NE(restored, nullptr) << type;
         EXPECT_EQ(restored->type, type);
         EXPECT_EQ(restored->shotsFired, 7) << type;
+        fresh.game.run(3);
+        SatelliteDock* clientDock = docksOf(fresh.game, 0, fresh.game.client()).at(kGunDock);
+        auto* copy = dynamic_cast<SatelliteGun*>(clientDock->satellite.get());
+        ASSERT_NE(copy, nullptr) << type;
+        EXPECT_EQ(copy->playerOwner.get(), fresh.game.playerOf(0, fresh.game.client())) << type;
+        EXPECT_EQ(firstDifference(census(fresh.game.server()), census(fresh.game.client())), "") << type;
     }
 }
 
@@ -316,4 +324,32 @@ TEST(SatelliteGuns, AboutOneMicrogunShotInTenThrowsASpark) {
     ASSERT_GE(client->shotsFired, 60);
     EXPECT_GE(sparks.size(), 1u);
     EXPECT_LE(sparks.size(), 15u) << client->shotsFired << " shots";
+}
+
+TEST(SatelliteGuns, TheRocketRackShowsTheRocketsLeftAndSlidesTheNextOneForward) {
+    Gunship ship(3);
+    ASSERT_NE(ship.gun, nullptr);
+    auto* rack = dynamic_cast<SatelliteRocket*>(ship.on(ship.game.client()));
+    ASSERT_NE(rack, nullptr);
+    struct Step {
+        double after;       // seconds after the previous step
+        bool hidden[3];
+        float frontX, frontY;   // rocket 3, in the satellite's frame
+    };
+    const Step steps[] = {
+        {0.0, {false, false, false}, 0.0f, 0.0f},       // at rest
+        {1.0, {true, false, false}, -5.0f, -10.0f},     // shot: one step back, still during the first half
+        {2.2, {true, false, false}, 0.0f, 0.0f},        // slid forward by 3 s
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        if (i == 1) {
+            ship.trigger(true);
+            ASSERT_TRUE(ship.game.runUntil([&] { return rack->shotsFired > 0; }, 1.0));
+            ship.trigger(false);
+        }
+        ship.game.runFor(steps[i].after);
+        for (int32_t r = 0; r < 3; ++r) EXPECT_EQ(rack->rockets[r].bHidden, steps[i].hidden[r]) << i << " rocket " << r;
+        EXPECT_NEAR(rack->rockets[2].position.x, steps[i].frontX, 0.01f) << i;
+        EXPECT_NEAR(rack->rockets[2].position.y, steps[i].frontY, 0.01f) << i;
+    }
 }
