@@ -94,6 +94,28 @@ TEST(SatelliteEffects, PortalOpensAndClosesOverTwoSecondsAndTiltsAcrossTheView) 
         EXPECT_FLOAT_EQ(EffectPortal::tiltAt(flip, 0.0f), base - kPi / 4);
         EXPECT_FLOAT_EQ(EffectPortal::tiltAt(flip, 1.0f), base + kPi / 4);
     }
+    // A live portal: half open after a second with its swirls; closing from full size whenever
+    // it is switched, down to nothing in two seconds, keeping what swirls are left.
+    qeltest::BareEngine engine;
+    poultrytest::ArchiveResources art;
+    EffectPortal portal(0xffff8000u, true, Vector(0, 0, 0), 0.0f, 2.0f);
+    double clock = 0.0;
+    auto run = [&](int32_t frames) {
+        for (int32_t i = 0; i < frames; ++i) {
+            clock += 1.0 / 64.0;
+            portal.tick(clock, 1.0 / 64.0);
+        }
+    };
+    run(64);
+    EXPECT_NEAR(portal.scale.x, 1.0f, 0.02f);
+    EXPECT_GT(portal.getCount(), 0u);
+    EXPECT_LE(portal.getCount(), static_cast<uint32_t>(EffectPortal::MAXSWIRLS_OPENING));
+    portal.setState(EffectPortal::STATE_CLOSING, true, 0.0);
+    run(1);
+    EXPECT_NEAR(portal.scale.x, 2.0f, 0.02f);
+    run(128);
+    EXPECT_EQ(portal.scale.x, 0.0f);
+    EXPECT_FALSE(portal.bMarkedForDeletion);
 }
 
 TEST(SatelliteEffects, FlameSmokeTurnsRedThenGreyAndRoundsOff) {

@@ -2,6 +2,7 @@
 // tick's progress, one hit per circle, no hits without an owner, no hits on circles that were off
 // screen or asleep when it was made (a sleeper woken in time is hit), the owner's counter by what
 // the target really took, and clients that never move the progress.
+#include <cmath>
 #include <string>
 
 #include "BlastSupport.h"
@@ -78,6 +79,16 @@ TEST_F(Shockwaves, SparesWhatItMayNotHit) {
     game.run(4);
     expectTaken(away, 0, 0, "off screen at first");
     expectTaken(near, 1, 690, "the on-screen target beside it");
+
+    // On screen when the wave is made and off it since: still hit, when the edge reaches it.
+    const float right = std::floor(game.controller(server())->playfieldRect.right);   // exact as a half float
+    const int32_t leaving = makeTarget(Vector(right - 30.0f, 100, 0), 20);
+    const int32_t second = makeWave(owner(), 700, 100, 250.0f, 1.0, Vector(right - 30.0f, 100, 0));
+    onServer([&] { find<TestTarget>(server(), leaving)->setPlacement(Vector(right + 60.0f, 100, 0)); });
+    EXPECT_EQ(ticksUntilHit(leaving, 100), 18);
+    EXPECT_TRUE(game.runUntil([&] { return goneEverywhere(second); }, 1.5));
+    game.run(4);
+    expectTaken(leaving, 1, 531, "gone off screen");
 }
 
 TEST_F(Shockwaves, ASleeperIsSkippedAndHitOnceAwake) {

@@ -151,6 +151,12 @@ def ship(i, n, fw, fh, p):
     return g
 
 
+def rocket(i, n, fw, fh, p):
+    """A rocket nose to the right, the way it flies (shots turn with their course): the ship's
+    hull drawn upright in the turned frame and turned a quarter clockwise."""
+    return '<g transform="translate(%s 0) rotate(90)">%s</g>' % (f(fw), ship(i, n, fh, fw, p))
+
+
 def flame(i, n, fw, fh, p):
     k = 0.6 + 0.4 * abs(math.sin(math.pi * (i + 1) / (n + 1) * 2))
     return (ellipse(fw / 2, fh * .5 * k, fw * .3, fh * .48 * k, p.get('colour', '#ff8020'), 'none', 0, ' opacity="0.85"') +
@@ -905,11 +911,11 @@ SHEETS = [
     ('satelliteFlamethrowerAmmo', 'gfx/satellite-flamethrower-ammo.tga', 256, 32, (8, 1), ammogauge, {'colour': '#ff8040'}),
     ('satelliteFlugun', 'gfx/satellite-flugun.tga', 128, 32, (4, 1), satellite, {'colour': '#60b030', 'motion': 'pulse'}),
     ('satelliteFlugunAmmo', 'gfx/satellite-flugun-ammo.tga', 256, 32, (8, 1), ammogauge, {'colour': '#80ff40'}),
-    ('satelliteRocket', 'gfx/satellite-rocket.tga', 16, 32, (1, 1), ship, {'colour': '#d0d0d0', 'cockpit': '#ff4040'}),
+    ('satelliteRocket', 'gfx/satellite-rocket.tga', 32, 16, (1, 1), rocket, {'colour': '#d0d0d0', 'cockpit': '#ff4040'}),
     ('taperBeamRings', 'vindle-edition/gfx/taperBeam-rings.tga', 64, 32, (1, 1), beam, {'colour': '#60ffff'}),
     ('taperBeamBlue', 'gfx/taperBeam-blue.tga', 64, 32, (1, 1), beam, {'colour': '#4060ff'}),
     ('taperBeamGold', 'gfx/taperBeam-gold.tga', 64, 32, (1, 1), beam, {'colour': '#ffc020'}),
-    ('superMissile', 'gfx/supermissile.tga', 32, 64, (1, 1), ship, {'colour': '#e0e0e0', 'cockpit': '#ff2020', 'trim': '#ffd040'}),
+    ('superMissile', 'gfx/supermissile.tga', 48, 24, (1, 1), rocket, {'colour': '#e0e0e0', 'cockpit': '#ff2020', 'trim': '#ffd040'}),
     ('food', 'gfx/food.tga', 320, 32, (10, 1), food, {}),
     ('egg', 'vindle-edition/gfx/egg.tga', 16, 24, (1, 1), egg, {}),
     ('eggBreak', 'gfx/eggbreak.tga', 128, 32, (4, 1), egg, {'crack': True, 'colour': '#fff4c0'}),

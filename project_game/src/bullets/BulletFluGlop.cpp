@@ -45,6 +45,7 @@ void BulletFluGlop::launch(PlayerInfo* owner, Vector where, float depth, float a
 
 void BulletFluGlop::local_launch(PlayerInfo* owner, Vector where, float depth, float angle, float newSpeed) {
     launchAt(owner, where, depth, angle);
+    // A damaged speed would fling the glop to nowhere: it stands here, and the server's copy ends it.
     speed = std::isfinite(newSpeed) ? newSpeed : 0.0f;
 }
 

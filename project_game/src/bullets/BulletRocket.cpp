@@ -48,7 +48,7 @@ void BulletRocket::launch(PlayerInfo* owner, Vector where, float depth, float an
 
 void BulletRocket::local_launch(PlayerInfo* owner, Vector where, float depth, float angle, float newSpeed) {
     launchAt(owner, where, depth, angle);
-    // A damaged speed would fling the rocket nowhere; such a rocket stands and leaves with the screen.
+    // A damaged speed would fling the rocket to nowhere: it stands here, and the server's copy ends it.
     speed = std::isfinite(newSpeed) ? newSpeed : 0.0f;
 }
 

@@ -6,6 +6,7 @@
 #include "ExplosionBurst.h"
 #include "GameController.h"
 #include "GameObject.h"
+#include "Logger.h"
 #include "RoleBlocks.h"
 
 namespace {
@@ -17,7 +18,11 @@ void SuperBlast::go(GameObject* payload, UColor ringColour, bool bBurst) {
     const Vector at = payload->position;
     if (gc) {
         QelBase::rpcDeleteChildren(gc->layer(GameController::LAYER_ENEMYSHOTS));
+        const int32_t killedBefore = gc->waveStats.enemiesKilled;
         gc->sendDamageAllEnemies(payload, DAMAGE, 0, at);
+        serverOnly([&] {
+            QEL_LOG(L"The blast at (%.0f, %.0f) killed %d enemies.", at.x, at.y, gc->waveStats.enemiesKilled - killedBefore);
+        });
     }
     clientOnly([&] {
         const bool detail = ClientEffects::detailOn();

@@ -3,10 +3,13 @@
 #include "MyRootObject.h"
 #include "RoleBlocks.h"
 
+#include <cwchar>
+
 #include "ContextOverlay.h"
 #include "ContextTextEntry.h"
 #include "Global.h"
 #include "ErrorManager.h"
+#include "Folders.h"
 #include "GameCall.h"
 #include "GameClient.h"
 #include "GameController.h"
@@ -57,6 +60,19 @@ void netLog(const char* function, const UString& message) {
     qelLog(function, L"%s %s |   %s", tag, utf8ToWide(function).c_str(), message.c_str());
 }
 
+
+// The missiles a solo player starts with when the command line asks for them (program tests of the
+// super weapon): "-testMissiles=N", N from 1 to 99; 0 otherwise.
+int32_t testMissilesFromCommandLine() {
+    const UString prefix = L"-testMissiles=";
+    for (const UString& argument : commandLineArguments) {
+        if (argument.compare(0, prefix.size(), prefix) != 0) continue;
+        const UString digits = argument.substr(prefix.size());
+        if (digits.empty() || digits.size() > 2 || digits.find_first_not_of(L"0123456789") != UString::npos) return 0;
+        return static_cast<int32_t>(std::wcstol(digits.c_str(), nullptr, 10));
+    }
+    return 0;
+}
 
 bool isRealPlayer(BasicLink* link) {
     return link->isActive() && static_cast<PlayerInfo*>(link)->hostUID != MyRootObject::DUMMY_PLAYER_ID;
@@ -109,6 +125,11 @@ PlayerInfo* MyRootObject::createPlayer(uint32_t hostUID, const UString& name, co
     QelBase::rpcNetConstruct(pi);
     QelBase::rpcNetPostConstruct(pi);
     QelBase::rpcAddChild(playerInfoList, pi);
+    if (THEROLE->gameType == NetRole::GAME_LOCAL)
+        if (const int32_t missiles = testMissilesFromCommandLine()) {
+            QEL_LOG(L"The command line gives the player %d missiles.", missiles);
+            pi->setMissiles(missiles);
+        }
     return pi;
 }
 

@@ -1,7 +1,6 @@
 // SuperWeapon: the ship's second trigger: each new press of the missile button while the ship
 // flies spends one of the player's missiles and fires a payload from the ship. The ship owns,
-// ticks and draws it; it is in no layer and draws nothing itself. The payloads are not built yet:
-// firing logs what it would launch.
+// ticks and draws it; it is in no layer and draws nothing itself.
 #pragma once
 
 #include "GameObject.h"
