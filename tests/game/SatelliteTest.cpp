@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -316,5 +318,36 @@ TEST(Satellites, EachTypeMakesItsGunAndAnUnknownTypeIsFatal) {
             EXPECT_NE(r.text.find(L"createByType"), UString::npos) << wideToUtf8(r.text);
         }
         ErrorManager::setFatalHandler(nullptr);
+    }
+}
+
+TEST(Satellites, CallsThatAreNotNumbersLeaveTheSatelliteWhereItWas) {
+    PlainWaves quiet(PlainWaves::NEVER_END);
+    ProfileAccess profile;
+    GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
+    ASSERT_TRUE(keepPlaying(game));
+    Satellite* s = dropCounting(game, Vector(0, 150, 0));
+    holdSatellite(game, s, Vector(0, 150, 0), Vector(10, 0, 0));
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(Satellite*)> call;
+    };
+    const Case cases[] = {
+        {"motion to nowhere", [&](Satellite* c) { c->local_setMotion(Vector(nan, 0, 0), Vector(1, 1, 0)); }},
+        {"endless speed", [&](Satellite* c) { c->local_setMotion(Vector(0, 0, 0), Vector(inf, 0, 0)); }},
+        {"recoil of no size", [&](Satellite* c) { c->local_recoil(nan, 4.0f); }},
+        {"recoil of no speed", [&](Satellite* c) { c->local_recoil(-8.0f, inf); }},
+    };
+    for (const Case& c : cases) {
+        THEROLE = game.client();
+        Satellite* copy = copyOn<Satellite>(game.client(), s);
+        c.call(copy);
+        THEROLE = nullptr;
+        game.run(2);
+        EXPECT_TRUE(std::isfinite(copy->position.x) && std::isfinite(copy->position.y)) << c.what;
+        EXPECT_TRUE(std::isfinite(copy->velocity.x) && std::isfinite(copy->velocity.y)) << c.what;
+        EXPECT_TRUE(std::isfinite(copy->recoilOffset.value)) << c.what;
     }
 }

@@ -12,6 +12,7 @@
 #include "Flare.h"
 #include "GameCall.h"
 #include "GameController.h"
+#include "Logger.h"
 #include "NetRole.h"
 #include "Packet.h"
 #include "PlayerInfo.h"
@@ -43,6 +44,8 @@ namespace {
 constexpr float kSatelliteTwoPi = 6.2831855f;
 constexpr float kSatellitePi = 3.1415927f;
 constexpr UColor kExpiryColour = 0xff0040ffu;
+
+bool finite2(Vector v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
 Satellite::Satellite() = default;
@@ -126,12 +129,15 @@ void Satellite::netSerializeChildren(Packet* packet) {
     Vector v(velocity.x, velocity.y, 0.0f);
     packet->doVector2(&v);
     if (packet->isReading()) {
-        if (!std::isfinite(v.x) || !std::isfinite(v.y)) packet->markBroken();
+        if (!finite2(v) || !finite2(glide.from) || !finite2(glide.to) || !std::isfinite(glide.progress)) packet->markBroken();
         else velocity = Vector(v.x, v.y, 0.0f);
     }
 }
 
 void Satellite::local_construct(Vector where, float depth) {
+    // A place that is not a number (damaged data) becomes the middle; the drift is drawn all the
+    // same, so that the shared generator stays in step.
+    if (!finite2(where) || !std::isfinite(depth)) where = Vector(), depth = 0.0f;
     position = Vector(where.x, where.y, depth);
     updateVisuals();
     NetRole* role = THEROLE;
@@ -185,12 +191,20 @@ void Satellite::local_setDock(SatelliteDock* newDock) {
 }
 
 void Satellite::local_recoil(float offset, float speed) {
+    if (!std::isfinite(offset) || !std::isfinite(speed)) {
+        QEL_LOG(L"Skipping a satellite recoil that is not a number.");
+        return;
+    }
     recoilOffset.speed = speed;
     recoilOffset.set(offset);
     recoilOffset.setTarget(0.0f, speed);
 }
 
 void Satellite::local_setMotion(Vector where, Vector speed) {
+    if (!finite2(where) || !finite2(speed)) {
+        QEL_LOG(L"Skipping a satellite motion that is not a number.");
+        return;
+    }
     position = Vector(where.x, where.y, 0.0f);
     updateVisuals();
     velocity = Vector(speed.x, speed.y, 0.0f);

@@ -3,6 +3,7 @@
 #include "SatelliteGun.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "EffectResources.h"
 #include "GameCall.h"
@@ -83,6 +84,14 @@ void SatelliteGun::triggerPressed() { RpcGunPressed::send(this); }
 void SatelliteGun::triggerReleased() { RpcGunReleased::send(this); }
 void SatelliteGun::startFiring() { RpcGunStart::send(this); }
 void SatelliteGun::stopFiring() { RpcGunStop::send(this); }
+
+void SatelliteGun::local_fireCall(Vector where, float angle) {
+    if (!std::isfinite(where.x) || !std::isfinite(where.y) || !std::isfinite(angle)) {
+        where = position;
+        angle = direction;
+    }
+    local_fire(Vector(where.x, where.y, 0.0f), 0.0f, angle);
+}
 
 void SatelliteGun::local_fire(Vector, float, float) {
     shotsFired += 1;

@@ -32,7 +32,9 @@ public:
     virtual void local_startFiring() {}
     virtual void local_stopFiring() {}
 
-    void local_fireCall(Vector where, float angle) { local_fire(Vector(where.x, where.y, 0.0f), 0.0f, angle); }
+    // A place or angle that is not a number (damaged data) gives way to the satellite's own: the
+    // shot still counts and makes its projectile, so every peer's objects stay in step.
+    void local_fireCall(Vector where, float angle);
     void local_triggerPressedCall() { local_triggerPressed(); }
     void local_triggerReleasedCall() { local_triggerReleased(); }
     void local_startFiringCall() { local_startFiring(); }
