@@ -6,6 +6,7 @@
 #include "GameHarness.h"
 #include "KeyCodes.h"
 #include "PlayerInfo.h"
+#include "QelInput.h"
 #include "ProfileAccess.h"
 #include "ScopedInput.h"
 #include "TestSupport.h"
@@ -70,4 +71,26 @@ TEST(PlayerKeys, TheDefaultsOfBothColumns) {
     EXPECT_EQ(second.fire, DIK_LSHIFT);
     EXPECT_EQ(second.altFire, DIK_LCONTROL);
     EXPECT_EQ(second.missile, DIK_LMENU);
+}
+
+TEST(PlayerKeys, WithTouchSteeringTheMainKeyAlsoFiresTheSatellites) {
+    struct Case {
+        int32_t mode, key;
+        bool altFire;
+    };
+    const Case cases[] = {{0, DIK_SPACE, false}, {2, DIK_SPACE, true}, {2, DIK_M, true}, {2, DIK_RETURN, false}};
+    for (const Case& c : cases) {
+        GameHarness game(1);
+        qeltest::ScopedInput scoped;
+        QelInput* input = scoped.input;
+        input->inputMode = c.mode;
+        PlayerInfo* onServer = game.playerOf(0, game.server());
+        game.run(4);
+        input->keys[c.key] = 1;
+        game.run(4);
+        EXPECT_EQ(onServer->bAltFireHeld, c.altFire) << "mode " << c.mode << " key " << c.key;
+        input->keys[c.key] = 0;
+        game.run(4);
+        EXPECT_FALSE(onServer->bAltFireHeld) << "mode " << c.mode << " key " << c.key;
+    }
 }

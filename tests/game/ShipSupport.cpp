@@ -128,6 +128,40 @@ Satellite* dropSatellite(GameHarness& game, Vector where) {
     return s;
 }
 
+Satellite* dropMade(GameHarness& game, Satellite* made, Vector where) {
+    THEROLE = game.server();
+    game.server()->registerObject(made);
+    made->construct(where, 0.0f);
+    QelBase::rpcNetConstruct(made);
+    QelBase::rpcNetPostConstruct(made);
+    QelBase::rpcAddChild(game.controller(game.server())->layer(GameController::LAYER_BOSSFRONT), made);
+    THEROLE = nullptr;
+    return made;
+}
+
+void holdAt(GameHarness& game, Satellite* satellite, Vector where, Vector speed) {
+    // Once more after a frame, for the clients that had not received the satellite yet.
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        if (pass == 1) game.run(1);
+        for (NetRole* peer : peers(game)) {
+            Satellite* copy = dynamic_cast<Satellite*>(peer->findObject(satellite->objectUID));
+            if (!copy || copy->dock) continue;
+            copy->position = where;
+            copy->velocity = speed;
+            copy->updateVisuals();
+        }
+    }
+}
+
+Satellite* dockMade(GameHarness& game, int32_t clientIndex, int32_t dockIndex, Satellite* made) {
+    SatelliteDock* dock = docksOf(game, clientIndex, game.server()).at(static_cast<size_t>(dockIndex));
+    dropMade(game, made, dock->position);
+    holdAt(game, made, dock->position, Vector());
+    const bool docked = game.runUntil([&] { return made->dock.get() == dock; }, 1.0);
+    game.run(1);
+    return docked ? made : nullptr;
+}
+
 void giveDocksSkins(GameHarness& game, int32_t clientIndex, float side) {
     for (NetRole* peer : peers(game)) {
         for (SatelliteDock* d : docksOf(game, clientIndex, peer)) {

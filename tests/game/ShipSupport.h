@@ -28,6 +28,15 @@ int32_t hitShip(GameHarness& game, int32_t clientIndex, int32_t amount);
 bool keepPlaying(GameHarness& game);
 // A free satellite of dock kind 1 made on the server in the satellite layer at the point.
 Satellite* dropSatellite(GameHarness& game, Vector where);
+// The drop of a dying enemy for a satellite made by the caller: registered on the server,
+// constructed at the point (its drift drawn alike on every peer) and put in the satellite layer.
+Satellite* dropMade(GameHarness& game, Satellite* made, Vector where);
+// Puts the free satellite at the point with the velocity on every peer, as if it had always been
+// so (runs one frame, so that the clients hold it too).
+void holdAt(GameHarness& game, Satellite* satellite, Vector where, Vector speed);
+// Drops the satellite right on the ship's dock and runs until the dock holds it (docks need
+// bounds: giveDocksSkins); null when it never docked.
+Satellite* dockMade(GameHarness& game, int32_t clientIndex, int32_t dockIndex, Satellite* made);
 // Gives every dock of the ship on every peer a square skin of the side (the art is not loaded in
 // these tests), so that its collision bounds have a size.
 void giveDocksSkins(GameHarness& game, int32_t clientIndex, float side);

@@ -734,6 +734,32 @@ def cannon(i, n, fw, fh, p):
             ellipse(fw / 2, fh * .08, fw * .12, fh * .04, '#202020', INK, w * .6))
 
 
+def satellite(i, n, fw, fh, p):
+    """A satellite gun seen from above, facing +x (its flight angle turns it): a round hull in the
+    gun's colour, a barrel to the right and the frame's own motion: spinning barrel stripes, a
+    flickering nozzle flame or a pulsing hull, as the 'motion' parameter says."""
+    w = sw(fw, fh, 24)
+    c = p.get('colour', '#a05030')
+    motion = p.get('motion', 'spin')
+    r = .3 + (.06 * math.sin(math.pi * i / max(n - 1, 1)) if motion == 'pulse' else 0)
+    out = rect(fw * .5, fh * .4, fw * .45, fh * .2, '#707880', INK, w, 2)
+    if motion == 'spin':
+        y = fh * (.42 + .12 * (i % n) / max(n, 1))
+        out += rect(fw * .55, y, fw * .38, fh * .05, '#30343a', 'none', 0)
+    elif motion == 'flame' and i > 0:
+        out += ellipse(fw * .96, fh / 2, fw * (.02 + .02 * i), fh * (.04 + .02 * i), '#ffb020', 'none', 0)
+    return out + ellipse(fw * .42, fh / 2, fw * r, fh * r, c, INK, w) + ellipse(fw * .42, fh / 2, fw * .1, fh * .1, '#f0f0f0', INK, w * .6)
+
+
+def ammogauge(i, n, fw, fh, p):
+    """The rounds left, over the satellite: a bar along its rear edge that empties frame by frame
+    (frame 0 full, the last nearly empty)."""
+    w = sw(fw, fh, 28)
+    left = (n - i) / float(n)
+    return (rect(fw * .1, fh * .08, fw * .1, fh * .84, '#202020', INK, w) +
+            rect(fw * .1, fh * (.08 + .84 * (1 - left)), fw * .1, fh * .84 * left, p.get('colour', '#60c0ff'), 'none', 0))
+
+
 def safebox(i, n, fw, fh, p):
     w = sw(fw, fh, 20)
     out = rect(fw * .1, fh * .1, fw * .8, fh * .8, '#707c88', INK, w, 4) + ellipse(fw / 2, fh / 2, fw * .2, fh * .2, '#b0b8c0', INK, w)
@@ -877,14 +903,14 @@ SHEETS = [
     ('laser', 'gfx/laser.tga', 256, 64, (1, 4), beam, {'colours': ['#ff3030', '#ff8020', '#ffe030', '#ff40c0']}),
     ('thickLaserRed', 'gfx/laser-thick-red.tga', 64, 32, (1, 1), beam, {'colour': '#ff2010'}),
     ('bulletFork', 'gfx/bulletFork.tga', 32, 32, (2, 1), bullet, {'colour': '#40e0ff'}),
-    ('satelliteMicrogun', 'gfx/satellite-microgun.tga', 32, 32, (1, 1), cannon, {'colour': '#6080a0'}),
-    ('satelliteMicrogunAmmo', 'gfx/satellite-microgun-ammo.tga', 32, 32, (1, 1), giftbox, {'colour': '#6080a0'}),
+    ('satelliteMicrogun', 'gfx/satellite-microgun.tga', 128, 32, (4, 1), satellite, {'colour': '#6080a0', 'motion': 'spin'}),
+    ('satelliteMicrogunAmmo', 'gfx/satellite-microgun-ammo.tga', 256, 32, (8, 1), ammogauge, {'colour': '#80c0ff'}),
     ('satelliteMicrogunMuzzle', 'gfx/satellite-microgun-muzzleFlash.tga', 32, 32, (1, 1), glowdot, {'colour': '#ffd040'}),
     ('satelliteMicrogunBullet', 'gfx/satellite-microgun-bullet.tga', 32, 8, (1, 1), streak, {'colour': '#ffe080'}),
-    ('satelliteFlamethrower', 'gfx/satellite-flamethrower.tga', 32, 32, (1, 1), cannon, {'colour': '#c04020'}),
-    ('satelliteFlamethrowerAmmo', 'gfx/satellite-flamethrower-ammo.tga', 32, 32, (1, 1), giftbox, {'colour': '#c04020'}),
-    ('satelliteFlugun', 'gfx/satellite-flugun.tga', 32, 32, (1, 1), cannon, {'colour': '#60b030'}),
-    ('satelliteFlugunAmmo', 'gfx/satellite-flugun-ammo.tga', 32, 32, (1, 1), giftbox, {'colour': '#60b030'}),
+    ('satelliteFlamethrower', 'gfx/satellite-flamethrower.tga', 128, 32, (4, 1), satellite, {'colour': '#c04020', 'motion': 'flame'}),
+    ('satelliteFlamethrowerAmmo', 'gfx/satellite-flamethrower-ammo.tga', 256, 32, (8, 1), ammogauge, {'colour': '#ff8040'}),
+    ('satelliteFlugun', 'gfx/satellite-flugun.tga', 128, 32, (4, 1), satellite, {'colour': '#60b030', 'motion': 'pulse'}),
+    ('satelliteFlugunAmmo', 'gfx/satellite-flugun-ammo.tga', 256, 32, (8, 1), ammogauge, {'colour': '#80ff40'}),
     ('satelliteRocket', 'gfx/satellite-rocket.tga', 32, 16, (1, 1), rocket, {'colour': '#d0d0d0', 'cockpit': '#ff4040'}),
     ('taperBeamRings', 'vindle-edition/gfx/taperBeam-rings.tga', 64, 32, (1, 1), beam, {'colour': '#60ffff'}),
     ('taperBeamBlue', 'gfx/taperBeam-blue.tga', 64, 32, (1, 1), beam, {'colour': '#4060ff'}),

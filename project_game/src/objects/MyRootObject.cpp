@@ -18,6 +18,7 @@
 #include "Node.h"
 #include "OverlayPause.h"
 #include "PlayerInfo.h"
+#include "PlayerObject.h"
 #include "ProfileAccess.h"
 #include "PropertyContainer.h"
 #include "PropertyPointer.h"
@@ -233,6 +234,8 @@ void MyRootObject::server_playerDisconnected(Node* node) {
     }
     netLog(__func__, formatString(L"Player '%s' left.", pi->name.c_str()));
     addSystemMessage(formatString(GameText::get(TXT_PLAYERLEFT), pi->name.c_str()), false);
+    // Its satellites stay in the game: released while the ship still stands, on every peer.
+    if (PlayerObject* ship = pi->ship.get()) ship->releaseSatellites();
     pi->destroy();
 }
 

@@ -11,6 +11,7 @@
 #include "ContextHud.h"
 #include "GameController.h"
 #include "GameText.h"
+#include "Global.h"
 #include "KeyCodes.h"
 #include "Logger.h"
 #include "MyRootObject.h"
@@ -366,7 +367,10 @@ void PlayerInfo::tickLocalClient(double dt) {
         const float f = gc ? gc->getScrollFactor() : 1.0f;
         localTarget += velocity * (f * static_cast<float>(dt));
         bFire |= isDown(input, k.fire);
-        bAltFire |= isDown(input, k.altFire);
+        // The satellites' trigger: their own key, or the main one with satellite auto-fire or
+        // touch steering. Folded in here, where the player's own setting is known.
+        const bool autoFire = (theApplication && theApplication->configuration.bSatelliteAutoFire) || input->inputMode == 2;
+        bAltFire |= isDown(input, k.altFire) || (autoFire && isDown(input, k.fire));
         bMissile |= isDown(input, k.missile);
         if (slot == 0) {
             if (localKey == 0) localKey = input->getFirstKeyPressed();

@@ -163,6 +163,13 @@ bool PlayerObject::hasShield() {
 int32_t PlayerObject::getWeaponType() const { return weapon ? weapon->weaponType : -1; }
 int32_t PlayerObject::getWeaponLevel() const { return weapon ? weapon->powerLevel : 0; }
 
+void PlayerObject::releaseSatellites() {
+    forLive(docks.get(), [](QelBase* d) {
+        SatelliteDock* dock = static_cast<SatelliteDock*>(d);
+        if (dock->satellite) dock->setSatellite(nullptr);
+    });
+}
+
 bool PlayerObject::hasDockedSatellite() {
     bool found = false;
     forLive(docks.get(), [&](QelBase* d) { found = found || static_cast<SatelliteDock*>(d)->satellite; });
@@ -290,7 +297,7 @@ void PlayerObject::createDocks(PlayerInfo* owner) {
         playerObjectRequireRegistrations("local_construct");
         SatelliteDock* d = new SatelliteDock();
         THEROLE->registerObject(d);
-        d->configure(1, owner, p.previous >= 0 ? made[p.previous] : nullptr, Vector(p.x, p.y, 0.0f));
+        d->setup(1, owner, p.previous >= 0 ? made[p.previous] : nullptr, Vector(p.x, p.y, 0.0f));
         QelBase::rpcNetConstruct(d);
         QelBase::rpcNetPostConstruct(d);
         QelBase::rpcAddChild(docks.get(), d);
@@ -482,7 +489,7 @@ void PlayerObject::addSpawnRings() {
 
 void PlayerObject::enterCrashed() {
     if (QelBase* a = attachments.get()) QelBase::rpcDeleteChildren(a);
-    forLive(docks.get(), [](QelBase* d) { static_cast<SatelliteDock*>(d)->setSatellite(nullptr); });
+    releaseSatellites();
     forLive(&collisionCircles, [](QelBase* c) { static_cast<CollisionCircle*>(c)->setEnabled(false); });
     if (Weapon* w = weapon.get()) installWeapon(w->weaponType, crashedPowerLevel(w->powerLevel));
     PlayerInfo* p = playerOwner.get();
@@ -609,7 +616,7 @@ void PlayerObject::local_say(int32_t textIndex, UString text, double) {
 // ---- docking ----
 
 void PlayerObject::updateSatelliteDocking() {
-    forLive(docks.get(), [](QelBase* d) { static_cast<SatelliteDock*>(d)->setHighlight(SatelliteDock::MODE_HIDDEN); });
+    forLive(docks.get(), [](QelBase* d) { static_cast<SatelliteDock*>(d)->setMode(SatelliteDock::MODE_HIDDEN); });
     if (state != STATE_FLYING) return;
     GameController* gc = GameController::find();
     QelBase* layer = gc ? gc->layer(GameController::LAYER_BOSSFRONT) : nullptr;
@@ -630,10 +637,10 @@ void PlayerObject::updateSatelliteDocking() {
     forLive(docks.get(), [&](QelBase* o) {
         SatelliteDock* d = static_cast<SatelliteDock*>(o);
         if (!d->canDock(chosen)) {
-            d->setHighlight(SatelliteDock::MODE_HIDDEN);
+            d->setMode(SatelliteDock::MODE_HIDDEN);
             return;
         }
-        d->setHighlight(SatelliteDock::MODE_AVAILABLE);
+        d->setMode(SatelliteDock::MODE_AVAILABLE);
         const float m = (d->position - chosen->position).lengthSquared();
         if (m < nearestDistance) {
             nearestDistance = m;
@@ -641,7 +648,7 @@ void PlayerObject::updateSatelliteDocking() {
         }
     });
     if (!nearest) return;
-    nearest->setHighlight(SatelliteDock::MODE_TARGET);
+    nearest->setMode(SatelliteDock::MODE_TARGET);
     serverOnly([&] {
         if (nearest->isPointInsideCollisionBounds(chosen->position)) nearest->setSatellite(chosen);
     });

@@ -59,6 +59,8 @@ public:
     bool canFire(bool bCheckOverheat) const;
     bool hasShield();
     bool hasDockedSatellite();
+    // Every docked satellite lets go and drifts off (a crash, or the player leaving the game).
+    void releaseSatellites();
     SatelliteDock* findNearestDock(Satellite* satellite, float* outDistanceSquared);
     int32_t getTravelQuadrant() const { return travelQuadrant(direction); }
     // 0 to 3 for a direction of travel: 1 up, 2 left, 3 down, 0 right.

@@ -7,10 +7,12 @@
 
 #include "GameCall.h"
 #include "GameController.h"
+#include "NetRole.h"
 #include "Packet.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
 #include "Qel.h"
+#include "QelNetwork.h"
 #include "ResourceManager.h"
 #include "Satellite.h"
 #include "SavePacket.h"
@@ -87,8 +89,15 @@ void SatelliteDock::saveRestore(bool, SavePacket* packet) {
             packet->markBroken();
             return;
         }
-        satellite.set(s);
-        if (s) s->local_setDock(this);
+        if (s == satellite.get()) return;
+        // The restored satellite is new to the clients: constructed there, then docked on every
+        // peer through the satellite call, which lets go of one held before.
+        NetRole* role = THEROLE;
+        if (s && role && role->isServer() && s->objectUID >= 1) {
+            QelBase::rpcNetConstruct(s);
+            QelBase::rpcNetPostConstruct(s);
+        }
+        setSatellite(s);
     }
 }
 
@@ -117,7 +126,7 @@ void SatelliteDock::showFrame(int32_t frame) {
     }
 }
 
-void SatelliteDock::setHighlight(int32_t newMode) {
+void SatelliteDock::setMode(int32_t newMode) {
     mode = newMode;
     if (newMode == MODE_HIDDEN) {
         bHidden = true;
@@ -130,7 +139,7 @@ void SatelliteDock::setHighlight(int32_t newMode) {
     }
 }
 
-void SatelliteDock::configure(int32_t newKind, PlayerInfo* newPlayer, SatelliteDock* newPrevious, Vector newOffset) {
+void SatelliteDock::setup(int32_t newKind, PlayerInfo* newPlayer, SatelliteDock* newPrevious, Vector newOffset) {
     RpcDockSetup::send(this, newKind, newPlayer, newPrevious, newOffset);
 }
 void SatelliteDock::setLocked(bool flag) { RpcDockSetLocked::send(this, flag); }

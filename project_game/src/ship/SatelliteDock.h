@@ -32,10 +32,10 @@ public:
     // Not locked, empty, of the satellite's kind, and the previous dock (if any) filled.
     bool canDock(Satellite* satellite) const;
     // Local display mode (never replicated).
-    void setHighlight(int32_t newMode);
+    void setMode(int32_t newMode);
 
     // The remote calls (flags 3).
-    void configure(int32_t newKind, PlayerInfo* newPlayer, SatelliteDock* newPrevious, Vector newOffset);
+    void setup(int32_t newKind, PlayerInfo* newPlayer, SatelliteDock* newPrevious, Vector newOffset);
     void setLocked(bool flag);
     void setSatellite(Satellite* newSatellite);
 
