@@ -1,0 +1,295 @@
+// The satellites, the super weapon and the wingman on a real display, in one live game with the
+// game's own art: the four satellite types drifting free, then docked around the ship and firing
+// together, a super missile's blast, a charging super mine, and the wingman beside the ship. Each
+// is kept as a JPEG in the test output. Needs an X display with OpenGL:
+// tests/program/satellite_display.sh runs it under Xvfb.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameController.h"
+#include "GameHarness.h"
+#include "JpegEncoder.h"
+#include "PlayerInfo.h"
+#include "PlayerObject.h"
+#include "ProfileAccess.h"
+#include "Qel.h"
+#include "QelNetwork.h"
+#include "Satellite.h"
+#include "SatelliteDock.h"
+#include "SatelliteGun.h"
+#include "ShipSupport.h"
+#include "SuperMine.h"
+#include "SuperMissile.h"
+#include "SuperWeaponDefault.h"
+#include "WindowedEngine.h"
+#include "Wingman.h"
+
+namespace fs = std::filesystem;
+using namespace gametest;
+
+namespace {
+
+const fs::path kSatDisplayBinFolder = fs::read_symlink("/proc/self/exe").parent_path();
+
+const Vector kSatShipAt(0.0f, -150.0f, 0.0f);
+// Where it flies for the wingman, whose station may lie behind it.
+const Vector kSatShipWithWingmanAt(0.0f, -20.0f, 0.0f);
+
+struct SatelliteUnderTest {
+    const char* name;
+    int32_t type;
+    int32_t dock;     // the dock it fills: inner left, outer left, inner right, outer right
+    Vector freeAt;    // where it drifts free, out of the docks' reach
+};
+// Docked in this order: an outer dock takes a satellite only once its inner one holds one.
+const SatelliteUnderTest kSatellitesUnderTest[] = {
+    {"microgun", 0, 0, Vector(-180.0f, 150.0f, 0.0f)},
+    {"flamethrower", 1, 1, Vector(-60.0f, 150.0f, 0.0f)},
+    {"flugun", 2, 2, Vector(60.0f, 150.0f, 0.0f)},
+    {"rocket", 3, 3, Vector(180.0f, 150.0f, 0.0f)},
+};
+
+// Lit pixels in a world rectangle (left, bottom, right, top inclusive), against the corner's colour.
+int32_t satLitIn(const GrabbedFrame& f, float left, float bottom, float right, float top) {
+    const uint32_t background = qeltest::pixelAt(f, 2, 2);
+    int32_t n = 0;
+    for (int32_t y = static_cast<int32_t>(bottom); y <= static_cast<int32_t>(top); ++y)
+        for (int32_t x = static_cast<int32_t>(left); x <= static_cast<int32_t>(right); ++x) {
+            if (x < -398 || x > 398 || y < -238 || y > 238) continue;
+            n += qeltest::pixelAt(f, 400 + x, 240 - y) != background ? 1 : 0;
+        }
+    return n;
+}
+int32_t satLitAround(const GrabbedFrame& f, Vector at, float half) {
+    return satLitIn(f, at.x - half, at.y - half, at.x + half, at.y + half);
+}
+
+// The id of the newest object of the class on the peer (0 when none).
+int32_t satNewestOf(NetRole* peer, RuntimeClass* cls) {
+    int32_t id = 0;
+    for (auto& e : peer->objectMap)
+        if (e.second && e.second->getClass() == cls && e.first > id) id = e.first;
+    return id;
+}
+
+class SatelliteDisplay : public ::testing::Test {
+protected:
+    template <class Work>
+    void onServer(Work work) {
+        THEROLE = game->server();
+        work();
+        THEROLE = nullptr;
+    }
+    PlayerObject* ship(NetRole* peer) { return game->playerOf(0, peer)->ship.get(); }
+    template <class T>
+    T* onClient(int32_t id) {
+        return dynamic_cast<T*>(game->client()->findObject(id));
+    }
+    void hold(bool altFire, bool missile = false, Vector at = kSatShipAt) {
+        HeldInput in;
+        in.target = at;
+        in.altFire = altFire;
+        in.missile = missile;
+        game->holdInput(0, in);
+    }
+    void drawPlayfield() {
+        THEROLE = game->client();
+        GameController* gc = game->controller(game->client());
+        for (int32_t i = 0; i < GameController::NUMLAYERS; ++i)
+            gc->layer(static_cast<GameController::Layer>(i))->render();
+        THEROLE = nullptr;
+    }
+    std::unique_ptr<GrabbedFrame> grab() {
+        return qeltest::drawAndGrab(display->g(), [&] { drawPlayfield(); });
+    }
+    void keep(const GrabbedFrame& f, const std::string& file) {
+        UString error;
+        EXPECT_TRUE(JpegEncoder::writeFile(utf8ToWide((out / file).string()), f.pixels.data(), f.width, f.height, 4,
+                                           false, 90, error))
+            << file << ": " << wideToUtf8(error);
+    }
+
+    // In this order: the game's art goes before the window's engine.
+    std::unique_ptr<qeltest::WindowedEngine> display;
+    std::unique_ptr<PlainWaves> quiet;
+    std::unique_ptr<ProfileAccess> profile;
+    std::unique_ptr<GameHarness> game;
+    fs::path out;
+};
+
+}  // namespace
+
+TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWingman) {
+    REQUIRE_DISPLAY_FROM("tests/program/satellite_display.sh");
+    ASSERT_TRUE(fs::exists(kSatDisplayBinFolder / "KR7Vindledemo.dat")) << "the data archive is not built";
+    display = std::make_unique<qeltest::WindowedEngine>();
+    ASSERT_TRUE(display->g()->gl.isLoaded());
+    theEngine->bEnableDelayedLoad = true;
+    quiet = std::make_unique<PlainWaves>(PlainWaves::NEVER_END);
+    profile = std::make_unique<ProfileAccess>();
+    profile->bWingman = true;
+    game = std::make_unique<GameHarness>(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, profile.get());
+    hold(false);
+    ASSERT_TRUE(flyExposed(*game, 0));
+    game->runFor(3.0);   // the ship settles where it is held
+    ASSERT_NEAR(ship(game->client())->position.x, kSatShipAt.x, 1.0f);
+    ASSERT_NEAR(ship(game->client())->position.y, kSatShipAt.y, 1.0f);
+    out = kSatDisplayBinFolder / ".." / "test-output";
+    fs::create_directories(out);
+
+    // ---- free satellites ----
+    std::vector<Satellite*> satellites;
+    for (const SatelliteUnderTest& s : kSatellitesUnderTest) {
+        onServer([&] { satellites.push_back(Satellite::createByType(s.type)); });
+        dropMade(*game, satellites.back(), s.freeAt);
+        holdAt(*game, satellites.back(), s.freeAt, Vector());
+    }
+    game->runFor(0.5);
+    {
+        auto frame = grab();
+        ASSERT_TRUE(frame);
+        keep(*frame, "satellites-free.jpg");
+        for (size_t i = 0; i < satellites.size(); ++i) {
+            const SatelliteUnderTest& s = kSatellitesUnderTest[i];
+            Satellite* copy = onClient<Satellite>(satellites[i]->objectUID);
+            ASSERT_NE(copy, nullptr) << s.name;
+            EXPECT_NEAR(copy->position.x, s.freeAt.x, 1.0f) << s.name;
+            EXPECT_GE(satLitAround(*frame, copy->position, 20.0f), 200) << s.name << ": not drawn where it drifts";
+        }
+        // Between them only the stars and the glows' fringes.
+        EXPECT_LT(satLitIn(*frame, -130.0f, 130.0f, -110.0f, 170.0f), 200);
+    }
+
+    // ---- docked and firing ----
+    std::vector<SatelliteDock*> docks = docksOf(*game, 0, game->server());
+    ASSERT_GE(docks.size(), 4u);
+    onServer([&] {
+        docks[1]->setLocked(false);
+        docks[3]->setLocked(false);
+    });
+    game->run(2);
+    for (size_t i = 0; i < satellites.size(); ++i) {
+        SatelliteDock* dock = docks[static_cast<size_t>(kSatellitesUnderTest[i].dock)];
+        holdAt(*game, satellites[i], dock->position, Vector());
+        ASSERT_TRUE(game->runUntil([&] { return satellites[i]->dock.get() == dock; }, 2.0))
+            << kSatellitesUnderTest[i].name << " never docked";
+    }
+    game->runFor(1.5);   // each has glided in
+    std::vector<Vector> docked;
+    for (Satellite* s : satellites) {
+        Satellite* copy = onClient<Satellite>(s->objectUID);
+        ASSERT_NE(copy, nullptr);
+        ASSERT_TRUE(copy->dock.get());
+        docked.push_back(copy->position);
+    }
+    auto idle = grab();
+    ASSERT_TRUE(idle);
+    // The lane ahead of each gun, up to the top of the window.
+    auto lane = [&](const GrabbedFrame& f, size_t i) {
+        return satLitIn(f, docked[i].x - 14.0f, docked[i].y + 24.0f, docked[i].x + 14.0f, 230.0f);
+    };
+    for (size_t i = 0; i < satellites.size(); ++i)
+        EXPECT_GE(satLitAround(*idle, docked[i], 14.0f), 150) << kSatellitesUnderTest[i].name << ": docked, not drawn";
+
+    // All four fire on one held trigger: the rocket and the glop at once, the flames after a
+    // quarter of a second, the microgun once spun up. Each is photographed just after one of its
+    // own shots, while the others keep firing.
+    auto shotsOf = [&](size_t i) {
+        SatelliteGun* g = onClient<SatelliteGun>(satellites[i]->objectUID);
+        return g ? g->shotsFired : -1;
+    };
+    std::vector<int32_t> before;
+    for (size_t i = 0; i < satellites.size(); ++i) before.push_back(shotsOf(i));
+    hold(true);
+    // In time order: the glop just out, the flames once they reach out, the microgun at its first
+    // flash, and the rocket (off at the press) once it has climbed with its trail.
+    struct Moment {
+        size_t gun;
+        int32_t shots;     // of its own since the press
+        double after;      // seconds after that shot
+    };
+    const Moment moments[] = {{2, 1, 0.15}, {1, 1, 0.25}, {0, 1, 0.03}, {3, 1, 0.25}};
+    for (const Moment& m : moments) {
+        const size_t i = m.gun;
+        const SatelliteUnderTest& s = kSatellitesUnderTest[i];
+        ASSERT_TRUE(game->runUntil([&] { return shotsOf(i) >= before[i] + m.shots; }, 2.0)) << s.name << " never fired";
+        game->runFor(m.after);
+        auto frame = grab();
+        ASSERT_TRUE(frame) << s.name;
+        keep(*frame, "satellite-" + std::string(s.name) + "-firing.jpg");
+        EXPECT_GE(satLitAround(*frame, docked[i], 14.0f), 150) << s.name << ": the gun";
+        EXPECT_GE(lane(*frame, i), lane(*idle, i) + 120) << s.name << ": nothing leaves the gun";
+    }
+    hold(false);
+    game->runFor(3.0);
+
+    // ---- the super missile's blast ----
+    onServer([&] { game->playerOf(0, game->server())->setMissiles(2); });
+    game->run(2);
+    hold(false, true);
+    ASSERT_TRUE(game->runUntil([&] { return satNewestOf(game->server(), SuperMissile::staticClass()) != 0; }, 1.0));
+    hold(false);
+    const int32_t missile = satNewestOf(game->server(), SuperMissile::staticClass());
+    ASSERT_TRUE(game->runUntil([&] { return !game->server()->findObject(missile); }, 5.0)) << "the missile never went off";
+    game->run(3);
+    {
+        auto frame = grab();
+        ASSERT_TRUE(frame);
+        keep(*frame, "super-missile-blast.jpg");
+        // It goes off at the playfield's centre.
+        EXPECT_GE(satLitAround(*frame, Vector(0.0f, 0.0f, 0.0f), 60.0f), 2500) << "no blast at the centre";
+    }
+    game->runFor(3.0);
+
+    // ---- a charging super mine ----
+    for (NetRole* peer : peers(*game))
+        game->controller(peer)->unlockSwitches[SuperWeaponDefault::MINEBOMBSWITCH] = true;
+    hold(false, true);
+    ASSERT_TRUE(game->runUntil([&] { return satNewestOf(game->server(), SuperMine::staticClass()) != 0; }, 1.0));
+    hold(false);
+    const int32_t mine = satNewestOf(game->server(), SuperMine::staticClass());
+    game->runFor(0.5);   // half way to going off
+    {
+        SuperMine* copy = onClient<SuperMine>(mine);
+        ASSERT_NE(copy, nullptr) << "the mine went off before its second";
+        const Vector at = copy->position;
+        auto frame = grab();
+        ASSERT_TRUE(frame);
+        keep(*frame, "super-mine-charging.jpg");
+        EXPECT_GE(satLitAround(*frame, at, 30.0f), 600) << "no mine where it was laid";
+    }
+    game->runFor(3.0);
+
+    // ---- the wingman ----
+    hold(false, false, kSatShipWithWingmanAt);
+    game->runFor(2.0);
+    onServer([&] { game->controller(game->server())->createWingman(); });
+    game->run(2);
+    ASSERT_TRUE(game->controller(game->client())->wingman.get()) << "no wingman joined";
+    // It enters from behind, takes a station beside the ship and starts its burst there.
+    ASSERT_TRUE(game->runUntil(
+        [&] {
+            auto* w = dynamic_cast<Wingman*>(game->controller(game->server())->wingman.get());
+            return w && w->state == Wingman::STATE_SHOOT;
+        },
+        10.0))
+        << "the wingman never took its station";
+    game->run(2);
+    {
+        Wingman* w = dynamic_cast<Wingman*>(game->controller(game->client())->wingman.get());
+        ASSERT_NE(w, nullptr);
+        const Vector at = w->position;
+        const Vector by = ship(game->client())->position;
+        auto frame = grab();
+        ASSERT_TRUE(frame);
+        keep(*frame, "wingman.jpg");
+        EXPECT_LT(std::abs(at.x - by.x) + std::abs(at.y - by.y), 250.0f) << "the wingman is far from the ship";
+        EXPECT_GE(satLitAround(*frame, at, 20.0f), 200) << "no wingman where it flies";
+        EXPECT_GE(satLitAround(*frame, by, 20.0f), 300) << "no ship";
+    }
+}
