@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "BattleSupport.h"
+#include "BulletRocket.h"
 #include "GameController.h"
 #include "GameHarness.h"
 #include "JpegEncoder.h"
@@ -119,6 +121,7 @@ protected:
     std::unique_ptr<PlainWaves> quiet;
     std::unique_ptr<ProfileAccess> profile;
     std::unique_ptr<GameHarness> game;
+    int32_t rigId = 0;
     fs::path out;
 };
 
@@ -187,6 +190,21 @@ TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWin
         ASSERT_TRUE(copy->dock.get());
         docked.push_back(copy->position);
     }
+    // A target far up the rocket's lane, for its blast and rings; none other comes near it.
+    const Vector rocketTarget(docked[3].x, 170.0f, 0.0f);
+    onServer([&] {
+        battletest::TestRig* rig = battletest::TestRig::create(game->server());
+        rigId = rig->objectUID;
+        rig->makeTarget(rocketTarget, 20.0f);
+    });
+    game->run(2);
+    auto rocketHits = [&] {
+        auto* rig = battletest::find<battletest::TestRig>(game->server(), rigId);
+        auto* t = rig && !rig->targetIds.empty() ? battletest::find<battletest::TestTarget>(game->server(), rig->targetIds[0])
+                                                 : nullptr;
+        return t ? t->hitsTaken : -1;
+    };
+    ASSERT_EQ(rocketHits(), 0);
     auto idle = grab();
     ASSERT_TRUE(idle);
     // The lane ahead of each gun, up to the top of the window.
@@ -224,6 +242,18 @@ TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWin
         keep(*frame, "satellite-" + std::string(s.name) + "-firing.jpg");
         EXPECT_GE(satLitAround(*frame, docked[i], 14.0f), 150) << s.name << ": the gun";
         EXPECT_GE(lane(*frame, i), lane(*idle, i) + 120) << s.name << ": nothing leaves the gun";
+    }
+    // It goes off on the target (which a glop may have hit first).
+    const int32_t rocket = satNewestOf(game->server(), BulletRocket::staticClass());
+    ASSERT_NE(rocket, 0);
+    ASSERT_TRUE(game->runUntil([&] { return !game->server()->findObject(rocket); }, 3.0)) << "the rocket never went off";
+    EXPECT_GT(rocketHits(), 0);
+    game->run(10);   // the rings spread
+    {
+        auto frame = grab();
+        ASSERT_TRUE(frame);
+        keep(*frame, "satellite-rocket-rings.jpg");
+        EXPECT_GE(satLitAround(*frame, rocketTarget, 60.0f), 1000) << "no rings where the rocket went off";
     }
     hold(false);
     game->runFor(3.0);

@@ -9,7 +9,7 @@ start_test "$@"
 require_built test_game
 [ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
 pictures=(satellites-free satellite-microgun-firing satellite-flamethrower-firing satellite-flugun-firing
-    satellite-rocket-firing super-missile-blast super-mine-charging wingman)
+    satellite-rocket-firing satellite-rocket-rings super-missile-blast super-mine-charging wingman)
 for p in "${pictures[@]}"; do rm -f "$bin/../test-output/$p.jpg"; done
 run_display_tests 300 test_game --gtest_filter='SatelliteDisplay.*' || fail "satellite display tests"
 for p in "${pictures[@]}"; do
