@@ -71,6 +71,33 @@ int32_t satLitAround(const GrabbedFrame& f, Vector at, float half) {
     return satLitIn(f, at.x - half, at.y - half, at.x + half, at.y + half);
 }
 
+// The mean colour (r, g, b) of the square band between the inner and outer half-sides around the
+// point: a satellite's body, around the white eye at its middle.
+std::vector<int32_t> satBodyColour(const GrabbedFrame& f, Vector at, int32_t inner, int32_t outer) {
+    std::vector<int32_t> sum(3, 0);
+    int32_t n = 0;
+    for (int32_t dy = -outer; dy <= outer; ++dy)
+        for (int32_t dx = -outer; dx <= outer; ++dx) {
+            if (std::abs(dx) <= inner && std::abs(dy) <= inner) continue;
+            const uint32_t p = qeltest::pixelAt(f, 400 + static_cast<int32_t>(at.x) + dx, 240 - static_cast<int32_t>(at.y) - dy);
+            for (int32_t c = 0; c < 3; ++c) sum[static_cast<size_t>(c)] += static_cast<int32_t>((p >> (8 * c)) & 0xff);
+            n += 1;
+        }
+    for (int32_t& v : sum) v /= n;
+    return sum;
+}
+
+// Pixels near white (every channel above 170) in the square of the half-side around the point.
+int32_t satWhiteAround(const GrabbedFrame& f, Vector at, int32_t half) {
+    int32_t n = 0;
+    for (int32_t dy = -half; dy <= half; ++dy)
+        for (int32_t dx = -half; dx <= half; ++dx) {
+            const uint32_t p = qeltest::pixelAt(f, 400 + static_cast<int32_t>(at.x) + dx, 240 - static_cast<int32_t>(at.y) - dy);
+            n += ((p & 0xff) > 170 && ((p >> 8) & 0xff) > 170 && ((p >> 16) & 0xff) > 170) ? 1 : 0;
+        }
+    return n;
+}
+
 // The id of the newest object of the class on the peer (0 when none).
 int32_t satNewestOf(NetRole* peer, RuntimeClass* cls) {
     int32_t id = 0;
@@ -164,6 +191,25 @@ TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWin
             EXPECT_NEAR(copy->position.x, s.freeAt.x, 1.0f) << s.name;
             EXPECT_GE(satLitAround(*frame, copy->position, 20.0f), 200) << s.name << ": not drawn where it drifts";
         }
+        // A player tells the types apart at a glance: the three turrets share a shape and differ in
+        // the colour of their bodies; the rocket pods are white where the turrets are coloured.
+        std::vector<std::vector<int32_t>> bodies;
+        std::vector<int32_t> white;
+        for (Satellite* s : satellites) {
+            const Vector at = onClient<Satellite>(s->objectUID)->position;
+            bodies.push_back(satBodyColour(*frame, at, 2, 6));
+            white.push_back(satWhiteAround(*frame, at, 14));
+        }
+        for (size_t a = 0; a < 3; ++a)
+            for (size_t b = a + 1; b < 3; ++b) {
+                int32_t apart = 0;
+                for (size_t c = 0; c < 3; ++c) apart += std::abs(bodies[a][c] - bodies[b][c]);
+                EXPECT_GE(apart, 60) << kSatellitesUnderTest[a].name << " and " << kSatellitesUnderTest[b].name
+                                     << " look alike";
+            }
+        for (size_t a = 0; a < 3; ++a)
+            EXPECT_GE(white[3], 2 * white[a]) << kSatellitesUnderTest[a].name << " is as white as the rocket: "
+                                              << white[a] << " against " << white[3];
         // Between them only the stars and the glows' fringes.
         EXPECT_LT(satLitIn(*frame, -130.0f, 130.0f, -110.0f, 170.0f), 200);
     }
@@ -283,6 +329,8 @@ TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWin
     ASSERT_TRUE(game->runUntil([&] { return satNewestOf(game->server(), SuperMine::staticClass()) != 0; }, 1.0));
     hold(false);
     const int32_t mine = satNewestOf(game->server(), SuperMine::staticClass());
+    // The ship draws over where it laid the mine: it steps aside while the mine charges.
+    hold(false, false, Vector(200.0f, -150.0f, 0.0f));
     game->runFor(0.5);   // half way to going off
     {
         SuperMine* copy = onClient<SuperMine>(mine);
