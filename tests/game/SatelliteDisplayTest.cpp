@@ -189,7 +189,7 @@ TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWin
             Satellite* copy = onClient<Satellite>(satellites[i]->objectUID);
             ASSERT_NE(copy, nullptr) << s.name;
             EXPECT_NEAR(copy->position.x, s.freeAt.x, 1.0f) << s.name;
-            EXPECT_GE(satLitAround(*frame, copy->position, 20.0f), 200) << s.name << ": not drawn where it drifts";
+            EXPECT_GE(satLitAround(*frame, copy->position, 20.0f), 1000) << s.name << ": not drawn where it drifts";
         }
         // A player tells the types apart at a glance: the three turrets share a shape and differ in
         // the colour of their bodies; the rocket pods are white where the turrets are coloured.
@@ -204,14 +204,14 @@ TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWin
             for (size_t b = a + 1; b < 3; ++b) {
                 int32_t apart = 0;
                 for (size_t c = 0; c < 3; ++c) apart += std::abs(bodies[a][c] - bodies[b][c]);
-                EXPECT_GE(apart, 60) << kSatellitesUnderTest[a].name << " and " << kSatellitesUnderTest[b].name
+                EXPECT_GE(apart, 90) << kSatellitesUnderTest[a].name << " and " << kSatellitesUnderTest[b].name
                                      << " look alike";
             }
         for (size_t a = 0; a < 3; ++a)
             EXPECT_GE(white[3], 2 * white[a]) << kSatellitesUnderTest[a].name << " is as white as the rocket: "
                                               << white[a] << " against " << white[3];
         // Between them only the stars and the glows' fringes.
-        EXPECT_LT(satLitIn(*frame, -130.0f, 130.0f, -110.0f, 170.0f), 200);
+        EXPECT_LT(satLitIn(*frame, -130.0f, 130.0f, -110.0f, 170.0f), 50);
     }
 
     // ---- docked and firing ----
@@ -258,7 +258,7 @@ TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWin
         return satLitIn(f, docked[i].x - 14.0f, docked[i].y + 24.0f, docked[i].x + 14.0f, 230.0f);
     };
     for (size_t i = 0; i < satellites.size(); ++i)
-        EXPECT_GE(satLitAround(*idle, docked[i], 14.0f), 150) << kSatellitesUnderTest[i].name << ": docked, not drawn";
+        EXPECT_GE(satLitAround(*idle, docked[i], 14.0f), 250) << kSatellitesUnderTest[i].name << ": docked, not drawn";
 
     // All four fire on one held trigger: the rocket and the glop at once, the flames after a
     // quarter of a second, the microgun once spun up. Each is photographed just after one of its
@@ -286,7 +286,7 @@ TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWin
         auto frame = grab();
         ASSERT_TRUE(frame) << s.name;
         keep(*frame, "satellite-" + std::string(s.name) + "-firing.jpg");
-        EXPECT_GE(satLitAround(*frame, docked[i], 14.0f), 150) << s.name << ": the gun";
+        EXPECT_GE(satLitAround(*frame, docked[i], 14.0f), 250) << s.name << ": the gun";
         EXPECT_GE(lane(*frame, i), lane(*idle, i) + 120) << s.name << ": nothing leaves the gun";
     }
     // It goes off on the target (which a glop may have hit first).
@@ -299,7 +299,7 @@ TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWin
         auto frame = grab();
         ASSERT_TRUE(frame);
         keep(*frame, "satellite-rocket-rings.jpg");
-        EXPECT_GE(satLitAround(*frame, rocketTarget, 60.0f), 1000) << "no rings where the rocket went off";
+        EXPECT_GE(satLitAround(*frame, rocketTarget, 60.0f), 2500) << "no rings where the rocket went off";
     }
     hold(false);
     game->runFor(3.0);
@@ -318,7 +318,7 @@ TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWin
         ASSERT_TRUE(frame);
         keep(*frame, "super-missile-blast.jpg");
         // It goes off at the playfield's centre.
-        EXPECT_GE(satLitAround(*frame, Vector(0.0f, 0.0f, 0.0f), 60.0f), 2500) << "no blast at the centre";
+        EXPECT_GE(satLitAround(*frame, Vector(0.0f, 0.0f, 0.0f), 60.0f), 10000) << "no blast at the centre";
     }
     game->runFor(3.0);
 
@@ -339,7 +339,7 @@ TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWin
         auto frame = grab();
         ASSERT_TRUE(frame);
         keep(*frame, "super-mine-charging.jpg");
-        EXPECT_GE(satLitAround(*frame, at, 30.0f), 600) << "no mine where it was laid";
+        EXPECT_GE(satLitAround(*frame, at, 30.0f), 2000) << "no mine where it was laid";
     }
     game->runFor(3.0);
 
@@ -367,7 +367,7 @@ TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWin
         ASSERT_TRUE(frame);
         keep(*frame, "wingman.jpg");
         EXPECT_LT(std::abs(at.x - by.x) + std::abs(at.y - by.y), 250.0f) << "the wingman is far from the ship";
-        EXPECT_GE(satLitAround(*frame, at, 20.0f), 200) << "no wingman where it flies";
-        EXPECT_GE(satLitAround(*frame, by, 20.0f), 300) << "no ship";
+        EXPECT_GE(satLitAround(*frame, at, 20.0f), 600) << "no wingman where it flies";
+        EXPECT_GE(satLitAround(*frame, by, 20.0f), 600) << "no ship";
     }
 }
