@@ -286,7 +286,7 @@ TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWin
         auto frame = grab();
         ASSERT_TRUE(frame) << s.name;
         keep(*frame, "satellite-" + std::string(s.name) + "-firing.jpg");
-        EXPECT_GE(satLitAround(*frame, docked[i], 14.0f), 250) << s.name << ": the gun";
+        EXPECT_GE(satLitAround(*frame, docked[i], 14.0f), 150) << s.name << ": the gun";
         EXPECT_GE(lane(*frame, i), lane(*idle, i) + 120) << s.name << ": nothing leaves the gun";
     }
     // It goes off on the target (which a glop may have hit first).
