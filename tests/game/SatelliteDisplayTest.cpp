@@ -317,7 +317,7 @@ TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWin
         auto frame = grab();
         ASSERT_TRUE(frame);
         keep(*frame, "super-missile-blast.jpg");
-        // It goes off at the playfield's centre.
+        // It goes off as it nears the playfield's centre.
         EXPECT_GE(satLitAround(*frame, Vector(0.0f, 0.0f, 0.0f), 60.0f), 10000) << "no blast at the centre";
     }
     game->runFor(3.0);
