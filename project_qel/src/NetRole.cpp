@@ -14,6 +14,7 @@
 #include "QelNetwork.h"
 #include "RPC.h"
 #include "RPCAfterStep.h"
+#include "RPCDeleteObject.h"
 #include "RootObject.h"
 #include "RuntimeClassManager.h"
 
@@ -230,7 +231,36 @@ void NetRole::noteStepDone(int32_t id) {
 }
 
 void NetRole::releaseAfterStepOf(int32_t id) {
-    if (id > 0 && heldUntilId == id && !isServer()) releaseHeld(false);
+    if (id <= 0 || isServer()) return;
+    if (!deletionsAfterStep.empty()) deleteStepped(id);
+    if (heldUntilId == id) releaseHeld(false);
+}
+
+void NetRole::deleteAfterItsStep(QelBase* object) {
+    const int32_t id = object->objectUID;
+    if (std::find(deletionsAfterStep.begin(), deletionsAfterStep.end(), id) == deletionsAfterStep.end())
+        deletionsAfterStep.push_back(id);
+}
+
+void NetRole::deleteStepped(int32_t id) {
+    for (size_t i = 0; i < deletionsAfterStep.size();) {
+        const int32_t waiting = deletionsAfterStep[i];
+        QelBase* object = findObject(waiting);
+        if (id != 0 && waiting != id) {
+            ++i;
+        } else if (object && object->tickDepth > 0) {
+            ++i;
+        } else {
+            deletionsAfterStep.erase(deletionsAfterStep.begin() + static_cast<std::ptrdiff_t>(i));
+            // Run as the server's deletion runs here, so that its registered children go with it.
+            if (object && dynamic_cast<RootObject*>(root)) {
+                RPCDeleteObject call;
+                call.target = root;
+                call.object = object;
+                call.executeLocally();
+            }
+        }
+    }
 }
 
 void NetRole::markStepBeforeWriting() {
@@ -354,6 +384,7 @@ void NetRole::tick(double, double) {
     bWalking = false;
     // What waited for an object this walk never stepped runs now, in order.
     releaseHeld(true);
+    if (!deletionsAfterStep.empty()) deleteStepped(0);
     if (bNetworkFrame) {
         sendToAll(&outgoing);
         outgoing.clear();

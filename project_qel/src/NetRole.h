@@ -72,6 +72,9 @@ public:
     // was marked), or until the end of the frame. Ids are those the objects had when their step began.
     void noteStepDone(int32_t id);
     void releaseAfterStepOf(int32_t id);
+    // Client: a deletion of an object whose step is under way waits until the step is done (or
+    // the end of the frame); the object stays mapped until then.
+    void deleteAfterItsStep(QelBase* object);
     void holdUntilStepOf(int32_t id);
     int32_t heldMessageCount() const { return static_cast<int32_t>(heldMessages.size()); }
     // Runs one command; false when the peer's data cannot be used (the caller drops the peer).
@@ -139,6 +142,9 @@ private:
     bool bHoldRequested = false;
     int32_t heldUntilId = 0;
     std::deque<std::unique_ptr<Packet>> heldMessages;
+    std::vector<int32_t> deletionsAfterStep;
+    // Deletes the waiting objects whose steps are done: the one with the id, or all (id 0).
+    void deleteStepped(int32_t id);
     // One recorded payload on a network frame, in place of the network.
     void receivePlayback();
 };

@@ -67,16 +67,20 @@ void QelBase::walkChildren(Visit visit) {
 void QelBase::tick(double total, double dt) {
     StateBase::tick(total, dt);
     NetRole* role = THEROLE;
+    ++tickDepth;
     walkChildren(
         [&](QelBase* child) {
             const int32_t id = child->objectUID;
+            ++child->tickDepth;
             child->tick(total, dt);
+            --child->tickDepth;
             // Noted before a marked child goes, so that its deletion comes after the mark.
             if (role) role->noteStepDone(id);
         },
         [&](int32_t id) {
             if (role) role->releaseAfterStepOf(id);
         });
+    --tickDepth;
 }
 
 void QelBase::render() {

@@ -77,6 +77,9 @@ public:
     uint8_t bSkipVisibility = 0;
     uint8_t bDisabled = 0;
     int32_t objectUID = -1;
+    // How many of its steps are under way (its tick, and the walk that called it): such an object
+    // is not deleted at once (see RootObject::local_deleteObject).
+    uint8_t tickDepth = 0;
     QelBase* listener = nullptr;
     ReferenceList referenceList;
     OwnerLink objectListLink;

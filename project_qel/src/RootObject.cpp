@@ -43,6 +43,13 @@ void RootObject::local_seedRandom(int32_t seed) {
 void RootObject::local_deleteObject(QelBase* object) {
     if (!object) return;
     NetRole* role = THEROLE;
+    // A client runs the server's messages at points of its own walk, and one that came in a batch
+    // of several server frames may delete an object whose step is under way here: the walk that
+    // steps it deletes it once the step is done.
+    if (object->tickDepth > 0 && role && !role->isServer() && object->isValidUID()) {
+        role->deleteAfterItsStep(object);
+        return;
+    }
     if (role && object->isValidUID()) role->unregisterObject(object);
     delete object;
 }

@@ -27,9 +27,11 @@ public:
             armed = false;
             sendTo(partner);
         }
+        if (noteEnd) note(std::string(1, static_cast<char>(value)) + " done");
     }
     static void sendTo(QelBase* target);
     bool armed = false;
+    bool noteEnd = false;
 };
 
 class NoteCall : public RPC {
@@ -54,14 +56,14 @@ namespace {
 
 class RoleStepOrderTest : public RoleFixture {
 protected:
-    Stepper* add(char letter) {
+    Stepper* add(char letter, QelBase* parent = nullptr) {
         AsRole as(server.get());
         Stepper* s = new Stepper();
         server->registerObject(s);
         s->value = letter;
         QelBase::rpcNetConstruct(s);
         QelBase::rpcNetPostConstruct(s);
-        QelBase::rpcAddChild(server->root, s);
+        QelBase::rpcAddChild(parent ? parent : server->root, s);
         return s;
     }
     // The events of the peer around its one "call": the two before and the one after.
@@ -108,6 +110,44 @@ TEST_F(RoleStepOrderTest, ACallMeetsItsTargetOnEveryPeerOnTheSameSideOfItsStep) 
         clients.clear();
         server.reset();
     }
+}
+
+// A batch of several server frames can put the deletion of an object (made between two frames)
+// behind a mark that names one of its children: the client then runs it inside the object's own
+// step. The object finishes its step and goes right after it, never in the middle of it.
+TEST_F(RoleStepOrderTest, ADeletionThatComesDuringAnObjectsStepWaitsUntilTheStepIsDone) {
+    events().clear();
+    startServer("127.0.0.1:0", NetRole::GAME_LAN, 1.0);   // one message a second: a batch of frames
+    addClient("127.0.0.1:0");
+    Stepper* parent = add('P');
+    Stepper* child = add('C', parent);
+    Stepper* target = add('T');
+    ASSERT_TRUE(connectAll());
+    ASSERT_TRUE(runUntil([&] { return clients[0]->findObject(target->objectUID) != nullptr; }));
+    const int32_t parentId = parent->objectUID;
+    ASSERT_NE(clients[0]->findObject(child->objectUID), nullptr);
+    static_cast<Stepper*>(clients[0]->findObject(parentId))->noteEnd = true;
+    // The parent's step ends with a call made after its child's step; before the batch goes out
+    // the parent is deleted, between two frames.
+    parent->partner = target;
+    parent->armed = true;
+    frame();
+    {
+        AsRole as(server.get());
+        parent->destroy();
+    }
+    events()[clients[0].get()].clear();
+    ASSERT_TRUE(runUntil([&] { return clients[0]->findObject(parentId) == nullptr; }, 300));
+    const std::vector<std::string>& log = events()[clients[0].get()];
+    const auto call = std::find(log.begin(), log.end(), "call");
+    ASSERT_NE(call, log.end());
+    // The call ran inside the parent's step, after its child's; the parent then finished its step.
+    ASSERT_GE(call - log.begin(), 2);
+    EXPECT_EQ(*(call - 1), "C");
+    EXPECT_EQ(*(call - 2), "P");
+    ASSERT_NE(call + 1, log.end());
+    EXPECT_EQ(*(call + 1), "P done");
+    EXPECT_EQ(clients[0]->findObject(child->objectUID), nullptr);   // gone with its parent
 }
 
 }  // namespace
