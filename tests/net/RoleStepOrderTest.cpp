@@ -125,7 +125,8 @@ TEST_F(RoleStepOrderTest, ADeletionThatComesDuringAnObjectsStepWaitsUntilTheStep
     ASSERT_TRUE(connectAll());
     ASSERT_TRUE(runUntil([&] { return clients[0]->findObject(target->objectUID) != nullptr; }));
     const int32_t parentId = parent->objectUID;
-    ASSERT_NE(clients[0]->findObject(child->objectUID), nullptr);
+    const int32_t childId = child->objectUID;
+    ASSERT_NE(clients[0]->findObject(childId), nullptr);
     static_cast<Stepper*>(clients[0]->findObject(parentId))->noteEnd = true;
     // The parent's step ends with a call made after its child's step; before the batch goes out
     // the parent is deleted, between two frames.
@@ -147,7 +148,7 @@ TEST_F(RoleStepOrderTest, ADeletionThatComesDuringAnObjectsStepWaitsUntilTheStep
     EXPECT_EQ(*(call - 2), "P");
     ASSERT_NE(call + 1, log.end());
     EXPECT_EQ(*(call + 1), "P done");
-    EXPECT_EQ(clients[0]->findObject(child->objectUID), nullptr);   // gone with its parent
+    EXPECT_EQ(clients[0]->findObject(childId), nullptr);   // gone with its parent
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ log="$(log_of missile)"
 # log is complete only once the game has ended: it is read at the end.)
 sleep 6
 xdotool keydown Down; sleep 0.8; xdotool keyup Down
-sleep "$(patient 12)"
+# The flag's chicks stay in formation once in: a late press finds them all the same, an early one
+# (a loaded machine runs the titles slowly) finds no wave yet.
+sleep "$(patient 16)"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its first wave"
 shot super-weapon-before > /dev/null
 hold_key Return
