@@ -89,6 +89,10 @@ void holdShipAside(GameHarness& game) {
     game.holdInput(0, aside);
 }
 
+// Every classic wave once (the two-squares wave under its own class).
+const WaveAt kEveryClassicWave[] = {{0}, {40}, {20}, {10}, {100}, {16}, {43}, {82}, {50}, {110}, {25}, {80},
+                                    {kTwoSquaresAt, &WaveClassic2Squares::staticClass}};
+
 bool playWaveShipAside(GameHarness& game, int32_t index) {
     holdShipAside(game);
     return playWave(game, index);
@@ -212,10 +216,8 @@ TEST(ClassicWaves, PeersHoldTheSameObjectsThroughEachWave) {
 // Members on their paths, formations and dives are computed, never sent: each second every living
 // member lies in the same place on both peers, to 0.01 units, in every classic wave.
 TEST(ClassicWaves, PeersHoldEveryLivingMemberInTheSamePlaceEachSecond) {
-    const WaveAt waves[] = {{0}, {40}, {20}, {10}, {100}, {16}, {43}, {82}, {50}, {110}, {25}, {80},
-                            {kTwoSquaresAt, &WaveClassic2Squares::staticClass}};
     constexpr int32_t kSeconds = 14;
-    for (const WaveAt& w : waves) {
+    for (const WaveAt& w : kEveryClassicWave) {
         WaveClassAtEveryIndex waveClass(w.waveClass);
         WaveArt art;
         GameHarness game(1);
@@ -239,10 +241,8 @@ TEST(ClassicWaves, PeersHoldEveryLivingMemberInTheSamePlaceEachSecond) {
 // With a player sweeping the bottom and firing, every object both peers hold (enemies, shots, eggs,
 // pick-ups, debris) lies in the same place on both each second, the ships and what they carry aside.
 TEST(ClassicWaves, PeersHoldEveryObjectInTheSamePlaceWhileAPlayerFires) {
-    const WaveAt waves[] = {{0}, {40}, {20}, {10}, {100}, {16}, {43}, {82}, {50}, {110}, {25}, {80},
-                            {kTwoSquaresAt, &WaveClassic2Squares::staticClass}};
     constexpr int32_t kSeconds = 14;
-    for (const WaveAt& w : waves) {
+    for (const WaveAt& w : kEveryClassicWave) {
         WaveClassAtEveryIndex waveClass(w.waveClass);
         WaveArt art;
         GameHarness game(1);
