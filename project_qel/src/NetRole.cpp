@@ -156,6 +156,16 @@ void NetRole::writeFullState(Packet* packet) {
     }
 }
 
+void NetRole::sendStateOf(QelBase* o) {
+    if (!o || !o->isValidUID() || !isServer() || bExecutesOnClient) return;
+    markStepBeforeWriting();
+    uint8_t command = COPYOBJ;
+    outgoing.doBits(&command, 2);
+    int32_t id = o->objectUID;
+    outgoing.doVarint(&id);
+    o->netSerializeChildren(&outgoing);
+}
+
 void NetRole::netPostConstructAll() {
     std::vector<std::pair<int32_t, QelBase*>> objects(objectMap.begin(), objectMap.end());
     for (auto& entry : objects) {

@@ -52,6 +52,9 @@ public:
     // (owned by the caller); null when the class has no factory or the bytes do not read back.
     RPC* readBackAsSent(RPC* call);
     void writeFullState(Packet* packet = nullptr);
+    // Server: an object made on the server after its spawn went out (a restored one) sends its
+    // whole state to the clients, in order with the calls around it.
+    void sendStateOf(QelBase* o);
     void netPostConstructAll();
 
     // A blank object of a received class, or null when the class makes none that may be

@@ -259,6 +259,8 @@ TEST(SatelliteGuns, ASavedGameRestoresADockedGunsRoundsFired) {
         auto* copy = dynamic_cast<SatelliteGun*>(clientDock->satellite.get());
         ASSERT_NE(copy, nullptr) << type;
         EXPECT_EQ(copy->playerOwner.get(), fresh.game.playerOf(0, fresh.game.client())) << type;
+        // The client's gauge reads the restored rounds, not a new gun's.
+        EXPECT_EQ(copy->shotsFired, 7) << type;
         EXPECT_EQ(firstDifference(census(fresh.game.server()), census(fresh.game.client())), "") << type;
     }
 }

@@ -90,11 +90,12 @@ void SatelliteDock::saveRestore(bool, SavePacket* packet) {
             return;
         }
         if (s == satellite.get()) return;
-        // The restored satellite is new to the clients: constructed there, then docked on every
-        // peer through the satellite call, which lets go of one held before.
+        // The restored satellite is new to the clients: its restored state (a gun's rounds fired)
+        // goes to them, then it is docked on every peer through the satellite call, which lets go
+        // of one held before.
         NetRole* role = THEROLE;
         if (s && role && role->isServer() && s->objectUID >= 1) {
-            QelBase::rpcNetConstruct(s);
+            role->sendStateOf(s);
             QelBase::rpcNetPostConstruct(s);
         }
         setSatellite(s);
