@@ -17,8 +17,19 @@ FlareRing::FlareRing(int32_t count) : segments(std::clamp(count, 0, kMaxSegments
 void FlareRing::copySkin(Quad* source, float uRepeat) {
     if (!takeFrame(source)) return;
     Vertex* v = vertexBuffer.vertices;
+    // A frame as wide as its texture repeats by the texture's wrapping. A narrower one (a frame of a
+    // sheet, or a picture in a texture padded to a larger size) would wrap into its neighbours or
+    // the padding, which draws as gaps: there u runs to the frame's edge and back instead.
+    const float left = uvTopLeft.u, right = uvBottomRight.u;
+    const bool wholeWidth = left == 0.0f && right == 1.0f;
     for (int32_t k = 0; k <= segments; ++k) {
-        const float u = segments > 0 ? static_cast<float>(k) / static_cast<float>(segments) * uRepeat : 0.0f;
+        const float phase = segments > 0 ? static_cast<float>(k) / static_cast<float>(segments) * uRepeat : 0.0f;
+        float u = phase;
+        if (!wholeWidth) {
+            float t = std::fmod(std::fabs(phase), 2.0f);
+            if (t > 1.0f) t = 2.0f - t;
+            u = left + (right - left) * t;
+        }
         v[2 * k].u = v[2 * k + 1].u = u;
         v[2 * k].v = uvTopLeft.v;
         v[2 * k + 1].v = uvBottomRight.v;

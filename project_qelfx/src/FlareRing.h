@@ -10,7 +10,7 @@ class FlareRing : public MeshQuad {
 public:
     explicit FlareRing(int32_t segments);   // negative counts as 0
 
-    // The source's texture and frame; u runs uRepeat times round the ring; radii 0.
+    // The source's texture and frame; the frame's width runs uRepeat times round the ring; radii 0.
     void copySkin(Quad* source, float uRepeat);
     void setRadii(float inner, float outer);
 

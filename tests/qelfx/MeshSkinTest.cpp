@@ -20,6 +20,11 @@ protected:
     MeshSkinTest() : SkinFixture(128, 64, IntRect(0, 0, 32, 64)) {}   // 64 x 32 of a 128 x 64 texture
 };
 
+class MeshSkinWholeTextureTest : public fxtest::SkinFixture {
+protected:
+    MeshSkinWholeTextureTest() : SkinFixture(64, 64, IntRect(0, 0, 64, 64)) {}   // the whole texture
+};
+
 }  // namespace
 
 TEST_F(MeshSkinTest, StripSkinCopiesAndCrops) {
@@ -75,9 +80,12 @@ TEST_F(MeshSkinTest, RingPairsAndClosingPair) {
     EXPECT_EQ(ring.width, 40.0f);
     EXPECT_EQ(ring.height, 40.0f);
     const Vertex* v = ring.vertexBuffer.vertices;
+    // The frame is the left half of its texture: u runs across it and back, never into the other half.
+    const float l = frame.uvTopLeft.u, r = frame.uvBottomRight.u;
+    ASSERT_LT(r, 1.0f);
     struct Row { int k; float ix, iy, ox, oy, u; };
-    const Row rows[] = {{0, 10, 0, 20, 0, 0}, {1, 0, 10, 0, 20, 0.5f}, {2, -10, 0, -20, 0, 1.0f},
-                        {3, 0, -10, 0, -20, 1.5f}, {4, 10, 0, 20, 0, 2.0f}};
+    const Row rows[] = {{0, 10, 0, 20, 0, l}, {1, 0, 10, 0, 20, (l + r) / 2}, {2, -10, 0, -20, 0, r},
+                        {3, 0, -10, 0, -20, (l + r) / 2}, {4, 10, 0, 20, 0, l}};
     for (const Row& r : rows) {
         EXPECT_NEAR(v[2 * r.k].x, r.ix, 1e-4f) << r.k;
         EXPECT_NEAR(v[2 * r.k].y, r.iy, 1e-4f) << r.k;
@@ -88,6 +96,15 @@ TEST_F(MeshSkinTest, RingPairsAndClosingPair) {
         EXPECT_EQ(v[2 * r.k + 1].v, 0.5f) << r.k;
         EXPECT_EQ(v[2 * r.k].color, 0xffffffffu) << r.k;
     }
+}
+
+TEST_F(MeshSkinWholeTextureTest, RingOnAWholeTextureRepeatsByWrapping) {
+    ASSERT_EQ(frame.uvTopLeft.u, 0.0f);
+    ASSERT_EQ(frame.uvBottomRight.u, 1.0f);
+    FlareRing ring(4);
+    ring.copySkin(&frame, 2.0f);
+    const float expected[] = {0.0f, 0.5f, 1.0f, 1.5f, 2.0f};
+    for (int k = 0; k <= 4; ++k) EXPECT_FLOAT_EQ(ring.vertexBuffer.vertices[2 * k + 1].u, expected[k]) << k;
 }
 
 TEST_F(MeshSkinTest, RingWithoutSegmentsKeepsOnePairInPlace) {

@@ -262,6 +262,15 @@ def ring(i, n, fw, fh, p):
     return ellipse(fw / 2, fh / 2, fw / 2 - w, fh / 2 - w, 'none', p.get('colour', '#ffffff'), w * 2 * (1 - 0.1 * i))
 
 
+def ringStrip(i, n, fw, fh, p):
+    """A blast ring's cross-section, wrapped round the ring: the inner edge (top) fades out, the
+    outer edge (bottom) is the bright front. A picture of a whole ring would wrap into petals."""
+    c = p.get('colour', '#ffffff')
+    gid = 'r%d' % i
+    out = '<defs>%s</defs>' % linear(gid, [(0, c, 0), (.55, c, .55), (.82, '#ffffff', 1), (1, c, 0)])
+    return out + rect(0, 0, fw, fh, 'url(#%s)' % gid, 'none', 0)
+
+
 def playerRing(i, n, fw, fh, p):
     """Frame i is the ring of player i, in that player's colour: yellow, green, orange, blue."""
     colours = p.get('colours', ['#ffff00', '#80ff00', '#ff8000', '#0080ff'])
@@ -853,8 +862,8 @@ SHEETS = [
     ('godcorona2', 'gfx/godcorona2.tga', 128, 128, (1, 1), glowdot, {'colour': '#80d0ff'}),
     ('lightshard', 'gfx/lightshard.tga', 32, 128, (1, 1), glowdot, {'colour': '#ffffc0', 'sx': .3}),
     ('ringA', 'vindle-edition/gfx/ringA.tga', 256, 64, (4, 1), playerRing, {}),
-    ('ringB', 'gfx/ringB.tga', 128, 128, (1, 1), ring, {'colour': '#ffc060', 'width': .05}),
-    ('ringC', 'gfx/ringC.tga', 128, 128, (1, 1), ring, {'colour': '#ff60c0', 'width': .1}),
+    ('ringB', 'gfx/ringB.tga', 128, 128, (1, 1), ringStrip, {'colour': '#ffe0b0'}),
+    ('ringC', 'gfx/ringC.tga', 128, 128, (1, 1), ringStrip, {'colour': '#ffd0f0'}),
     ('warningStrip', 'gfx/warningstrip4.tga', 128, 32, (1, 1), stripes, {}),
     ('feather', 'gfx/feather_anim.tga', 128, 64, (4, 2), feather, {}),
     ('featherLarge', 'gfx/feather-large.tga', 32, 64, (1, 1), feather, {}),
