@@ -38,12 +38,15 @@ const WaveOnDisplay kWavesOnDisplay[] = {
     {2, &WaveBubbleChain::staticClass, 6.0},
 };
 
-// Pixels that differ from the top-left corner's colour.
-int32_t wavesBLit(const GrabbedFrame& f) {
-    const uint32_t background = qeltest::pixelAt(f, 1, 1);
+// Bright pixels (red and green both above 150): white chickens, yellow chicks, cream shells and
+// bubble rims, against a dark sky whose stars are a few pixels each.
+int32_t wavesBBright(const GrabbedFrame& f) {
     int32_t n = 0;
     for (int32_t y = 0; y < f.height; ++y)
-        for (int32_t x = 0; x < f.width; ++x) n += qeltest::pixelAt(f, x, y) != background ? 1 : 0;
+        for (int32_t x = 0; x < f.width; ++x) {
+            const uint32_t p = qeltest::pixelAt(f, x, y);
+            n += (p & 0xff) > 150 && ((p >> 8) & 0xff) > 150 ? 1 : 0;
+        }
     return n;
 }
 
@@ -55,11 +58,11 @@ TEST(FormationWavesBDisplay, EachWaveMidFlightWithItsFormationIn) {
     auto display = std::make_unique<qeltest::WindowedEngine>();
     ASSERT_TRUE(display->g()->gl.isLoaded());
     theEngine->bEnableDelayedLoad = true;
-    BlankArt blanks;
     const fs::path out = kWavesBDisplayBinFolder / ".." / "test-output";
     fs::create_directories(out);
     {
         GameHarness game(1);
+        BlankArt blanks;   // only for pictures the archive lacks
         HeldInput aside;
         aside.target = Vector(-380.0f, -228.0f, 0.0f);
         game.holdInput(0, aside);
@@ -86,8 +89,11 @@ TEST(FormationWavesBDisplay, EachWaveMidFlightWithItsFormationIn) {
             EXPECT_TRUE(JpegEncoder::writeFile(utf8ToWide((out / name).string()), frame->pixels.data(), frame->width,
                                                frame->height, 4, false, 90, error))
                 << name << ": " << wideToUtf8(error);
-            // The formation has come in: far more of the window is drawn than as the wave began.
-            EXPECT_GT(wavesBLit(*frame), wavesBLit(*before) + 4000) << name;
+            // The formation has come in: far more of the window is bright than as the wave began.
+            const int32_t bright = wavesBBright(*frame), brightBefore = wavesBBright(*before);
+            std::printf("%s: %d bright pixels, %d as the wave began\n", name, bright, brightBefore);
+            EXPECT_GT(bright, 2 * brightBefore) << name;
+            EXPECT_GT(bright, brightBefore + 2000) << name;
             ASSERT_TRUE(killUntilWaveEnds(game, 90.0)) << w.index;
             ASSERT_TRUE(game.runUntil(
                 [&] { return game.controller(game.server())->state != GameController::STATE_WAVEOVER; }, 10.0));
