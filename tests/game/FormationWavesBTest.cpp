@@ -560,7 +560,8 @@ TEST(CycloneWave, EachVariantWhirlsItsShellsAlongEightNestedPaths) {
             for (int32_t id : watched)
                 if (!out.count(id) && awake(game.server(), id)) out[id] = game.gameTime;
             if (out.count(first) && next < wanted.size() && game.gameTime - out[first] >= wanted[next].first) {
-                const Vector at = placeOf(shells[0]);
+                ASSERT_TRUE(alive(game.server(), first)) << c.index;
+                const Vector at = placeOf(static_cast<Enemy*>(game.server()->objectMap.at(first)));
                 // Within three frames of a pass that takes 4 or 8 seconds.
                 EXPECT_NEAR(at.x, wanted[next].second.x, 20.0f) << c.index << " at " << wanted[next].first << " s";
                 EXPECT_NEAR(at.y, wanted[next].second.y, 20.0f) << c.index << " at " << wanted[next].first << " s";
@@ -708,10 +709,11 @@ TEST(BubbleChainWave, TwelveEnemiesInTheirOrderEachJoinedToTheOneBeforeByABubble
         EXPECT_GT(placeOf(links[k]).y, -0.6f * hh - 60.0f) << k;
     }
     // A chicken in the middle shot: the bubbles either side of it go, the rest stay.
+    std::vector<int32_t> bubbleIds;
+    for (BubbleShield* b : bubbles) bubbleIds.push_back(b->objectUID);
     killOnServer(game, {links[5]});
     game.runFor(0.5);
-    for (size_t k = 1; k < 12; ++k)
-        EXPECT_EQ(alive(game.server(), bubbles[k - 1]->objectUID), k != 5 && k != 6) << "bubble " << k;
+    for (size_t k = 1; k < 12; ++k) EXPECT_EQ(alive(game.server(), bubbleIds[k - 1]), k != 5 && k != 6) << "bubble " << k;
     EXPECT_EQ(everyPeerCensusDifference(game, false), "");
 }
 
