@@ -11,8 +11,9 @@ ClassAtEveryIndex::ClassAtEveryIndex(RuntimeClass* (*waveClass)()) { WaveTable::
 ClassAtEveryIndex::~ClassAtEveryIndex() { WaveTable::setWaveClassForTests(nullptr); }
 
 void holdShipBottomLeft(gametest::GameHarness& game) {
+    const PlayRect r = game.controller(game.server())->getPlayfieldRect();
     gametest::HeldInput aside;
-    aside.target = Vector(-380.0f, -228.0f, 0.0f);
+    aside.target = Vector(0.95f * r.left, 0.95f * r.bottom, 0.0f);
     for (int32_t i = 0; i < game.clientCount(); ++i) game.holdInput(i, aside);
 }
 

@@ -41,7 +41,8 @@ T* twinOn(NetRole* peer, const QelBase* object) {
     return it == peer->objectMap.end() ? nullptr : dynamic_cast<T*>(it->second);
 }
 
-// The first player's ship waits at the bottom left corner, out of the formations' way.
+// Every player's ship waits at the bottom left corner of the playfield as it is now, out of the
+// formations' way.
 void holdShipBottomLeft(gametest::GameHarness& game);
 
 // "" when every client holds the server's census, else the first client's first difference; a

@@ -127,6 +127,14 @@ std::vector<Vector> cornersOf(const BezierPath& path) {
     return out;
 }
 
+// The peer's enemies' places (a client moves its own ship and what it carries ahead of the server).
+Placements enemyPlaces(NetRole* peer) {
+    Placements out;
+    for (const Placed& p : placements(peer))
+        if (p.cls->isKindOf(Enemy::staticClass())) out.push_back(p);
+    return out;
+}
+
 float bubbleRadius(const BubbleShield* b) { return b->baseScale * (b->pSkin ? b->pSkin->width : 0.0f) * 0.5f; }
 
 }  // namespace formationb
@@ -442,7 +450,7 @@ TEST(BubbleBathWave, TheRingTurnsRoundTheSwayingHubAndEachWheelRoundItsChicken) 
     EXPECT_NEAR(angleBetween(b.wheel, a.wheel), -2.0f, 0.02f);
     // A client's spins take the server's angle only now and then, so a chick may trail its place
     // on the server by a frame of the wheel's turn.
-    EXPECT_EQ(farthestApart(placements(game.server()), placements(game.client()), 5.0f), "");
+    EXPECT_EQ(farthestApart(enemyPlaces(game.server()), enemyPlaces(game.client()), 5.0f), "");
 }
 
 TEST(BubbleBathWave, AChickensBubbleGoesWithItsLastChickAndTheAstronautsWithTheWholeRing) {
@@ -573,7 +581,7 @@ TEST(CycloneWave, EachVariantWhirlsItsShellsAlongEightNestedPaths) {
         EXPECT_NEAR(out[watched[1]] - out[first], 0.25, 2.5 * kFrame) << c.index;
         EXPECT_NEAR(out[watched[2]] - out[first], 0.75, 2.5 * kFrame) << c.index;
         EXPECT_NEAR(out[watched[3]] - out[first], 5.25, 2.5 * kFrame) << c.index;
-        EXPECT_EQ(farthestApart(placements(game.server()), placements(game.client()), 0.01f), "") << c.index;
+        EXPECT_EQ(farthestApart(enemyPlaces(game.server()), enemyPlaces(game.client()), 0.01f), "") << c.index;
     }
 }
 
@@ -582,6 +590,7 @@ TEST(ZoravarsNChicks2Wave, AnchorsWanderTheirColumnsWithTheirChickensAndSaucerAn
     GameHarness game(1);
     holdShipBottomLeft(game);
     const double t0 = createdAt(game, 105);
+    holdShipBottomLeft(game);   // in the corner of the zoomed-out playfield, below every loop
     const float hw = halfW(game), hh = halfH(game);
     EXPECT_NEAR(hw, 1.5f * 400.0f, 60.0f * 1.5f);   // zoomed out before the wave was built
     const std::vector<Devirov*> chickens = objectsOf<Devirov>(game.server());
@@ -668,6 +677,7 @@ TEST(BubbleChainWave, TwelveEnemiesInTheirOrderEachJoinedToTheOneBeforeByABubble
     GameHarness game(1);
     holdShipBottomLeft(game);
     createdAt(game, kChainAt);
+    game.run(1);   // every flight has begun
     const float hw = halfW(game), hh = halfH(game);
     const std::vector<QelBase*> layer = layerContents(game, game.server(), GameController::LAYER_ENEMIES);
     ASSERT_EQ(layer.size(), 23u);
@@ -684,6 +694,8 @@ TEST(BubbleChainWave, TwelveEnemiesInTheirOrderEachJoinedToTheOneBeforeByABubble
         }
     }
     ASSERT_EQ(links.size(), 12u);
+    const std::vector<NavMotionRandomPoint*> flights = objectsOf<NavMotionRandomPoint>(game.server());
+    ASSERT_EQ(flights.size(), 12u);
     for (size_t k = 0; k < 12; ++k) {
         RuntimeClass* want = k < 4 ? UfoSaucerZoravar::staticClass() : (k < 8 ? Devirov::staticClass() : Chick::staticClass());
         EXPECT_EQ(links[k]->getClass(), want) << k;
@@ -691,9 +703,12 @@ TEST(BubbleChainWave, TwelveEnemiesInTheirOrderEachJoinedToTheOneBeforeByABubble
             EXPECT_EQ(d->skinFrame, 24) << k;
             EXPECT_EQ(d->gazeMode, 2) << k;
         }
-        EXPECT_NEAR(links[k]->navigator->pos.y, 1.2f * hh, 0.01f) << k;
-        EXPECT_GE(links[k]->navigator->pos.x, -hw) << k;
-        EXPECT_LT(links[k]->navigator->pos.x, hw) << k;
+        // Its first flight starts where it was put: 0.1 H above the top edge, anywhere across.
+        ASSERT_GT(flights[k]->path.segmentCount(), 0) << k;
+        const Vector start = flights[k]->path.segmentAt(0)->p0;
+        EXPECT_NEAR(start.y, 1.2f * hh, 0.01f) << k;
+        EXPECT_GE(start.x, -hw) << k;
+        EXPECT_LT(start.x, hw) << k;
     }
     const float sizes[11] = {50, 50, 50, 50, 40, 40, 40, 40, 30, 30, 30};
     for (size_t k = 1; k < 12; ++k) {
