@@ -30,6 +30,13 @@ void placeOn(Enemy* e, GameObject* anchor, Vector offset) {
     e->navigator->jumpTo(anchor, Vector(offset.x, offset.y, 0.0f), 0.0f, 0.0f);
 }
 
+// An enemy seated at the centre of its group, turning there by the orientation mode.
+void seatAtCentre(EnemyGroup* group, Enemy* e, int32_t orientationMode) {
+    e->navigator->setOrientationMode(orientationMode);
+    placeOn(e, group, Vector(0.0f, 0.0f, 0.0f));
+    group->sendAddMember(e);
+}
+
 // A group turning at `speed` on its anchor's position.
 EnemyGroup* spinningGroup(EnemyGroup* parent, GameObject* anchor, float speed) {
     EnemyGroup* group = WaveSpawn::enemy<EnemyGroup>(kBubbleBathFunction);
@@ -69,9 +76,7 @@ void WaveBubbleBath::local_createWave() {
     hub->navigator->addMotion(sway);
 
     Astronaut* astronaut = WaveSpawn::enemy<Astronaut>(kBubbleBathFunction);
-    astronaut->navigator->setOrientationMode(2);
-    placeOn(astronaut, hub, Vector(0.0f, 0.0f, 0.0f));
-    hub->sendAddMember(astronaut);
+    seatAtCentre(hub, astronaut, 2);
 
     EnemyGroup* ring = spinningGroup(hub, hub, kRingSpin);
     bubbleOver(hub, ring, astronaut, 75.0f);
@@ -85,9 +90,7 @@ void WaveBubbleBath::local_createWave() {
         Devirov* chicken = WaveSpawn::enemy<Devirov>(kBubbleBathFunction);
         chicken->setGazeMode(2);
         chicken->setSkinStyle(0, 16);
-        chicken->navigator->setOrientationMode(1);
-        placeOn(chicken, orbiter, Vector(0.0f, 0.0f, 0.0f));
-        orbiter->sendAddMember(chicken);
+        seatAtCentre(orbiter, chicken, 1);
 
         EnemyGroup* wheel = spinningGroup(orbiter, orbiter, kWheelSpin);
         bubbleOver(orbiter, wheel, chicken, 50.0f);
