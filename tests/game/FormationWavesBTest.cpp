@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Astronaut.h"
+#include "BattleSupport.h"
 #include "BezierSegment.h"
 #include "BubbleShield.h"
 #include "Chick.h"
@@ -493,6 +494,46 @@ TEST(BubbleBathWave, AChickensBubbleGoesWithItsLastChickAndTheAstronautsWithTheW
         EXPECT_EQ(everyPeerCensusDifference(game, false), "") << s.what;
     }
     EXPECT_TRUE(alive(game.server(), astronaut->objectUID));
+}
+
+// Real shots, fired straight up at a chicken from inside its bubble: the bubble takes them while
+// a chick of its wheel lives, the chicken once the wheel is gone.
+TEST(BubbleBathWave, ShotsAtAChickenHurtItOnlyOnceItsChicksAreDead) {
+    WaveArt art;
+    GameHarness game(1);
+    holdShipBottomLeft(game);
+    ASSERT_TRUE(playWave(game, 56));
+    game.runFor(4.0);   // on its loop, the lower orbiters well inside the playfield
+    const std::vector<Devirov*> chickens = objectsOf<Devirov>(game.server());
+    const std::vector<Chick*> chicks = objectsOf<Chick>(game.server());
+    const std::vector<BubbleShield*> bubbles = objectsOf<BubbleShield>(game.server());
+    ASSERT_EQ(chickens.size(), 8u);
+    size_t k = 0;
+    for (size_t i = 1; i < chickens.size(); ++i)
+        if (placeOf(chickens[i]).y < placeOf(chickens[k]).y) k = i;
+    Devirov* chicken = chickens[k];
+    battletest::TestRig* rig = battletest::TestRig::create(game.server());
+    game.run(2);
+    PlayerInfo* player = game.playerOf(0, game.server());
+    auto volley = [&] {
+        for (int32_t shot = 0; shot < 4; ++shot) {
+            const Vector at = placeOf(chicken);
+            THEROLE = game.server();
+            rig->fireFast(0, player, Vector(at.x, at.y - 25.0f, 0.0f), QEL_PI_2, 1500.0f);
+            THEROLE = nullptr;
+            game.run(4);
+        }
+    };
+    const int32_t full = chicken->hitPoints;
+    volley();
+    EXPECT_EQ(chicken->hitPoints, full) << "its bubble is up";
+    EXPECT_GT(bubbles[1 + k]->wobble.value + static_cast<float>(twinOn<BubbleShield>(game.client(), bubbles[1 + k])->wobble.value), 0.0f)
+        << "the bubble took the shots";
+    killOnServer(game, std::vector<Enemy*>(chicks.begin() + static_cast<long>(5 * k), chicks.begin() + static_cast<long>(5 * k + 5)));
+    game.runFor(0.5);
+    volley();
+    EXPECT_LT(chicken->hitPoints, full) << "its bubble is gone";
+    EXPECT_EQ(everyPeerCensusDifference(game, false), "");
 }
 
 TEST(CycloneWave, EachVariantWhirlsItsShellsAlongEightNestedPaths) {
