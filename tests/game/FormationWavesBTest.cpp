@@ -641,6 +641,23 @@ TEST(ZoravarsNChicks2Wave, AnchorsWanderTheirColumnsWithTheirChickensAndSaucerAn
         EXPECT_EQ(chickens[q]->skinFrame, -(4 * c + 2 * e + n)) << q;
         EXPECT_EQ(chickens[q]->gazeMode, 2) << q;
     }
+    // Where the ones still parked wait: chicks above the middle of the top edge, chickens and
+    // saucers above the left edge, the centre and the right edge (the jump is their first pose).
+    auto waitsAt = [&](const Enemy* e, Vector want, const std::string& what) {
+        const NavMotion* jump = e->navigator->previousMotion.get();
+        ASSERT_NE(jump, nullptr) << what;
+        EXPECT_NEAR(jump->pos.x, want.x, 0.01f) << what;
+        EXPECT_NEAR(jump->pos.y, want.y, 0.01f) << what;
+    };
+    const std::vector<Chick*> parkedChicks = objectsOf<Chick>(game.server());
+    ASSERT_EQ(parkedChicks.size(), 96u);
+    waitsAt(parkedChicks[40], Vector(0.0f, 1.15f * hh, 0.0f), "chick 40");
+    for (int32_t c = 0; c < 3; ++c) {
+        const float x = -hw + hw * static_cast<float>(c);
+        waitsAt(chickens[static_cast<size_t>(30 * c + 15)], Vector(x, 1.265f * hh, 0.0f), "chicken of column " + std::to_string(c));
+        waitsAt(objectsOf<UfoSaucerChick>(game.server())[static_cast<size_t>(3 * c + 2)], Vector(x, 1.15f * hh, 0.0f),
+                "saucer of column " + std::to_string(c));
+    }
     const std::vector<DummyEnemy*> dummies = objectsOf<DummyEnemy>(game.server());
     ASSERT_EQ(dummies.size(), 6u);
     // The wanderers' motions come first, one a column; the wanderer re-runs its own for ever.
