@@ -24,6 +24,7 @@
 #include "GroupDelay.h"
 #include "GroupFirstN.h"
 #include "NavMotionCurve.h"
+#include "NetConnection.h"
 #include "NavMotionPathFollow.h"
 #include "NavMotionRandomPoint.h"
 #include "NavMotionRemove.h"
@@ -827,6 +828,7 @@ TEST(EnemyCrossingWave, TwoClientsOverUdpHoldTheServersObjectsEachSecondUntilItE
     WaveArt art;
     GameHarness game(2, GameHarness::UDP, NetRole::GAME_LAN);
     ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn(); }));
+    ASSERT_FALSE(game.server()->connection->isEmulated());
     holdShipBottomLeft(game);
     ASSERT_TRUE(playWave(game, 27));
     GameController* gc = game.controller(game.server());
