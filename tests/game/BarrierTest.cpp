@@ -111,6 +111,7 @@ TEST(Barrier, NoHitTakesMoreThanFiveHundredAndTheStagesFollowOnBothPeers) {
 }
 
 TEST(Barrier, AnEssentialBarrierHoldsTheWaveOpenUntilDestroyedAndThenTheBonusStands) {
+    PlainWaves empty;   // a wave of planet 5 with nothing of its own but the holder
     GameHarness game(1);
     Enemy* holder = playWaveHeldOpen(game, 57);
     ASSERT_NE(holder, nullptr);
@@ -132,6 +133,7 @@ TEST(Barrier, AnEssentialBarrierHoldsTheWaveOpenUntilDestroyedAndThenTheBonusSta
 }
 
 TEST(Barrier, ADismissedBarrierEndsItsWaveAfterTwoSecondsAndCostsTheKillBonusOnBothPeers) {
+    PlainWaves empty;   // a wave of planet 5 with nothing of its own but the holder
     GameHarness game(1);
     Enemy* holder = playWaveHeldOpen(game, 57);
     ASSERT_NE(holder, nullptr);

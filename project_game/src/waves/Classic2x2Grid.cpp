@@ -83,8 +83,7 @@ void Classic2x2Grid::build(Kind kind) {
                     shell->setContainedEnemy(chick);
                     chick->navigator->setOrientationMode(1);
                     chick->navigator->setLoop(2);
-                    NavMotionRandomPoint* away = WaveSpawn::spawn<NavMotionRandomPoint>(
-                        kFunction, [](NavMotionRandomPoint* m) { m->setTargetArea(false, 100.0f, -0.8f, 0.8f, 0.8f, -0.5f, 200.0f); });
+                    NavMotionRandomPoint* away = WaveSpawn::randomPoint(kFunction, 100.0f, -0.8f, 0.8f, 0.8f, -0.5f, 200.0f);
                     chick->navigator->addMotion(away);
                     shell->navigator->setLoop(2);
                     WaveSpawn::toEnemyLayer(shell);

@@ -11,6 +11,7 @@
 #include "NavMotionCurve.h"
 #include "NavMotionLissajous.h"
 #include "NavMotionPoint.h"
+#include "NavMotionRandomPoint.h"
 #include "NavMotionWait.h"
 #include "Navigator.h"
 #include "NetRole.h"
@@ -87,6 +88,13 @@ public:
     }
     static NavMotionWait* wait(const char* function, double seconds) {
         return spawn<NavMotionWait>(function, [&](NavMotionWait* m) { m->setWaitTime(seconds); });
+    }
+    // A flight to random points of the area (fractions of the playfield's half extents), at
+    // `speed` units a second, with end tangents `tangent` long.
+    static NavMotionRandomPoint* randomPoint(const char* function, float speed, float left, float top, float right,
+                                             float bottom, float tangent) {
+        return spawn<NavMotionRandomPoint>(
+            function, [&](NavMotionRandomPoint* m) { m->setTargetArea(false, speed, left, top, right, bottom, tangent); });
     }
     static NavMotionLissajous* lissajous(const char* function, float radius, float cycles, float envelopeRate,
                                          float phase) {
