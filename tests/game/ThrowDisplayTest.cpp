@@ -121,7 +121,8 @@ TEST_F(ThrowDisplay, ThrownThingsWarningsAndDroidDebris) {
     game->throwAnimal<BulletLaunchZoravar>(chickenAt, 0.0f, 0.0f);
     std::vector<Vector> foodAt;
     for (int32_t kind = 0; kind < 5 && kind < BulletLaunchFood::kindCount(); ++kind) {
-        foodAt.push_back(Vector(-240.0f + 120.0f * static_cast<float>(kind), 10.0f, 0.0f));
+        // A row below the ship, which waits at the middle.
+        foodAt.push_back(Vector(-300.0f + 150.0f * static_cast<float>(kind), -120.0f, 0.0f));
         game->throwFood(kind, foodAt.back(), 0.3f * static_cast<float>(kind), 0.0f);
     }
     game->game().runFor(0.3);
@@ -136,20 +137,22 @@ TEST_F(ThrowDisplay, ThrownThingsWarningsAndDroidDebris) {
     clearThrows();
 
     // ---- a danger zone, faded in ----
-    const Vector zoneAt(0.0f, 40.0f, 0.0f);
-    showOnClient(new EffectDangerZone(zoneAt, 0.0f, 120.0f));
+    const Vector zoneAt(-190.0f, 60.0f, 0.0f);
+    showOnClient(new EffectDangerZone(zoneAt, 0.0f, 110.0f));
     game->game().runFor(1.0);
     {
         auto frame = grab();
         ASSERT_TRUE(frame);
         keep(*frame, "danger-zone.jpg");
         // The ring is drawn on its radius and red, the middle left empty.
-        EXPECT_GE(throwLitAround(*frame, zoneAt + Vector(120.0f, 0.0f, 0.0f), 6), 100) << "no ring on the right";
-        EXPECT_GE(throwLitAround(*frame, zoneAt + Vector(0.0f, 120.0f, 0.0f), 6), 100) << "no ring above";
-        EXPECT_LE(throwLitAround(*frame, zoneAt, 30), 50) << "the middle is drawn over";
-        EXPECT_GT(throwMeanChannel(*frame, zoneAt + Vector(120.0f, 0.0f, 0.0f), 6, 0),
-                  throwMeanChannel(*frame, zoneAt + Vector(120.0f, 0.0f, 0.0f), 6, 1) + 40.0)
-            << "the ring is not red";
+        // The ring is drawn all round its radius, red, and the middle is left empty.
+        for (float a = 0.0f; a < 6.28f; a += 0.3f) {
+            const Vector on = zoneAt + Vector(110.0f * std::cos(a), 110.0f * std::sin(a), 0.0f);
+            EXPECT_GE(throwLitAround(*frame, on, 5), 60) << "no ring at " << a;
+            EXPECT_GT(throwMeanChannel(*frame, on, 5, 0), 2.0 * throwMeanChannel(*frame, on, 5, 1) + 5.0)
+                << "the ring is not red at " << a;
+        }
+        EXPECT_LE(throwLitAround(*frame, zoneAt, 18), 10) << "the middle is drawn over";
     }
     game->game().runFor(2.5);   // the zone goes
 
@@ -176,13 +179,15 @@ TEST_F(ThrowDisplay, ThrownThingsWarningsAndDroidDebris) {
         auto frame = grab();
         ASSERT_TRUE(frame);
         keep(*frame, "warning-beam-and-cone.jpg");
-        EXPECT_GE(throwLitAround(*frame, Vector(-150.0f, 0.0f, 0.0f), 8), 150) << "no beam";
-        EXPECT_GE(throwLitAround(*frame, Vector(-150.0f, 200.0f, 0.0f), 8), 150) << "no beam at its top";
-        // The cone is narrow at its point and wide below it.
+        // The beam runs the whole height of the screen, unbroken.
+        for (float y = -220.0f; y <= 220.0f; y += 20.0f)
+            EXPECT_GE(throwLitAround(*frame, Vector(-150.0f, y, 0.0f), 4), 40) << "no beam at " << y;
+        // The cone is filled all the way down, narrow at its point and wide below it.
         const float far = EffectWarningCone::farWidth(screenH, QEL_PI / 8.0f);
-        EXPECT_GE(throwLitAround(*frame, Vector(150.0f + far / 2 - 20.0f, -200.0f, 0.0f), 8), 100) << "no wide end";
-        EXPECT_LE(throwLitAround(*frame, Vector(150.0f + far / 2 - 20.0f, 200.0f, 0.0f), 8), 10) << "no point";
-        EXPECT_GE(throwLitAround(*frame, Vector(150.0f, 200.0f, 0.0f), 4), 20) << "nothing near the point";
+        for (float y = -220.0f; y <= 200.0f; y += 20.0f)
+            EXPECT_GE(throwLitAround(*frame, Vector(150.0f, y, 0.0f), 3), 25) << "no cone at " << y;
+        EXPECT_GE(throwLitAround(*frame, Vector(150.0f + far / 4, -200.0f, 0.0f), 4), 40) << "no wide end";
+        EXPECT_LE(throwLitAround(*frame, Vector(150.0f + far / 4, 200.0f, 0.0f), 4), 5) << "no point";
     }
     // Both go with a life.
     for (BasicLink* l = game->game().controller(game->client())->layer(GameController::LAYER_BACK)->firstChild; l;

@@ -1,6 +1,6 @@
 // Warnings on the playfield: the cone's wedge (its point, its far edge, its texture at its own
 // scale), how warning beams and cones end (life, the followed object gone, or never), and the
-// zone ring laid round its radius.
+// zone ring laid round its radius, top edge outwards.
 #include <cmath>
 #include <memory>
 
@@ -117,9 +117,12 @@ TEST(Warning, ZoneRingLiesAcrossItsRadius) {
         FlareRing* ring = dynamic_cast<FlareRing*>(c.zone->pSkin);
         ASSERT_NE(ring, nullptr);
         EXPECT_EQ(ring->segments, 64) << "segments with the detail on";
+        // Each pair: the frame's top edge on the outside, its bottom edge on the inside.
         const Vertex* v = ring->vertexBuffer.vertices;
-        EXPECT_NEAR(std::hypot(v[0].x, v[0].y), c.radius - h / 2, 0.01f);
-        EXPECT_NEAR(std::hypot(v[1].x, v[1].y), c.radius + h / 2, 0.01f);
+        EXPECT_NEAR(std::hypot(v[0].x, v[0].y), c.radius + h / 2, 0.01f);
+        EXPECT_NEAR(std::hypot(v[1].x, v[1].y), c.radius - h / 2, 0.01f);
+        EXPECT_EQ(v[0].v, ring->uvTopLeft.v);
+        EXPECT_EQ(v[1].v, ring->uvBottomRight.v);
         EXPECT_EQ(c.zone->ringColour, c.colour);
     }
 }
