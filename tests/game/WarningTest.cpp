@@ -1,6 +1,7 @@
 // Warnings on the playfield: the cone's wedge (its point, its far edge, its texture at its own
 // scale), how warning beams and cones end (life, the followed object gone, or never), and the
-// zone ring laid round its radius, top edge outwards.
+// zone ring laid round its radius, top edge outwards; and the lock-on cone a beam gun shows when
+// debugging.
 #include <cmath>
 #include <memory>
 
@@ -13,10 +14,12 @@
 #include "EffectWarningCone.h"
 #include "FlareRing.h"
 #include "Matrix.h"
+#include "OutletContinuous.h"
 #include "Quad.h"
 #include "QelMath.h"
 #include "TaperStrip.h"
 #include "Texture.h"
+#include "VertexBuffer.h"
 #include "ThrowSupport.h"
 
 using namespace throwtest;
@@ -124,5 +127,38 @@ TEST(Warning, ZoneRingLiesAcrossItsRadius) {
         EXPECT_EQ(v[0].v, ring->uvTopLeft.v);
         EXPECT_EQ(v[1].v, ring->uvBottomRight.v);
         EXPECT_EQ(c.zone->ringColour, c.colour);
+    }
+}
+
+TEST(Warning, BeamGunDebugConeSpansItsLockOnWidth) {
+    ThrowGame g;
+    struct Case {
+        float aim;
+        float width;
+    };
+    const Case cases[] = {{0.0f, 0.2f}, {QEL_PI_2, 0.5f}, {-2.0f, 0.0f}};
+    for (const Case& c : cases) {
+        OutletContinuous outlet;   // no ship: the muzzle is its position, the aim its offset
+        outlet.position = Vector(30.0f, -40.0f, 0.0f);
+        outlet.angleOffset = c.aim;
+        outlet.beamWidth = c.width;
+        VertexBuffer triangle;
+        outlet.fillDebugCone(triangle);
+        ASSERT_EQ(triangle.count, 3);
+        const Vertex* v = triangle.vertices;
+        EXPECT_FLOAT_EQ(v[0].x, 30.0f);
+        EXPECT_FLOAT_EQ(v[0].y, -40.0f);
+        EXPECT_EQ(v[0].color, 0x20ffff00u) << "translucent at the apex";
+        for (int32_t i : {1, 2}) {
+            const float dx = v[i].x - 30.0f, dy = v[i].y + 40.0f;
+            EXPECT_NEAR(std::hypot(dx, dy), 400.0f, 0.01f) << c.aim;
+            const float off = std::remainder(std::atan2(dy, dx) - c.aim, 2.0f * QEL_PI);
+            EXPECT_NEAR(std::fabs(off), c.width / 2, 1e-4f) << c.aim;
+            EXPECT_EQ(v[i].color, 0x40ffffffu);
+        }
+        EXPECT_NEAR(std::remainder(std::atan2(v[1].y + 40.0f, v[1].x - 30.0f) -
+                                       std::atan2(v[2].y + 40.0f, v[2].x - 30.0f), 2.0f * QEL_PI),
+                    -c.width, 1e-4f)
+            << "the corners lie on either side of the aim";
     }
 }
