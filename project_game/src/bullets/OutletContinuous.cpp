@@ -15,8 +15,11 @@
 #include "Packet.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
+#include "Qel.h"
+#include "QelGraphics.h"
 #include "RoleBlocks.h"
 #include "Skin.h"
+#include "VertexBuffer.h"
 
 QEL_IMPLEMENT_CLASS(OutletContinuous, L"_6aa02e74", 0x6aa02e74, BulletOutlet::staticClass(),
                     (qelFactory<OutletContinuous, BasicLink>))
@@ -227,4 +230,28 @@ void OutletContinuous::netSerializeChildren(Packet* packet) {
         if (!std::isfinite(angleOffset)) angleOffset = 0.0f;
         if (!std::isfinite(power)) power = 0.0f;
     }
+}
+
+void OutletContinuous::fillDebugCone(VertexBuffer& triangle) const {
+    const Vector apex = muzzle();
+    const float a = aim();
+    triangle.resize(3);
+    triangle.vertices[0].set(apex.x, apex.y, apex.z, 0.0f, 0.0f, 0x20ffff00u);
+    for (int32_t side = 0; side < 2; ++side) {
+        const float edge = a + (side == 0 ? -0.5f : 0.5f) * beamWidth;
+        triangle.vertices[1 + side].set(apex.x + 400.0f * std::cos(edge), apex.y + 400.0f * std::sin(edge), apex.z, 0.0f,
+                                        0.0f, 0x40ffffffu);
+    }
+    triangle.countWrite();
+}
+
+void OutletContinuous::render() {
+    BulletOutlet::render();
+    if (!(theEngine->debugLevel & DEBUG_CONE)) return;
+    clientOnly([&] {
+        VertexBuffer triangle;
+        fillDebugCone(triangle);
+        if (QelGraphics* g = theEngine->graphics) g->resetWorldTransform();
+        triangle.draw(nullptr, VertexBuffer::PRIM_TRIANGLES, 0, -1);
+    });
 }

@@ -15,6 +15,7 @@
 class EffectBeam;
 class Renderable;
 class Sound;
+class VertexBuffer;
 
 class OutletContinuous : public BulletOutlet {
     QEL_DECLARE_CLASS()
@@ -22,6 +23,8 @@ public:
     OutletContinuous();
 
     void tick(double total, double dt) override;
+    // With the cone bit of the debug level, clients also draw the cone the beam locks on within.
+    void render() override;
     void netSerializeChildren(Packet* packet) override;
     void local_onCollideAt(CollisionCircle* circle, Vector position, float depth) override;
     // The server's strike: picks the target and, with applyHit, damages it.
@@ -42,6 +45,11 @@ public:
     }
     void local_setTarget(CollisionCircle* circle);
     void local_setFiring(bool on);
+
+    // The debug level bit that shows the lock-on cone.
+    static constexpr int32_t DEBUG_CONE = 0x100;
+    // The cone's triangle: apex at the muzzle, far corners 400 away at the aim +- half the beam width.
+    void fillDebugCone(VertexBuffer& triangle) const;
 
     // The hum's pitch at a power: 0.85 + 0.3 x power.
     static float pitchFor(float power);

@@ -24,9 +24,14 @@ void EffectWarningBeam::follow(QelBase* object) {
 
 void EffectWarningBeam::tick(double total, double dt) {
     bar->tick(total, dt);
-    if (bFollowing && !followed) bMarkedForDeletion = 1;
+    if (endsNow(life, bFollowing && !followed, dt)) bMarkedForDeletion = 1;
+}
+
+bool EffectWarningBeam::endsNow(double& life, bool bFollowedGone, double dt) {
+    bool ends = bFollowedGone;
     if (life > 0.0) {
         life -= dt;
-        if (life <= 0.0) bMarkedForDeletion = 1;
+        if (life <= 0.0) ends = true;
     }
+    return ends;
 }

@@ -18,6 +18,10 @@ public:
     void follow(QelBase* object);
     void tick(double total, double dt) override;
 
+    // The end rule of warnings: a life (0: unlimited) counted down by dt, or the followed object
+    // gone. True when the warning ends now.
+    static bool endsNow(double& life, bool bFollowedGone, double dt);
+
     double life = 0.0;
     ObjectLinkOf<QelBase> followed{this};
     bool bFollowing = false;

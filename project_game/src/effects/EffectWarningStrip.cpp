@@ -26,7 +26,8 @@ EffectWarningStrip::EffectWarningStrip(UColor colour, const UString& caption, Ve
         FlareRing* ring = new FlareRing(detail ? 64 : 32);
         ring->copySkin(source, stripeRepeats(radius));
         const float h = source->frameHeight();
-        ring->setRadii(radius - h * 0.5f, radius + h * 0.5f);
+        // The frame's top edge runs round the outside.
+        ring->setRadii(radius + h * 0.5f, radius - h * 0.5f);
         pSkin = ring;
         bOwnsSkin = true;
     }

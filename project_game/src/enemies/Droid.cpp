@@ -3,10 +3,10 @@
 
 #include "ClientEffects.h"
 #include "CollisionCircle.h"
+#include "EffectDebris.h"
 #include "EffectVent.h"
 #include "GameCall.h"
 #include "GameController.h"
-#include "Logger.h"
 #include "Navigator.h"
 #include "NetRole.h"
 #include "Qel.h"
@@ -104,7 +104,10 @@ void Droid::playFromGroup(const wchar_t* group, Vector where, float pitchLow, fl
 }
 
 void Droid::throwDebris() {
-    QEL_LOG(L"stand-in: a droid throws 6 pieces of metal debris at %.1f, %.1f (no debris yet)", position.x, position.y);
+    // Six nuts, screws or panels thrown upwards, falling away and shrinking within a second or so.
+    ClientEffects::add(ClientEffects::topLayer(),
+                       new EffectDebris(7, 6, true, position, position.z, kDroidHalfPi, 2.0f * kDroidHalfPi, 100.0f,
+                                        300.0f, 1.0f, 1.0f, 1.0, 0.0));
 }
 
 void Droid::onStageChange() {
