@@ -4,6 +4,7 @@
 #include "RoleBlocks.h"
 
 #include <cmath>
+#include <cwchar>
 
 #include "BlenderCamera.h"
 #include "CollectiblePowerUp.h"
@@ -20,6 +21,7 @@
 #include "CollisionCircle.h"
 #include "Console.h"
 #include "ErrorManager.h"
+#include "Folders.h"
 #include "FxCamera.h"
 #include "GameCall.h"
 #include "GameObject.h"
@@ -409,6 +411,21 @@ UString keyName(int32_t code) {
 
 int32_t inputMode() { return theEngine->input ? theEngine->input->inputMode : 0; }
 
+// The waves a program test skips on its way to a saved game at a later wave: with
+// "-testEmptyWavesBefore=N" (N from 1 to 119) waves below N are not created and end at once; 0
+// otherwise.
+int32_t testEmptyWavesBeforeFromCommandLine() {
+    const UString prefix = L"-testEmptyWavesBefore=";
+    for (const UString& argument : commandLineArguments) {
+        if (argument.compare(0, prefix.size(), prefix) != 0) continue;
+        const UString digits = argument.substr(prefix.size());
+        if (digits.empty() || digits.size() > 3 || digits.find_first_not_of(L"0123456789") != UString::npos) return 0;
+        const int32_t n = static_cast<int32_t>(std::wcstol(digits.c_str(), nullptr, 10));
+        return n < WaveTable::NUMWAVES ? n : 0;
+    }
+    return 0;
+}
+
 template <class Work>
 void forEachPlayer(Work work) {
     MyRootObject* root = MyRootObject::find();
@@ -541,7 +558,9 @@ void GameController::local_onStateChange() {
         break;
     case STATE_STARTWAVE:
         quietTime = 0.0;
-        if (currentWave) {
+        if (currentWave && wave < testEmptyWavesBeforeFromCommandLine()) {
+            flowLog(formatString(L"Wave %d (%s) left empty by the command line", wave, currentWave->typeName().c_str()));
+        } else if (currentWave) {
             flowLog(formatString(L"Wave %d (%s) created", wave, currentWave->typeName().c_str()));
             currentWave->createWave();
         }
