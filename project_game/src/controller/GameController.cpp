@@ -4,7 +4,6 @@
 #include "RoleBlocks.h"
 
 #include <cmath>
-#include <cwchar>
 
 #include "BlenderCamera.h"
 #include "CollectiblePowerUp.h"
@@ -21,7 +20,6 @@
 #include "CollisionCircle.h"
 #include "Console.h"
 #include "ErrorManager.h"
-#include "Folders.h"
 #include "FxCamera.h"
 #include "GameCall.h"
 #include "GameObject.h"
@@ -415,15 +413,8 @@ int32_t inputMode() { return theEngine->input ? theEngine->input->inputMode : 0;
 // "-testEmptyWavesBefore=N" (N from 1 to 119) waves below N are not created and end at once; 0
 // otherwise.
 int32_t testEmptyWavesBeforeFromCommandLine() {
-    const UString prefix = L"-testEmptyWavesBefore=";
-    for (const UString& argument : commandLineArguments) {
-        if (argument.compare(0, prefix.size(), prefix) != 0) continue;
-        const UString digits = argument.substr(prefix.size());
-        if (digits.empty() || digits.size() > 3 || digits.find_first_not_of(L"0123456789") != UString::npos) return 0;
-        const int32_t n = static_cast<int32_t>(std::wcstol(digits.c_str(), nullptr, 10));
-        return n < WaveTable::NUMWAVES ? n : 0;
-    }
-    return 0;
+    const int32_t n = MyRootObject::testNumberFromCommandLine(L"-testEmptyWavesBefore=", 3);
+    return n < WaveTable::NUMWAVES ? n : 0;
 }
 
 template <class Work>
