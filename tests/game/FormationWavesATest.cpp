@@ -29,6 +29,7 @@
 #include "PathWalker.h"
 #include "PlayerInfo.h"
 #include "QelMath.h"
+#include "RPC.h"
 #include "RuntimeClassManager.h"
 #include "TestSupport.h"
 #include "UfoSaucerChick.h"
@@ -205,7 +206,17 @@ TEST(FormationWavesA, ASoloGameReachesEachWaveThroughTheControllersStatesAndTheL
 // Census every second from creation until each wave ends; players shoot what is out from the
 // fourth second on, so the waves end through kills, removals and freed shell contents.
 TEST(FormationWavesA, PeersHoldTheSameObjectsEverySecondUntilEachWaveEnds) {
-    for (const FormationWave& w : kWavesA) {
+    struct Case {
+        FormationWave wave;
+        int32_t atLeast;   // seconds it lasts even when everything is shot as it comes out
+    };
+    // The circus: three pairs of trains of at least 8, a quarter second apart; the chicks and
+    // chickens: four trains a column, each a second's wait and four chicks; the eggshell fields: a
+    // shell a second for 30 s.
+    const Case cases[] = {{kWavesA[0], 6},  {kWavesA[1], 4}, {kWavesA[2], 7}, {kWavesA[3], 4},
+                          {kWavesA[4], 4}, {kWavesA[5], 29}, {kWavesA[6], 4}};
+    for (const Case& c : cases) {
+        const FormationWave& w = c.wave;
         FormationClassAt waveClass(w.waveClass);
         WaveArt art;
         GameHarness game(1);
@@ -219,6 +230,7 @@ TEST(FormationWavesA, PeersHoldTheSameObjectsEverySecondUntilEachWaveEnds) {
             if (second >= 3) shootEveryAwake(game);
         }
         EXPECT_NE(gc->state, GameController::STATE_PLAYING) << w.name << " never ended";
+        EXPECT_GE(second, c.atLeast) << w.name << " ended too soon";
         game.runFor(1.0);
         EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "") << w.name << " after the end";
     }
@@ -754,6 +766,33 @@ TEST(FormationWavesA, SampleGridSwoopsItsChickensIntoTheirSlotsAndEndsOnlyWithTh
     shootDown(game, enemies[2]);
     EXPECT_TRUE(game.runUntil([&] { return gc->state != GameController::STATE_PLAYING; }, 5.0));
     EXPECT_EQ(gc->killBonusCount(), -1);
+}
+
+// The waves' own preparation and creation calls are in the registry under their ids, as calls,
+// although the controller sends the base's.
+TEST(FormationWavesA, EachWaveRegistersTheCallsOfItsOwnPreparationAndCreation) {
+    struct Case {
+        const char* what;
+        uint32_t id;
+    };
+    const Case cases[] = {
+        {"circus: create", 0xce379806u},
+        {"eggshell introduction: prepare", 0x080136d1u},
+        {"eggshell introduction: create", 0x975ed18au},
+        {"chicks and chickens: create", classIdOf(L"RPC_WaveZoravarsNChicks_createWave")},
+        {"rings: prepare", classIdOf(L"RPC_WaveZoravarRings_preCreateWave")},
+        {"rings: create", classIdOf(L"RPC_WaveZoravarRings_createWave")},
+        {"eggshell fields: create", 0x503990dbu},
+        {"sample grid: prepare", 0x109119c5u},
+        {"sample grid: create", 0x353c78feu},
+    };
+    for (const Case& c : cases) {
+        RuntimeClass* entry = RuntimeClassManager::getInstance()->findClass(c.id);
+        ASSERT_NE(entry, nullptr) << c.what;
+        EXPECT_TRUE(entry->isKindOf(RPC::staticClass())) << c.what;
+        EXPECT_EQ(entry->parent, RPC::staticClass()) << c.what;
+        EXPECT_EQ(entry->name, formatString(L"_%08x", c.id)) << c.what;
+    }
 }
 
 // ---- a peer's variant ----
