@@ -154,12 +154,18 @@ TEST(FormationWavesA, EachWaveCreatesItsMembersByClassOnBothPeers) {
         FormationClassAt waveClass(c.wave.waveClass);
         WaveArt art;
         GameHarness game(1);
-        ASSERT_TRUE(playFormation(game, c.wave)) << c.wave.name;
-        game.run(2);
+        // Counted as created: a drifting shell that starts beyond the entry rectangle may be
+        // removed in its first frames.
+        double created = 0.0;
+        ASSERT_TRUE(startUntilCreated(game, c.wave.index, created)) << c.wave.name;
         const Census s = census(game.server());
         for (const Count& n : c.counts)
             EXPECT_EQ(countOfClass(s, registryName(n.cls)), n.n) << c.wave.name << " " << wideToUtf8(n.cls()->name);
-        EXPECT_EQ(firstDifference(s, census(game.client())), "") << c.wave.name;
+        game.run(2);
+        EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "") << c.wave.name;
+        ASSERT_TRUE(game.runUntil([&] { return game.controller(game.server())->state == GameController::STATE_PLAYING; }))
+            << c.wave.name;
+        game.run(2);
         for (NetRole* peer : {static_cast<NetRole*>(game.server()), static_cast<NetRole*>(game.client())}) {
             GameController* gc = game.controller(peer);
             EXPECT_FLOAT_EQ(gc->playfieldScale, c.scale) << c.wave.name;
@@ -622,15 +628,18 @@ TEST(FormationWavesA, EggshellFieldsHoldContentsBySizeDriftDownwardAndReleaseASh
     GameHarness game(1);
     double created = 0.0;
     ASSERT_TRUE(startUntilCreated(game, 26, created));
-    game.run(1);
-    const std::vector<Eggshell*> shells = objectsOf<Eggshell>(game.server());
+    // As created (a shell that starts beyond the entry rectangle may go in its first frames).
+    std::vector<Eggshell*> shells;
+    for (auto& e : game.server()->objectMap)
+        if (e.second->getClass() == Eggshell::staticClass()) shells.push_back(static_cast<Eggshell*>(e.second));
+    std::sort(shells.begin(), shells.end(), [](Eggshell* a, Eggshell* b) { return a->objectUID < b->objectUID; });
     ASSERT_EQ(shells.size(), 30u);
     struct Size {
         RuntimeClass* (*contents)();
         float scaleLo;
     };
     const Size sizes[] = {{&Chick::staticClass, 0.5f}, {&Devirov::staticClass, 0.7f}, {&UfoSaucerChick::staticClass, 0.9f}};
-    int32_t contents = 0;
+    std::map<int32_t, int32_t> heldBy;   // shell id -> contents id
     for (Eggshell* s : shells) {
         ASSERT_GE(s->coinKind, 1);
         ASSERT_LE(s->coinKind, 3);
@@ -644,11 +653,12 @@ TEST(FormationWavesA, EggshellFieldsHoldContentsBySizeDriftDownwardAndReleaseASh
         }
         EXPECT_GE(s->scale.x, size.scaleLo - 1e-4f);
         EXPECT_LT(s->scale.x, size.scaleLo + 0.1f + 1e-4f);
-        ++contents;
+        heldBy[s->objectUID] = held->objectUID;
     }
-    EXPECT_EQ(contents, 30);
     // One drift direction, within 45 degrees of straight down.
-    const std::vector<NavMotionVelocity*> drifts = objectsOf<NavMotionVelocity>(game.server());
+    std::vector<NavMotionVelocity*> drifts;
+    for (auto& e : game.server()->objectMap)
+        if (e.second->getClass() == NavMotionVelocity::staticClass()) drifts.push_back(static_cast<NavMotionVelocity*>(e.second));
     ASSERT_EQ(drifts.size(), 30u);
     const float angle = std::atan2(drifts[0]->velocity.y, drifts[0]->velocity.x) + 2.0f * QEL_PI;
     EXPECT_GE(angle, 1.25f * QEL_PI - 1e-4f);
@@ -657,32 +667,61 @@ TEST(FormationWavesA, EggshellFieldsHoldContentsBySizeDriftDownwardAndReleaseASh
         EXPECT_NEAR(std::atan2(v->velocity.y, v->velocity.x) + 2.0f * QEL_PI, angle, 1e-3f);
         EXPECT_TRUE(v->removeOffscreen);
     }
+    shells.clear();
+    drifts.clear();
 
     std::vector<GroupDelay*> release = objectsOf<GroupDelay>(game.server());
     ASSERT_EQ(release.size(), 1u);
     runUntilTime(game, created + 5.5);
     EXPECT_EQ(release[0]->releases, 6);
 
-    // The first shell breaks: its enemy comes out where it broke, with a coin of its kind.
-    Eggshell* first = shells[0];
+    // The first shell out and in play breaks: its enemy comes out where it broke, with a coin of
+    // its kind.
+    Eggshell* first = nullptr;
+    for (Eggshell* s : objectsOf<Eggshell>(game.server()))
+        if (s->BasicLink::owner == release[0] && !s->isDead() && !outsideRect(playfieldOf(game), s->position)) {
+            first = s;
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    heldBy.erase(first->objectUID);
     Enemy* held = first->containedEnemy.get();
     const Vector broke = first->position;
+    const int32_t coinKind = first->coinKind;
     shootDown(game, first);
     game.run(3);
     EXPECT_FALSE(held->bDormant);
     EXPECT_LT(distanceBetween(held->position, broke), 20.0f);   // (a few frames on its way)
     int32_t coins = 0;
     for (CollectibleFloatingCoin* coin : objectsOf<CollectibleFloatingCoin>(game.server()))
-        if (coin->coinKind == first->coinKind) ++coins;
+        if (coin->coinKind == coinKind) ++coins;
     EXPECT_GE(coins, 1);
 
-    // Shells nobody shoots drift off the far side and go with what they hold.
-    Eggshell* second = shells[1];
-    const int32_t shellId = second->objectUID, heldId = second->containedEnemy.get()->objectUID;
-    ASSERT_TRUE(game.runUntil([&] { return !game.server()->findObject(shellId); }, 30.0));
-    EXPECT_EQ(game.server()->findObject(heldId), nullptr);
+    // Shells nobody shoots drift off the far side and go with what they hold (one that meets the
+    // ship on its way breaks instead, and is left out).
+    std::map<int32_t, bool> brokenWhenLastSeen;
+    std::vector<int32_t> takenAlong;
+    for (auto it = heldBy.begin(); it != heldBy.end();)   // those gone by now went unwatched
+        it = game.server()->findObject(it->first) ? std::next(it) : heldBy.erase(it);
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            for (auto it = heldBy.begin(); it != heldBy.end();) {
+                if (auto* shell = dynamic_cast<Eggshell*>(game.server()->findObject(it->first))) {
+                    brokenWhenLastSeen[it->first] = shell->isDead();
+                    ++it;
+                    continue;
+                }
+                if (!brokenWhenLastSeen[it->first]) takenAlong.push_back(it->second);
+                it = heldBy.erase(it);
+            }
+            return takenAlong.size() >= 2;
+        },
+        40.0));
     game.run(2);
-    EXPECT_EQ(game.client()->findObject(heldId), nullptr);
+    for (int32_t id : takenAlong) {
+        EXPECT_EQ(game.server()->findObject(id), nullptr) << id;
+        EXPECT_EQ(game.client()->findObject(id), nullptr) << id;
+    }
 }
 
 TEST(FormationWavesA, EggshellStartPointsLieUpstreamOnTheWidenedRectangleOrStayWhereTheySpawned) {
