@@ -216,6 +216,7 @@ TEST(GameFlow, KillBonusOnlyForAWaveSweptCleanThatKeptIt) {
         {true, true, 12, 12, 0},    // forfeited during the wave
         {false, false, 12, 12, 0},  // not offered
     };
+    gametest::PlainWaves plainWaves;  // a wave that ends by itself: the flow, not the enemies, is under test
     for (const Case& c : cases) {
         ProfileAccess profile;   // saves stay in this test
         GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);

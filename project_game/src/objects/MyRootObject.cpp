@@ -63,16 +63,7 @@ void netLog(const char* function, const UString& message) {
 
 // The missiles a solo player starts with when the command line asks for them (program tests of the
 // super weapon): "-testMissiles=N", N from 1 to 99; 0 otherwise.
-int32_t testMissilesFromCommandLine() {
-    const UString prefix = L"-testMissiles=";
-    for (const UString& argument : commandLineArguments) {
-        if (argument.compare(0, prefix.size(), prefix) != 0) continue;
-        const UString digits = argument.substr(prefix.size());
-        if (digits.empty() || digits.size() > 2 || digits.find_first_not_of(L"0123456789") != UString::npos) return 0;
-        return static_cast<int32_t>(std::wcstol(digits.c_str(), nullptr, 10));
-    }
-    return 0;
-}
+int32_t testMissilesFromCommandLine() { return MyRootObject::testNumberFromCommandLine(L"-testMissiles=", 2); }
 
 bool isRealPlayer(BasicLink* link) {
     return link->isActive() && static_cast<PlayerInfo*>(link)->hostUID != MyRootObject::DUMMY_PLAYER_ID;
@@ -84,6 +75,18 @@ MyRootObject::MyRootObject() { (void)kMyRootObjectReceivable; }
 MyRootObject::~MyRootObject() {
     delete textEntry;
     if (ContextOverlay* o = contextOverlay.get()) o->destroy();
+}
+
+int32_t MyRootObject::testNumberFromCommandLine(const wchar_t* prefix, size_t maxDigits) {
+    const UString start = prefix;
+    for (const UString& argument : commandLineArguments) {
+        if (argument.compare(0, start.size(), start) != 0) continue;
+        const UString digits = argument.substr(start.size());
+        if (digits.empty() || digits.size() > maxDigits || digits.find_first_not_of(L"0123456789") != UString::npos)
+            return 0;
+        return static_cast<int32_t>(std::wcstol(digits.c_str(), nullptr, 10));
+    }
+    return 0;
 }
 
 MyRootObject* MyRootObject::find() {

@@ -26,6 +26,9 @@ public:
 
     // The root of the current role's game, or null.
     static MyRootObject* find();
+    // The number a program test gives on the command line as "<prefix>N" (at most maxDigits
+    // digits); 0 when the argument is missing or not such a number.
+    static int32_t testNumberFromCommandLine(const wchar_t* prefix, size_t maxDigits);
 
     void tick(double total, double dt) override;
     void render() override;

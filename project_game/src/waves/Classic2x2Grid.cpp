@@ -6,7 +6,7 @@
 #include "Chick.h"
 #include "Devirov.h"
 #include "EggshellCoin.h"
-#include "NavMotionRandomPoint.h"
+#include "FormationSpawn.h"
 #include "QelMath.h"
 #include "WaveSpawn.h"
 
@@ -82,9 +82,7 @@ void Classic2x2Grid::build(Kind kind) {
                     Chick* chick = WaveSpawn::enemy<Chick>(kFunction);
                     shell->setContainedEnemy(chick);
                     chick->navigator->setOrientationMode(1);
-                    chick->navigator->setLoop(2);
-                    NavMotionRandomPoint* away = WaveSpawn::randomPoint(kFunction, 100.0f, -0.8f, 0.8f, 0.8f, -0.5f, 200.0f);
-                    chick->navigator->addMotion(away);
+                    FormationSpawn::roamWhenFreed(kFunction, chick);
                     shell->navigator->setLoop(2);
                     WaveSpawn::toEnemyLayer(shell);
                     e = shell;

@@ -18,7 +18,21 @@
 
 QEL_IMPLEMENT_NAMED_CLASS(Wave, 0x00316133, QelBase::staticClass(), (qelFactory<Wave, BasicLink>))
 
-using RpcSetVariant = GameCall<classIdOf(L"Wave::setVariant"), 3, &Wave::local_setVariantCall, gamecall::Varint>;
+namespace {
+// A variant as a varint; one outside 0..7 from a peer is bad data: the call is refused (the
+// wave keeps the variant it had) and the log says why.
+struct WaveVariantWire {
+    using Value = int32_t;
+    static void io(Packet* p, Value& v, bool&) { p->doVarint(&v); }
+    static bool ok(const Value& v) {
+        if (v >= 0 && v <= Wave::kMaxVariant) return true;
+        QEL_LOG(L"Refusing wave variant %d from a peer: a wave has variants 0 to %d.", v, Wave::kMaxVariant);
+        return false;
+    }
+};
+}  // namespace
+
+using RpcSetVariant = GameCall<classIdOf(L"Wave::setVariant"), 3, &Wave::local_setVariantCall, WaveVariantWire>;
 using RpcWaveStateChange = GameCall<classIdOf(L"Wave::onStateChange"), 3, &Wave::local_onStateChangeCall>;
 using RpcPreCreateWave = GameCall<classIdOf(L"Wave::preCreateWave"), 3, &Wave::local_preCreateWaveCall>;
 using RpcCreateWave = GameCall<classIdOf(L"Wave::createWave"), 3, &Wave::local_createWaveCall>;

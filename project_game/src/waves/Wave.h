@@ -19,6 +19,8 @@ public:
     // The music values the waves use (the controller's music enum).
     static constexpr int32_t MUSIC_BOSSFIGHT = 5;
     static constexpr int32_t MUSIC_EGGCANNON = 6;
+    // Variants run 0..7; a peer's call with any other is refused.
+    static constexpr int32_t kMaxVariant = 7;
 
     Wave();
     ~Wave() override;
