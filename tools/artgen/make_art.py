@@ -863,7 +863,7 @@ SHEETS = [
     ('particleExhaust', 'gfx/particle-exhaust.tga', 32, 32, (1, 1), glowdot, {'colour': '#ff8020'}),
     ('energyPull', 'gfx/energypull.tga', 192, 32, (3, 1), beam, {'colour': '#60ff60'}),
     ('energyPull2', 'gfx/energypull2.tga', 64, 32, (1, 1), beam, {'colour': '#ff60ff'}),
-    ('warningBeam', 'gfx/warningBeam.tga', 64, 32, (1, 2), beam, {'colour': '#f0f0f0'}),
+    ('warningBeam', 'gfx/warningBeam.tga', 256, 32, (1, 2), beam, {'colour': '#f0f0f0'}),
     ('flare4', 'gfx/flare-4.tga', 128, 64, (2, 1), glowdot, {'colour': '#a0c0ff', 'sx': .35, 'sy': .35}),
     ('flareMy', 'gfx/flare-my.tga', 192, 64, (3, 1), glowdot, {'colour': '#ffa0ff'}),
     ('debrisPanel', 'gfx/debris-panel.tga', 32, 32, (1, 1), shard, {'colour': '#8090a0', 'corners': 4}),
@@ -897,7 +897,7 @@ SHEETS = [
     ('lightning', 'gfx/lightning-redone.tga', 256, 32, (1, 1), beam, {'colour': '#a0c0ff', 'zig': True}),
     ('plasmaSmooth', 'gfx/plasmaSmooth.tga', 256, 32, (1, 1), beam, {'colour': '#40ffb0'}),
     ('plasmaNoise', 'gfx/plasmaNoise.tga', 256, 32, (1, 1), plasma, {}),
-    ('electroBeam1', 'gfx/electroBeam1.tga', 128, 96, (1, 3), beam, {'colour': '#80a0ff', 'zig': True}),
+    ('electroBeam1', 'gfx/electroBeam1.tga', 256, 96, (1, 3), beam, {'colour': '#80a0ff', 'zig': True}),
     ('crazyBeam', 'gfx/crazyBeam.tga', 256, 32, (1, 1), beam, {'colour': '#ff40ff', 'zig': True}),
     # One frame per beam style, weakest first; stacked, so each frame repeats along a beam.
     ('laser', 'gfx/laser.tga', 256, 64, (1, 4), beam, {'colours': ['#ff3030', '#ff8020', '#ffe030', '#ff40c0']}),
