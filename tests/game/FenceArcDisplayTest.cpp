@@ -35,9 +35,10 @@ const fs::path kFenceDisplayBinFolder = fs::read_symlink("/proc/self/exe").paren
 constexpr float kFenceDisplayPi = 3.14159265358979323846f;
 const Vector kFenceDisplayShipAt(0.0f, -200.0f, 0.0f);
 
-// Lit pixels (unlike the corner's colour) in a world rectangle (left, bottom, right, top).
+// Lit pixels (unlike the bottom-left corner's colour, which nothing here covers) in a world
+// rectangle (left, bottom, right, top).
 int32_t fenceLitIn(const GrabbedFrame& f, float left, float bottom, float right, float top) {
-    const uint32_t background = qeltest::pixelAt(f, 2, 2);
+    const uint32_t background = qeltest::pixelAt(f, 2, f.height - 3);
     int32_t n = 0;
     for (int32_t y = static_cast<int32_t>(bottom); y <= static_cast<int32_t>(top); ++y)
         for (int32_t x = static_cast<int32_t>(left); x <= static_cast<int32_t>(right); ++x) {
@@ -161,29 +162,45 @@ TEST_F(FenceArcDisplay, FencesOnAndWarningFootballInFlightStraightAndSweepingArc
         clearField();
     }
 
-    // ---- a straight and a sweeping arc ----
+    // ---- a straight arc, then a sweeping one ----
+    FencePost* boss = spawnPost(*game, Vector(0, 200, 0));
+    game->run(2);
     {
-        FencePost* boss = spawnPost(*game, Vector(0, 200, 0));
-        game->run(2);
-        const Vector straightFrom(-380.0f, -60.0f, 0.0f), sweepFrom(380.0f, -120.0f, 0.0f);
-        fireArc<BulletElectricityArcA>(*game, boss, straightFrom, 0.0f, 0.33, 0.1);
-        BulletElectricityArcC* sweep =
-            fireSweep<BulletElectricityArcC>(*game, boss, sweepFrom, kFenceDisplayPi, 0.75f * kFenceDisplayPi, 0.33, 0.125);
+        const Vector from(-380.0f, 100.0f, 0.0f);
+        BulletElectricityArcA* arc = fireArc<BulletElectricityArcA>(*game, boss, from, 0.0f, 0.33, 0.1);
         game->runFor(1.0);
-        BulletElectricityArc* sweeping = onClient<BulletElectricityArc>(sweep);
-        ASSERT_NE(sweeping, nullptr);
-        ASSERT_TRUE(sweeping->bFullStrength);
-        const float a = sweeping->direction;
+        BulletElectricityArc* seen = onClient<BulletElectricityArc>(arc);
+        ASSERT_NE(seen, nullptr);
+        ASSERT_TRUE(seen->bFullStrength);
         auto frame = grab();
         ASSERT_TRUE(frame);
-        keep(*frame, "arcs-straight-and-sweeping.jpg");
-        EXPECT_GE(fenceLitAlong(*frame, straightFrom + Vector(40, 0, 0), Vector(360, -60, 0), 4.0f, 30), 27)
-            << "the straight arc";
-        const Vector sweepTo = sweepFrom + Vector(std::cos(a), std::sin(a), 0.0f) * 250.0f;
-        EXPECT_GE(fenceLitAlong(*frame, sweepFrom + (sweepTo - sweepFrom) * 0.2f, sweepTo, 6.0f, 20), 18)
-            << "the sweeping arc along its angle " << a;
-        // Away from its line, the sweeping arc's start angle is left dark: it has turned.
-        EXPECT_LT(fenceLitAlong(*frame, sweepFrom + Vector(-100, -40, 0), sweepFrom + Vector(-250, -40, 0), 1.0f, 20), 10);
+        keep(*frame, "arc-straight.jpg");
+        // Across the whole window, and nothing far above or below it.
+        EXPECT_GE(fenceLitAlong(*frame, from + Vector(40, 0, 0), Vector(390, 100, 0), 4.0f, 30), 29) << "the arc's length";
+        EXPECT_LT(fenceLitIn(*frame, -390, -80, 390, -60) + fenceLitIn(*frame, -390, 200, 390, 220), 100);
+        THEROLE = game->server();
+        arc->bMarkedForDeletion = 1;
+        THEROLE = nullptr;
+        game->run(4);
+    }
+    {
+        const Vector from(380.0f, -60.0f, 0.0f);
+        BulletElectricityArcC* arc =
+            fireSweep<BulletElectricityArcC>(*game, boss, from, kFenceDisplayPi, 0.75f * kFenceDisplayPi, 0.33, 0.125);
+        game->runFor(1.5);   // half-way round
+        BulletElectricityArc* seen = onClient<BulletElectricityArc>(arc);
+        ASSERT_NE(seen, nullptr);
+        ASSERT_TRUE(seen->bFullStrength);
+        const float a = seen->direction;
+        EXPECT_GT(a, 0.8f * kFenceDisplayPi);
+        EXPECT_LT(a, 0.95f * kFenceDisplayPi);
+        auto frame = grab();
+        ASSERT_TRUE(frame);
+        keep(*frame, "arc-sweeping.jpg");
+        const Vector to = from + Vector(std::cos(a), std::sin(a), 0.0f) * 300.0f;
+        EXPECT_GE(fenceLitAlong(*frame, from + (to - from) * 0.2f, to, 4.0f, 20), 19) << "along its angle " << a;
+        // Far along its start angle, straight to the left, it has gone.
+        EXPECT_LT(fenceLitAlong(*frame, from + Vector(-580, 0, 0), from + Vector(-760, 0, 0), 1.0f, 20), 3);
     }
 }
 
