@@ -11,6 +11,7 @@
 #include "BulletElectricityArcC.h"
 #include "ElectricityArcSkin.h"
 #include "FenceSupport.h"
+#include "MotionSupport.h"
 #include "InterpolatedValue.h"
 #include "PoultrySupport.h"
 
@@ -35,8 +36,8 @@ struct ElectricArcWorld {
         firer = spawnPost(w.game(), Vector(-300.0f, 200.0f, 0.0f));
         w.game().run(2);
     }
-    ZapTarget* target(Vector at, float radius = 10.0f) {
-        ZapTarget* t = spawnZapTarget(w.game(), at, radius);
+    motiontest::BoltTarget* target(Vector at, float radius = 10.0f) {
+        motiontest::BoltTarget* t = motiontest::spawnTarget(w.game(), at, radius);
         w.game().run(3);
         poultrytest::AsRole as(w.server());
         t->placeAt(at);   // it has stood still since its last frame
@@ -49,7 +50,7 @@ TEST(ElectricityArc, HarmlessWhileBrighteningAndDimmingHitsOnlyAtFullStrength) {
     ElectricArcWorld g;
     // High on the playfield, out of the way of the player's own ship.
     const Vector from(-300.0f, 150.0f, 0.0f);
-    ZapTarget* ship = g.target(from + Vector(400.0f, 0.0f, 0.0f));
+    motiontest::BoltTarget* ship = g.target(from + Vector(400.0f, 0.0f, 0.0f));
     BulletElectricityArcA* arc = fireArc<BulletElectricityArcA>(g.w.game(), g.firer, from, 0.0f, 0.33, 0.1);
     const int32_t id = arc->objectUID;
     double firstHit = -1.0, lastHit = -1.0, goneAt = -1.0;
@@ -75,7 +76,7 @@ TEST(ElectricityArc, HarmlessWhileBrighteningAndDimmingHitsOnlyAtFullStrength) {
     EXPECT_NEAR(lastHit, 2.727, 2 * step) << "harmless while dimming";
     EXPECT_NEAR(goneAt, 3.03, 3 * step);
     EXPECT_GT(hits, 100) << "a hit every frame at full strength";
-    EXPECT_EQ(twinOf<ZapTarget>(ship, g.w.client())->hits, ship->hits) << "every hit ran on both peers";
+    EXPECT_EQ(twinOf<motiontest::BoltTarget>(ship, g.w.client())->hits, ship->hits) << "every hit ran on both peers";
     // The clients draw it thin while it brightens and dims.
     EXPECT_NEAR(strengthEarly, 0.5f, 0.06f);
     EXPECT_NEAR(strengthLate, 0.5f, 0.06f);
@@ -101,7 +102,7 @@ TEST(ElectricityArc, HitsAShipOnItsLengthOnly) {
         // The ship near the middle of the playfield (its circle must be on it), the start wherever
         // that puts it.
         const Vector from(-c.offset.x, 150.0f, 0.0f);
-        ZapTarget* ship = g.target(from + c.offset);
+        motiontest::BoltTarget* ship = g.target(from + c.offset);
         fireArc<BulletElectricityArcA>(g.w.game(), g.firer, from, 0.0f, 0.25, 0.0);
         g.w.game().run(3);
         EXPECT_EQ(ship->hits > 0, c.hit) << c.what;

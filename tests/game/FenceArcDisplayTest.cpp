@@ -17,9 +17,9 @@
 #include "Football.h"
 #include "GameController.h"
 #include "GameHarness.h"
-#include "JpegEncoder.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
+#include "PlayfieldPictures.h"
 #include "ProfileAccess.h"
 #include "Qel.h"
 #include "QelNetwork.h"
@@ -61,22 +61,8 @@ int32_t fenceLitAlong(const GrabbedFrame& f, Vector from, Vector to, float half,
 
 class FenceArcDisplay : public ::testing::Test {
 protected:
-    void drawPlayfield() {
-        THEROLE = game->client();
-        GameController* gc = game->controller(game->client());
-        for (int32_t i = 0; i < GameController::NUMLAYERS; ++i)
-            gc->layer(static_cast<GameController::Layer>(i))->render();
-        THEROLE = nullptr;
-    }
-    std::unique_ptr<GrabbedFrame> grab() {
-        return qeltest::drawAndGrab(display->g(), [&] { drawPlayfield(); });
-    }
-    void keep(const GrabbedFrame& f, const std::string& file) {
-        UString error;
-        EXPECT_TRUE(JpegEncoder::writeFile(utf8ToWide((out / file).string()), f.pixels.data(), f.width, f.height, 4,
-                                           false, 90, error))
-            << file << ": " << wideToUtf8(error);
-    }
+    std::unique_ptr<GrabbedFrame> grab() { return gametest::grabPlayfield(display->g(), *game); }
+    void keep(const GrabbedFrame& f, const std::string& file) { gametest::keepPicture(f, out / file); }
     template <class T>
     T* onClient(const QelBase* o) {
         return twinOf<T>(o, game->client());

@@ -11,7 +11,6 @@
 
 namespace fencetest {
 
-QEL_IMPLEMENT_CLASS(ZapTarget, L"_7e5f3b01", 0x7e5f3b01, GameObject::staticClass(), (qelFactory<ZapTarget, BasicLink>))
 QEL_IMPLEMENT_CLASS(FencePost, L"_7e5f3b02", 0x7e5f3b02, GameObject::staticClass(), (qelFactory<FencePost, BasicLink>))
 
 namespace {
@@ -37,18 +36,6 @@ QelBase* enemyLayerOf(gametest::GameHarness& game) {
 }
 }  // namespace
 
-int32_t ZapTarget::takeDamage(GameObject*, int32_t amount, uint32_t damageBits, CollisionCircle*, Vector at, float) {
-    hits += 1;
-    lastAmount = amount;
-    lastBits = damageBits;
-    lastAt = at;
-    return amount;
-}
-
-void ZapTarget::netPostReplicate() {
-    if (GameController* gc = GameController::find()) registerCollisionCircles(&gc->playerCircles);
-}
-
 FencePost* spawnPost(gametest::GameHarness& game, Vector at) {
     FencePost* post = nullptr;
     asServer(game, [&] {
@@ -64,22 +51,6 @@ void movePost(gametest::GameHarness& game, GameObject* post, Vector at) {
     asServer(game, [&] { post->setPlacement(at); });
 }
 
-ZapTarget* spawnZapTarget(gametest::GameHarness& game, Vector at, float radius) {
-    ZapTarget* t = nullptr;
-    asServer(game, [&] {
-        t = new ZapTarget();
-        game.server()->registerObject(t);
-        t->setPlacement(at);
-        CollisionCircle* c = new CollisionCircle();
-        game.server()->registerObject(c);
-        c->attach(t, Vector(), 0.0f, radius);
-        QelBase::rpcNetConstruct(c);
-        QelBase::rpcNetPostConstruct(c);
-        finishInto(t, game.controller(game.server())->layer(GameController::LAYER_PLAYERS));
-    });
-    return t;
-}
-
 Devirov* spawnHen(gametest::GameHarness& game, Vector at) {
     Devirov* hen = nullptr;
     asServer(game, [&] {
@@ -93,6 +64,14 @@ Devirov* spawnHen(gametest::GameHarness& game, Vector at) {
         QelBase::rpcAddChild(enemyLayerOf(game), hen);
     });
     return hen;
+}
+
+std::vector<Devirov*> spawnHenRow(gametest::GameHarness& game, int32_t count) {
+    std::vector<Devirov*> row;
+    for (int32_t i = 0; i < count; ++i)
+        row.push_back(spawnHen(game, Vector(count > 1 ? -150.0f + 300.0f * i / (count - 1) : -150.0f, 100.0f, 0.0f)));
+    game.run(1);
+    return row;
 }
 
 void moveHen(gametest::GameHarness& game, Devirov* hen, Vector at) {
@@ -111,7 +90,7 @@ Fence* spawnFence(gametest::GameHarness& game, GameObject* a, GameObject* b, flo
     return fence;
 }
 
-Football* spawnFootball(gametest::GameHarness& game, const std::vector<Enemy*>& team, double firstDelay,
+Football* spawnFootball(gametest::GameHarness& game, const std::vector<Devirov*>& team, double firstDelay,
                         double holdTime, double flightTime, Vector restOffset) {
     Football* ball = nullptr;
     asServer(game, [&] {
@@ -119,7 +98,7 @@ Football* spawnFootball(gametest::GameHarness& game, const std::vector<Enemy*>& 
         game.server()->registerObject(ball);
         ball->construct(firstDelay, holdTime, flightTime, restOffset, 0.0f);
         finishInto(ball, enemyLayerOf(game));
-        for (Enemy* mate : team) ball->addTeammate(mate);
+        for (Devirov* mate : team) ball->addTeammate(mate);
     });
     return ball;
 }
@@ -151,7 +130,7 @@ void ObstacleField::makeFences() {
 
 void ObstacleField::makeFootball() {
     team.clear();
-    std::vector<Enemy*> members;
+    std::vector<Devirov*> members;
     const Vector places[] = {Vector(-200, 0, 0), Vector(0, -40, 0), Vector(200, 0, 0)};
     for (const Vector& p : places) {
         Devirov* hen = spawnHen(game, p);

@@ -1,6 +1,6 @@
-// FenceSupport: what the fence, football and arc tests share: still chickens as endpoints and
-// teammates, the obstacles made the way the waves and bosses make them, a player-side target
-// that records every hit it takes, and a mixed playfield of all of them for the long census.
+// FenceSupport: what the fence, football and arc tests share: still chickens and posts as
+// endpoints and teammates, the obstacles made the way the waves and bosses make them, and a mixed
+// playfield of all of them for the long census.
 #pragma once
 
 #include <cstdint>
@@ -14,25 +14,10 @@
 #include "QelNetwork.h"
 
 class Devirov;
-class Enemy;
 class Fence;
 class Football;
 
 namespace fencetest {
-
-// A player-side object with one circle in the player-circle registry; records each hit it takes
-// (on every peer that runs it).
-class ZapTarget : public GameObject {
-    QEL_DECLARE_CLASS()
-public:
-    int32_t takeDamage(GameObject* source, int32_t amount, uint32_t damageBits, CollisionCircle* hitCircle,
-                       Vector position, float depth) override;
-    void netPostReplicate() override;
-    int32_t hits = 0;
-    int32_t lastAmount = 0;
-    uint32_t lastBits = 0;
-    Vector lastAt;
-};
 
 // A still object for a fence's endpoint: no circle, no bob, placed exactly where it is put.
 class FencePost : public GameObject {
@@ -43,20 +28,18 @@ FencePost* spawnPost(gametest::GameHarness& game, Vector at);
 // Puts an object at the point on every peer.
 void movePost(gametest::GameHarness& game, GameObject* post, Vector at);
 
-// A target on the server at the point with a circle of the radius, standing still (its circle's
-// previous centre is where it stands) once the next frames have run.
-ZapTarget* spawnZapTarget(gametest::GameHarness& game, Vector at, float radius);
-
 // A chicken made as the waves make it, standing upright at the point in the enemy layer; it lays
 // no eggs.
 Devirov* spawnHen(gametest::GameHarness& game, Vector at);
+// `count` chickens in a row from (-150, 100) to (150, 100), one frame old.
+std::vector<Devirov*> spawnHenRow(gametest::GameHarness& game, int32_t count);
 // Moves a chicken to the point on every peer (a jump of its navigator), upright.
 void moveHen(gametest::GameHarness& game, Devirov* hen, Vector at);
 // A fence between the two objects as the waves make one.
 Fence* spawnFence(gametest::GameHarness& game, GameObject* a, GameObject* b, float inset, double onDuration,
                   double offDuration, double startDelay, float scale);
 // A football passed round the team (the first is the first holder) as the football wave makes one.
-Football* spawnFootball(gametest::GameHarness& game, const std::vector<Enemy*>& team, double firstDelay = 2.0,
+Football* spawnFootball(gametest::GameHarness& game, const std::vector<Devirov*>& team, double firstDelay = 2.0,
                         double holdTime = 0.1, double flightTime = 3.0, Vector restOffset = Vector(0, -30, 0));
 // An arc of kind T fired as a boss fires one, into the enemy-shot layer.
 // An arc of kind T made on the server as a boss fires one: `launch` sends its launch, then it is

@@ -11,6 +11,7 @@
 #include "ElectricityArcSkin.h"
 #include "Fence.h"
 #include "FenceSupport.h"
+#include "MotionSupport.h"
 #include "GameController.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
@@ -153,8 +154,8 @@ TEST(Fence, ZapsEveryCircleAcrossItEachServerFrameOnlyWhileOn) {
     PoultryWorld w;
     FencePost* a = spawnPost(w.game(), Vector(-200, 0, 0));
     FencePost* b = spawnPost(w.game(), Vector(200, 0, 0));
-    std::vector<ZapTarget*> made;
-    for (const Target& t : targets) made.push_back(spawnZapTarget(w.game(), t.at, 10.0f));
+    std::vector<motiontest::BoltTarget*> made;
+    for (const Target& t : targets) made.push_back(motiontest::spawnTarget(w.game(), t.at, 10.0f));
     w.game().run(2);
     {
         AsRole as(w.server());
@@ -169,7 +170,7 @@ TEST(Fence, ZapsEveryCircleAcrossItEachServerFrameOnlyWhileOn) {
     w.game().runFor(0.15);
     ASSERT_EQ(fence->state, Fence::STATE_ON);
     std::vector<int32_t> before;
-    for (ZapTarget* t : made) before.push_back(t->hits);
+    for (motiontest::BoltTarget* t : made) before.push_back(t->hits);
     const int32_t frames = 20;
     w.game().run(frames);
     ASSERT_EQ(fence->state, Fence::STATE_ON);
@@ -201,8 +202,8 @@ TEST(Fence, DiesWithEitherEndpointScoringNothing) {
     const Case cases[] = {{"first endpoint shot down", true, true}, {"second endpoint gone", false, false}};
     for (const Case& c : cases) {
         PoultryWorld w;
-        Devirov* a = spawnHen(w.game(), Vector(-150, 100, 0));
-        Devirov* b = spawnHen(w.game(), Vector(150, 100, 0));
+        const std::vector<Devirov*> ends = spawnHenRow(w.game(), 2);
+        Devirov *a = ends[0], *b = ends[1];
         Fence* fence = spawnFence(w.game(), a, b, 35.0f, 999.0, 1.0, 0.0, 1.0f);
         const int32_t id = fence->objectUID;
         w.game().runFor(0.5);

@@ -63,11 +63,9 @@ std::string footballLog() {
 
 TEST(Football, IsPassedRoundItsTeammatesInOrderAndRestsBesideEachHolder) {
     PoultryWorld w;
-    Devirov* a = spawnHen(w.game(), Vector(-150, 100, 0));
-    Devirov* b = spawnHen(w.game(), Vector(0, 160, 0));
-    Devirov* c = spawnHen(w.game(), Vector(150, 100, 0));
-    w.game().run(1);
-    Football* ball = spawnFootball(w.game(), {a, b, c});
+    const std::vector<Devirov*> team = spawnHenRow(w.game(), 3);
+    Devirov *a = team[0], *b = team[1], *c = team[2];
+    Football* ball = spawnFootball(w.game(), team);
     const double start = w.game().gameTime;
     std::vector<std::pair<double, int32_t>> kicks;   // when the holder changed, and to whom
     int32_t holder = a->objectUID;
@@ -111,10 +109,9 @@ TEST(Football, IsPassedRoundItsTeammatesInOrderAndRestsBesideEachHolder) {
 
 TEST(Football, MovesWithItsHolderAtRestAndFlightFollowsAMovingReceiver) {
     PoultryWorld w;
-    Devirov* a = spawnHen(w.game(), Vector(-150, 100, 0));
-    Devirov* b = spawnHen(w.game(), Vector(150, 100, 0));
-    w.game().run(1);
-    Football* ball = spawnFootball(w.game(), {a, b});
+    const std::vector<Devirov*> team = spawnHenRow(w.game(), 2);
+    Devirov *a = team[0], *b = team[1];
+    Football* ball = spawnFootball(w.game(), team);
     w.game().runFor(1.0);
     moveHen(w.game(), a, Vector(-50, 0, 0));
     w.game().run(3);
@@ -146,9 +143,7 @@ TEST(Football, PopsWhenItsHolderGoesOrOneTeammateIsLeft) {
     };
     for (const Case& c : cases) {
         PoultryWorld w;
-        std::vector<Enemy*> team;
-        for (int32_t i = 0; i < c.teamSize; ++i) team.push_back(spawnHen(w.game(), Vector(-150.0f + 150.0f * i, 100, 0)));
-        w.game().run(1);
+        const std::vector<Devirov*> team = spawnHenRow(w.game(), c.teamSize);
         Football* ball = spawnFootball(w.game(), team);
         const int32_t id = ball->objectUID;
         const double start = w.game().gameTime;
@@ -200,10 +195,7 @@ TEST(Football, ALateClientGetsTheTeammatesInOrder) {
     gametest::PlainWaves quiet(gametest::PlainWaves::NEVER_END);
     gametest::GameHarness game(1, gametest::GameHarness::EMULATED, NetRole::GAME_LAN);
     ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn(); }, 5.0));
-    std::vector<Enemy*> team;
-    for (int32_t i = 0; i < 3; ++i) team.push_back(spawnHen(game, Vector(-150.0f + 150.0f * i, 100, 0)));
-    game.run(1);
-    Football* ball = spawnFootball(game, team, 1.0, 0.1, 1.0);
+    Football* ball = spawnFootball(game, spawnHenRow(game, 3), 1.0, 0.1, 1.0);
     game.runFor(1.5);   // kicked once: b holds it
     THEROLE = game.server();
     game.addClient(L"Late");
@@ -221,10 +213,7 @@ TEST(Football, ALateClientGetsTheTeammatesInOrder) {
 
 TEST(Football, TeammatesReadFromAStateReplaceTheListEvenWhenReadTwice) {
     PoultryWorld w;
-    std::vector<Enemy*> team;
-    for (int32_t i = 0; i < 3; ++i) team.push_back(spawnHen(w.game(), Vector(-150.0f + 150.0f * i, 100, 0)));
-    w.game().run(1);
-    Football* ball = spawnFootball(w.game(), team);
+    Football* ball = spawnFootball(w.game(), spawnHenRow(w.game(), 3));
     w.game().run(2);
     Packet state(Packet::FLAG_REPLICATION, 4096);
     {
@@ -246,10 +235,7 @@ TEST(Football, TeammatesReadFromAStateReplaceTheListEvenWhenReadTwice) {
 TEST(Football, AKickWithNoTeammateLeftIsSkippedOnAClientAndFatalOnTheServer) {
     {
         PoultryWorld w;
-        Devirov* a = spawnHen(w.game(), Vector(-150, 100, 0));
-        Devirov* b = spawnHen(w.game(), Vector(150, 100, 0));
-        w.game().run(1);
-        Football* ball = spawnFootball(w.game(), {a, b});
+        Football* ball = spawnFootball(w.game(), spawnHenRow(w.game(), 2));
         w.game().runFor(1.0);
         Football* copy = PoultryWorld::twin(ball, w.client());
         ASSERT_NE(copy, nullptr);
@@ -266,9 +252,7 @@ TEST(Football, AKickWithNoTeammateLeftIsSkippedOnAClientAndFatalOnTheServer) {
     EXPECT_QEL_FATAL(
         {
             PoultryWorld w;
-            Devirov* a = spawnHen(w.game(), Vector(-150, 100, 0));
-            w.game().run(1);
-            Football* ball = spawnFootball(w.game(), {a});
+            Football* ball = spawnFootball(w.game(), spawnHenRow(w.game(), 1));
             AsRole as(w.server());
             ball->teammates.destroyAllChildren();
             ball->state = Football::STATE_KICK;
