@@ -96,6 +96,7 @@ TEST(Fence, KeepsItsTimetableAndWarnsClientsForASecondBeforeEachSwitchOn) {
     };
     const Case cases[] = {
         {"on at once and for good", 999, 1, 0, {{0.2, true, false}, {3.0, true, false}}},
+        {"no time on and none off: on for good", 0, 0, 0.5, {{0.2, false, true}, {0.7, true, false}, {3.0, true, false}}},
         {"the boss's blinking fence",
          1,
          1,

@@ -190,6 +190,21 @@ TEST(Football, ShotsDoNothingButAShipTouchingItCrashes) {
     EXPECT_EQ(holder->hitPoints > 0, true) << "the ship crashed into the ball, not the chicken";
 }
 
+TEST(Football, WithNeitherFlightNorRestKicksAtMostOnceAFrame) {
+    PoultryWorld w;
+    Football* ball = spawnFootball(w.game(), spawnHenRow(w.game(), 3), 0.5, 0.0, 0.0);
+    int32_t kicks = 0;
+    GameObject* holder = nullptr;
+    for (int32_t frame = 0; frame < 64; ++frame) {
+        w.game().frame();
+        if (ball->holder() != holder) kicks += 1;
+        holder = ball->holder();
+    }
+    EXPECT_GE(kicks, 10);
+    EXPECT_LE(kicks, 64);
+    EXPECT_EQ(w.censusDifference(), "");
+}
+
 TEST(Football, ALateClientGetsTheTeammatesInOrder) {
     gametest::WaveArt art;
     gametest::PlainWaves quiet(gametest::PlainWaves::NEVER_END);

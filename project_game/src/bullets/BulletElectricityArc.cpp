@@ -16,22 +16,11 @@
 QEL_IMPLEMENT_CLASS(BulletElectricityArc, L"_5d25bcbf", 0x5d25bcbf, Bullet::staticClass(),
                     (qelFactory<BulletElectricityArc, BasicLink>))
 
-namespace {
-// Rates and fades within what a timed beam may hold (shared with the taper beams).
-struct ArcRateWire {
-    using Value = float;
-    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
-    static bool ok(const Value& v) { return BulletTaper::validRate(v); }
-};
-struct ArcFadeWire {
-    using Value = float;
-    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
-    static bool ok(const Value& v) { return BulletTaper::validFade(v); }
-};
-}  // namespace
 
+// Rates and fades within what a timed beam may hold (the taper beams' rule).
 using RpcArcLaunch = GameCall<0x6f3846e7, 3, &BulletElectricityArc::local_launchCall, gamecall::Pointer<GameObject>,
-                              gamecall::Vector2, gamecall::Float16, ArcRateWire, ArcFadeWire>;
+                              gamecall::Vector2, gamecall::Float16, gamecall::CheckedFloat16<&BulletTaper::validRate>,
+                              gamecall::CheckedFloat16<&BulletTaper::validFade>>;
 GAME_REGISTER_CALL(RpcArcLaunch)
 
 BulletElectricityArc::BulletElectricityArc() {

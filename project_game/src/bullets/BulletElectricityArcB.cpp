@@ -11,26 +11,13 @@ QEL_IMPLEMENT_CLASS(BulletElectricityArcB, L"_3d87f1dc", 0x3d87f1dc, BulletElect
                     (qelFactory<BulletElectricityArcB, BasicLink>))
 
 namespace {
-struct SweepAngleWire {
-    using Value = float;
-    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
-    static bool ok(const Value& v) { return std::isfinite(v); }
-};
-struct SweepRateWire {
-    using Value = float;
-    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
-    static bool ok(const Value& v) { return BulletTaper::validRate(v); }
-};
-struct SweepFadeWire {
-    using Value = float;
-    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
-    static bool ok(const Value& v) { return BulletTaper::validFade(v); }
-};
+bool finiteAngle(float a) { return std::isfinite(a); }
 }  // namespace
 
-using RpcArcLaunchSweep = GameCall<0x57adad44, 3, &BulletElectricityArcB::local_launchSweepCall,
-                                   gamecall::Pointer<GameObject>, gamecall::Vector2, SweepAngleWire, SweepAngleWire,
-                                   SweepRateWire, SweepFadeWire>;
+using RpcArcLaunchSweep =
+    GameCall<0x57adad44, 3, &BulletElectricityArcB::local_launchSweepCall, gamecall::Pointer<GameObject>,
+             gamecall::Vector2, gamecall::CheckedFloat16<&finiteAngle>, gamecall::CheckedFloat16<&finiteAngle>,
+             gamecall::CheckedFloat16<&BulletTaper::validRate>, gamecall::CheckedFloat16<&BulletTaper::validFade>>;
 GAME_REGISTER_CALL(RpcArcLaunchSweep)
 
 BulletElectricityArcB::BulletElectricityArcB() = default;

@@ -23,22 +23,12 @@ QEL_IMPLEMENT_CLASS(Fence, L"_052bf6a1", 0x052bf6a1, Enemy::staticClass(), (qelF
 
 namespace {
 constexpr float kFencePi = 3.14159265358979323846f;
-
-struct FenceLengthWire {
-    using Value = float;
-    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
-    static bool ok(const Value& v) { return Fence::validLength(v); }
-};
-struct FenceTimeWire {
-    using Value = float;
-    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
-    static bool ok(const Value& v) { return Fence::validTime(v); }
-};
 }  // namespace
 
-using RpcFenceConstruct = GameCall<0xd4d5e7c9, 3, &Fence::local_constructCall, gamecall::Pointer<GameObject>,
-                                   gamecall::Pointer<GameObject>, FenceLengthWire, FenceTimeWire, FenceTimeWire,
-                                   FenceTimeWire, FenceLengthWire>;
+using RpcFenceConstruct =
+    GameCall<0xd4d5e7c9, 3, &Fence::local_constructCall, gamecall::Pointer<GameObject>, gamecall::Pointer<GameObject>,
+             gamecall::NonNegativeFloat16, gamecall::NonNegativeFloat16, gamecall::NonNegativeFloat16,
+             gamecall::NonNegativeFloat16, gamecall::NonNegativeFloat16>;
 using RpcFenceDeath = GameCall<0x7c7fbb67, 3, &Enemy::local_onDeathCall, gamecall::Pointer<GameObject>>;
 using RpcFenceState = GameCall<0x2cc77f08, 3, &GameObject::local_onStateChangeCall>;
 using RpcFenceZap = GameCall<0xe1cf4c3c, 3, &Fence::local_zap, gamecall::Pointer<CollisionCircle>, gamecall::Vector2>;
@@ -46,9 +36,6 @@ GAME_REGISTER_CALL(RpcFenceConstruct)
 GAME_REGISTER_CALL(RpcFenceDeath)
 GAME_REGISTER_CALL(RpcFenceState)
 GAME_REGISTER_CALL(RpcFenceZap)
-
-bool Fence::validLength(float v) { return std::isfinite(v) && v >= 0.0f; }
-bool Fence::validTime(float t) { return std::isfinite(t) && t >= 0.0f; }
 
 Fence::Fence() : warningBeam(ClientEffects::quad(L"warningBeam:0"), -0.25f) {
     warningLead = 1.0;
@@ -71,8 +58,9 @@ Fence::~Fence() = default;
 
 void Fence::construct(GameObject* a, GameObject* b, float newInset, double newOnDuration, double newOffDuration,
                       double startDelay, float newScale) {
-    RpcFenceConstruct::send(this, a, b, newInset, static_cast<float>(newOnDuration),
-                            static_cast<float>(newOffDuration), static_cast<float>(startDelay), newScale);
+    using gamecall::notNegativeOrZero;
+    RpcFenceConstruct::send(this, a, b, notNegativeOrZero(newInset), notNegativeOrZero(newOnDuration),
+                            notNegativeOrZero(newOffDuration), notNegativeOrZero(startDelay), notNegativeOrZero(newScale));
 }
 
 void Fence::sendDeath(GameObject* killer) { RpcFenceDeath::send(this, killer); }
@@ -103,6 +91,8 @@ void Fence::local_onStateChange() {
         return;
     }
     clientOnly([&] { humLoop.play(ClientEffects::sound(L"plasmaMiss"), position, position.z, 1.0f, 1.0f, 0.25); });
+    // With no time on and none off it would switch for ever within this call: it stays on.
+    if (onDuration <= 0.0 && offDuration <= 0.0) return;
     requestState(STATE_OFF, onDuration);
 }
 
@@ -220,7 +210,7 @@ void Fence::netSerializeChildren(Packet* packet) {
     packet->doFloat16(&inset);
     packet->doDouble16(&onDuration);
     packet->doDouble16(&offDuration);
-    if (packet->isReading() && (!validLength(inset) || !validTime(static_cast<float>(onDuration)) ||
-                                !validTime(static_cast<float>(offDuration))))
+    using gamecall::finiteNotNegative;
+    if (packet->isReading() && !(finiteNotNegative(inset) && finiteNotNegative(onDuration) && finiteNotNegative(offDuration)))
         packet->markBroken();
 }

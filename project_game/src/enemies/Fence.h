@@ -56,11 +56,6 @@ public:
     };
     static Span spanBetween(Vector a, Vector b, float inset);
 
-    // What a construct call may hold: an inset and a scale that are finite and not negative,
-    // times that are finite and not negative (anything else, NaN included, is refused).
-    static bool validLength(float v);
-    static bool validTime(float t);
-
     double warningLead = 1.0;
     ObjectLinkOf<GameObject> endpointA{this};
     ObjectLinkOf<GameObject> endpointB{this};

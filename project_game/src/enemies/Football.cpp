@@ -20,11 +20,6 @@
 QEL_IMPLEMENT_CLASS(Football, L"_05d7ad93", 0x05d7ad93, Enemy::staticClass(), (qelFactory<Football, BasicLink>))
 
 namespace {
-struct FootballTimeWire {
-    using Value = float;
-    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
-    static bool ok(const Value& v) { return Football::validTime(v); }
-};
 struct FootballOffsetWire {
     using Value = Vector;
     static void io(Packet* p, Value& v, bool&) { p->doVector2(&v); }
@@ -32,8 +27,8 @@ struct FootballOffsetWire {
 };
 }  // namespace
 
-using RpcFootballConstruct = GameCall<0xfcad1abb, 3, &Football::local_constructCall, FootballTimeWire,
-                                      FootballTimeWire, FootballTimeWire, FootballOffsetWire>;
+using RpcFootballConstruct = GameCall<0xfcad1abb, 3, &Football::local_constructCall, gamecall::NonNegativeFloat16,
+                                      gamecall::NonNegativeFloat16, gamecall::NonNegativeFloat16, FootballOffsetWire>;
 using RpcFootballAdd = GameCall<0xd17f118d, 3, &Football::local_addTeammate, gamecall::Pointer<Enemy>>;
 using RpcFootballKick = GameCall<0x25df5c09, 3, &Football::local_kickToTeammate>;
 using RpcFootballState = GameCall<0x0202dafa, 3, &GameObject::local_onStateChangeCall>;
@@ -44,7 +39,6 @@ GAME_REGISTER_CALL(RpcFootballKick)
 GAME_REGISTER_CALL(RpcFootballState)
 GAME_REGISTER_CALL(RpcFootballDismiss)
 
-bool Football::validTime(float t) { return std::isfinite(t) && t >= 0.0f; }
 bool Football::validOffset(Vector v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 Football::Football() {
@@ -60,8 +54,10 @@ Football::~Football() = default;
 
 void Football::construct(double newFirstDelay, double newHoldTime, double newFlightTime, Vector newRestOffset,
                          float newRestDepth) {
-    RpcFootballConstruct::send(this, static_cast<float>(newFirstDelay), static_cast<float>(newHoldTime),
-                               static_cast<float>(newFlightTime), Vector(newRestOffset.x, newRestOffset.y, newRestDepth));
+    using gamecall::notNegativeOrZero;
+    const Vector offset = validOffset(newRestOffset) ? newRestOffset : Vector();
+    RpcFootballConstruct::send(this, notNegativeOrZero(newFirstDelay), notNegativeOrZero(newHoldTime),
+                               notNegativeOrZero(newFlightTime), Vector(offset.x, offset.y, newRestDepth));
 }
 
 void Football::addTeammate(Enemy* teammate) { RpcFootballAdd::send(this, teammate); }
@@ -119,7 +115,9 @@ void Football::local_onStateChange() {
         requestState(STATE_HOLDING, 0.0);
         break;
     case STATE_HOLDING:
-        requestState(STATE_KICK, holdTime);
+        // A kick with neither flight nor rest would kick again within this call, for ever: the
+        // next one waits a frame.
+        requestState(STATE_KICK, holdTime + flightTime > 0.0 ? holdTime : MINCYCLE);
         break;
     default:
         break;
@@ -186,7 +184,9 @@ void Football::netSerializeChildren(Packet* packet) {
     packet->doFloat16(&restOffset.x);
     packet->doFloat16(&restOffset.y);
     if (packet->isReading()) {
-        if (!validTime(first) || !validTime(hold) || !validTime(flight) || !validOffset(restOffset)) {
+        using gamecall::finiteNotNegative;
+        if (!finiteNotNegative(first) || !finiteNotNegative(hold) || !finiteNotNegative(flight) ||
+            !validOffset(restOffset)) {
             packet->markBroken();
             return;
         }

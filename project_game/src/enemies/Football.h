@@ -16,6 +16,8 @@ public:
     enum State : int32_t { STATE_NEW = 0, STATE_PLACED = 1, STATE_KICK = 2, STATE_ARRIVED = 3, STATE_HOLDING = 4 };
     static constexpr float RADIUS = 15.0f;
     static constexpr float MAXSPIN = 8.0f;
+    // The shortest kick cycle: a frame of the game's 64 a second.
+    static constexpr double MINCYCLE = 1.0 / 64.0;
 
     Football();
     ~Football() override;
@@ -49,8 +51,7 @@ public:
     // the left, none straight up or down.
     static float kickSpin(Vector ball, Vector target);
 
-    // Times a construct call may hold: finite and not negative (NaN refused); an offset finite.
-    static bool validTime(float t);
+    // An offset a construct call may hold: finite (NaN refused).
     static bool validOffset(Vector v);
 
     ObjectRefList teammates;
