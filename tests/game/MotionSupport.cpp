@@ -49,8 +49,11 @@ void MotionProbe::construct() { RpcProbeConstruct::send(this); }
 
 QEL_IMPLEMENT_CLASS(BoltTarget, L"_7e5a0222", 0x7e5a0222, GameObject::staticClass(), (qelFactory<BoltTarget, BasicLink>))
 
-int32_t BoltTarget::takeDamage(GameObject*, int32_t amount, uint32_t, CollisionCircle*, Vector, float) {
+int32_t BoltTarget::takeDamage(GameObject*, int32_t amount, uint32_t damageBits, CollisionCircle*, Vector at, float) {
     hits += 1;
+    lastAmount = amount;
+    lastBits = damageBits;
+    lastAt = at;
     return amount;
 }
 

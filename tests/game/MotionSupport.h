@@ -28,7 +28,7 @@ public:
 };
 
 // A player-side object with one hit circle in the controller's player-circle registry: it counts
-// the hits it takes (on every peer that runs them).
+// the hits it takes (on every peer that runs them) and keeps what the last one carried.
 class BoltTarget : public GameObject {
     QEL_DECLARE_CLASS()
 public:
@@ -36,6 +36,9 @@ public:
                        Vector position, float depth) override;
     void netPostReplicate() override;
     int32_t hits = 0;
+    int32_t lastAmount = 0;
+    uint32_t lastBits = 0;
+    Vector lastAt;
 };
 
 // A target made on the server in the players' layer with a circle of the radius.

@@ -15,9 +15,9 @@
 #include "BulletRocket.h"
 #include "GameController.h"
 #include "GameHarness.h"
-#include "JpegEncoder.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
+#include "PlayfieldPictures.h"
 #include "ProfileAccess.h"
 #include "Qel.h"
 #include "QelNetwork.h"
@@ -126,22 +126,8 @@ protected:
         in.missile = missile;
         game->holdInput(0, in);
     }
-    void drawPlayfield() {
-        THEROLE = game->client();
-        GameController* gc = game->controller(game->client());
-        for (int32_t i = 0; i < GameController::NUMLAYERS; ++i)
-            gc->layer(static_cast<GameController::Layer>(i))->render();
-        THEROLE = nullptr;
-    }
-    std::unique_ptr<GrabbedFrame> grab() {
-        return qeltest::drawAndGrab(display->g(), [&] { drawPlayfield(); });
-    }
-    void keep(const GrabbedFrame& f, const std::string& file) {
-        UString error;
-        EXPECT_TRUE(JpegEncoder::writeFile(utf8ToWide((out / file).string()), f.pixels.data(), f.width, f.height, 4,
-                                           false, 90, error))
-            << file << ": " << wideToUtf8(error);
-    }
+    std::unique_ptr<GrabbedFrame> grab() { return grabPlayfield(display->g(), *game); }
+    void keep(const GrabbedFrame& f, const std::string& file) { keepPicture(f, out / file); }
 
     // In this order: the game's art goes before the window's engine.
     std::unique_ptr<qeltest::WindowedEngine> display;

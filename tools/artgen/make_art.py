@@ -906,7 +906,7 @@ SHEETS = [
     ('lightning', 'gfx/lightning-redone.tga', 256, 32, (1, 1), beam, {'colour': '#a0c0ff', 'zig': True}),
     ('plasmaSmooth', 'gfx/plasmaSmooth.tga', 256, 32, (1, 1), beam, {'colour': '#40ffb0'}),
     ('plasmaNoise', 'gfx/plasmaNoise.tga', 256, 32, (1, 1), plasma, {}),
-    ('electroBeam1', 'gfx/electroBeam1.tga', 128, 96, (1, 3), beam, {'colour': '#80a0ff', 'zig': True}),
+    ('electroBeam1', 'gfx/electroBeam1.tga', 256, 96, (1, 3), beam, {'colour': '#80a0ff', 'zig': True}),
     ('crazyBeam', 'gfx/crazyBeam.tga', 256, 32, (1, 1), beam, {'colour': '#ff40ff', 'zig': True}),
     # One frame per beam style, weakest first; stacked, so each frame repeats along a beam.
     ('laser', 'gfx/laser.tga', 256, 64, (1, 4), beam, {'colours': ['#ff3030', '#ff8020', '#ffe030', '#ff40c0']}),

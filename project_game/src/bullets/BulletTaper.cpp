@@ -18,26 +18,13 @@ QEL_IMPLEMENT_CLASS(BulletTaper, L"_7e781044", 0x7e781044, Bullet::staticClass()
 
 namespace {
 constexpr float kBulletTaperPi = 3.14159265358979323846f;
-
-struct WidthAngleWire {
-    using Value = float;
-    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
-    static bool ok(const Value& v) { return BulletTaper::validWidthAngle(v); }
-};
-struct RateWire {
-    using Value = float;
-    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
-    static bool ok(const Value& v) { return BulletTaper::validRate(v); }
-};
-struct FadeWire {
-    using Value = float;
-    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
-    static bool ok(const Value& v) { return BulletTaper::validFade(v); }
-};
 }  // namespace
 
 using RpcTaperLaunch = GameCall<0x0df6042c, 3, &BulletTaper::local_launchCall, gamecall::Pointer<GameObject>,
-                                gamecall::Vector2, gamecall::Float16, WidthAngleWire, RateWire, FadeWire>;
+                                gamecall::Vector2, gamecall::Float16,
+                                gamecall::CheckedFloat16<&BulletTaper::validWidthAngle>,
+                                gamecall::CheckedFloat16<&BulletTaper::validRate>,
+                                gamecall::CheckedFloat16<&BulletTaper::validFade>>;
 GAME_REGISTER_CALL(RpcTaperLaunch)
 
 bool BulletTaper::validWidthAngle(float a) { return std::isfinite(a) && a >= 0.0f && a <= kBulletTaperPi; }

@@ -5,6 +5,7 @@
 // fatal; a target of the wrong class is refused as bad data.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <tuple>
 #include <type_traits>
@@ -64,6 +65,20 @@ struct Float16 {
     static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
     static bool ok(const Value&) { return true; }
 };
+// A half float that a received call must hold within what the check allows (else the peer's
+// data is bad); the check takes the value as a float or a double.
+template <auto Check>
+struct CheckedFloat16 {
+    using Value = float;
+    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
+    static bool ok(const Value& v) { return Check(v); }
+};
+// A time, a length or a scale: finite and not negative (NaN refused).
+inline bool finiteNotNegative(double v) { return std::isfinite(v) && v >= 0.0; }
+using NonNegativeFloat16 = CheckedFloat16<&finiteNotNegative>;
+// The value as a sender puts it into a NonNegativeFloat16: one a receiver would refuse (and drop
+// this peer for) leaves as 0.
+inline float notNegativeOrZero(double v) { return finiteNotNegative(v) ? static_cast<float>(v) : 0.0f; }
 struct Raw32 {
     using Value = uint32_t;
     static void io(Packet* p, Value& v, bool&) { p->doDWORD(&v); }
