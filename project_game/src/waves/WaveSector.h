@@ -7,5 +7,6 @@
 class WaveSector : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveSector();
     void local_createWave() override;
 };

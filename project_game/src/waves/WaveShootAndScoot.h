@@ -7,5 +7,7 @@
 class WaveShootAndScoot : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveShootAndScoot();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

@@ -7,5 +7,7 @@
 class WaveSpiral : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveSpiral();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

@@ -7,5 +7,7 @@
 class WaveSurroundMorph : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveSurroundMorph();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

@@ -7,5 +7,7 @@
 class WaveSweep1 : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveSweep1();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

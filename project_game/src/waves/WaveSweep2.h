@@ -7,5 +7,7 @@
 class WaveSweep2 : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveSweep2();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

@@ -7,5 +7,6 @@
 class WaveSwimming : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveSwimming();
     void local_createWave() override;
 };

@@ -7,5 +7,6 @@
 class WaveUFOIntroduction : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveUFOIntroduction();
     void local_createWave() override;
 };
