@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # A solo game saved at wave index 6 and continued, on a private Xvfb screen. A first run of the game
-# makes the player; the game's own saving (run by the test program's writer, through the player's
-# profile) then leaves a game saved at index 6 in that player's folder; a second run continues it
+# makes the player; the game's own saving (run by the saved-game writer program, through the
+# player's profile) then leaves a game saved at index 6 in that player's folder; a second run continues it
 # from the solo menu. Pictures of the spiral in play go to the test output; the log must tell that
 # the saved game was found and wave 6 was made as the spiral wave.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
-require_built test_game
+require_built saved_wave_six_writer
 rm -f "$shots"/saved-wave-six-*.png
 
 # The player, as a first start makes it.
@@ -19,8 +19,7 @@ home="$work/six/home"
 [ -s "$home/$user_dir/KR7Vindledemo.pro" ] || fail "the first run left no profile"
 
 # The saved game, written by the game's saving into that player's folder.
-QEL_SAVED_WAVE_HOME="$home" run_checked_tests 300 test_game --gtest_filter='SavedWaveSix.*' \
-    || fail "the saved game was not written"
+SDL_VIDEODRIVER=dummy timeout "$(patient 120)" "$bin/saved_wave_six_writer" "$home" || fail "the saved game was not written"
 ls "$home/$user_dir/KR7Vindledemo.pro.W"* > /dev/null 2>&1 || fail "no wave save beside the profile"
 
 # Continued: the solo menu offers the saved mission first.
