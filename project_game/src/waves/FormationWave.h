@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "GameCall.h"
+#include "PathWalker.h"
 #include "Wave.h"
 
 class FormationWave {
@@ -17,6 +19,15 @@ public:
     using PreCreateWaveCall = GameCall<Id, 3, &Wave::local_preCreateWaveCall>;
     template <uint32_t Id>
     using StateChangeCall = GameCall<Id, 3, &Wave::local_onStateChangeCall>;
+
+    // A point of a shared path: its position and its tangent (depth 0).
+    struct PathPoint {
+        Vector at;
+        Vector tangent;
+    };
+    static void addPoints(PathWalker* walker, const std::vector<PathPoint>& points) {
+        for (const PathPoint& p : points) walker->addPoint(p.at, p.tangent);
+    }
 
     // Variant 1 plays on a playfield half as large again; every other variant keeps the scale.
     static void enlargeForVariantOne(Wave* wave) {

@@ -52,7 +52,7 @@ void WaveSpiral::local_createWave() {
     playfieldHalves(hw, hh);
     PathWalker* spiral = WaveSpawn::spawn<PathWalker>(kWaveSpiralFunction, [](PathWalker* w) { w->setMotion(0, 0.0f, 0.0f); });
     WaveSpawn::toPathLayer(spiral);
-    for (const PathPoint& p : spiralPath(hw, hh)) spiral->addPoint(p.at, p.handle);
+    FormationWave::addPoints(spiral, spiralPath(hw, hh));
     GroupDelay* release = WaveSpawn::spawn<GroupDelay>(kWaveSpiralFunction, [](GroupDelay* g) { g->construct(0.0, 0.25, 0.25); });
     WaveSpawn::toEnemyLayer(release);
     for (int32_t n = 0; n < SNAKE; ++n) {

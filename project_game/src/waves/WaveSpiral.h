@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Vector.h"
+#include "FormationWave.h"
 #include "Wave.h"
 
 class WaveSpiral : public Wave {
@@ -16,10 +16,7 @@ public:
     void local_createWave() override;
 
     static constexpr int32_t SNAKE = 65;
-    struct PathPoint {
-        Vector at;
-        Vector handle;
-    };
+    using PathPoint = FormationWave::PathPoint;
     // The spiral's 13 points on a playfield of the half-sizes: the entry above the top edge, eleven
     // crossings of the centre line narrowing inwards, the exit below the bottom edge.
     static std::vector<PathPoint> spiralPath(float hw, float hh);

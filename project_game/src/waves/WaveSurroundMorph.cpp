@@ -38,7 +38,7 @@ PathWalker* morphShape(int32_t mode, float speed, const std::vector<WaveSurround
     PathWalker* shape =
         WaveSpawn::spawn<PathWalker>(kWaveSurroundMorphFunction, [&](PathWalker* w) { w->setMotion(mode, speed, 0.0f); });
     WaveSpawn::toPathLayer(shape);
-    for (const WaveSurroundMorph::PathPoint& p : points) shape->addPoint(p.at, p.tangent);
+    FormationWave::addPoints(shape, points);
     shape->closePath();
     return shape;
 }

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "Vector.h"
+#include "FormationWave.h"
 #include "Wave.h"
 
 class PathWalker;
@@ -28,10 +28,7 @@ public:
         float speed;  // turns per second
     };
     static const RingShape& ringShape(Ring ring);
-    struct PathPoint {
-        Vector at;
-        Vector tangent;
-    };
+    using PathPoint = FormationWave::PathPoint;
     // The three shapes of a ring on a playfield of the half-sizes and scale s, each traced
     // counter-clockwise and closed.
     static std::vector<PathPoint> square(const RingShape& ring, float w, float h, float s);

@@ -31,7 +31,7 @@ float sweepSpread(int32_t i) {
 PathWalker* sweepArc(const std::vector<WaveSweep1::PathPoint>& points) {
     PathWalker* arc = WaveSpawn::spawn<PathWalker>(kWaveSweep1Function, [](PathWalker* w) { w->setMotion(0, 0.0f, 0.0f); });
     WaveSpawn::toPathLayer(arc);
-    for (const WaveSweep1::PathPoint& p : points) arc->addPoint(p.at, p.tangent);
+    FormationWave::addPoints(arc, points);
     return arc;
 }
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Vector.h"
+#include "FormationWave.h"
 #include "Wave.h"
 
 class WaveSweep1 : public Wave {
@@ -19,10 +19,7 @@ public:
     static constexpr int32_t LINES = 8;
     static constexpr int32_t MEMBERS = 8;
     static float sweepSpeed(int32_t variant) { return variant == 0 ? 0.35f : 0.5f; }
-    struct PathPoint {
-        Vector at;
-        Vector tangent;
-    };
+    using PathPoint = FormationWave::PathPoint;
     // Arc i across (beyond the left edge to beyond the right) and up (below the bottom edge to
     // above the top); arcs 0 to 3 take the lower half and the left, 4 to 7 the upper and the right.
     static std::vector<PathPoint> acrossArc(int32_t i, float w, float h);

@@ -63,7 +63,7 @@ void WaveSweep2::local_createWave() {
     for (int32_t i = 0; i < LINES; ++i) {
         loops[i] = WaveSpawn::spawn<PathWalker>(kWaveSweep2Function, [](PathWalker* p) { p->setMotion(0, 0.0f, 0.0f); });
         WaveSpawn::toPathLayer(loops[i]);
-        for (const PathPoint& p : loop(i, d, w, h, playfieldScale)) loops[i]->addPoint(p.at, p.tangent);
+        FormationWave::addPoints(loops[i], loop(i, d, w, h, playfieldScale));
     }
     const float v = loopSpeed(variant);
     for (int32_t j = 0; j < LINES; ++j) {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Vector.h"
+#include "FormationWave.h"
 #include "Wave.h"
 
 class WaveSweep2 : public Wave {
@@ -19,10 +19,7 @@ public:
     static constexpr int32_t LINES = 6;
     static constexpr int32_t MEMBERS = 8;
     static float loopSpeed(int32_t variant) { return variant == 0 ? 0.25f : 0.125f; }
-    struct PathPoint {
-        Vector at;
-        Vector tangent;
-    };
+    using PathPoint = FormationWave::PathPoint;
     // Loop i, clockwise for d = +1 (down the right side first), counter-clockwise for d = -1, on a
     // playfield of the half-sizes and scale s; it ends where it begins, above the top edge.
     static std::vector<PathPoint> loop(int32_t i, float d, float w, float h, float s);
