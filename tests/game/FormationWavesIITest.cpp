@@ -754,8 +754,13 @@ TEST(FormationWavesII, SweepLinesCrossFromEachSideAndPauseBeyondTheEdges) {
         int32_t index;
         float speed;
         float hw, hh;
+        RuntimeClass* (*waveClass)();
     };
-    for (const Case& c : {Case{14, 0.35f, 400.0f, 240.0f}, Case{84, 0.5f, 600.0f, 360.0f}}) {
+    const Case cases[] = {{14, 0.35f, 400.0f, 240.0f, nullptr},
+                          {84, 0.5f, 600.0f, 360.0f, nullptr},
+                          {kVariantTwoAt, 0.5f, 400.0f, 240.0f, &WaveSweep1::staticClass}};   // fast, unscaled
+    for (const Case& c : cases) {
+        ClassEverywhere waveClass(c.waveClass);
         WaveArt art;
         GameHarness game(1);
         const double created = createWaveNow(game, c.index);
