@@ -250,6 +250,22 @@ def stripes(i, n, fw, fh, p):
     return out
 
 
+def barrierBlocks(i, n, fw, fh, p):
+    """Frame 3k + s is block kind k (A1, A2, A3, B1, B2, C1) at damage stage s: each kind its own
+    pair of colours, each stage more cracks."""
+    kinds = p.get('kinds', [])
+    if i >= 3 * len(kinds):
+        return ''
+    colour, second = kinds[i // 3]
+    out = stripes(0, 1, fw, fh, {'colour': colour, 'second': second})
+    out += rect(0.5, 0.5, fw - 1, fh - 1, 'none', INK, 1)
+    for c in range(i % 3):
+        x = fw * (0.3 + 0.4 * c)
+        out += path('M%s 0 L%s %s L%s %s L%s %s' % (f(x), f(x - 4), f(fh * 0.35), f(x + 3), f(fh * 0.6), f(x - 2), f(fh)),
+                    'none', INK, 1.5)
+    return out
+
+
 def panel(i, n, fw, fh, p):
     cs = p.get('colours', ['#80ff00', '#184018'])
     b, fill = cs[(2 * i) % len(cs)], cs[(2 * i + 1) % len(cs)]
@@ -939,7 +955,9 @@ SHEETS = [
     ('ufoPilot', 'gfx/ufo-pilot.tga', 224, 32, (7, 1), ufoPilot, {}),
     ('eggShell', 'gfx/eggShell.tga', 64, 96, (1, 1), egg, {'colour': '#e8d8b8'}),
     ('fenceEndpoint', 'gfx/fence-endpoint.tga', 32, 32, (1, 1), plainball, {'colour': '#a0a8b0'}),
-    ('barrier', 'gfx/barrier.tga', 64, 32, (1, 1), stripes, {'colour': '#c0c8d0', 'second': '#606870'}),
+    ('barrier', 'gfx/barrier.tga', 256, 256, (4, 8), barrierBlocks,
+     {'kinds': [('#c0c8d0', '#606870'), ('#a8d0f0', '#2860a0'), ('#f0d890', '#a06810'), ('#b0e0a0', '#307830'),
+                ('#d8b8f0', '#6838a0'), ('#f0a8a0', '#a02820')]}),
     ('barrierApplecore', 'gfx/barrier-applecore.tga', 64, 32, (1, 1), stripes, {'colour': '#f0e8c0', 'second': '#c03020'}),
     ('appleCore', 'gfx/applecore.tga', 128, 32, (4, 1), food, {'kind': 'apple'}),
     ('safebox', 'vindle-edition/gfx/safebox.tga', 256, 64, (4, 1), safebox, {}),

@@ -1,6 +1,7 @@
 // NavMotionPathSlot: the slot index taken anew at every begin.
 #include "NavMotionPathSlot.h"
 
+#include "Enemy.h"
 #include "GameObject.h"
 #include "MotionWire.h"
 #include "Packet.h"
@@ -26,7 +27,10 @@ void NavMotionPathSlot::local_begin(GameObject* startAnchor, Vector xy, float de
                 index = count;
                 break;
             }
-            if (link->isActive()) count += 1;
+            // Only the group's live members count: every game object's first child is its own
+            // list of collision circles, and a member that has died keeps no place on the track.
+            const Enemy* member = dynamic_cast<const Enemy*>(static_cast<QelBase*>(link));
+            if (link->isActive() && member && !member->isDead()) count += 1;
         }
     }
     param = static_cast<float>(index) * slotStep + slotBase;

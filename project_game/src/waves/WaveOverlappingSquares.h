@@ -7,5 +7,7 @@
 class WaveOverlappingSquares : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveOverlappingSquares();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

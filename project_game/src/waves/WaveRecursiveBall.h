@@ -7,5 +7,7 @@
 class WaveRecursiveBall : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveRecursiveBall();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

@@ -7,5 +7,6 @@
 class WaveRecursiveSquare : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveRecursiveSquare();
     void local_createWave() override;
 };

@@ -7,5 +7,6 @@
 class WaveRollingBall : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveRollingBall();
     void local_createWave() override;
 };

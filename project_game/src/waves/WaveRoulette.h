@@ -7,5 +7,7 @@
 class WaveRoulette : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveRoulette();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

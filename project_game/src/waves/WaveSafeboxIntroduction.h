@@ -7,5 +7,6 @@
 class WaveSafeboxIntroduction : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveSafeboxIntroduction();
     void local_createWave() override;
 };

@@ -8,10 +8,14 @@
 
 #include "ErrorManager.h"
 #include "GameController.h"
+#include "NavMotionAttack.h"
 #include "NavMotionCurve.h"
+#include "NavMotionLine.h"
 #include "NavMotionLissajous.h"
+#include "NavMotionPathFollow.h"
 #include "NavMotionPoint.h"
 #include "NavMotionRandomPoint.h"
+#include "NavMotionRemove.h"
 #include "NavMotionWait.h"
 #include "Navigator.h"
 #include "NetRole.h"
@@ -72,16 +76,59 @@ public:
         if (closed) m->closePath();
         return m;
     }
-    // The formation's master anchor: an enemy layer dummy that keeps its own heading and sways
-    // for ever along the closed curve of the two points.
+    // The formation's master anchor: an enemy layer dummy that sways for ever along the closed
+    // curve of the two points, turned by its heading in the orientation mode given.
     template <class Master>
-    static Master* swayingMaster(const char* function, float rate, std::initializer_list<CurvePoint> points) {
+    static Master* swayingMaster(const char* function, float rate, std::initializer_list<CurvePoint> points,
+                                 int32_t orientationMode = 2) {
         Master* master = enemy<Master>(function);
         toEnemyLayer(master);
-        master->navigator->setOrientationMode(2);
+        master->navigator->setOrientationMode(orientationMode);
         master->navigator->setLoop(1);
         master->navigator->addMotion(curve(function, true, rate, points, true));
         return master;
+    }
+    // The motion that ends a route: its owner leaves without dying. It has no settings, so it is
+    // only registered, with no construct calls.
+    static NavMotionRemove* removal(const char* function) {
+        NavMotionRemove* m = new NavMotionRemove();
+        requireRegistrations(function);
+        THEROLE->registerObject(m);
+        return m;
+    }
+    // A level raid: the owner stands at the start, flies straight to the stop slowing down, makes
+    // its attacks there one after another (kind, seconds held), flies back the same way speeding
+    // up and is removed beyond its start. Speeds in units per second.
+    struct Attack {
+        int32_t kind;
+        double seconds;
+    };
+    static void raid(const char* function, Navigator* nav, Vector start, Vector stop, float speed,
+                     std::initializer_list<Attack> attacks) {
+        nav->jumpTo(nullptr, start, 0.0f, 0.0f);
+        nav->addMotion(line(function, stop, speed, 3));
+        for (const Attack& a : attacks) {
+            NavMotionAttack* attack = spawn<NavMotionAttack>(function, [&](NavMotionAttack* m) { m->setAttackType(a.kind); });
+            attack->setDuration(a.seconds);
+            nav->addMotion(attack);
+        }
+        nav->addMotion(line(function, start, speed, 2));
+        nav->addMotion(removal(function));
+    }
+    // A straight line to the point at a speed in units per second, eased by the style.
+    static NavMotionLine* line(const char* function, Vector to, float speed, int32_t easeStyle) {
+        NavMotionLine* m = spawn<NavMotionLine>(function, [&](NavMotionLine* l) { l->setTarget(false, speed, to, 0.0f); });
+        m->setEaseStyle(easeStyle);
+        return m;
+    }
+    // A run along the walker's track from one parameter to another at a speed (track per second),
+    // interpolated by the style; reversed, the owner faces back along the track.
+    static NavMotionPathFollow* follow(const char* function, PathWalker* walker, int32_t style, float from, float to,
+                                       float speed, bool reversed = false) {
+        NavMotionPathFollow* m = spawn<NavMotionPathFollow>(
+            function, [&](NavMotionPathFollow* f) { f->setPath(walker, style, from, to, speed); });
+        if (reversed) m->setReversed(true);
+        return m;
     }
     static NavMotionPoint* point(const char* function, Vector at, float angle) {
         return spawn<NavMotionPoint>(function, [&](NavMotionPoint* m) { m->setPoint(Vector(at.x, at.y, 0.0f), 0.0f, angle); });

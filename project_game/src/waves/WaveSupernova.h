@@ -7,5 +7,7 @@
 class WaveSupernova : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveSupernova();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

@@ -7,5 +7,7 @@
 class WaveSupernovaSafebox : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveSupernovaSafebox();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

@@ -7,5 +7,6 @@
 class WaveSurroundFences : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveSurroundFences();
     void local_createWave() override;
 };

@@ -7,5 +7,7 @@
 class WaveSurroundFootball : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveSurroundFootball();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

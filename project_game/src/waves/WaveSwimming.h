@@ -1,5 +1,6 @@
-// WaveSwimming: a wave class whose enemies are still to come; until they do, the wave creates nothing and
-// ends at once (the controller's end-of-wave test holds on the next frame).
+// WaveSwimming: sixteen schools of two to five chickens swim across the playfield one after
+// another, alternately from the left and from the right, each school in single file half a second
+// apart, weaving and rocking along a straight course; a chicken that reaches the far side leaves.
 #pragma once
 
 #include "Wave.h"
@@ -7,5 +8,8 @@
 class WaveSwimming : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveSwimming();
     void local_createWave() override;
+
+    static constexpr int32_t SCHOOLS = 16;
 };

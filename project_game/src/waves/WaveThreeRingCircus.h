@@ -7,5 +7,7 @@
 class WaveThreeRingCircus : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveThreeRingCircus();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

@@ -7,5 +7,6 @@
 class WaveToDo2 : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveToDo2();
     void local_createWave() override;
 };

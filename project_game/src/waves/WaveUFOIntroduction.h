@@ -1,5 +1,6 @@
-// WaveUFOIntroduction: a wave class whose enemies are still to come; until they do, the wave creates nothing and
-// ends at once (the controller's end-of-wave test holds on the next frame).
+// WaveUFOIntroduction: the saucer's first wave. Twelve chick-flown saucers, two to three seconds
+// apart, fly in level from either side, stop somewhere across the playfield, attack once there and
+// fly back out the way they came; one that is not shot leaves without dying.
 #pragma once
 
 #include "Wave.h"
@@ -7,5 +8,8 @@
 class WaveUFOIntroduction : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveUFOIntroduction();
     void local_createWave() override;
+
+    static constexpr int32_t SAUCERS = 12;
 };

@@ -7,5 +7,6 @@
 class WaveVendingMachine : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveVendingMachine();
     void local_createWave() override;
 };

@@ -7,5 +7,6 @@
 class WaveVendingRows : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveVendingRows();
     void local_createWave() override;
 };

@@ -1,0 +1,107 @@
+// The formation waves of the sector fan, the spiral, the saucer lessons, shoot and scoot, the
+// swimming schools, the shape-shifting rings and the sweeps on a real display, in one process with
+// the game's own art: each wave mid-flight with its formation in, kept as formation-wave-<index>.jpg
+// in the test output for a person to judge. Needs an X display with OpenGL:
+// tests/program/formation_waves_ii_display.sh runs it under Xvfb.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Enemy.h"
+#include "GameController.h"
+#include "GameHarness.h"
+#include "JpegEncoder.h"
+#include "Matrix.h"
+#include "ProfileAccess.h"
+#include "Qel.h"
+#include "QelNetwork.h"
+#include "WindowedEngine.h"
+
+namespace fs = std::filesystem;
+using namespace gametest;
+
+namespace {
+
+const fs::path kFormationDisplayBinFolder = fs::read_symlink("/proc/self/exe").parent_path();
+
+// Pixels that differ from the top-left corner's colour.
+int32_t formationLitPixels(const GrabbedFrame& f) {
+    const uint32_t background = qeltest::pixelAt(f, 2, 2);
+    int32_t n = 0;
+    for (int32_t y = 0; y < f.height; ++y)
+        for (int32_t x = 0; x < f.width; ++x) n += qeltest::pixelAt(f, x, y) != background ? 1 : 0;
+    return n;
+}
+
+// Enemies the client shows (out of their groups, alive) whose centre lies inside the playfield.
+int32_t formationShownOnClient(GameHarness& game) {
+    const PlayRect r = game.controller(game.client())->getPlayfieldRect();
+    int32_t n = 0;
+    for (auto& e : game.client()->objectMap) {
+        Enemy* enemy = dynamic_cast<Enemy*>(e.second);
+        if (!enemy || enemy->bDormant || enemy->isDead() || !enemy->bStatistics) continue;
+        const Vector p = enemy->position;
+        if (p.x > r.left && p.x < r.right && p.y < r.top && p.y > r.bottom) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST(FormationWavesIIDisplay, EachWaveMidFlightWithItsFormationIn) {
+    REQUIRE_DISPLAY_FROM("tests/program/formation_waves_ii_display.sh");
+    ASSERT_TRUE(fs::exists(kFormationDisplayBinFolder / "KR7Vindledemo.dat")) << "the data archive is not built";
+    auto display = std::make_unique<qeltest::WindowedEngine>();
+    ASSERT_TRUE(display->g()->gl.isLoaded());
+    theEngine->bEnableDelayedLoad = true;
+    const fs::path out = kFormationDisplayBinFolder / ".." / "test-output";
+    fs::create_directories(out);
+    struct Shot {
+        int32_t index;
+        double after;    // seconds after the formation is made
+        int32_t shown;   // enemies in the playfield at least
+    };
+    // (the fan swings partly above the top edge; the rings' blocks are not counted)
+    const Shot shots[] = {{2, 3.2, 12},  {6, 11.0, 25}, {21, 9.0, 2},   {44, 7.5, 2},   {83, 7.0, 3},   {12, 9.0, 4},
+                          {13, 4.0, 50}, {87, 8.0, 24}, {14, 1.9, 20},  {84, 1.4, 20},  {52, 2.5, 20},  {116, 5.0, 20}};
+    for (const Shot& s : shots) {
+        ProfileAccess profile;
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
+        HeldInput aside;
+        aside.target = Vector(-380.0f, -228.0f, 0.0f);
+        game.holdInput(0, aside);
+        game.startWave(s.index);
+        GameController* gc = game.controller(game.server());
+        ASSERT_TRUE(game.runUntil([&] { return gc->wave == s.index && gc->state == GameController::STATE_STARTWAVE; }, 10.0))
+            << s.index;
+        game.runFor(s.after);
+        EXPECT_GE(formationShownOnClient(game), s.shown) << s.index;
+        GameController* mirror = game.controller(game.client());
+        const float scale = mirror->playfieldScale;
+        auto frame = qeltest::drawAndGrab(display->g(), [&] {
+            // The game's camera backs off with the playfield's scale; here the view shrinks by it.
+            Matrix view, zoomed;
+            display->g()->getViewTransform(&view);
+            zoomed = view;
+            for (int32_t c = 0; c < 4; ++c) {
+                zoomed.at(0, c) /= scale;
+                zoomed.at(1, c) /= scale;
+            }
+            display->g()->setViewTransform(&zoomed);
+            THEROLE = game.client();
+            for (int32_t i = 0; i < GameController::NUMLAYERS; ++i)
+                mirror->layer(static_cast<GameController::Layer>(i))->render();
+            THEROLE = nullptr;
+            display->g()->setViewTransform(&view);
+        });
+        ASSERT_TRUE(frame) << s.index;
+        EXPECT_GE(formationLitPixels(*frame), 3000) << s.index << ": next to nothing drawn";
+        const std::string file = "formation-wave-" + std::to_string(s.index) + ".jpg";
+        UString error;
+        EXPECT_TRUE(JpegEncoder::writeFile(utf8ToWide((out / file).string()), frame->pixels.data(), frame->width, frame->height,
+                                           4, false, 90, error))
+            << file << ": " << wideToUtf8(error);
+    }
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# A solo game saved at wave index 6 and continued, on a private Xvfb screen. A first run of the game
+# makes the player; the game's own saving (run by the saved-game writer program, through the
+# player's profile) then leaves a game saved at index 6 in that player's folder; a second run continues it
+# from the solo menu. Pictures of the spiral in play go to the test output; the log must tell that
+# the saved game was found and wave 6 was made as the spiral wave.
+set -uo pipefail
+source "$(dirname "$0")/common.bash"
+start_game_test "$@"
+require_built saved_wave_six_writer
+rm -f "$shots"/saved-wave-six-*.png
+
+# The player, as a first start makes it.
+start_menus six
+skip_to_menu six
+quit_from_main_menu
+[ "$exit_status" = 0 ] || fail "first run: exit status $exit_status"
+home="$work/six/home"
+[ -s "$home/$user_dir/KR7Vindledemo.pro" ] || fail "the first run left no profile"
+
+# The saved game, written by the game's saving into that player's folder.
+SDL_VIDEODRIVER=dummy timeout "$(patient 120)" "$bin/saved_wave_six_writer" "$home" || fail "the saved game was not written"
+ls "$home/$user_dir/KR7Vindledemo.pro.W"* > /dev/null 2>&1 || fail "no wave save beside the profile"
+
+# Continued: the solo menu offers the saved mission first.
+start_menus six
+hold_key space; sleep 0.5; hold_key space
+wait_screen menu 10 six-menu || fail "the main menu did not come up on the second run"
+xdotool mousemove --window "$win" 600 120; sleep 0.3
+start_solo_game saved-wave-six-
+continued="$SECONDS"
+# The chapter title, the wave's preparation and its three seconds come first; then the snake
+# winds in. A picture every three seconds from then on.
+for n in 0 1 2 3 4; do
+    at=$((10 + 3 * n))
+    while [ $((SECONDS - continued)) -lt "$at" ]; do sleep 0.2; done
+    kill -0 "$game_pid" 2>/dev/null || fail "the continued game ended"
+    counts="$(shot "saved-wave-six-play-$n")"
+    echo "picture $n at $at s: $counts"
+done
+cp "$shots/saved-wave-six-play-2.png" "$shots/saved-wave-six-spiral.png"
+quit_from_pause saved-wave-six-
+xdotool mousemove --window "$win" 600 120; sleep 0.3
+hold_key Escape
+wait_screen menu 10 saved-wave-six-after || fail "the main menu did not come back after the game"
+quit_from_main_menu
+[ "$exit_status" = 0 ] || fail "second run: exit status $exit_status"
+log="$(log_of six)"
+cp "$log" "$shots/saved-wave-six.log" 2>/dev/null
+in_order six "Found savegame type 0" "Wave 6 (WaveSpiral) created" || fail "the log does not tell the spiral was continued"
+grep -qF "Wave 0 (WaveClassicFlag) created" "$log" && fail "the continued game started afresh"
+grep -qF "stand-in: Wave" "$log" && fail "a stand-in wave spoke: $(grep -F 'stand-in: Wave' "$log" | head -1)"
+echo "saved wave six: all checks passed"

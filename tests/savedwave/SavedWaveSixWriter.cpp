@@ -1,0 +1,82 @@
+// Writes a solo game saved at wave index 6 into the user folder under the HOME it is given, through
+// the game's own saving: the current profile there plays a game whose waves end at once from index
+// 5 on, until the controller has saved its progress at 6. tests/program/saved_wave_six.sh runs it
+// and then continues that game in the real program.
+//
+// A saved game's digest is seeded with the names of every registered class, so this program links
+// the game's registering libraries whole, as the game does, and takes the harness's own few test
+// classes out of the registry before the game saves: what it writes is what the game would write.
+//
+//   saved_wave_six_writer <HOME of the game>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "GameController.h"
+#include "GameHarness.h"
+#include "Global.h"
+#include "ProfileData.h"
+#include "QelNetwork.h"
+#include "RuntimeClass.h"
+#include "RuntimeClassManager.h"
+#include "TestSupport.h"
+
+using namespace gametest;
+
+namespace {
+
+// An application object that never builds menus: the current profile and its files only.
+class SavedWaveApplication : public Global {
+public:
+    void createMenus() override {}
+};
+
+// The classes the harness and its battle helpers register for tests (never in the game).
+constexpr uint32_t kHarnessClassIds[] = {0x7e5c0001, 0x7e5c0002, 0x7e5b0001, 0x7e5b0002,
+                                         0x7e5b0003, 0x7e5b0004, 0x7e5b0005, 0x7e5b0006};
+
+void unlinkHarnessClasses() {
+    RuntimeClassManager* registry = RuntimeClassManager::getInstance();
+    for (uint32_t id : kHarnessClassIds) {
+        RuntimeClass* entry = registry->findClass(id);
+        if (!entry) continue;
+        for (RuntimeClass* c = registry->getHead(); c; c = c->nextClass)
+            if (c->nextClass == entry) c->nextClass = entry->nextClass;
+    }
+}
+
+int fail(const char* why) {
+    std::fprintf(stderr, "saved_wave_six_writer: %s\n", why);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) return fail("usage: saved_wave_six_writer <HOME of the game>");
+    qeltest::BareEngine engine;
+    // The profile and the saved game go where the game run under that HOME looks for them.
+    setenv("HOME", argv[1], 1);
+    int status = 0;
+    {
+        SavedWaveApplication app;
+        theApplication = &app;
+        if (!app.profileManager.load() || app.profileManager.countProfiles() == 0) {
+            status = fail("no profile in the user folder");
+        } else {
+            PlainWaves plain;
+            GameHarness game(1);
+            unlinkHarnessClasses();
+            GameController* gc = game.controller(game.server());
+            THEROLE = game.server();
+            gc->sendSetWave(5);
+            THEROLE = nullptr;
+            if (!game.runUntil([&] { return gc->wave == 6 && gc->state == GameController::STATE_PREPAREWAVE; }, 60.0))
+                status = fail("the game never reached wave 6");
+        }
+        if (status == 0 && !app.profileManager.getCurrentProfile().hasWaveSave) status = fail("no wave save was made");
+        if (status == 0 && !app.profileManager.save()) status = fail("the profile could not be saved");
+        theApplication = nullptr;
+    }
+    return status;
+}
