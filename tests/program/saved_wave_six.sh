@@ -1,26 +1,15 @@
 #!/usr/bin/env bash
 # A solo game saved at wave index 6 and continued, on a private Xvfb screen. A first run of the game
 # makes the player; the game's own saving (run by the saved-game writer program, through the
-# player's profile) then leaves a game saved at index 6 in that player's folder; a second run continues it
-# from the solo menu. Pictures of the spiral in play go to the test output; the log must tell that
+# player's profile) then leaves a game saved at index 6 in that player's folder; a second run
+# continues it from the solo menu. Pictures of the spiral in play go to the test output; the log must tell that
 # the saved game was found and wave 6 was made as the spiral wave.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
-require_built saved_wave_six_writer
 rm -f "$shots"/saved-wave-six-*.png
 
-# The player, as a first start makes it.
-start_menus six
-skip_to_menu six
-quit_from_main_menu
-[ "$exit_status" = 0 ] || fail "first run: exit status $exit_status"
-home="$work/six/home"
-[ -s "$home/$user_dir/KR7Vindledemo.pro" ] || fail "the first run left no profile"
-
-# The saved game, written by the game's saving into that player's folder.
-SDL_VIDEODRIVER=dummy timeout "$(patient 120)" "$bin/saved_wave_six_writer" "$home" || fail "the saved game was not written"
-ls "$home/$user_dir/KR7Vindledemo.pro.W"* > /dev/null 2>&1 || fail "no wave save beside the profile"
+write_saved_game six 6
 
 # Continued: the solo menu offers the saved mission first.
 start_menus six

@@ -409,14 +409,6 @@ UString keyName(int32_t code) {
 
 int32_t inputMode() { return theEngine->input ? theEngine->input->inputMode : 0; }
 
-// The waves a program test skips on its way to a saved game at a later wave: with
-// "-testEmptyWavesBefore=N" (N from 1 to 119) waves below N are not created and end at once; 0
-// otherwise.
-int32_t testEmptyWavesBeforeFromCommandLine() {
-    const int32_t n = MyRootObject::testNumberFromCommandLine(L"-testEmptyWavesBefore=", 3);
-    return n < WaveTable::NUMWAVES ? n : 0;
-}
-
 template <class Work>
 void forEachPlayer(Work work) {
     MyRootObject* root = MyRootObject::find();
@@ -549,9 +541,7 @@ void GameController::local_onStateChange() {
         break;
     case STATE_STARTWAVE:
         quietTime = 0.0;
-        if (currentWave && wave < testEmptyWavesBeforeFromCommandLine()) {
-            flowLog(formatString(L"Wave %d (%s) left empty by the command line", wave, currentWave->typeName().c_str()));
-        } else if (currentWave) {
+        if (currentWave) {
             flowLog(formatString(L"Wave %d (%s) created", wave, currentWave->typeName().c_str()));
             currentWave->createWave();
         }

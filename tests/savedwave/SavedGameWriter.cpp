@@ -1,13 +1,14 @@
-// Writes a solo game saved at wave index 6 into the user folder under the HOME it is given, through
-// the game's own saving: the current profile there plays a game whose waves end at once from index
-// 5 on, until the controller has saved its progress at 6. tests/program/saved_wave_six.sh runs it
-// and then continues that game in the real program.
+// Writes a solo game saved at a given wave index into the user folder under the HOME it is given,
+// through the game's own saving: the current profile there plays a game whose waves end at once from
+// the index before on, until the controller has saved its progress at the index. The program tests
+// that continue a game at a wave run it (write_saved_game in tests/program/menu_helpers.bash), then
+// continue that game in the real program.
 //
 // A saved game's digest is seeded with the names of every registered class, so this program links
 // the game's registering libraries whole, as the game does, and takes the harness's own few test
 // classes out of the registry before the game saves: what it writes is what the game would write.
 //
-//   saved_wave_six_writer <HOME of the game>
+//   saved_game_writer <HOME of the game> <wave index, 1 to 119>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -20,6 +21,7 @@
 #include "RuntimeClass.h"
 #include "RuntimeClassManager.h"
 #include "TestSupport.h"
+#include "WaveTable.h"
 
 using namespace gametest;
 
@@ -46,14 +48,18 @@ void unlinkHarnessClasses() {
 }
 
 int fail(const char* why) {
-    std::fprintf(stderr, "saved_wave_six_writer: %s\n", why);
+    std::fprintf(stderr, "saved_game_writer: %s\n", why);
     return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) return fail("usage: saved_wave_six_writer <HOME of the game>");
+    if (argc != 3) return fail("usage: saved_game_writer <HOME of the game> <wave index, 1 to 119>");
+    char* end = nullptr;
+    const long index = std::strtol(argv[2], &end, 10);
+    if (!end || *end != '\0' || index < 1 || index >= WaveTable::NUMWAVES) return fail("the wave index is not 1 to 119");
+    const int32_t target = static_cast<int32_t>(index);
     qeltest::BareEngine engine;
     // The profile and the saved game go where the game run under that HOME looks for them.
     setenv("HOME", argv[1], 1);
@@ -69,10 +75,10 @@ int main(int argc, char** argv) {
             unlinkHarnessClasses();
             GameController* gc = game.controller(game.server());
             THEROLE = game.server();
-            gc->sendSetWave(5);
+            gc->sendSetWave(target - 1);
             THEROLE = nullptr;
-            if (!game.runUntil([&] { return gc->wave == 6 && gc->state == GameController::STATE_PREPAREWAVE; }, 60.0))
-                status = fail("the game never reached wave 6");
+            if (!game.runUntil([&] { return gc->wave == target && gc->state == GameController::STATE_PREPAREWAVE; }, 120.0))
+                status = fail("the game never reached the wave");
         }
         if (status == 0 && !app.profileManager.getCurrentProfile().hasWaveSave) status = fail("no wave save was made");
         if (status == 0 && !app.profileManager.save()) status = fail("the profile could not be saved");
