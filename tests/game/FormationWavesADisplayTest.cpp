@@ -1,7 +1,7 @@
 // The circus, eggshell-introduction, chicks-and-chickens, rings (both variants), eggshell-field
 // and sample-grid waves on a real display, each mid-flight with its formation in, one game after
 // the other in one process with the game's own art. Each picture is kept in the test output as
-// wave-<index>.jpg (the sample grid, which no index plays, as wave-<index>-grid.jpg). Needs an X
+// wave-<index>.jpg (the sample grid, which no index plays, as wave-sample-grid.jpg). Needs an X
 // display with OpenGL: tests/program/formation_waves_a_display.sh runs it under Xvfb.
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ const FormationShot kFormationShots[] = {
     {{"rings", 7}, 6.0, "wave-007.jpg"},
     {{"eggshell fields", 26}, 12.0, "wave-026.jpg"},
     {{"rings, shielded", 113}, 7.0, "wave-113.jpg"},
-    {{"sample grid", 2, &Wave01::staticClass}, 5.0, "wave-002-grid.jpg"},
+    {{"sample grid", 2, &Wave01::staticClass}, 5.0, "wave-sample-grid.jpg"},
 };
 
 // Pixels that differ from the top left corner's colour, away from the window's edges.

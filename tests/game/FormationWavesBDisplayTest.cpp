@@ -1,6 +1,7 @@
 // The crossing, bubble-bath, cyclone, chicks-and-chickens-2 and bubble-chain waves on a real
 // display, one after another in one live game with the game's own art: each drawn as the
-// client's view mid-flight with its formation in, and kept as wave-<index>.jpg in the test output
+// client's view mid-flight with its formation in, and kept as wave-<index>.jpg in the test output (the bubble chain, which no index plays, as
+// wave-bubble-chain.jpg)
 // for a person to judge. Needs an X display with OpenGL: tests/program/formation_waves_b_display.sh
 // runs it under Xvfb.
 #include <gtest/gtest.h>
@@ -84,7 +85,9 @@ TEST(FormationWavesBDisplay, EachWaveMidFlightWithItsFormationIn) {
             auto frame = grab();
             ASSERT_TRUE(frame);
             char name[32];
-            std::snprintf(name, sizeof name, "wave-%03d.jpg", w.index);
+            // A class that no index plays is named by its class; the others by their index.
+            if (w.waveClass) std::snprintf(name, sizeof name, "wave-bubble-chain.jpg");
+            else std::snprintf(name, sizeof name, "wave-%03d.jpg", w.index);
             UString error;
             EXPECT_TRUE(JpegEncoder::writeFile(utf8ToWide((out / name).string()), frame->pixels.data(), frame->width,
                                                frame->height, 4, false, 90, error))

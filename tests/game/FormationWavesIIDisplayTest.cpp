@@ -1,10 +1,11 @@
 // The formation waves of the sector fan, the spiral, the saucer lessons, shoot and scoot, the
 // swimming schools, the shape-shifting rings and the sweeps on a real display, in one process with
-// the game's own art: each wave mid-flight with its formation in, kept as formation-wave-<index>.jpg
+// the game's own art: each wave mid-flight with its formation in, kept as wave-<index>.jpg
 // in the test output for a person to judge. Needs an X display with OpenGL:
 // tests/program/formation_waves_ii_display.sh runs it under Xvfb.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -98,7 +99,9 @@ TEST(FormationWavesIIDisplay, EachWaveMidFlightWithItsFormationIn) {
         });
         ASSERT_TRUE(frame) << s.index;
         EXPECT_GE(formationLitPixels(*frame), 3000) << s.index << ": next to nothing drawn";
-        const std::string file = "formation-wave-" + std::to_string(s.index) + ".jpg";
+        char name[32];
+        std::snprintf(name, sizeof name, "wave-%03d.jpg", s.index);
+        const std::string file = name;
         UString error;
         EXPECT_TRUE(JpegEncoder::writeFile(utf8ToWide((out / file).string()), frame->pixels.data(), frame->width, frame->height,
                                            4, false, 90, error))

@@ -8,7 +8,7 @@ source "$(dirname "$0")/common.bash"
 start_test "$@"
 require_built test_game
 [ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
-pictures=(wave-001 wave-003 wave-005 wave-007 wave-026 wave-113 wave-002-grid)
+pictures=(wave-001 wave-003 wave-005 wave-007 wave-026 wave-113 wave-sample-grid)
 for p in "${pictures[@]}"; do rm -f "$bin/../test-output/$p.jpg"; done
 run_display_tests 600 test_game --gtest_filter='FormationWavesADisplay.*' || fail "formation wave display tests"
 for p in "${pictures[@]}"; do

@@ -7,7 +7,7 @@ source "$(dirname "$0")/common.bash"
 start_test "$@"
 require_built test_game
 [ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
-pictures=(wave-027 wave-056 wave-057 wave-103 wave-105 wave-002)
+pictures=(wave-027 wave-056 wave-057 wave-103 wave-105 wave-bubble-chain)
 for p in "${pictures[@]}"; do rm -f "$bin/../test-output/$p.jpg"; done
 run_display_tests 600 test_game --gtest_filter='FormationWavesBDisplay.*' || fail "formation waves display test"
 for p in "${pictures[@]}"; do

@@ -8,10 +8,10 @@ source "$(dirname "$0")/common.bash"
 start_test "$@"
 require_built test_game
 [ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
-indices=(2 6 21 44 83 12 13 87 14 84 52 116)
-for i in "${indices[@]}"; do rm -f "$bin/../test-output/formation-wave-$i.jpg"; done
+indices=(002 006 021 044 083 012 013 087 014 084 052 116)
+for i in "${indices[@]}"; do rm -f "$bin/../test-output/wave-$i.jpg"; done
 run_display_tests 600 test_game --gtest_filter='FormationWavesIIDisplay.*' || fail "formation waves display test"
 for i in "${indices[@]}"; do
-    [ -s "$bin/../test-output/formation-wave-$i.jpg" ] || fail "no formation-wave-$i.jpg in the test output"
+    [ -s "$bin/../test-output/wave-$i.jpg" ] || fail "no wave-$i.jpg in the test output"
 done
 echo "formation waves display: all checks passed"
