@@ -145,15 +145,18 @@ void Feather::local_onDeath(GameObject* killer) {
 void Feather::netSerializeChildren(Packet* packet) {
     Enemy::netSerializeChildren(packet);
     Vector v(velocity.x, velocity.y, 0.0f);
+    float spin = spinSpeed;
+    int32_t coin = carriedCoinKind;
     packet->doVector2(&v);
-    packet->doFloat16(&spinSpeed);
-    packet->doInt(&carriedCoinKind);
-    if (packet->isReading()) {
-        velocity = Vector(v.x, v.y, 0.0f);
-        if (carriedCoinKind < 0 || carriedCoinKind > 3 || !std::isfinite(v.x) || !std::isfinite(v.y) ||
-            !std::isfinite(spinSpeed)) {
-            QEL_LOG(L"A feather's state holds coin kind %d or a speed that is not a number.", carriedCoinKind);
-            packet->markBroken();
-        }
+    packet->doFloat16(&spin);
+    packet->doInt(&coin);
+    if (!packet->isReading()) return;
+    if (coin < 0 || coin > 3 || !std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(spin)) {
+        QEL_LOG(L"Refusing a feather with coin kind %d or a motion that is not a number.", coin);
+        packet->markBroken();
+        return;
     }
+    velocity = Vector(v.x, v.y, 0.0f);
+    spinSpeed = spin;
+    carriedCoinKind = coin;
 }

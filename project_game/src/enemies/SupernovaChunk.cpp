@@ -170,19 +170,25 @@ void SupernovaChunk::split() {
 void SupernovaChunk::netSerializeChildren(Packet* packet) {
     Enemy::netSerializeChildren(packet);
     Vector v(velocity.x, velocity.y, 0.0f);
+    int32_t type = chunkType, shape = frameIndex;
+    float spin = spinSpeed;
     packet->doVector2(&v);
-    packet->doInt(&chunkType);
-    packet->doInt(&frameIndex);
-    packet->doFloat16(&spinSpeed);
+    packet->doInt(&type);
+    packet->doInt(&shape);
+    packet->doFloat16(&spin);
     if (!packet->isReading()) return;
-    velocity = Vector(v.x, v.y, 0.0f);
-    // A size or shape out of range would pick a row or picture that does not exist: bad data.
-    const int32_t shapes = static_cast<int32_t>(chunkTexture->skins.size()) < NUMSHAPES
-                               ? static_cast<int32_t>(chunkTexture->skins.size())
-                               : NUMSHAPES;
-    if (!chunkTypeInRange(chunkType) || frameIndex < 0 || frameIndex >= shapes || !std::isfinite(v.x) ||
-        !std::isfinite(v.y) || !std::isfinite(spinSpeed)) {
-        QEL_LOG(L"Refusing a rock of size %d and shape %d.", chunkType, frameIndex);
+    // A size or shape out of range would pick a row or a picture that does not exist: the peer's
+    // data is bad and none of it is kept.
+    const int32_t skins = static_cast<int32_t>(chunkTexture->skins.size());
+    const int32_t shapes = skins < NUMSHAPES ? skins : NUMSHAPES;
+    if (!chunkTypeInRange(type) || shape < 0 || shape >= shapes || !std::isfinite(v.x) || !std::isfinite(v.y) ||
+        !std::isfinite(spin)) {
+        QEL_LOG(L"Refusing a supernova rock of size %d and shape %d.", type, shape);
         packet->markBroken();
+        return;
     }
+    velocity = Vector(v.x, v.y, 0.0f);
+    chunkType = type;
+    frameIndex = shape;
+    spinSpeed = spin;
 }

@@ -1,0 +1,135 @@
+// ObstacleSupport: the test wave and the makers of the obstacles.
+#include "ObstacleSupport.h"
+
+#include <utility>
+
+#include "Bomb.h"
+#include "CollisionCircle.h"
+#include "Feather.h"
+#include "GameController.h"
+#include "Logger.h"
+#include "PlayerInfo.h"
+#include "PlayerObject.h"
+#include "Safebox.h"
+#include "SupernovaChunk.h"
+#include "Wave.h"
+#include "WaveSpawn.h"
+#include "WaveTable.h"
+#include "WavesSupport.h"
+
+namespace obstacletest {
+
+namespace {
+constexpr const char* kObstacleFunction = "local_createWave";
+
+std::vector<Placing>& obstacleList() {
+    static std::vector<Placing> list;
+    return list;
+}
+
+// Navigator-driven obstacles start where the placing says and stay there.
+void holdAt(Enemy* e, const Placing& p) { e->navigator->jumpTo(nullptr, p.where, p.where.z, p.angle); }
+
+GameObject* makeBomb(const Placing& p) {
+    Bomb* b = WaveSpawn::spawn<Bomb>(kObstacleFunction, [&](Bomb* o) { o->construct(p.size > 0.0f ? p.size : 200.0f); });
+    holdAt(b, p);
+    WaveSpawn::toEnemyLayer(b);
+    return b;
+}
+GameObject* makeFeather(const Placing& p) {
+    Feather* f = WaveSpawn::spawn<Feather>(kObstacleFunction, [&](Feather* o) {
+        o->construct(p.coin, p.where, p.where.z, p.speed, p.angle, p.size > 0.0f ? p.size : 1.0f);
+    });
+    QelBase::rpcAddChild(GameController::find()->layer(GameController::LAYER_DEBRIS), f);
+    return f;
+}
+GameObject* makeSafebox(const Placing& p) {
+    Safebox* s = WaveSpawn::spawn<Safebox>(kObstacleFunction, [](Safebox* o) { o->construct(); });
+    holdAt(s, p);
+    WaveSpawn::toEnemyLayer(s);
+    return s;
+}
+GameObject* makeRock(const Placing& p) {
+    SupernovaChunk* c = WaveSpawn::spawn<SupernovaChunk>(kObstacleFunction, [&](SupernovaChunk* o) {
+        o->construct(static_cast<int32_t>(p.size), p.where, p.where.z, p.speed, p.angle);
+    });
+    WaveSpawn::toEnemyLayer(c);
+    return c;
+}
+
+// Makes the list in order on every peer and stays open.
+class ObstacleWave : public Wave {
+    QEL_DECLARE_CLASS()
+public:
+    bool isWaveOver() override { return false; }
+    void local_createWave() override {
+        for (const Placing& p : obstacleList()) {
+            bool made = false;
+            for (const ObstacleRow& row : obstacleMakers())
+                if (row.kind == p.kind) {
+                    row.make(p);
+                    made = true;
+                    break;
+                }
+            if (!made) QEL_LOG(L"The test wave has no maker for '%s'.", utf8ToWide(p.kind).c_str());
+        }
+    }
+};
+}  // namespace
+
+QEL_IMPLEMENT_CLASS(ObstacleWave, L"_0b57ac01", 0x0b57ac01, Wave::staticClass(), (qelFactory<ObstacleWave, BasicLink>))
+
+std::vector<ObstacleRow>& obstacleMakers() {
+    static std::vector<ObstacleRow> rows = {
+        {"bomb", &makeBomb},
+        {"feather", &makeFeather},
+        {"safebox", &makeSafebox},
+        {"rock", &makeRock},
+    };
+    return rows;
+}
+
+ObstacleWaves::ObstacleWaves(std::vector<Placing> list) {
+    obstacleList() = std::move(list);
+    WaveTable::setWaveClassForTests(&ObstacleWave::staticClass);
+}
+ObstacleWaves::~ObstacleWaves() {
+    WaveTable::setWaveClassForTests(nullptr);
+    obstacleList().clear();
+}
+
+bool playObstacles(gametest::GameHarness& game, int32_t planet, int32_t waveInPlanet) {
+    return gametest::playWave(game, planet * 10 + waveInPlanet);
+}
+
+GameObject* addObstacle(gametest::GameHarness& game, const Placing& placing) {
+    NetRole* saved = THEROLE;
+    THEROLE = game.server();
+    GameObject* made = nullptr;
+    for (const ObstacleRow& row : obstacleMakers())
+        if (row.kind == placing.kind) made = row.make(placing);
+    THEROLE = saved;
+    return made;
+}
+
+void strike(gametest::GameHarness& game, Enemy* enemy, GameObject* source, int32_t amount, uint32_t bits, Vector where) {
+    NetRole* saved = THEROLE;
+    THEROLE = game.server();
+    auto* circle = static_cast<CollisionCircle*>(enemy->collisionCircles.firstChild);
+    circle->sendDamage(source, amount, bits, Vector(where.x, where.y, 0.0f), where.z);
+    THEROLE = saved;
+}
+
+PlayerObject* shipOf(gametest::GameHarness& game, NetRole* peer, int32_t player) {
+    PlayerInfo* info = game.playerOf(player, peer);
+    return info ? info->ship.get() : nullptr;
+}
+
+bool untilShipFlies(gametest::GameHarness& game) {
+    return game.runUntil([&] {
+        PlayerObject* ship = shipOf(game, game.server());
+        return ship && ship->state == PlayerObject::STATE_FLYING && !ship->hasShield();
+    });
+}
+
+}  // namespace obstacletest
