@@ -105,7 +105,7 @@ void Feather::knock(Vector& velocity, float& spin, Vector n, float a) {
     if (velocity.length() < MIN_SPEED) velocity = Enemy::unitOrZero(velocity) * MIN_SPEED;
 }
 
-void Feather::local_onZeroDamageTaken(GameObject* source, Vector where, float depth) {
+void Feather::local_onZeroDamageTaken(GameObject* source, Vector where, float) {
     serverOnly([&] {
         GameController* gc = GameController::find();
         if (carriedCoinKind != 0 && gc) {
@@ -118,7 +118,9 @@ void Feather::local_onZeroDamageTaken(GameObject* source, Vector where, float de
         carriedCoinKind = 0;
         // A hit without a source object (the controller's blanket damage) has no direction to push.
         if (!source) return;
-        const Vector n = Enemy::unitOrZero(Vector(where.x, where.y, depth) - position);
+        // In the plane: the hit's depth does not travel with the call, and a push in depth would
+        // carry the server's feather away from the clients' copies (they keep depth 0).
+        const Vector n = Enemy::unitDirection(position, where);
         knock(velocity, spinSpeed, n, source->direction);
         setMotion(position, position.z, velocity, rotation.z, spinSpeed);
     });
