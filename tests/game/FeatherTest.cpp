@@ -71,7 +71,7 @@ TEST(FeatherDamage, OnlyABombsBlastHurtsItAndItsDeathFlaresOnClients) {
     };
     const Case cases[] = {{0x01, false}, {0x02, false}, {0x80, false}, {0xffffffdfu, false}, {0x20, true}, {0x21, false}};   // a bit it is immune to spoils the blast
     for (const Case& c : cases) {
-        ObstacleWaves waves({{"feather", Vector(0, 100, 0)}});
+        ObstacleWaves waves({{"feather", Vector(0, 160, 0)}});
         GameHarness game(1);
         ASSERT_TRUE(playObstacles(game));
         Feather* f = allOf<Feather>(game.server()).at(0);
@@ -93,7 +93,7 @@ TEST(FeatherDamage, OnlyABombsBlastHurtsItAndItsDeathFlaresOnClients) {
 
 TEST(FeatherKnock, TheServerDecidesTheMotionTheClientsTakeItAndTheCoinLeavesAtTheFirstHitOnly) {
     // A still feather at depth 40 with a coin of kind 2.
-    ObstacleWaves waves({{"feather", Vector(0, 100, 40), 0.0f, 0.0f, 1.0f, 2}});
+    ObstacleWaves waves({{"feather", Vector(0, 160, 40), 0.0f, 0.0f, 1.0f, 2}});
     GameHarness game(1);
     ASSERT_TRUE(playObstacles(game));
     battletest::TestRig* rig = battletest::TestRig::create(game.server());
@@ -113,9 +113,10 @@ TEST(FeatherKnock, TheServerDecidesTheMotionTheClientsTakeItAndTheCoinLeavesAtTh
     struct Hit {
         Vector at;
     };
-    const Hit hits[] = {{Vector(20, 70, 40)}, {Vector(-25, 80, 40)}, {Vector(0, 100, 40)}};
+    // Offsets from the feather's centre at the moment of the hit.
+    const Hit hits[] = {{Vector(20, -30, 40)}, {Vector(-25, -20, 40)}, {Vector(0, 0, 40)}};
     for (const Hit& h : hits) {
-        strike(game, f, shot, 5, 0x01, Vector(f->position.x + h.at.x, f->position.y + h.at.y - 100.0f, h.at.z));
+        strike(game, f, shot, 5, 0x01, Vector(f->position.x + h.at.x, f->position.y + h.at.y, h.at.z));
         game.run(2);
         EXPECT_GE(f->velocity.length(), Feather::MIN_SPEED - 0.01f);
         EXPECT_LE(std::fabs(f->spinSpeed), 2.0f * kFeatherTestPi);

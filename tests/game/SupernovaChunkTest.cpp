@@ -59,7 +59,7 @@ TEST(RockSplit, EachSizeBreaksAsItsRowSaysAndSmallOnesCrumble) {
         {0, 300.0f, -1, 0.0f, 0.0f, 0, 0.0f},
     };
     for (const Case& c : cases) {
-        ObstacleWaves waves({{"rock", Vector(100, 50, 0), c.speed, kRockTestPi, static_cast<float>(c.size)}});
+        ObstacleWaves waves({{"rock", Vector(100, 170, 0), c.speed, kRockTestPi, static_cast<float>(c.size)}});
         GameHarness game(1);
         ASSERT_TRUE(playObstacles(game));
         SupernovaChunk* rock = allOf<SupernovaChunk>(game.server()).at(0);
@@ -100,7 +100,8 @@ TEST(RockSplit, EachSizeBreaksAsItsRowSaysAndSmallOnesCrumble) {
 }
 
 TEST(RockPoints, BySizeAndTheWaveInThePlanet) {
-    ObstacleWaves waves({{"rock", Vector(-100, 50, 0), 0, 0, 0}, {"rock", Vector(0, 50, 0), 0, 0, 1}, {"rock", Vector(100, 50, 0), 0, 0, 2}});
+    // Well above the ship at the middle of the playfield, which would crash into them.
+    ObstacleWaves waves({{"rock", Vector(-200, 170, 0), 0, 0, 0}, {"rock", Vector(0, 170, 0), 0, 0, 1}, {"rock", Vector(200, 170, 0), 0, 0, 2}});
     GameHarness game(1);
     ASSERT_TRUE(playObstacles(game, 0, 3));
     const int32_t expected[] = {530, 1030, 2030};
@@ -113,7 +114,7 @@ TEST(RockPoints, BySizeAndTheWaveInThePlanet) {
 
 TEST(RockLooks, ShapeRotationSpinAndCirclesAlikeOnBothPeersForWaveRocksAndPieces) {
     std::vector<Placing> rocks;
-    for (int32_t i = 0; i < 8; ++i) rocks.push_back({"rock", Vector(-350.0f + 100.0f * i, 60.0f, 0), 20.0f, kRockTestPi, 2});
+    for (int32_t i = 0; i < 8; ++i) rocks.push_back({"rock", Vector(-350.0f + 100.0f * i, 170.0f, 0), 20.0f, kRockTestPi, 2});
     ObstacleWaves waves(rocks);
     GameHarness game(1);
     ASSERT_TRUE(playObstacles(game));
@@ -172,7 +173,7 @@ TEST(RockWire, ASizeOrShapeOutOfRangeInAPeersStateIsRefusedWithALogLine) {
 }
 
 TEST(RockWire, AConstructCallWithASizeOutOfRangeIsRefused) {
-    ObstacleWaves waves({{"rock", Vector(0, 50, 0), 0, 0, 2}});
+    ObstacleWaves waves({{"rock", Vector(0, 170, 0), 0, 0, 2}});
     GameHarness game(1);
     ASSERT_TRUE(playObstacles(game));
     SupernovaChunk* rock = allOf<SupernovaChunk>(game.server()).at(0);
