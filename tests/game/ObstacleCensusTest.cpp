@@ -81,3 +81,60 @@ TEST(ObstacleCensus, EveryObstacleInPlayForThirtySecondsLeavesServerAndClientHol
     EXPECT_TRUE(allOf<Bomb>(game.server()).size() == 1u) << "the first two went off in a chain";
     EXPECT_EQ(allOf<Satellite>(game.client()).size(), 1u) << "the broken safebox let out one";
 }
+
+TEST(ObstacleCensus, AClientJoiningLateGetsEveryObstacleAsTheOthersHoldIt) {
+    constexpr float pi = 3.14159265358979323846f;
+    ObstacleWaves waves({
+        {"bomb", Vector(-250, 150, 0), 0, 0, 300},
+        {"feather", Vector(-100, 150, 0), 20.0f, 0.5f, 0.8f, 3},
+        {"safebox", Vector(150, 150, 0)},
+        {"rock", Vector(300, 170, 0), 15.0f, pi, 2},
+        {"rock", Vector(-300, -170, 0), 15.0f, 0.0f, 1},
+    });
+    GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN);
+    ASSERT_TRUE(playObstacles(game));
+    // What the late one must learn from the state alone: a knocked feather, a cracked safebox.
+    Feather* feather = allOf<Feather>(game.server()).at(0);
+    Safebox* box = allOf<Safebox>(game.server()).at(0);
+    strike(game, feather, shipOf(game, game.server()), 5, 0x01, feather->position + Vector(10, -25, 0));
+    strike(game, box, nullptr, 2600, 0, box->position);
+    game.runFor(1.0);
+    game.addClient(L"Late");
+    ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn(); }, 5.0));
+    game.runFor(0.5);
+    NetRole* late = game.client(1);
+    EXPECT_EQ(firstDifference(census(game.server()), census(late)), "");
+    for (Bomb* b : allOf<Bomb>(game.server())) {
+        auto* copy = dynamic_cast<Bomb*>(late->findObject(b->objectUID));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->blastRadius, b->blastRadius);
+    }
+    for (Feather* f : allOf<Feather>(game.server())) {
+        auto* copy = dynamic_cast<Feather*>(late->findObject(f->objectUID));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NEAR(copy->velocity.x, f->velocity.x, 0.5f);
+        EXPECT_NEAR(copy->velocity.y, f->velocity.y, 0.5f);
+        EXPECT_NEAR(copy->spinSpeed, f->spinSpeed, 0.01f);
+        EXPECT_NEAR(copy->position.x, f->position.x, 2.0f);
+    }
+    for (Safebox* s : allOf<Safebox>(game.server())) {
+        auto* copy = dynamic_cast<Safebox*>(late->findObject(s->objectUID));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->hitPoints, s->hitPoints);
+        EXPECT_EQ(copy->damageStage, s->damageStage);
+        EXPECT_EQ(copy->damageStage, 2);
+        EXPECT_EQ(copy->pSkin, s->pSkin);
+        EXPECT_NEAR(copy->spinSpeed, s->spinSpeed, 0.01f);
+    }
+    for (SupernovaChunk* r : allOf<SupernovaChunk>(game.server())) {
+        auto* copy = dynamic_cast<SupernovaChunk*>(late->findObject(r->objectUID));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->chunkType, r->chunkType);
+        EXPECT_EQ(copy->frameIndex, r->frameIndex);
+        EXPECT_EQ(copy->pSkin, r->pSkin);
+        EXPECT_EQ(copy->points, r->points);
+        EXPECT_NEAR(copy->velocity.x, r->velocity.x, 0.1f);
+        EXPECT_NEAR(copy->spinSpeed, r->spinSpeed, 0.01f);
+        EXPECT_NEAR(copy->position.x, r->position.x, 2.0f);
+    }
+}

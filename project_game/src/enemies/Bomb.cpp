@@ -22,7 +22,7 @@
 
 QEL_IMPLEMENT_CLASS(Bomb, L"_002617a0", 0x002617a0, Enemy::staticClass(), (qelFactory<Bomb, BasicLink>))
 
-using RpcBombConstruct = GameCall<0xab4a2708, 3, &Bomb::local_constructCall, gamecall::Float16>;
+using RpcBombConstruct = GameCall<0xab4a2708, 3, &Bomb::local_constructCall, gamecall::FiniteFloat16>;
 // Registered; the enemy base's death call is the one sent.
 using RpcBombDeath = GameCall<0xba0d1ee6, 3, &Enemy::local_onDeathCall, gamecall::Pointer<GameObject>>;
 GAME_REGISTER_CALL(RpcBombConstruct)
@@ -89,5 +89,13 @@ void Bomb::local_onDeath(GameObject* killer) {
 
 void Bomb::netSerializeChildren(Packet* packet) {
     Enemy::netSerializeChildren(packet);
-    packet->doFloat16(&blastRadius);
+    float radius = blastRadius;
+    packet->doFloat16(&radius);
+    if (!packet->isReading()) return;
+    if (!std::isfinite(radius)) {
+        QEL_LOG(L"Refusing a bomb whose blast radius is not a number.");
+        packet->markBroken();
+        return;
+    }
+    blastRadius = radius;
 }
