@@ -16,6 +16,7 @@
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
 #include "QelNetwork.h"
+#include "ShipSupport.h"
 #include "Shockwave.h"
 
 using namespace gametest;
@@ -143,8 +144,8 @@ TEST(BombCrash, AShipTouchingABombCrashesAndTheBlastIsItsPlayers) {
     ObstacleWaves waves({});
     GameHarness game(1);
     ASSERT_TRUE(playObstacles(game));
-    ASSERT_TRUE(untilShipFlies(game));
-    PlayerObject* ship = shipOf(game, game.server());
+    ASSERT_TRUE(flyExposed(game, 0));
+    PlayerObject* ship = shipOf(game, 0, game.server());
     Bomb* bomb = static_cast<Bomb*>(addObstacle(game, {"bomb", ship->position, 0, 0, 250}));
     const int32_t id = bomb->objectUID;
     BlastWatch watch;
@@ -152,7 +153,7 @@ TEST(BombCrash, AShipTouchingABombCrashesAndTheBlastIsItsPlayers) {
     SeenBlasts& onServer = watch.onServer;
     for (NetRole* peer : {static_cast<NetRole*>(game.server()), static_cast<NetRole*>(game.client())}) {
         EXPECT_EQ(peer->findObject(id), nullptr);
-        EXPECT_EQ(shipOf(game, peer)->state, PlayerObject::STATE_CRASHED);
+        EXPECT_EQ(shipOf(game, 0, peer)->state, PlayerObject::STATE_CRASHED);
     }
     ASSERT_EQ(onServer.size(), 1u);
     EXPECT_EQ(onServer.begin()->second.owner, game.playerOf(0, game.server()));

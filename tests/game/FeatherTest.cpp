@@ -14,6 +14,7 @@
 #include "GameController.h"
 #include "ObstacleSupport.h"
 #include "QelNetwork.h"
+#include "ShipSupport.h"
 
 using namespace gametest;
 using namespace obstacletest;
@@ -21,14 +22,6 @@ using namespace obstacletest;
 namespace {
 constexpr float kFeatherTestPi = 3.14159265358979323846f;
 
-std::vector<NetRole*> featherPeers(GameHarness& game) { return {game.server(), game.client()}; }
-
-int32_t flaresIn(QelBase* layer) {
-    int32_t n = 0;
-    for (BasicLink* l = layer ? layer->firstChild : nullptr; l; l = l->next)
-        if (dynamic_cast<Flare*>(static_cast<QelBase*>(l))) ++n;
-    return n;
-}
 }  // namespace
 
 TEST(FeatherKnock, AShotPushesAwayFromTheHitWithALeastSpeedAndACappedSpin) {
@@ -78,16 +71,16 @@ TEST(FeatherDamage, OnlyABombsBlastHurtsItAndItsDeathFlaresOnClients) {
         const int32_t id = f->objectUID;
         strike(game, f, nullptr, 1000, c.bits, f->position);
         game.run(2);
-        for (NetRole* peer : featherPeers(game)) {
+        for (NetRole* peer : peers(game)) {
             auto* mine = dynamic_cast<Feather*>(peer->findObject(id));
             EXPECT_EQ(mine == nullptr, c.dies) << std::hex << c.bits;
             if (mine) {
                 EXPECT_EQ(mine->hitPoints, Feather::HITPOINTS) << std::hex << c.bits;
             }
         }
-        EXPECT_EQ(flaresIn(game.controller(game.client())->layer(GameController::LAYER_EFFECTSTOP)), c.dies ? 1 : 0)
+        EXPECT_EQ(effectsIn<Flare>(game.controller(game.client())->layer(GameController::LAYER_EFFECTSTOP)), c.dies ? 1 : 0)
             << std::hex << c.bits;
-        EXPECT_EQ(flaresIn(game.controller(game.server())->layer(GameController::LAYER_EFFECTSTOP)), 0);
+        EXPECT_EQ(effectsIn<Flare>(game.controller(game.server())->layer(GameController::LAYER_EFFECTSTOP)), 0);
     }
 }
 
@@ -128,7 +121,7 @@ TEST(FeatherKnock, TheServerDecidesTheMotionTheClientsTakeItAndTheCoinLeavesAtTh
         EXPECT_NEAR(copy->position.y, f->position.y, 0.5f);
         EXPECT_EQ(f->position.z, 40.0f) << "the server keeps its depth";
         EXPECT_EQ(copy->position.z, 0.0f) << "the motion call carries no depth";
-        for (NetRole* peer : featherPeers(game)) {
+        for (NetRole* peer : peers(game)) {
             std::vector<CollectibleFloatingCoin*> coins = allOf<CollectibleFloatingCoin>(peer);
             ASSERT_EQ(coins.size(), 1u) << "one coin, at the first hit";
             EXPECT_EQ(coins[0]->coinKind, 2);

@@ -11,6 +11,7 @@
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
 #include "Safebox.h"
+#include "ShipSupport.h"
 #include "Satellite.h"
 #include "SupernovaChunk.h"
 
@@ -35,7 +36,7 @@ TEST(ObstacleCensus, EveryObstacleInPlayForThirtySecondsLeavesServerAndClientHol
     });
     GameHarness game(1);
     ASSERT_TRUE(playObstacles(game));
-    PlayerObject* ship = shipOf(game, game.server());
+    PlayerObject* ship = shipOf(game, 0, game.server());
     const std::vector<Bomb*> bombs = allOf<Bomb>(game.server());
     const std::vector<Feather*> feathers = allOf<Feather>(game.server());
     const std::vector<Safebox*> boxes = allOf<Safebox>(game.server());
@@ -96,7 +97,7 @@ TEST(ObstacleCensus, AClientJoiningLateGetsEveryObstacleAsTheOthersHoldIt) {
     // What the late one must learn from the state alone: a knocked feather, a cracked safebox.
     Feather* feather = allOf<Feather>(game.server()).at(0);
     Safebox* box = allOf<Safebox>(game.server()).at(0);
-    strike(game, feather, shipOf(game, game.server()), 5, 0x01, feather->position + Vector(10, -25, 0));
+    strike(game, feather, shipOf(game, 0, game.server()), 5, 0x01, feather->position + Vector(10, -25, 0));
     strike(game, box, nullptr, 2600, 0, box->position);
     game.runFor(1.0);
     game.addClient(L"Late");

@@ -8,8 +8,6 @@
 #include "Feather.h"
 #include "GameController.h"
 #include "Logger.h"
-#include "PlayerInfo.h"
-#include "PlayerObject.h"
 #include "Safebox.h"
 #include "SupernovaChunk.h"
 #include "Wave.h"
@@ -118,18 +116,6 @@ void strike(gametest::GameHarness& game, Enemy* enemy, GameObject* source, int32
     auto* circle = static_cast<CollisionCircle*>(enemy->collisionCircles.firstChild);
     circle->sendDamage(source, amount, bits, Vector(where.x, where.y, 0.0f), where.z);
     THEROLE = saved;
-}
-
-PlayerObject* shipOf(gametest::GameHarness& game, NetRole* peer, int32_t player) {
-    PlayerInfo* info = game.playerOf(player, peer);
-    return info ? info->ship.get() : nullptr;
-}
-
-bool untilShipFlies(gametest::GameHarness& game) {
-    return game.runUntil([&] {
-        PlayerObject* ship = shipOf(game, game.server());
-        return ship && ship->state == PlayerObject::STATE_FLYING && !ship->hasShield();
-    });
 }
 
 }  // namespace obstacletest

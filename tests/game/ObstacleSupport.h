@@ -14,12 +14,12 @@
 
 #include "GameHarness.h"
 #include "NetRole.h"
+#include "QelBase.h"
 #include "Vector.h"
 
 class Enemy;
 class GameObject;
 class NetRole;
-class PlayerObject;
 
 namespace obstacletest {
 
@@ -61,6 +61,15 @@ std::vector<T*> allOf(NetRole* peer) {
     return out;
 }
 
+// How many effects of the class a layer holds (effects are the clients' own, made in place).
+template <class T>
+int32_t effectsIn(QelBase* layer) {
+    int32_t n = 0;
+    for (BasicLink* l = layer ? layer->firstChild : nullptr; l; l = l->next)
+        if (dynamic_cast<T*>(static_cast<QelBase*>(l))) ++n;
+    return n;
+}
+
 // The wave (index planet x 10 + wave in planet) made and in play (false if it never comes into play).
 bool playObstacles(gametest::GameHarness& game, int32_t planet = 0, int32_t waveInPlanet = 0);
 // An obstacle the server makes in the middle of play (its calls go out to the clients).
@@ -68,9 +77,5 @@ GameObject* addObstacle(gametest::GameHarness& game, const Placing& placing);
 // The server deals the damage through the enemy's first circle as struck at `where` (the hit runs
 // on every peer).
 void strike(gametest::GameHarness& game, Enemy* enemy, GameObject* source, int32_t amount, uint32_t bits, Vector where);
-// The player's ship as the peer holds it.
-PlayerObject* shipOf(gametest::GameHarness& game, NetRole* peer, int32_t player = 0);
-// Frames until the first player's ship flies without its first shield (at most 10 s); true when it does.
-bool untilShipFlies(gametest::GameHarness& game);
 
 }  // namespace obstacletest

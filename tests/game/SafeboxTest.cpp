@@ -17,15 +17,6 @@
 using namespace gametest;
 using namespace obstacletest;
 
-namespace {
-int32_t debrisBurstsIn(QelBase* layer) {
-    int32_t n = 0;
-    for (BasicLink* l = layer ? layer->firstChild : nullptr; l; l = l->next)
-        if (dynamic_cast<EffectDebris*>(static_cast<QelBase*>(l))) ++n;
-    return n;
-}
-}  // namespace
-
 TEST(SafeboxStages, HitPointsByPlanet) {
     struct Case {
         int32_t planet, hitPoints;
@@ -71,9 +62,9 @@ TEST(SafeboxStages, EachStageShowsItsPictureOnBothPeersAndCracksOnClientsOnly) {
             EXPECT_EQ(mine->damageStage, s.stage) << s.hitPoints << " hit points";
             EXPECT_EQ(mine->pSkin, mine->safeboxTexture->skins[static_cast<size_t>(s.stage)]) << s.hitPoints << " hit points";
         }
-        EXPECT_EQ(debrisBurstsIn(game.controller(game.client())->layer(GameController::LAYER_EFFECTSTOP)), cracks)
+        EXPECT_EQ(effectsIn<EffectDebris>(game.controller(game.client())->layer(GameController::LAYER_EFFECTSTOP)), cracks)
             << s.hitPoints << " hit points";
-        EXPECT_EQ(debrisBurstsIn(game.controller(game.server())->layer(GameController::LAYER_EFFECTSTOP)), 0);
+        EXPECT_EQ(effectsIn<EffectDebris>(game.controller(game.server())->layer(GameController::LAYER_EFFECTSTOP)), 0);
     }
     // A whole box killed outright keeps its first picture to the end.
     Safebox* whole = static_cast<Safebox*>(addObstacle(game, {"safebox", Vector(200, 100, 0)}));

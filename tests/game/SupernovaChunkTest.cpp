@@ -16,6 +16,7 @@
 #include "Packet.h"
 #include "Qel.h"
 #include "QelNetwork.h"
+#include "ShipSupport.h"
 #include "RuntimeClass.h"
 #include "RuntimeClassManager.h"
 #include "SmokeBurst.h"
@@ -29,14 +30,6 @@ using namespace obstacletest;
 namespace {
 constexpr float kRockTestPi = 3.14159265358979323846f;
 
-std::vector<NetRole*> rockPeers(GameHarness& game) { return {game.server(), game.client()}; }
-
-int32_t smokeIn(QelBase* layer) {
-    int32_t n = 0;
-    for (BasicLink* l = layer ? layer->firstChild : nullptr; l; l = l->next)
-        if (dynamic_cast<SmokeBurst*>(static_cast<QelBase*>(l))) ++n;
-    return n;
-}
 
 std::string rockLogOf() {
     theEngine->logger->stream->flush();
@@ -67,7 +60,7 @@ TEST(RockSplit, EachSizeBreaksAsItsRowSaysAndSmallOnesCrumble) {
         const Vector at = rock->position;
         strike(game, rock, nullptr, 100, 0, at);
         game.run(2);
-        for (NetRole* peer : rockPeers(game)) {
+        for (NetRole* peer : peers(game)) {
             EXPECT_EQ(peer->findObject(id), nullptr) << "size " << c.size;
             std::vector<SupernovaChunk*> pieces = allOf<SupernovaChunk>(peer);
             ASSERT_EQ(pieces.size(), c.pieceSize < 0 ? 0u : 2u) << "size " << c.size;
@@ -92,9 +85,9 @@ TEST(RockSplit, EachSizeBreaksAsItsRowSaysAndSmallOnesCrumble) {
                 EXPECT_NEAR(coins[0]->velocity.y, -c.coinSpeed, 0.1f) << "size " << c.size;
             }
         }
-        EXPECT_EQ(smokeIn(game.controller(game.client())->layer(GameController::LAYER_EFFECTSTOP)), c.size == 0 ? 1 : 0)
+        EXPECT_EQ(effectsIn<SmokeBurst>(game.controller(game.client())->layer(GameController::LAYER_EFFECTSTOP)), c.size == 0 ? 1 : 0)
             << "dust for the small rock, on the client";
-        EXPECT_EQ(smokeIn(game.controller(game.server())->layer(GameController::LAYER_EFFECTSTOP)), 0);
+        EXPECT_EQ(effectsIn<SmokeBurst>(game.controller(game.server())->layer(GameController::LAYER_EFFECTSTOP)), 0);
         EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "");
     }
 }
@@ -105,7 +98,7 @@ TEST(RockPoints, BySizeAndTheWaveInThePlanet) {
     GameHarness game(1);
     ASSERT_TRUE(playObstacles(game, 0, 3));
     const int32_t expected[] = {530, 1030, 2030};
-    for (NetRole* peer : rockPeers(game)) {
+    for (NetRole* peer : peers(game)) {
         std::vector<SupernovaChunk*> rocks = allOf<SupernovaChunk>(peer);
         ASSERT_EQ(rocks.size(), 3u);
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(rocks[i]->points, expected[i]) << "size " << i;

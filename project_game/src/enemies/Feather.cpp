@@ -11,7 +11,6 @@
 #include "Flare.h"
 #include "GameCall.h"
 #include "GameController.h"
-#include "NavMotionVelocity.h"
 #include "Packet.h"
 #include "QelNetwork.h"
 #include "RequireRegistrations.h"
@@ -85,16 +84,7 @@ void Feather::local_construct(int32_t coinKind, Vector where, float depth, float
 }
 
 void Feather::tick(double total, double dt) {
-    const float t = static_cast<float>(dt);
-    const Vector where = position + velocity * t;
-    const Vector turned(rotation.x, rotation.y, rotation.z + spinSpeed * t);
-    setTransform(nullptr, &where, &turned, nullptr, nullptr);
-    serverOnly([&] {
-        GameController* gc = GameController::find();
-        if (!gc || isVisible()) return;
-        const PlayRect& r = gc->playfieldRect;
-        if (NavMotionVelocity::isLeaving(position, velocity, r.left, r.top, r.right, r.bottom)) bMarkedForDeletion = 1;
-    });
+    driftStraight(velocity, spinSpeed, dt);
     Enemy::tick(total, dt);
 }
 

@@ -11,7 +11,6 @@
 #include "FindResource.h"
 #include "GameCall.h"
 #include "GameController.h"
-#include "NavMotionVelocity.h"
 #include "Packet.h"
 #include "QelNetwork.h"
 #include "RequireRegistrations.h"
@@ -116,16 +115,7 @@ void SupernovaChunk::netPostReplicate() {
 }
 
 void SupernovaChunk::tick(double total, double dt) {
-    const float t = static_cast<float>(dt);
-    const Vector where = position + velocity * t;
-    const Vector turned(0.0f, 0.0f, rotation.z + spinSpeed * t);
-    setTransform(nullptr, &where, &turned, nullptr, nullptr);
-    serverOnly([&] {
-        GameController* gc = GameController::find();
-        if (!gc || isVisible()) return;
-        const PlayRect& r = gc->playfieldRect;
-        if (NavMotionVelocity::isLeaving(position, velocity, r.left, r.top, r.right, r.bottom)) bMarkedForDeletion = 1;
-    });
+    driftStraight(velocity, spinSpeed, dt);
     Enemy::tick(total, dt);
 }
 
