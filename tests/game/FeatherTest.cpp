@@ -13,6 +13,8 @@
 #include "Flare.h"
 #include "GameController.h"
 #include "ObstacleSupport.h"
+#include "PlayerInfo.h"
+#include "PlayerObject.h"
 #include "QelNetwork.h"
 #include "ShipSupport.h"
 
@@ -136,4 +138,20 @@ TEST(FeatherKnock, TheServerDecidesTheMotionTheClientsTakeItAndTheCoinLeavesAtTh
     game.runFor(1.0);
     EXPECT_NEAR(copy->position.x, f->position.x, 1.0f);
     EXPECT_NEAR(copy->position.y, f->position.y, 1.0f);
+}
+
+TEST(FeatherDamage, ABombsBlastKillsItForTheBombersPlayer) {
+    ObstacleWaves waves({{"bomb", Vector(-100, 160, 0), 0, 0, 200}, {"feather", Vector(30, 160, 0)}});
+    GameHarness game(1);
+    ASSERT_TRUE(playObstacles(game));
+    Enemy* bomb = allOf<Enemy>(game.server()).at(0);
+    Feather* f = allOf<Feather>(game.server()).at(0);
+    const int32_t id = f->objectUID;
+    const int32_t worth = f->calcPoints() + bomb->calcPoints();
+    PlayerInfo* player = game.playerOf(0, game.server());
+    const int32_t before = player->score;
+    strike(game, bomb, shipOf(game, 0, game.server()), 100, 0, bomb->position);
+    game.runFor(1.5);
+    for (NetRole* peer : peers(game)) EXPECT_EQ(peer->findObject(id), nullptr);
+    EXPECT_GE(player->score, before + worth);
 }
