@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include <gtest/gtest.h>
+
 #include "Bomb.h"
 #include "CollisionCircle.h"
 #include "Feather.h"
@@ -55,6 +57,12 @@ GameObject* makeRock(const Placing& p) {
     return c;
 }
 
+ObstacleMaker obstacleMakerOf(const std::string& kind) {
+    for (const ObstacleRow& row : obstacleMakers())
+        if (row.kind == kind) return row.make;
+    return nullptr;
+}
+
 // Makes the list in order on every peer and stays open.
 class ObstacleWave : public Wave {
     QEL_DECLARE_CLASS()
@@ -62,14 +70,8 @@ public:
     bool isWaveOver() override { return false; }
     void local_createWave() override {
         for (const Placing& p : obstacleList()) {
-            bool made = false;
-            for (const ObstacleRow& row : obstacleMakers())
-                if (row.kind == p.kind) {
-                    row.make(p);
-                    made = true;
-                    break;
-                }
-            if (!made) QEL_LOG(L"The test wave has no maker for '%s'.", utf8ToWide(p.kind).c_str());
+            if (ObstacleMaker make = obstacleMakerOf(p.kind)) make(p);
+            else QEL_LOG(L"The test wave has no maker for '%s'.", utf8ToWide(p.kind).c_str());
         }
     }
 };
@@ -85,6 +87,11 @@ std::vector<ObstacleRow>& obstacleMakers() {
         {"rock", &makeRock},
     };
     return rows;
+}
+
+bool addObstacleMaker(const std::string& kind, ObstacleMaker make) {
+    obstacleMakers().push_back({kind, make});
+    return true;
 }
 
 ObstacleWaves::ObstacleWaves(std::vector<Placing> list) {
@@ -103,10 +110,10 @@ bool playObstacles(gametest::GameHarness& game, int32_t planet, int32_t waveInPl
 GameObject* addObstacle(gametest::GameHarness& game, const Placing& placing) {
     NetRole* saved = THEROLE;
     THEROLE = game.server();
-    GameObject* made = nullptr;
-    for (const ObstacleRow& row : obstacleMakers())
-        if (row.kind == placing.kind) made = row.make(placing);
+    ObstacleMaker make = obstacleMakerOf(placing.kind);
+    GameObject* made = make ? make(placing) : nullptr;
     THEROLE = saved;
+    if (!make) ADD_FAILURE() << "no obstacle maker for '" << placing.kind << "'";
     return made;
 }
 

@@ -1,6 +1,7 @@
 // ObstacleSupport: a test wave that creates a given list of obstacles, one after the other, the
 // way the real waves create them (on every peer, inside the wave's creation), and the table of
-// named makers it draws them from. Another obstacle joins by adding its row to the table.
+// named makers it draws them from. Another obstacle joins with a row of its own, from its own file:
+//   static const bool fenceRow = obstacletest::addObstacleMaker("fence", &makeFence);
 //
 //   ObstacleWaves waves({{"bomb", Vector(0, 200, 0)}, {"rock", Vector(300, 0, 0), 200.0f, kPi}});
 //   GameHarness game(1);
@@ -31,6 +32,7 @@ struct Placing {
     float angle = 0.0f;      // drifters: direction of travel
     float size = 0.0f;       // bomb: blast radius (0: 200); feather: scale (0: 1); rock: size 0 to 2
     int32_t coin = 0;        // feather: the coin kind it carries
+    std::vector<float> more = {};   // further numbers a kind may need
 };
 
 // Makes one obstacle on the peer that runs the wave's creation, and places it in its layer.
@@ -39,8 +41,10 @@ struct ObstacleRow {
     std::string kind;
     ObstacleMaker make;
 };
-// The makers by name: "bomb", "feather", "safebox", "rock".
+// The makers by name: "bomb", "feather", "safebox", "rock", and the rows added since.
 std::vector<ObstacleRow>& obstacleMakers();
+// Adds a row (for a static initialiser: returns true).
+bool addObstacleMaker(const std::string& kind, ObstacleMaker make);
 
 // While one lives, every wave of a game is the test wave that makes the list in order and never
 // ends by itself.
