@@ -12,6 +12,7 @@
 #include "Bomb.h"
 #include "EffectRing.h"
 #include "GameController.h"
+#include "GlintBurst.h"
 #include "ObstacleSupport.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
@@ -127,6 +128,10 @@ TEST(BombBlast, AKillerWithoutAPlayerGivesTheRingOnClientsButNoBlast) {
         ASSERT_EQ(bombs.size(), 2u);
         Bomb* target = bombs[0];
         const int32_t id = target->objectUID;
+        // The fuse glints on the client alone, several times a second.
+        game.runFor(0.25);
+        EXPECT_GT(effectsIn<GlintBurst>(game.controller(game.client())->layer(GameController::LAYER_EFFECTSLOW)), 0);
+        EXPECT_EQ(effectsIn<GlintBurst>(game.controller(game.server())->layer(GameController::LAYER_EFFECTSLOW)), 0);
         strike(game, target, c.byEnemy ? bombs[1] : nullptr, 100, 0, target->position);
         BlastWatch watch;
         watch.run(game, 1.0 / 16.0);
