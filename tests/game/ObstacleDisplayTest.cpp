@@ -4,6 +4,7 @@
 // display with OpenGL: tests/program/obstacle_display.sh runs it under Xvfb.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "Bomb.h"
+#include "CollisionCircle.h"
 #include "Feather.h"
 #include "GameController.h"
 #include "GameHarness.h"
@@ -62,6 +64,50 @@ std::vector<int64_t> obstacleColourAround(const GrabbedFrame& f, Vector at, int3
     return sum;
 }
 
+// How well the picture covers the object's hit circles: the share of pixels inside the circles that
+// are lit, and the lit pixels more than `margin` outside every circle as a share of those inside.
+struct CircleCover {
+    double inside = 0.0, spill = 0.0;
+};
+CircleCover obstacleCover(const GrabbedFrame& f, GameObject* o, float margin) {
+    const uint32_t background = qeltest::pixelAt(f, 2, 2);
+    std::vector<CollisionCircle*> circles;
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (BasicLink* l = o->collisionCircles.firstChild; l; l = l->next) {
+        auto* c = static_cast<CollisionCircle*>(l);
+        circles.push_back(c);
+        left = std::min(left, c->centre.x - c->radius - margin - 4);
+        right = std::max(right, c->centre.x + c->radius + margin + 4);
+        bottom = std::min(bottom, c->centre.y - c->radius - margin - 4);
+        top = std::max(top, c->centre.y + c->radius + margin + 4);
+    }
+    int32_t in = 0, litIn = 0, litOut = 0;
+    for (int32_t y = static_cast<int32_t>(bottom); y <= static_cast<int32_t>(top); ++y)
+        for (int32_t x = static_cast<int32_t>(left); x <= static_cast<int32_t>(right); ++x) {
+            const int32_t px = 400 + x, py = 240 - y;
+            if (px < 0 || px >= f.width || py < 0 || py >= f.height) continue;
+            bool inside = false, near = false;
+            for (CollisionCircle* c : circles) {
+                const float d = std::hypot(static_cast<float>(x) - c->centre.x, static_cast<float>(y) - c->centre.y);
+                inside = inside || d <= c->radius;
+                near = near || d <= c->radius + margin;
+            }
+            const bool lit = qeltest::pixelAt(f, px, py) != background;
+            if (inside) {
+                in += 1;
+                litIn += lit ? 1 : 0;
+            } else if (!near && lit) {
+                litOut += 1;
+            }
+        }
+    CircleCover cover;
+    if (in > 0) {
+        cover.inside = static_cast<double>(litIn) / in;
+        cover.spill = static_cast<double>(litOut) / in;
+    }
+    return cover;
+}
+
 class ObstacleDisplay : public ::testing::Test {
 protected:
     void drawPlayfield() {
@@ -82,6 +128,7 @@ protected:
         for (GameObject* o : objects) o->bMarkedForDeletion = 1;
         game->run(3);
     }
+    GameObject* copyOf(GameObject* o) { return dynamic_cast<GameObject*>(game->client()->findObject(o->objectUID)); }
     Vector onClient(GameObject* o) {
         QelBase* copy = game->client()->findObject(o->objectUID);
         return copy ? static_cast<GameObject*>(copy)->position : Vector(9999, 9999, 0);
@@ -151,11 +198,13 @@ TEST_F(ObstacleDisplay, SafeboxStagesRockSizesBombFeatherAndABlast) {
         auto frame = grab();
         ASSERT_TRUE(frame);
         keep(*frame, "obstacle-rock-sizes.jpg");
-        int32_t before = 0;
+        // Whatever its shape and size, a rock shows where it can be hit, and only there.
         for (size_t i = 0; i < rocks.size(); ++i) {
-            const int32_t lit = obstacleLitAround(*frame, onClient(rocks[i]), 110);
-            EXPECT_GT(lit, before + 200) << "size " << i << " is no bigger than the one below it";
-            before = lit;
+            GameObject* copy = copyOf(rocks[i]);
+            ASSERT_NE(copy, nullptr);
+            const CircleCover cover = obstacleCover(*frame, copy, 8.0f);
+            EXPECT_GE(cover.inside, 0.75) << "size " << i << ": its hit circles are not drawn over";
+            EXPECT_LE(cover.spill, 0.15) << "size " << i << ": drawn where it cannot be hit";
         }
     }
     clear(rocks);
@@ -168,8 +217,14 @@ TEST_F(ObstacleDisplay, SafeboxStagesRockSizesBombFeatherAndABlast) {
         auto frame = grab();
         ASSERT_TRUE(frame);
         keep(*frame, "obstacle-bomb-feather.jpg");
-        EXPECT_GE(obstacleLitAround(*frame, onClient(bomb), 20), 400) << "the bomb is not drawn";
-        EXPECT_GE(obstacleLitAround(*frame, onClient(feather), 60), 1500) << "the feather is not drawn";
+        for (GameObject* o : {static_cast<GameObject*>(bomb), feather}) {
+            GameObject* copy = copyOf(o);
+            ASSERT_NE(copy, nullptr);
+            const CircleCover cover = obstacleCover(*frame, copy, 12.0f);
+            const std::string what = o == feather ? "the feather" : "the bomb";
+            EXPECT_GE(cover.inside, 0.7) << what << ": its hit circles are not drawn over";
+            EXPECT_LE(cover.spill, 0.2) << what << ": drawn where it cannot be hit";
+        }
     }
 
     // ---- the bomb's blast, set off by the player's ship ----
