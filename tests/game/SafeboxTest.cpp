@@ -129,3 +129,24 @@ TEST(SafeboxSpin, TheSameOnBothPeersAndAtMostAQuarterTurnASecond) {
         EXPECT_NEAR(copy->rotation.z, box->rotation.z, 0.02f);
     }
 }
+
+TEST(SafeboxDamage, ResistsOneKindAndIsWeakToAnother) {
+    struct Case {
+        uint32_t bits;
+        int32_t taken;
+    };
+    const Case cases[] = {{0x00, 1000}, {0x01, 1000}, {0x80, 850}, {0x40, 1250}};
+    ObstacleWaves waves({{"safebox", Vector(0, 100, 0)}});
+    GameHarness game(1);
+    ASSERT_TRUE(playObstacles(game));
+    Safebox* box = allOf<Safebox>(game.server()).at(0);
+    Safebox* copy = dynamic_cast<Safebox*>(game.client()->findObject(box->objectUID));
+    ASSERT_NE(copy, nullptr);
+    for (const Case& c : cases) {
+        const int32_t before = box->hitPoints;
+        strike(game, box, nullptr, 1000, c.bits, box->position);
+        game.run(2);
+        EXPECT_EQ(before - box->hitPoints, c.taken) << std::hex << c.bits;
+        EXPECT_EQ(copy->hitPoints, box->hitPoints) << std::hex << c.bits;
+    }
+}
