@@ -62,7 +62,6 @@ void Safebox::local_construct() {
     QelBase::rpcNetConstruct(circle);
     QelBase::rpcNetPostConstruct(circle);
     QelBase::rpcAddChild(&collisionCircles, circle);
-    updateStageSkin();
 }
 
 void Safebox::tick(double total, double dt) {
