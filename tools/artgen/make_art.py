@@ -786,19 +786,102 @@ def ammogauge(i, n, fw, fh, p):
 
 
 def safebox(i, n, fw, fh, p):
-    w = sw(fw, fh, 20)
-    out = rect(fw * .1, fh * .1, fw * .8, fh * .8, '#707c88', INK, w, 4) + ellipse(fw / 2, fh / 2, fw * .2, fh * .2, '#b0b8c0', INK, w)
-    for d in range(i):   # damage stages: more dents and cracks
-        rnd = random.Random(d)
-        out += path('M%s %s l%s %s l%s %s' % (f(rnd.uniform(fw * .15, fw * .8)), f(rnd.uniform(fh * .15, fh * .8)), f(rnd.uniform(-9, 9)), f(rnd.uniform(-9, 9)), f(rnd.uniform(-9, 9)), f(rnd.uniform(-9, 9))), 'none', INK, w)
+    """Damage stage i of n, each plainly more broken than the one before: whole with its dial; a
+    long crack and a dent; a second crack, a scorch and a bent corner; the door burst open on the
+    glowing inside."""
+    k = fw / 96.0
+    w = 4 * k
+    def pt(x, y):
+        return '%s %s' % (f(x * k), f(y * k))
+    body = ['#7c8894', '#6c7682', '#5c6470', '#4a505a'][min(i, 3)]
+    out = rect(10 * k, 10 * k, 76 * k, 76 * k, body, INK, w, 6 * k)
+    out += rect(18 * k, 18 * k, 60 * k, 60 * k, 'none', '#3a4048', 2.5 * k, 3 * k)
+    for bx, by in [(16, 16), (80, 16), (16, 80), (80, 80)]:
+        out += ellipse(bx * k, by * k, 3 * k, 3 * k, '#c8d0d8', INK, 1.5 * k)
+    if i < 3:
+        out += ellipse(48 * k, 48 * k, 15 * k, 15 * k, '#c0c8d0', INK, 3.5 * k)
+        out += path('M%s L%s M%s L%s M%s L%s M%s L%s' % (pt(48, 36), pt(48, 44), pt(60, 48), pt(52, 48), pt(48, 60), pt(48, 52), pt(36, 48), pt(44, 48)), 'none', INK, 3 * k)
+    if i >= 1:
+        out += path('M%s L%s L%s L%s' % (pt(86, 30), pt(70, 38), pt(74, 50), pt(60, 58)), 'none', INK, w)
+        out += ellipse(28 * k, 70 * k, 9 * k, 6 * k, '#3a4048', 'none', 0)
+    if i >= 2:
+        out += path('M%s L%s L%s L%s' % (pt(10, 40), pt(26, 46), pt(22, 58), pt(34, 64)), 'none', INK, w)
+        out += ellipse(66 * k, 24 * k, 14 * k, 9 * k, '#2a2420', 'none', 0, ' opacity="0.8"')
+        out += poly([(70 * k, 86 * k), (86 * k, 70 * k), (86 * k, 86 * k)], '#2a2e34', INK, 3 * k)
+    if i >= 3:
+        out += rect(30 * k, 30 * k, 36 * k, 36 * k, '#ffd040', INK, 3 * k)
+        out += rect(36 * k, 36 * k, 24 * k, 24 * k, '#fff4b0', 'none', 0)
+        out += poly([(30 * k, 30 * k), (14 * k, 22 * k), (14 * k, 70 * k), (30 * k, 66 * k)], '#8a949e', INK, 3 * k)
+        out += path('M%s L%s L%s M%s L%s' % (pt(50, 10), pt(46, 24), pt(56, 30), pt(86, 60), pt(72, 62)), 'none', INK, w)
     return out
 
 
+# The hit circles of the nine supernova rocks (offset x, y with y up, radius), in skin order: each
+# rock is drawn as lumps over its circles, so that what hits it is what shows.
+ROCK_CIRCLES = [
+    [(0, 25, 35), (4, -30, 30)],
+    [(28, 8, 50), (-33, -20, 38)],
+    [(6, 0, 45)],
+    [(-20, -10, 34), (25, 18, 22)],
+    [(23, -19, 44), (-18, 18, 42)],
+    [(8, 0, 31), (0, -50, 25), (0, 47, 21)],
+    [(-16, -21, 34), (20, 21, 34)],
+    [(40, 20, 55), (-50, -10, 48), (3, -44, 33)],
+    [(32, -14, 56), (-50, -40, 46), (-31, 40, 44)],
+]
+
+
+def rock(i, n, fw, fh, p):
+    rnd = random.Random(7 + i)
+    k = fw / 192.0
+    lumps = []
+    for x, y, r in ROCK_CIRCLES[i % len(ROCK_CIRCLES)]:
+        cx, cy = fw / 2 + x * k, fh / 2 - y * k
+        pts = []
+        for j in range(16):
+            a = 2 * math.pi * j / 16 + rnd.uniform(-.12, .12)
+            rr = r * k * rnd.uniform(.9, 1.02)
+            pts.append((cx + rr * math.cos(a), cy - rr * math.sin(a)))
+        lumps.append((cx, cy, r * k, pts))
+    colour = p.get('colour', '#7a5a48')
+    # Outlined first, then filled again without outline, so only the rock's own edge shows.
+    out = ''.join(poly(pts, colour, INK, 5 * k) for _, _, _, pts in lumps)
+    out += ''.join(poly(pts, colour, 'none', 0) for _, _, _, pts in lumps)
+    for cx, cy, r, _ in lumps:
+        out += ellipse(cx - r * .25, cy - r * .3, r * .45, r * .3, '#a07c62', 'none', 0)
+        for _ in range(2):
+            a, d, cr = rnd.uniform(0, 2 * math.pi), rnd.uniform(.2, .55) * r, rnd.uniform(.12, .2) * r
+            out += ellipse(cx + d * math.cos(a), cy + d * math.sin(a), cr, cr, '#4e3628', '#2a1a10', 2 * k)
+    return out
+
+
+def largeFeather(i, n, fw, fh, p):
+    """The big drifting feather, lying along x: its vane covers its hit circles, which run from 65
+    units behind the middle to 90 ahead of it."""
+    k = fw / 192.0
+    def pt(x, y):
+        return '%s %s' % (f(fw / 2 + x * k), f(fh / 2 - y * k))
+    vane = 'M%s C%s %s %s C%s %s %s Z' % (pt(-66, 8), pt(-50, 40), pt(30, 46), pt(92, 8), pt(40, -26), pt(-40, -24), pt(-66, 8))
+    out = path(vane, p.get('colour', '#f8f4ea'), INK, 3 * k)
+    for j in range(1, 14):
+        x = -60 + j * 11
+        out += path('M%s L%s' % (pt(x, 8), pt(x + 10, 8 + 26 - abs(x - 10) * .18)), 'none', '#c8bca8', 1.6 * k)
+        out += path('M%s L%s' % (pt(x, 8), pt(x + 10, 8 - 22 + abs(x - 10) * .15)), 'none', '#c8bca8', 1.6 * k)
+    return out + path('M%s L%s' % (pt(-88, 6), pt(88, 8)), 'none', '#8a7460', 3.5 * k)
+
+
 def bomb(i, n, fw, fh, p):
+    """A round mine as wide as its hit circle (radius 20 in a 48 frame), light enough to stand out
+    on the dark playfield, its fuse ending where the glints come from: 20 ahead and 5 up of the
+    middle."""
+    k = fw / 48.0
     w = sw(fw, fh, 16)
-    return (ellipse(fw / 2, fh * .58, fw * .36, fh * .36, '#303038', INK, w) + rect(fw * .42, fh * .14, fw * .16, fh * .12, '#606068', INK, w) +
-            path('M%s %s q%s %s %s %s' % (f(fw / 2), f(fh * .14), f(fw * .1), f(-fh * .1), f(fw * .2), f(-fh * .05)), 'none', '#c0a060', w) +
-            ellipse(fw * .7, fh * .08, fw * .06, fh * .06, '#ffd040', 'none', 0))
+    cx, cy = fw / 2, fh / 2
+    tip = (cx + 20 * k, cy - 5 * k)
+    return (ellipse(cx, cy, 17 * k, 17 * k, '#5a6274', INK, w) + ellipse(cx - 5 * k, cy - 6 * k, 6 * k, 4 * k, '#aab4c8', 'none', 0) +
+            rect(cx + 9 * k, cy - 12 * k, 7 * k, 6 * k, '#8a8f98', INK, w * .8) +
+            path('M%s %s Q%s %s %s %s' % (f(cx + 14 * k), f(cy - 11 * k), f(cx + 18 * k), f(cy - 14 * k), f(tip[0]), f(tip[1])), 'none', '#d0b070', w) +
+            ellipse(tip[0], tip[1], 2.5 * k, 2.5 * k, '#ffd040', 'none', 0))
 
 
 def pan(i, n, fw, fh, p):
@@ -882,7 +965,7 @@ SHEETS = [
     ('ringC', 'gfx/ringC.tga', 128, 128, (1, 1), ringStrip, {'colour': '#ffd0f0'}),
     ('warningStrip', 'gfx/warningstrip4.tga', 256, 32, (1, 1), stripes, {}),
     ('feather', 'gfx/feather_anim.tga', 128, 64, (4, 2), feather, {}),
-    ('featherLarge', 'gfx/feather-large.tga', 32, 64, (1, 1), feather, {}),
+    ('featherLarge', 'gfx/feather-large.tga', 192, 96, (1, 1), largeFeather, {}),
     ('particleVent', 'gfx/particle-vent.tga', 32, 32, (1, 1), glowdot, {'colour': '#c0c0c0'}),
     ('sparkB', 'gfx/sparkB.tga', 96, 16, (3, 1), glowdot, {'colour': '#ffd040', 'sy': .4}),
     ('particleExhaust', 'gfx/particle-exhaust.tga', 32, 32, (1, 1), glowdot, {'colour': '#ff8020'}),
@@ -960,8 +1043,8 @@ SHEETS = [
                 ('#d8b8f0', '#6838a0'), ('#f0a8a0', '#a02820')]}),
     ('barrierApplecore', 'gfx/barrier-applecore.tga', 64, 32, (1, 1), stripes, {'colour': '#f0e8c0', 'second': '#c03020'}),
     ('appleCore', 'gfx/applecore.tga', 128, 32, (4, 1), food, {'kind': 'apple'}),
-    ('safebox', 'vindle-edition/gfx/safebox.tga', 256, 64, (4, 1), safebox, {}),
-    ('bomb', 'gfx/bomb.tga', 32, 32, (1, 1), bomb, {}),
+    ('safebox', 'vindle-edition/gfx/safebox.tga', 384, 96, (4, 1), safebox, {}),
+    ('bomb', 'gfx/bomb.tga', 48, 48, (1, 1), bomb, {}),
     ('superchickBody', 'vindle-edition/gfx/superchick-body.tga', 128, 128, (1, 1), hen, {'suit': '#d02020'}),
     ('superchickHead', 'vindle-edition/gfx/superchick-head.tga', 256, 64, (4, 1), chick, {'colour': '#f4f0e6'}),
     ('superchickLimbs', 'vindle-edition/gfx/superchick-limbs.tga', 96, 64, (3, 1), limb, {}),
@@ -999,7 +1082,7 @@ SHEETS = [
     ('crabWreck', 'gfx/crab-wreck.tga', 128, 128, (1, 1), creature, {'colour': '#703028', 'legs': 4}),
     ('planets', 'gfx/planets.tga', 256, 256, (2, 2), planet, {}),
     ('supernovaPlanet', 'gfx/supernova-planet.tga', 256, 256, (1, 1), planet, {'colours': ['#ff6020']}),
-    ('supernova', 'gfx/supernova-rocks.tga', 288, 32, (9, 1), shard, {'colour': '#806050'}),
+    ('supernova', 'gfx/supernova-rocks.tga', 1728, 192, (9, 1), rock, {}),
     ('snowFlake', 'vindle-edition/gfx/snowflake_magic.tga', 32, 32, (1, 1), snowflake, {}),
     ('hud-touchscreen', 'vindle-edition/gfx/gui/game/hud-touchscreen.tga', 320, 64, (5, 1), button, {}),
     ('droidHead', 'gfx/droid-head.tga', 256, 64, (4, 1), droid, {}),

@@ -23,21 +23,10 @@ QEL_IMPLEMENT_CLASS(UfoSaucerWreck, L"_5427c4a9", 0x5427c4a9, Enemy::staticClass
 
 namespace {
 constexpr float kUfoSaucerWreckPi = 3.14159265358979323846f;
-
-// Positions, angle and velocity as a launch may hold them: finite and within the game's reach.
-struct Plane {
-    using Value = Vector;
-    static void io(Packet* p, Value& v, bool&) { p->doVector2(&v); }
-    static bool ok(const Value& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-};
-struct Angle {
-    using Value = float;
-    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
-    static bool ok(const Value& v) { return std::isfinite(v); }
-};
 }  // namespace
 
-using RpcUfoSaucerWreckConstruct = GameCall<0x399d0051, 3, &UfoSaucerWreck::local_constructCall, Plane, Angle, Plane>;
+using RpcUfoSaucerWreckConstruct = GameCall<0x399d0051, 3, &UfoSaucerWreck::local_constructCall, gamecall::FiniteVector2,
+                                              gamecall::FiniteFloat16, gamecall::FiniteVector2>;
 // Registered; the enemy base's damage and death calls are the ones sent.
 using RpcUfoSaucerWreckDamage = GameCall<0x108c9e7b, 3, &Enemy::local_onDamageTakenCall, gamecall::Pointer<GameObject>,
                                          gamecall::Vector2, gamecall::Bool>;

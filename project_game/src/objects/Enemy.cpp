@@ -21,6 +21,7 @@
 #include "KeyGlow.h"
 #include "Logger.h"
 #include "MyRootObject.h"
+#include "NavMotionVelocity.h"
 #include "PlayerInfo.h"
 #include "Qel.h"
 #include "Wave.h"
@@ -433,6 +434,19 @@ void Enemy::followNavigator(double total, double dt) {
     if (!n) return;
     n->tick(total, dt);
     placeAt(Vector(n->pos.x, n->pos.y, n->z));
+}
+
+void Enemy::driftStraight(Vector velocity, float spin, double dt) {
+    const float t = static_cast<float>(dt);
+    const Vector where = position + velocity * t;
+    const Vector turned(rotation.x, rotation.y, rotation.z + spin * t);
+    setTransform(nullptr, &where, &turned, nullptr, nullptr);
+    serverOnly([&] {
+        GameController* gc = GameController::find();
+        if (!gc || isVisible()) return;
+        const PlayRect& r = gc->playfieldRect;
+        if (NavMotionVelocity::isLeaving(position, velocity, r.left, r.top, r.right, r.bottom)) bMarkedForDeletion = 1;
+    });
 }
 
 // ---- Calls

@@ -124,6 +124,10 @@ protected:
     // For the enemies that go where their navigator goes: ticks it and takes its position and
     // depth as their own.
     void followNavigator(double total, double dt);
+    // For the obstacles that drift at a constant velocity and spin instead: moves and turns them
+    // by one frame; the server then removes one that is out of sight beyond an edge of the
+    // playfield and not moving back.
+    void driftStraight(Vector velocity, float spin, double dt);
 
 private:
     void createNavigator();

@@ -89,6 +89,18 @@ struct Vector2 {
     static void io(Packet* p, Value& v, bool&) { p->doVector2(&v); }
     static bool ok(const Value&) { return true; }
 };
+// A half float or a plane position that a received call must hold as finite numbers (the
+// sender's game never makes others).
+struct FiniteFloat16 {
+    using Value = float;
+    static void io(Packet* p, Value& v, bool&) { p->doFloat16(&v); }
+    static bool ok(const Value& v) { return std::isfinite(v); }
+};
+struct FiniteVector2 {
+    using Value = Vector;
+    static void io(Packet* p, Value& v, bool&) { p->doVector2(&v); }
+    static bool ok(const Value& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+};
 template <int32_t MaxLength>
 struct Text {
     using Value = UString;
