@@ -497,6 +497,94 @@ TEST_F(QelInputTest, FiveJoysticksFollowFourAndAFailedOneKeepsNoId) {
     EXPECT_EQ(pads.eventKeys[KeyCodes::joystickCode(3, KeyCodes::JOY_UP)], 1);
 }
 
+namespace {
+// No pad at the start; device index i, once plugged in, has the instance id 200 + i.
+class PluggablePads : public TestInput {
+public:
+    std::vector<int32_t> closed;
+
+protected:
+    int32_t countJoysticks() override { return 0; }
+    UString joystickName(int32_t index) override { return formatString(L"Pad %d", index); }
+    int32_t joystickInstanceId(int32_t index) override { return 200 + index; }
+    int32_t openJoystick(int32_t index) override { return 200 + index; }
+    void closeJoystick(int32_t id) override { closed.push_back(id); }
+};
+
+SDL_Event deviceEvent(uint32_t type, int32_t which) {
+    SDL_Event e = blankEvent(type);
+    e.jdevice.which = which;
+    return e;
+}
+}  // namespace
+
+// A pad pulled out mid-game lets go of everything it held (no drift, no held fire); plugged in
+// again it steers again. SDL also announces at the start the pads already followed: no second slot.
+TEST_F(QelInputTest, APadPluggedInLaterIsFollowedAndOnePulledOutLetsGo) {
+    PluggablePads pads;
+    theEngine->input = &pads;
+    pads.findJoysticks();
+    EXPECT_EQ(pads.joystickCount, 0);
+    const int32_t fire = KeyCodes::joystickCode(0, KeyCodes::JOY_BUTTON0);
+    const int32_t right = KeyCodes::joystickCode(0, KeyCodes::JOY_RIGHT);
+    auto step = [&]() {
+        ++theEngine->frameCount;
+        pads.update();
+    };
+    for (int round = 0; round < 2; ++round) {
+        const int32_t id = 200 + round;
+        pads.handleEvent(deviceEvent(SDL_JOYDEVICEADDED, round));
+        pads.handleEvent(deviceEvent(SDL_JOYDEVICEADDED, round));
+        EXPECT_EQ(pads.joystickIds[0], id) << "round " << round;
+        EXPECT_EQ(pads.joystickIds[1], -1) << "round " << round;
+        EXPECT_EQ(pads.joystickCount, 1) << "round " << round;
+        EXPECT_EQ(pads.joystickNames[0], formatString(L"(1) Pad %d", round));
+        pads.handleEvent(axisEvent(id, 0, 32767));
+        pads.handleEvent(axisEvent(id, 1, -20000));
+        pads.handleEvent(hatEvent(id, SDL_HAT_UP));
+        pads.handleEvent(buttonEvent(SDL_JOYBUTTONDOWN, id, 0));
+        step();
+        EXPECT_GT(pads.getJoystickStick(0).x, 0.9f) << "round " << round;
+        EXPECT_EQ(pads.getJoystickPad(0), Vector(0.0f, 1.0f, 0.0f)) << "round " << round;
+        EXPECT_EQ(pads.keys[fire], 1) << "round " << round;
+
+        pads.handleEvent(deviceEvent(SDL_JOYDEVICEREMOVED, id));
+        step();
+        EXPECT_EQ(pads.joystickIds[0], -1) << "round " << round;
+        EXPECT_EQ(pads.getJoystickStick(0), Vector()) << "round " << round;
+        EXPECT_EQ(pads.getJoystickPad(0), Vector()) << "round " << round;
+        EXPECT_EQ(pads.keys[fire], 0) << "round " << round;
+        EXPECT_EQ(pads.keys[right], 0) << "round " << round;
+        ASSERT_EQ(pads.closed.size(), static_cast<size_t>(round + 1));
+        EXPECT_EQ(pads.closed.back(), id);
+        // What a pad sends after it is gone changes nothing.
+        pads.handleEvent(axisEvent(id, 0, -32768));
+        pads.handleEvent(buttonEvent(SDL_JOYBUTTONDOWN, id, 0));
+        EXPECT_EQ(pads.getJoystickStick(0), Vector()) << "round " << round;
+        EXPECT_EQ(pads.eventKeys[fire], 0) << "round " << round;
+    }
+    theEngine->input = input;
+}
+
+// A stick value beyond the axis's range counts as full deflection, never more.
+TEST_F(QelInputTest, AStickBeyondItsRangeReadsAsFullDeflection) {
+    followTwoJoysticks();
+    struct Case { int32_t rawX, rawY; double deadZone; float x, y; };
+    const Case cases[] = {
+        {40000, 0, 0.2, 1.0f, 0.0f},
+        {-70000, 0, 0.2, -1.0f, 0.0f},
+        {0, -(1 << 30), 0.2, 0.0f, 1.0f},
+        {INT32_MAX, INT32_MIN, 0.5, 1.0f, 1.0f},
+        {40000, 40000, 0.0, 1.0f, -1.0f},
+    };
+    for (const Case& c : cases) {
+        input->joystickDeadZone = c.deadZone;
+        input->joystickAxisX[0] = c.rawX;
+        input->joystickAxisY[0] = c.rawY;
+        EXPECT_EQ(input->getJoystickStick(0), Vector(c.x, c.y, 0.0f)) << c.rawX << " " << c.rawY << " dz " << c.deadZone;
+    }
+}
+
 TEST_F(QelInputTest, MouseButtonsOverFrames) {
     // Events between frames, then what the frame sees: held, went down, went up.
     struct Step { std::vector<int> events; bool pressed; bool down; bool up; };
