@@ -3,7 +3,7 @@
 # configuration and the debug level 0x300 (the controller's view and the network statistics). At
 # start the log has the sizes of the records' building blocks. In the main menu F9 saves a screenshot
 # and Right Shift with F9 one whose starfield is a black fill (a smaller picture). In a solo game the
-# controller's view outlines the playfield's rectangles (green and magenta) and the HUD's read-out
+# controller's view outlines the playfield's rectangles (magenta) and the HUD's read-out
 # names the wave; held F3 shows the server's objects and its statistics over the picture, held F2
 # blanks the client's drawing. Pictures of each view and the log go to the test output.
 set -uo pipefail
@@ -61,8 +61,8 @@ sleep "$(patient 6)"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
 shot debug-view > /dev/null
 read -r green magenta lit <<< "$(outline_colours)"
-[ "$green" -ge 300 ] && [ "$magenta" -ge 300 ] ||
-    fail "the controller's view shows no playfield rectangles ($green green, $magenta magenta pixels)"
+# (The green rectangle, the part of the playfield in view, lies along the window's edges.)
+[ "$magenta" -ge 300 ] || fail "the controller's view shows no playfield rectangles ($green green, $magenta magenta pixels)"
 played_lit="$lit"
 
 xdotool keydown F3; sleep 1

@@ -16,8 +16,8 @@ pad_script="$work/pad.txt"
 : > "$pad_script"
 export QEL_VIRTUAL_PAD="$pad_script"
 pad() { echo "$*" >> "$pad_script"; }
-# The mean x of the ship by its pale tint low on the playfield, and the tinted pixel count.
-ship() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 150 800 455 tinted | awk '{print $1, $2}'; }
+# The mean x of the ship (white) low on the playfield, where the test keeps it, and its pixel count.
+ship() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 300 800 455 pale | awk '{print $1, $2}'; }
 # The orange of the heat gauge in the score panel's window (top left corner).
 heat() {
     "$py" - "$win" <<'PY'
