@@ -35,17 +35,35 @@ print(n)
 PY
 }
 export TESTS="$(cd "$(dirname "$0")" && pwd)"
-# settle <what>: the ship's x once it has stopped moving (two looks in a row within 3 pixels).
+# fires <press command> <release command> <picture>: true when holding the button heats the weapon.
+# A ship brought down by the wave flies in again and cannot fire meanwhile: up to three tries.
+fires() {
+    local cool hot
+    for try in 1 2 3; do
+        cool="$(heat)"
+        eval "$1"; sleep 1.5
+        hot="$(heat)"
+        shot "$3" > /dev/null
+        eval "$2"
+        [ "$hot" -gt $((cool + 20)) ] && return 0
+        echo "try $try: heat gauge $cool, then $hot pixels"
+        sleep 3
+    done
+    return 1
+}
+# settle: the ship's x once it is on the screen and has stopped moving (two looks in a row within 3
+# pixels); -1 when it never is.
 settle() {
     local a b n
     read -r a n <<< "$(ship)"
-    for _ in $(seq 1 $(patient 10)); do
+    for _ in $(seq 1 $(patient 40)); do
+        kill -0 "$game_pid" 2>/dev/null || { echo -1; return; }
         sleep 0.4
         read -r b n <<< "$(ship)"
         [ "$n" -ge 60 ] && [ "$a" -ge 0 ] && [ $((a - b)) -le 3 ] && [ $((b - a)) -le 3 ] && { echo "$b"; return; }
         a="$b"
     done
-    echo "$b"
+    [ "$n" -ge 60 ] && echo "$b" || echo -1
 }
 
 start_menus steer
@@ -53,15 +71,8 @@ skip_to_menu steer
 start_solo_game steering-
 # The menus were clicked with the mouse, so the pointer steers at first: the ship comes in under it.
 xdotool mousemove --window "$win" 400 380
-arrived=""
-for _ in $(seq 1 $((2 * $(patient 20)))); do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
-    read -r x n <<< "$(ship)"
-    [ "$n" -ge 60 ] && { arrived=1; break; }
-    sleep 0.5
-done
-[ -n "$arrived" ] || fail "no ship on the screen"
 start_x="$(settle)"
+[ "$start_x" -ge 0 ] || fail "no ship on the screen"
 shot steering-hud > /dev/null
 echo "the ship came in at x $start_x"
 
@@ -76,12 +87,7 @@ shot steering-pad-left > /dev/null
 [ "$left_x" -lt $((right_x - 80)) ] || fail "the pad's stick to the left did not move the ship left ($right_x, then $left_x)"
 
 # The pad's first button fires: the weapon heats up.
-cool="$(heat)"
-pad button 0 1; sleep 1.5
-hot="$(heat)"
-shot steering-pad-fire > /dev/null
-pad button 0 0
-[ "$hot" -gt $((cool + 20)) ] || fail "the pad's button did not fire (heat gauge $cool, then $hot pixels)"
+fires "pad button 0 1" "pad button 0 0" steering-pad-fire || fail "the pad's button did not fire"
 sleep 2
 
 # Pulled out mid-flight, the pad leaves the ship where it is: no drift.
@@ -110,20 +116,10 @@ shot steering-mouse-right > /dev/null
 [ "$mouse_left" -gt 160 ] && [ "$mouse_left" -lt 240 ] || fail "the ship did not fly to the pointer at x 200 (it is at $mouse_left)"
 [ "$mouse_right" -gt 560 ] && [ "$mouse_right" -lt 640 ] || fail "the ship did not follow the pointer to x 600 (it is at $mouse_right)"
 sleep 2
-cool="$(heat)"
-xdotool mousedown 1; sleep 1.5
-hot="$(heat)"
-shot steering-mouse-fire > /dev/null
-xdotool mouseup 1
-[ "$hot" -gt $((cool + 20)) ] || fail "the left button did not fire (heat gauge $cool, then $hot pixels)"
+fires "xdotool mousedown 1" "xdotool mouseup 1" steering-mouse-fire || fail "the left button did not fire"
 
 xdotool mousemove --window "$win" 400 380
-quit_from_pause steering-
-xdotool mousemove --window "$win" 600 120; sleep 0.3
-hold_key Escape
-wait_screen menu 10 steering-end || fail "the main menu did not come back after the game"
-quit_from_main_menu
-[ "$exit_status" = 0 ] || fail "exit status $exit_status"
+leave_game steering-
 log="$(log_of steer)"
 cp "$log" "$shots/steering.log" 2>/dev/null
 in_order steer "Virtual pad plugged in" "Joystick 0 removed." "Joystick 0 attached" ||
