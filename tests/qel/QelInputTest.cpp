@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "QelInput.h"
 #include "TestSupport.h"
 #include "Touch.h"
+#include "VirtualPad.h"
 
 namespace {
 
@@ -583,6 +585,36 @@ TEST_F(QelInputTest, AStickBeyondItsRangeReadsAsFullDeflection) {
         input->joystickAxisY[0] = c.rawY;
         EXPECT_EQ(input->getJoystickStick(0), Vector(c.x, c.y, 0.0f)) << c.rawX << " " << c.rawY << " dz " << c.deadZone;
     }
+}
+
+// The program tests' software pad takes its commands from a file, line by line, as they are
+// appended; it knows five commands and refuses anything else (bad axis or button numbers too).
+TEST_F(QelInputTest, TheVirtualPadReadsItsScriptLineByLine) {
+    struct Case { const char* line; bool known; };
+    const Case cases[] = {
+        {"axis 0 32767", true}, {"axis 1 -40000", true}, {"button 3 1", true}, {"hat 8", true},
+        {"unplug", true}, {"plug", true}, {"", true},
+        {"axis 2 100", false}, {"button 4 1", false}, {"axis x", false}, {"jump", false},
+    };
+    VirtualPad pad(::testing::TempDir() + "pad-script-unused.txt");
+    for (const Case& c : cases) EXPECT_EQ(pad.run(c.line), c.known) << c.line;
+    pad.run("unplug");
+    EXPECT_FALSE(pad.isPlugged());
+
+    const std::string path = ::testing::TempDir() + "pad-script.txt";
+    std::FILE* script = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(script, nullptr);
+    VirtualPad reader(path);
+    std::fputs("unplug\npl", script);   // the second line is still being written
+    std::fflush(script);
+    reader.poll();
+    EXPECT_FALSE(reader.isPlugged());
+    std::fputs("ug\n", script);
+    std::fflush(script);
+    reader.poll();
+    EXPECT_EQ(reader.isPlugged(), SDL_WasInit(SDL_INIT_JOYSTICK) != 0);
+    std::fclose(script);
+    std::remove(path.c_str());
 }
 
 TEST_F(QelInputTest, MouseButtonsOverFrames) {
