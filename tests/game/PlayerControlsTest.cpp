@@ -4,20 +4,20 @@
 // position of the ship.
 #include <cmath>
 
+#include "ContextHud.h"
 #include "GameController.h"
 #include "GameHarness.h"
 #include "KeyCodes.h"
+#include "Node.h"
 #include "PlayerInfo.h"
 #include "ProfileAccess.h"
+#include "Qel.h"
 #include "QelInput.h"
+#include "QelNetwork.h"
 #include "ScopedInput.h"
 #include "TargetSample.h"
 #include "TestSupport.h"
 #include "Touch.h"
-#include "ContextHud.h"
-#include "Qel.h"
-#include "Node.h"
-#include "QelNetwork.h"
 
 using namespace gametest;
 

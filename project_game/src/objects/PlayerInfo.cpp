@@ -3,8 +3,11 @@
 #include "PlayerInfo.h"
 #include "RoleBlocks.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "Camera.h"
+#include "ContextManager.h"
 #include "ErrorManager.h"
 #include "GameCall.h"
 #include "GameClient.h"
@@ -26,9 +29,6 @@
 #include "TargetSample.h"
 #include "TimeKeeper.h"
 #include "Touch.h"
-#include "Camera.h"
-#include "ContextManager.h"
-#include <algorithm>
 
 QEL_IMPLEMENT_CLASS(PlayerInfo, L"_42d74159", 0x42d74159, QelBase::staticClass(), (qelFactory<PlayerInfo, BasicLink>))
 
