@@ -24,6 +24,7 @@
 #include "Qel.h"
 #include "QelBase.h"
 #include "QelGraphics.h"
+#include "QelInput.h"
 #include "RuntimeClassManager.h"
 #include "Stats.h"
 #include "TextIds.h"
@@ -100,6 +101,9 @@ void Global::applySettings(int32_t width, int32_t height) {
     if (QelGraphics* g = theEngine->graphics)
         g->changePresentationParameters(width < 0 ? g->videoModeWidth : width, height < 0 ? g->videoModeHeight : height,
                                         g->bFullScreen, g->bAllowLetterbox, g->bBilinearFilter, g->bUseVSync);
+    // The setting 0..24 is up to half the stick's travel; small deflections then read as rest.
+    if (QelInput* in = theEngine->input)
+        in->joystickDeadZone = static_cast<float>(configuration.joystickDeadZone) / 24.0f * 0.5f;
 }
 
 void Global::saveUserData() {
