@@ -3,6 +3,7 @@
 // with the hand-over between pointer and keys, touches with their roles, and the delayed display
 // position of the ship.
 #include <cmath>
+#include <cstring>
 
 #include "ContextHud.h"
 #include "GameController.h"
@@ -194,6 +195,44 @@ TEST(PlayerControls, TheSlotsJoystickButtonsFire) {
     EXPECT_TRUE(s.onServer()->bAltFireHeld);
     s.input->keys[272] = 0;
     s.game.run(3);
+}
+
+// A pad pulled out mid-flight leaves the ship at rest: no drift, no held fire; plugged in again
+// (SDL announces it) it steers again. The pad's events go in as SDL sends them.
+TEST(PlayerControls, APadPulledOutLeavesTheShipAtRest) {
+    SoloControls s;
+    s.input->joystickCount = 1;
+    s.input->joystickIds[0] = 7;
+    SDL_Event e;
+    auto send = [&](uint32_t type, auto fill) {
+        std::memset(&e, 0, sizeof e);
+        e.type = type;
+        fill(e);
+        s.input->handleEvent(e);
+    };
+    auto frames = [&](int32_t n) {
+        for (int32_t i = 0; i < n; ++i) {
+            s.input->update();
+            s.game.run(1);
+        }
+    };
+    PlayerInfo* p = s.local();
+    s.rest();
+    const float start = p->localTarget.x;
+    send(SDL_JOYAXISMOTION, [](SDL_Event& ev) { ev.jaxis.which = 7; ev.jaxis.axis = 0; ev.jaxis.value = 32767; });
+    send(SDL_JOYBUTTONDOWN, [](SDL_Event& ev) { ev.jbutton.which = 7; ev.jbutton.button = 0; });
+    frames(4);
+    EXPECT_GT(p->localTarget.x, start + 1.0f);
+    EXPECT_TRUE(s.onServer()->bFireHeld);
+
+    send(SDL_JOYDEVICEREMOVED, [](SDL_Event& ev) { ev.jdevice.which = 7; });
+    frames(2);
+    const float x = p->localTarget.x;
+    frames(30);
+    EXPECT_EQ(p->localTarget.x, x) << "the ship drifts after the pad went";
+    EXPECT_FALSE(s.onServer()->bFireHeld) << "fire stays held after the pad went";
+    EXPECT_NEAR(s.onServer()->inputTarget.x, x, 0.1f);   // as the wire carries it
+    EXPECT_EQ(s.input->getJoystickStick(0), Vector());
 }
 
 // Two players on one machine: the second (the client without output) reads binding column 1 and
