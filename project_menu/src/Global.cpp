@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include <netinet/in.h>
+
+#include "Console.h"
 #include "ContextErrorReport.h"
 #include "ContextLogo.h"
 #include "ContextManager.h"
@@ -17,10 +20,13 @@
 #include "Folders.h"
 #include "Loader.h"
 #include "Logger.h"
+#include "ProfileData.h"
 #include "Qel.h"
 #include "QelBase.h"
 #include "QelGraphics.h"
+#include "QelInput.h"
 #include "RuntimeClassManager.h"
+#include "Stats.h"
 #include "TextIds.h"
 #include "Texture.h"
 #include "TimeKeeper.h"
@@ -53,6 +59,7 @@ void Global::initPreLoader() {
     RuntimeClassManager* m = RuntimeClassManager::getInstance();
     m->buildClassArray();
     QEL_ASSERT(!m->bBadClasses);
+    if (!theEngine->bReleaseMode) printRecordSizes();
     resourceHolder = new QelBase();
     theEngine->fileManager->useWad(getDataFilePath());
     Loader::textureRes(L"gui-game-progressBar",
@@ -60,6 +67,21 @@ void Global::initPreLoader() {
     Loader::textureRes(L"mousePointer", new Texture(L"gfx/gui/game/mousepointer.tga", 0));
     contextManager = new ContextManager();
     contextManager->push(new Loader());
+}
+
+void Global::printRecordSizes() {
+    // The types the stored and transmitted records are built from: a developer sees at once when a
+    // compiler lays one out differently from the files.
+    Console* console = theEngine->console;
+    if (!console) return;
+    console->print(L"sizeof(bool)=%d", static_cast<int32_t>(sizeof(bool)));
+    console->print(L"sizeof(NetAddress)=%d", static_cast<int32_t>(sizeof(NetAddress)));
+    console->print(L"sizeof(sockaddr_in)=%d", static_cast<int32_t>(sizeof(sockaddr_in)));
+    console->print(L"sizeof(GameConfiguration)=%d", static_cast<int32_t>(sizeof(GameConfiguration)));
+    console->print(L"sizeof(HIGHSCOREENTRY)=%d", static_cast<int32_t>(sizeof(HIGHSCOREENTRY)));
+    console->print(L"sizeof(Stats)=%d", static_cast<int32_t>(sizeof(Stats)));
+    console->print(L"sizeof(ProfileData)=%d", static_cast<int32_t>(sizeof(ProfileData)));
+    console->print(L"sizeof(ProfileManager)=%d", static_cast<int32_t>(sizeof(ProfileManager)));
 }
 
 void Global::initPostLoader() {
@@ -79,6 +101,9 @@ void Global::applySettings(int32_t width, int32_t height) {
     if (QelGraphics* g = theEngine->graphics)
         g->changePresentationParameters(width < 0 ? g->videoModeWidth : width, height < 0 ? g->videoModeHeight : height,
                                         g->bFullScreen, g->bAllowLetterbox, g->bBilinearFilter, g->bUseVSync);
+    // The setting 0..24 is up to half the stick's travel; small deflections then read as rest.
+    if (QelInput* in = theEngine->input)
+        in->joystickDeadZone = static_cast<float>(configuration.joystickDeadZone) / 24.0f * 0.5f;
 }
 
 void Global::saveUserData() {

@@ -31,6 +31,8 @@ public:
     // Once, right after construction: the class registry, the data archive, the pointer and
     // progress-bar textures, the screen stack with the loader on it.
     virtual void initPreLoader();
+    // Outside release mode: the console lines with the sizes of the records' building blocks.
+    static void printRecordSizes();
     // Once, by the loader's last step: the game's main menu, then the opening screens over it.
     virtual void initPostLoader();
     // Pushes the game's main menu.

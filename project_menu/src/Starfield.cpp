@@ -5,7 +5,11 @@
 
 #include "Camera.h"
 #include "Context.h"
+#include "Global.h"
+#include "KeyCodes.h"
 #include "Qel.h"
+#include "QelGraphics.h"
+#include "QelInput.h"
 #include "ResourceManager.h"
 #include "Skin.h"
 
@@ -49,13 +53,25 @@ void Starfield::tick(double total, double dt) {
     scrollOffset[1] = wrapOffset(scrollOffset[1] + std::sin(a) * step, static_cast<float>(pSkin->height));
 }
 
+bool Starfield::isBlackFrame() {
+    const QelInput* in = theEngine->input;
+    return in && in->keys[DIK_F9] && !in->previousKeys[DIK_F9] && in->keys[DIK_RSHIFT];
+}
+
 void Starfield::render() {
+    // The hyperspace streaks are detail the low setting leaves out.
+    if (bHyperspace && theApplication && theApplication->configuration.detail == 0) return;
     if ((color >> 24) == 0 || !pSkin) return;
     Context* context = theEngine->currentContext;
     if (!context || !context->camera) return;
     const Camera* cam = context->camera;
     float left = 0, top = 0, right = 0, bottom = 0;
     cam->getVisibleRect(0.0f, cam->position.x, cam->position.y, cam->position.z, left, top, right, bottom);
+    if (isBlackFrame()) {
+        // The screenshot taken in this frame shows the picture without its starry background.
+        fillRect(left, top, right, bottom, 0xFF000000u);
+        return;
+    }
     const float tw = pSkin->width * scale.x, th = pSkin->height * scale.y;
     if (!(tw > 0.0f && th > 0.0f)) return;
     const float y0 = gridStart(bottom, th, scrollOffset[1]);

@@ -22,6 +22,9 @@ public:
     static float gridStart(float edge, float tile, float offset);
     // The offset after a move, kept within one unscaled tile (a negative value gains one tile).
     static float wrapOffset(float value, float tile);
+    // Right Shift is held and F9 went down this frame: the screenshot of this frame gets a black
+    // background instead of the stars.
+    static bool isBlackFrame();
 
     InterpolatedValue scrollSpeed{1, true, false, 0.25f};
     InterpolatedValue scrollAngle{1, true, true, 0.25f};

@@ -7,11 +7,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
+#include "FontQuad.h"
 #include "Logger.h"
 #include "Qel.h"
+#include "QelGraphics.h"
 #include "QelNetwork.h"
+#include "VertexBuffer.h"
 
 NetConnection::NetConnection(const NetAddress& address_)
     : address(address_), receivePacket(Packet::FLAG_REPLICATION, Packet::DEFAULT_CAPACITY) {
@@ -148,4 +152,38 @@ NetStats* NetConnection::getStats() {
         if (statistics.front().startTime < next.startTime - history - 0.5 * next.duration) statistics.pop_front();
     }
     return &statistics.back();
+}
+
+int32_t NetConnection::graphValue(const NetStats& record, int32_t counter) {
+    switch (counter) {
+    case GRAPH_BYTES_IN: return record.bytesReceived;
+    case GRAPH_BYTES_OUT: return record.bytesSent;
+    case GRAPH_RESENDS: return record.resends;
+    default: return 0;
+    }
+}
+
+void NetConnection::drawStatGraph(FontQuad* font, const UString& label, int32_t counter, const float rect[4]) {
+    const int32_t n = static_cast<int32_t>(statistics.size());
+    if (n < 2 || !theEngine || !theEngine->graphics) return;
+    const float left = rect[0], top = rect[1], right = rect[2], bottom = rect[3];
+    drawRect(left, top, right, bottom, 0xFF00FFFFu);
+    int32_t largest = 0;
+    for (const NetStats& record : statistics) largest = std::max(largest, graphValue(record, counter));
+    const double scale = 1.25 * std::max(0.001, static_cast<double>(largest));
+    VertexBuffer line(n);
+    for (int32_t i = 0; i < n; ++i) {
+        const float x = left + (right - left) * static_cast<float>(i) / static_cast<float>(n - 1);
+        const double v = graphValue(statistics[static_cast<size_t>(i)], counter) / scale;
+        line.vertices[i].set(x, bottom + (top - bottom) * static_cast<float>(v), 0.0f, 0.0f, 0.0f, 0xFF00FFFFu);
+    }
+    line.countWrite();
+    theEngine->graphics->resetWorldTransform();
+    line.draw(nullptr, VertexBuffer::PRIM_LINE_STRIP, 0, -1);
+    if (!font) return;
+    const Vertex& last = line.vertices[n - 1];
+    font->drawTextAt(0xFFFFFFFFu, 0, formatString(L"%d", graphValue(statistics[static_cast<size_t>(n - 2)], counter)),
+                     Vector(last.x, last.y, 0.0f));
+    font->drawTextAt(0xFFFFFFFFu, 0, formatString(L"%d", largest), Vector(left, top, 0.0f));
+    font->drawTextAt(0xFFFFFFFFu, 0, label, Vector(left, bottom + 10.0f, 0.0f));
 }

@@ -11,6 +11,8 @@
 #include "Packet.h"
 #include "QelBase.h"
 
+class FontQuad;
+
 class NetConnection : public QelBase {
 public:
     static constexpr int32_t kReceiveBufferSize = 262144;
@@ -35,6 +37,13 @@ public:
     // The record of the current second; rolls the records on by one second per call.
     NetStats* getStats();
     const std::deque<NetStats>& getHistory() const { return statistics; }
+    // The counters the statistics graph can show.
+    enum GraphCounter : int32_t { GRAPH_BYTES_IN = 0, GRAPH_BYTES_OUT = 1, GRAPH_RESENDS = 2 };
+    static int32_t graphValue(const NetStats& record, int32_t counter);
+    // The debug graph of one counter over the kept seconds inside the rectangle (left, top, right,
+    // bottom; top the larger y): outline, one point per record, the last finished second's value,
+    // the largest value and the label. Needs two records.
+    void drawStatGraph(FontQuad* font, const UString& label, int32_t counter, const float rect[4]);
 
     NetAddress address;
     std::deque<NetStats> statistics;

@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "Camera.h"
 #include "Context.h"
 #include "ErrorManager.h"
+#include "FontQuad.h"
 #include "Logger.h"
+#include "NetConnection.h"
 #include "NetPlayback.h"
 #include "NetRecorder.h"
 #include "Qel.h"
+#include "QelGraphics.h"
 #include "QelNetwork.h"
 #include "RPC.h"
 #include "RPCAfterStep.h"
@@ -84,6 +88,7 @@ void NetRole::registerObject(QelBase* o, int32_t id) {
         markStepBeforeWriting();
         uint8_t command = SPAWNOBJ;
         outgoing.doBits(&command, 2);
+        countCommand(command);
         RuntimeClass* c = o->getClass();
         outgoing.doClassID(&c);
         outgoing.doVarint(&id);
@@ -109,6 +114,7 @@ void NetRole::sendRPC(RPC* call, Packet* packet) {
     if (packet == &outgoing) markStepBeforeWriting();
     uint8_t command = COMMAND_RPC;
     packet->doBits(&command, 2);
+    countCommand(command);
     RuntimeClass* c = call->getClass();
     packet->doClassID(&c);
     call->netSerialize(packet);
@@ -144,6 +150,7 @@ void NetRole::writeFullState(Packet* packet) {
     for (int32_t id : ids) {
         uint8_t command = SPAWNNAMED;
         packet->doBits(&command, 2);
+        countCommand(command);
         RuntimeClass* c = objectMap[id]->getClass();
         packet->doClassID(&c);
         packet->doVarint(&id);
@@ -151,6 +158,7 @@ void NetRole::writeFullState(Packet* packet) {
     for (int32_t id : ids) {
         uint8_t command = COPYOBJ;
         packet->doBits(&command, 2);
+        countCommand(command);
         packet->doVarint(&id);
         objectMap[id]->netSerializeChildren(packet);
     }
@@ -161,6 +169,7 @@ void NetRole::sendStateOf(QelBase* o) {
     markStepBeforeWriting();
     uint8_t command = COPYOBJ;
     outgoing.doBits(&command, 2);
+    countCommand(command);
     int32_t id = o->objectUID;
     outgoing.doVarint(&id);
     o->netSerializeChildren(&outgoing);
@@ -371,6 +380,8 @@ void NetRole::beforeNewNode(Packet*, const UString&) {
 double NetRole::frameStep() const { return theEngine ? theEngine->getFrameDelta() : 0.0; }
 
 void NetRole::tick(double, double) {
+    int32_t before[ENGINE_COUNTERS];
+    readEngineCounters(before);
     THEROLE = this;
     bInTick = true;
     lastSteppedId = lastMarkedStepId = 0;
@@ -403,6 +414,9 @@ void NetRole::tick(double, double) {
     }
     bInTick = false;
     THEROLE = nullptr;
+    int32_t after[ENGINE_COUNTERS];
+    readEngineCounters(after);
+    for (int32_t i = 0; i < ENGINE_COUNTERS; ++i) tickCounters[i] = after[i] - before[i];
 }
 
 void NetRole::receivePlayback() {
@@ -438,9 +452,103 @@ void NetRole::startPlayback(const UString& path) {
 }
 
 void NetRole::render() {
+    int32_t before[ENGINE_COUNTERS];
+    readEngineCounters(before);
     THEROLE = this;
     QelBase::render();
     THEROLE = nullptr;
+    int32_t after[ENGINE_COUNTERS];
+    readEngineCounters(after);
+    for (int32_t i = 0; i < ENGINE_COUNTERS; ++i) renderCounters[i] = after[i] - before[i];
+}
+
+void NetRole::readEngineCounters(int32_t out[ENGINE_COUNTERS]) {
+    const Qel* e = theEngine;
+    const int32_t values[ENGINE_COUNTERS] = {e ? e->statRenderablesDrawn : 0, e ? e->statRenderables : 0,
+                                             e ? e->statVertices : 0,         e ? e->statVBufferWrites : 0,
+                                             e ? e->statUpdateVisuals : 0,    e ? e->statInvXforms : 0,
+                                             e ? e->statCollisions : 0};
+    std::copy(values, values + ENGINE_COUNTERS, out);
+}
+
+void NetRole::countCommand(uint8_t command) {
+    if (connection && command < NetStats::kRoleCounters) connection->getStats()->roleCounters[command] += 1;
+}
+
+void NetRole::renderStats(FontQuad* font, const Vector& position) {
+    if (!theEngine || !(theEngine->debugLevel & DEBUG_NETSTATS) || !font) return;
+    float y = position.y;
+    float x = position.x;
+    auto line = [&](const UString& text) {
+        font->drawTextAt(0xFFFFFFFFu, 0, text, Vector(x, y, 0.0f));
+        y -= 10.0f;
+    };
+    auto gap = [&]() { y -= 10.0f; };
+
+    x = position.x + 150.0f;
+    line(L"QEL (tick/render)");
+    static const wchar_t* const kCounterLines[ENGINE_COUNTERS] = {
+        L"renderablesVisible: %4d %4d", L"renderablesTotal: %4d %4d", L"verticesTotal: %4d %4d",
+        L"vbufferWrites: %4d %4d",      L"updateVisuals: %4d %4d",    L"matrixInversions: %4d %4d",
+        L"collisionChecks: %4d %4d"};
+    for (int32_t i = 0; i < ENGINE_COUNTERS; ++i) line(formatString(kCounterLines[i], tickCounters[i], renderCounters[i]));
+
+    x = position.x;
+    y = position.y;
+    line(formatString(L"hostUID: %08x", hostUID));
+    gap();
+    NetStats now;
+    if (connection) now = *connection->getStats();
+    line(L"STATS (in/out)");
+    line(formatString(L"packets: %8d %8d", now.packetsReceived, now.packetsSent));
+    line(formatString(L"bytes:   %8d %8d", now.bytesReceived, now.bytesSent));
+    line(formatString(L"resendRequests: %d", now.resendRequests));
+    line(formatString(L"resends: %d", now.resends));
+    line(formatString(L"outOfOrder: %d", now.outOfOrder));
+    gap();
+    line(formatString(L"STATE: %d", state));
+    line(formatString(isServer() ? L"--- SERVER objectMap (%d) ---" : L"--- CLIENT objectMap (%d) ---",
+                      getObjectCount()));
+    gap();
+    line(L"--- PACKET CONTENTS ---");
+    line(formatString(L"SPAWNOBJ: %d ", now.roleCounters[SPAWNOBJ]));
+    line(formatString(L"SPAWNNAMED: %d ", now.roleCounters[SPAWNNAMED]));
+    line(formatString(L"COPYOBJ: %d ", now.roleCounters[COPYOBJ]));
+    line(formatString(L"RPC: %d ", now.roleCounters[COMMAND_RPC]));
+    gap();
+    line(formatString(L"--- %d NODES ---", countConnections()));
+    for (const Node* node : nodes) {
+        if (!node || !node->isActive()) continue;
+        line(formatString(L"nodeUID: %08x (%s) ping: %.3lf", node->nodeUID, node->address.toString().c_str(), node->ping));
+        line(formatString(L"  -- sequenceIn %d", node->sequenceIn));
+        line(formatString(L"  -- outQunacked %d", static_cast<int32_t>(node->outQunacked.size())));
+        line(formatString(L"  -- inQarrived %d", static_cast<int32_t>(node->inQarrived.size())));
+        line(formatString(L"  -- inQcontiguous %d", static_cast<int32_t>(node->inQcontiguous.size())));
+    }
+    line(formatString(L"  -- inQready %d", static_cast<int32_t>(inQready.size())));
+    gap();
+    line(L"OUTGOING RPCs");
+    const auto& classes = RuntimeClassManager::getInstance()->classArray;
+    for (size_t i = 0; i < rpcCountPrevious.size(); ++i) {
+        if (rpcCountPrevious[i] <= 0) continue;
+        const UString name = i < classes.size() && classes[i] ? classes[i]->name : UString(L"?");
+        line(formatString(L"%d x %s", rpcCountPrevious[i], name.c_str()));
+    }
+
+    if (!connection) return;
+    Context* context = theEngine->currentContext;
+    float bottom = -static_cast<float>((theEngine->graphics ? theEngine->graphics->screenHeight : 480) / 2);
+    if (context && context->camera) {
+        float l = 0, t = 0, r = 0;
+        const Camera* cam = context->camera;
+        cam->getVisibleRect(0.0f, cam->position.x, cam->position.y, cam->position.z, l, t, r, bottom);
+    }
+    static const wchar_t* const kGraphs[3] = {L"bytes in", L"bytes out", L"resends"};
+    for (int32_t g = 0; g < 3; ++g) {
+        const float left = position.x + 100.0f * static_cast<float>(g);
+        const float rect[4] = {left, bottom + 2.0f + 48.0f, left + 98.0f, bottom + 2.0f};
+        connection->drawStatGraph(font, kGraphs[g], g, rect);
+    }
 }
 
 UString NetRole::getQuitReasonText() const {

@@ -14,7 +14,9 @@
 #include "NetHost.h"
 #include "NetRandom.h"
 #include "Packet.h"
+#include "Vector.h"
 
+class FontQuad;
 class NetPlayback;
 class NetRecorder;
 class RPC;
@@ -87,6 +89,13 @@ public:
     using NetHost::tick;
     void tick(double time, double dt) override;
     void render() override;
+    // The network statistics overlay, only while the engine's debugLevel has bit 0x200.
+    virtual void renderStats(FontQuad* font, const Vector& position);
+    static constexpr int32_t DEBUG_NETSTATS = 0x200;
+    // The seven engine counters the overlay shows: renderables visible and total, vertices,
+    // vertex-buffer writes, visual updates, matrix inversions, collision checks.
+    static constexpr int32_t ENGINE_COUNTERS = 7;
+    static void readEngineCounters(int32_t out[ENGINE_COUNTERS]);
 
     // Recording: the header, the full state now, then every payload before it runs. A new
     // recording replaces the old one; a file that cannot be written leaves the game unrecorded.
@@ -123,6 +132,9 @@ public:
     std::vector<int32_t> rpcCountPrevious;
     // Peers dropped for data that did not hold.
     int32_t droppedPeers = 0;
+    // What the engine counters gained during the role's last tick and its last render.
+    int32_t tickCounters[ENGINE_COUNTERS] = {};
+    int32_t renderCounters[ENGINE_COUNTERS] = {};
 
 protected:
     // The frame step the network clock advances by; the engine's frame step.
@@ -131,6 +143,8 @@ protected:
     void rejectPeer(Packet* packet, const UString& why);
 
 private:
+    // Counts a command written for the peers in the connection's record of this second.
+    void countCommand(uint8_t command);
     bool spawn(Packet* packet, bool named);
     // Server: marks the outgoing stream when a step was done since the last mark.
     void markStepBeforeWriting();

@@ -13,6 +13,7 @@
 #include "MemoryIniFile.h"
 #include "QelMath.h"
 #include "Qel.h"
+#include "VertexBuffer.h"
 #include "VideoMode.h"
 #include "VideoModeChoice.h"
 
@@ -386,4 +387,26 @@ void clampToRect(const float rect[4], float x, float y, float& outX, float& outY
     const float left = rect[0], top = rect[1], right = rect[2], bottom = rect[3];
     outX = std::min(std::max(x, left), right);
     outY = std::min(std::max(y, bottom), top);
+}
+
+namespace {
+void drawCorners(int32_t primitive, const float x[4], const float y[4], int32_t n, UColor colour) {
+    QelGraphics* g = theEngine ? theEngine->graphics : nullptr;
+    if (!g) return;
+    VertexBuffer corners(n);
+    for (int32_t i = 0; i < n; ++i) corners.vertices[i].set(x[i % 4], y[i % 4], 0.0f, 0.0f, 0.0f, colour);
+    corners.countWrite();
+    g->resetWorldTransform();
+    corners.draw(nullptr, primitive, 0, -1);
+}
+}  // namespace
+
+void drawRect(float left, float top, float right, float bottom, UColor colour) {
+    const float x[4] = {left, right, right, left}, y[4] = {top, top, bottom, bottom};
+    drawCorners(VertexBuffer::PRIM_LINE_STRIP, x, y, 5, colour);
+}
+
+void fillRect(float left, float top, float right, float bottom, UColor colour) {
+    const float x[4] = {left, right, right, left}, y[4] = {top, top, bottom, bottom};
+    drawCorners(VertexBuffer::PRIM_TRIANGLE_FAN, x, y, 4, colour);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "ColorMatrix.h"
 #include "IntRect.h"
 #include "Matrix.h"
 #include "QelBase.h"
@@ -120,3 +121,7 @@ private:
 // Free drawing helper: the point moved into the rectangle (x0 left, y0 top, x1 right, y1 bottom,
 // top the larger y); with an inverted rectangle the second bound wins.
 void clampToRect(const float rect[4], float x, float y, float& outX, float& outY);
+// Untextured rectangles in the current projection, for the debug views: an outline and a fill
+// (top the larger y). Nothing without a graphics device.
+void drawRect(float left, float top, float right, float bottom, UColor colour);
+void fillRect(float left, float top, float right, float bottom, UColor colour);

@@ -15,6 +15,7 @@
 #include "QelGraphics.h"
 #include "TimeKeeper.h"
 #include "Touch.h"
+#include "VirtualPad.h"
 
 QEL_IMPLEMENT_NAMED_CLASS(QelInput, 0x20e2b1b2, nullptr, nullptr)
 
@@ -35,8 +36,10 @@ int32_t saturate(int64_t value) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
-// One axis of the stick after the dead zone, in -1..1.
+// One axis of the stick after the dead zone, in -1..1. A value outside the axis's range is taken
+// as the range's end before the dead zone, so no stick reads faster than full deflection.
 float deadZoned(double v, double dz) {
+    v = std::clamp(v, -1.0, 1.0);
     double r = 0.0;
     if (std::fabs(v) > dz) r = dz == 1.0 ? 0.0 : (v < 0 ? -1.0 : 1.0) * (std::fabs(v) - dz) / (1.0 - dz);
     return static_cast<float>(std::clamp(r, -1.0, 1.0));
@@ -66,6 +69,7 @@ QelInput::QelInput() {
         QEL_LOG(L"Grabbing joystick.");
         QEL_SDL_ASSERT(SDL_InitSubSystem(SDL_INIT_JOYSTICK)==0);
         bJoystickSubsystem = true;
+        virtualPad = VirtualPad::fromEnvironment();
         findJoysticks();
     }
     QEL_LOG(L"Started.");
@@ -73,6 +77,7 @@ QelInput::QelInput() {
 
 QelInput::~QelInput() {
     touches.destroyAllChildren();
+    virtualPad.reset();
     // Joysticks stay open: SDL closes them with the subsystem. The subsystem is counted, so the
     // start above is balanced here and a bare engine leaves SDL as it found it.
     if (bJoystickSubsystem) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
@@ -119,6 +124,52 @@ void QelInput::findJoysticks() {
         }
         joystickIds[i] = id;
     }
+}
+
+void QelInput::attachJoystick(int32_t deviceIndex) {
+    // SDL also announces the joysticks that were there at the start: those are followed already.
+    const int32_t id = joystickInstanceId(deviceIndex);
+    if (id < 0) return;
+    int32_t slot = -1;
+    for (int32_t j = MAX_JOYSTICKS - 1; j >= 0; --j) {
+        if (joystickIds[j] == id) return;
+        if (joystickIds[j] < 0) slot = j;
+    }
+    if (slot < 0) return;   // four followed already
+    const UString name = joystickName(deviceIndex);
+    QEL_LOG(L"Joystick %d attached: %s", slot, name.c_str());
+    const int32_t opened = openJoystick(deviceIndex);
+    if (opened < 0) {
+        QEL_LOG(L"Failed.");
+        return;
+    }
+    joystickIds[slot] = opened;
+    joystickNames[slot] = formatString(L"(%d) %s", slot + 1, name.c_str());
+    clearJoystickState(slot);
+    joystickCount = std::max(joystickCount, slot + 1);
+}
+
+void QelInput::detachJoystick(int32_t instanceId) {
+    for (int32_t j = 0; j < MAX_JOYSTICKS; ++j) {
+        if (joystickIds[j] < 0 || joystickIds[j] != instanceId) continue;
+        QEL_LOG(L"Joystick %d removed.", j);
+        closeJoystick(instanceId);
+        joystickIds[j] = -1;
+        // Whatever it held is let go: no stick deflection, no hat, no button stays down.
+        clearJoystickState(j);
+    }
+}
+
+void QelInput::clearJoystickState(int32_t slot) {
+    joystickAxisX[slot] = joystickAxisY[slot] = joystickHat[slot] = 0;
+    for (int32_t offset = 0; offset < KeyCodes::JOYSTICK_BLOCK; ++offset)
+        eventKeys[KeyCodes::joystickCode(slot, offset)] = 0;
+}
+
+int32_t QelInput::joystickInstanceId(int32_t deviceIndex) { return SDL_JoystickGetDeviceInstanceID(deviceIndex); }
+
+void QelInput::closeJoystick(int32_t instanceId) {
+    if (SDL_Joystick* joystick = SDL_JoystickFromInstanceID(instanceId)) SDL_JoystickClose(joystick);
 }
 
 int32_t QelInput::countJoysticks() { return SDL_NumJoysticks(); }
@@ -201,6 +252,7 @@ void QelInput::setInputMode(int32_t mode) {
 }
 
 void QelInput::update() {
+    if (virtualPad) virtualPad->poll();
     if (!(repeatCountdown > 0.0)) repeatCountdown = repeatRate;
     repeatCountdown -= frameDelta();
 
@@ -272,6 +324,12 @@ void QelInput::handleEvent(const SDL_Event& event) {
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP:
         if (bTrackJoystick) handleJoystickEvent(event);
+        return;
+    case SDL_JOYDEVICEADDED:
+        if (bTrackJoystick) attachJoystick(event.jdevice.which);
+        return;
+    case SDL_JOYDEVICEREMOVED:
+        if (bTrackJoystick) detachJoystick(event.jdevice.which);
         return;
     default:
         return;

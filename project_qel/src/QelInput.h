@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 
 #include "KeyCodes.h"
 #include "QelBase.h"
@@ -15,6 +16,7 @@
 #include "Vector.h"
 
 class Touch;
+class VirtualPad;
 
 class QelInput {
     QEL_DECLARE_ROOT_CLASS()
@@ -143,6 +145,12 @@ protected:
     virtual UString joystickName(int32_t index);
     // Opens the joystick; its instance id, or -1 when it cannot be opened.
     virtual int32_t openJoystick(int32_t index);
+    virtual int32_t joystickInstanceId(int32_t deviceIndex);
+    virtual void closeJoystick(int32_t instanceId);
+    // A joystick plugged in during the run takes the first free slot; one pulled out frees its
+    // slot and lets go of its stick, hat and buttons.
+    void attachJoystick(int32_t deviceIndex);
+    void detachJoystick(int32_t instanceId);
     // The game clock and the frame's time step.
     virtual double now();
     virtual double frameDelta();
@@ -154,6 +162,7 @@ private:
     void readConfiguration();
     void handleJoystickEvent(const SDL_Event& event);
     void setJoystickDirections(int32_t joystick, Vector direction);
+    void clearJoystickState(int32_t slot);
     static bool isButton(int32_t button) { return button >= 0 && button < MOUSE_BUTTONS; }
     int32_t nextFrame() const;
     // Moves the system mouse to where the pointer is (window pixels, never negative).
@@ -165,6 +174,8 @@ private:
     void setEventKey(int32_t code, bool down);
 
     bool bJoystickSubsystem = false;
+    // The program tests' software pad (see VirtualPad); null in every normal run.
+    std::unique_ptr<VirtualPad> virtualPad;
     // Characters typed while this frame's typedChar is already taken, oldest first.
     std::deque<int32_t> pendingChars;
 };

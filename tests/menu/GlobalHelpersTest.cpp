@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "Global.h"
+#include "Qel.h"
+#include "QelInput.h"
 #include "MenuTestSupport.h"
 
 namespace {
@@ -18,6 +20,18 @@ TEST(GlobalFormatters, IntegersTimesAndPercentsInEnglish) {
     struct PercentCase { int32_t tenths; const wchar_t* text; };
     for (const PercentCase& c : {PercentCase{5, L"0.5%"}, {1000, L"100.0%"}, {1234, L"123.4%"}})
         EXPECT_EQ(Global::formatPercent(c.tenths), c.text) << c.tenths;
+}
+
+// The settings' stick dead zone (0 to 24) reaches the input as up to half the stick's travel.
+TEST(GlobalSettings, TheDeadZoneSettingReachesTheSticks) {
+    menutest::MenuFixture f(false);
+    struct Case { int32_t setting; double deadZone; };
+    for (const Case& c : {Case{0, 0.0}, Case{5, 5.0f / 48.0f}, Case{12, 0.25}, Case{24, 0.5}}) {
+        theApplication->configuration.joystickDeadZone = c.setting;
+        theApplication->applySettings(-1, -1);
+        EXPECT_DOUBLE_EQ(theEngine->input->joystickDeadZone, c.deadZone) << c.setting;
+    }
+    theApplication->configuration.joystickDeadZone = 5;
 }
 
 TEST(GlobalGeometry, AnglesGlobeAndRectangleEdges) {

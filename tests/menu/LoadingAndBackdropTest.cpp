@@ -5,11 +5,15 @@
 
 #include <cmath>
 
+#include "Context.h"
 #include "ContextLanguageSelect.h"
 #include "GameLogo.h"
+#include "Global.h"
+#include "KeyCodes.h"
 #include "LanguageFlag.h"
 #include "Loader.h"
 #include "MenuTestSupport.h"
+#include "QelInput.h"
 #include "ResourceManager.h"
 #include "ResourceManifest.h"
 #include "Skin.h"
@@ -157,6 +161,49 @@ TEST(Starfield, VariantsPickTheirTilesAndSpeedZeroKeepsTheOffset) {
     plain.tick(1.0, 0.5);
     EXPECT_NEAR(plain.scrollOffset[0], 12.0f, 1e-3);
     EXPECT_NEAR(plain.scrollOffset[1], 84.0f, 1e-3);
+}
+
+// The hyperspace streaks are left out at the low detail setting (plain stars are not); the frame in
+// which F9 goes down while Right Shift is held draws a black fill instead of any tile.
+TEST(Starfield, LowDetailHidesHyperspaceAndRightShiftF9BlacksTheFrame) {
+    menutest::MenuFixture fixture(false);
+    Loader::textureRes(L"starfield", new Texture(L"gfx/starfield4.jpg", 0));
+    Loader::textureRes(L"starfieldHyperspace", new Texture(L"gfx/starfield4-hyperspace.jpg", 0));
+    Context view;
+    Context* saved = theEngine->currentContext;
+    theEngine->currentContext = &view;
+    QelInput* in = theEngine->input;
+    struct Case {
+        const char* what;
+        bool hyperspace;
+        int32_t detail;
+        int32_t shiftKey;
+        bool f9Now, f9Before;
+        bool tiles;
+    };
+    const Case cases[] = {
+        {"stars, low detail", false, 0, 0, false, false, true},
+        {"hyperspace, low detail", true, 0, 0, false, false, false},
+        {"hyperspace, high detail", true, 1, 0, false, false, true},
+        {"Right Shift+F9 goes down", false, 1, DIK_RSHIFT, true, false, false},
+        {"Right Shift+F9 held on", false, 1, DIK_RSHIFT, true, true, true},
+        {"F9 alone", false, 1, 0, true, false, true},
+        {"Left Shift+F9", false, 1, DIK_LSHIFT, true, false, true},
+    };
+    for (const Case& c : cases) {
+        theApplication->configuration.detail = c.detail;
+        for (uint8_t& k : in->keys) k = 0;
+        for (uint8_t& k : in->previousKeys) k = 0;
+        if (c.shiftKey) in->keys[c.shiftKey] = in->previousKeys[c.shiftKey] = 1;
+        in->keys[DIK_F9] = c.f9Now ? 1 : 0;
+        in->previousKeys[DIK_F9] = c.f9Before ? 1 : 0;
+        Starfield stars(c.hyperspace);
+        const int32_t before = theEngine->statRenderables;
+        stars.render();
+        EXPECT_EQ(theEngine->statRenderables > before, c.tiles) << c.what;
+    }
+    theEngine->currentContext = saved;
+    theApplication->configuration.detail = 1;
 }
 
 TEST(Snow, FlakeCountsFollowTheDensityAndFramesTheSway) {

@@ -17,7 +17,9 @@ start_solo_game first-wave-
 # The game is under way before its first wave comes (the chapter title shows first); the player's
 # files as they are now, to tell the save after the wave from the saves before it.
 sleep 4
-xdotool mousemove --window "$win" 600 120
+# The menus were clicked, so the pointer steers the ship until a key is pressed: it rests low in
+# the middle, where the ship is flown.
+xdotool mousemove --window "$win" 400 400
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its first wave"
 saved() { stat -c %y "$profile" 2>/dev/null; }
 saved_before="$(saved)"

@@ -20,7 +20,9 @@ skip_to_menu solo
 profile="$work/solo/home/$user_dir/KR7Vindledemo.pro"
 start_solo_game
 sleep 6
-xdotool mousemove --window "$win" 600 120
+# The menus were clicked, so the pointer steers the ship until a key is pressed: it rests in the
+# middle, where the ship comes in.
+xdotool mousemove --window "$win" 400 240
 game_shot="$(shot game)"
 [ "$(echo "$game_shot" | awk '{print $2 + $3 + $4}')" -gt 500 ] || fail "the game screen is blank: $game_shot"
 still_running_after 1 || fail "the game ended by itself"

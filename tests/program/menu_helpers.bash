@@ -16,12 +16,13 @@ screen_kind() { shot "$1" | awk '{print $5}'; }
 wait_screen() {
     "$py" "$(dirname "$0")/window_shot.py" --wait "$1" "$(patient "$2")" "$win" "$shots/${3:-wait}.png" > /dev/null
 }
-# The game in an 800 x 480 window, so window pixels are screen pixels (y down).
+# The game in an 800 x 480 window, so window pixels are screen pixels (y down). Lines in
+# $menu_config (printf escapes) go before the window's in the engine's configuration.
 start_menus() {
     local run="$1"
     install_game "$bin" "$work/$run" default
     mkdir -p "$work/$run/home/$user_dir"
-    printf '[QelGraphics]\nbFullScreen=No\nvideoModeWidth=800\nvideoModeHeight=480\n' \
+    printf "${menu_config:-}"'[QelGraphics]\nbFullScreen=No\nvideoModeWidth=800\nvideoModeHeight=480\n' \
         > "$work/$run/home/$user_dir/KR7Vindledemo.cfg"
     start_game "$work/$run" "${@:2}"
     win="$(wait_window)" || { cat "$work/$run/out.txt"; fail "$run: no game window"; }
@@ -93,6 +94,17 @@ quit_from_pause() {
     click_at 400 240
     sleep 2
     shot "${1:-}chooser-again" > /dev/null
+}
+# leave_game <prefix>: the pause menu's Quit game, Escape back to the main menu, and the main menu's
+# Escape, YES; fails unless the game then ends with status 0. Leaves <prefix>paused,
+# <prefix>chooser-again and <prefix>end.
+leave_game() {
+    quit_from_pause "$1"
+    xdotool mousemove --window "$win" 600 120; sleep 0.3
+    hold_key Escape
+    wait_screen menu 10 "$1end" || fail "the main menu did not come back after the game"
+    quit_from_main_menu
+    [ "$exit_status" = 0 ] || fail "exit status $exit_status"
 }
 # quit_from_main_menu: Escape, YES; waits for the game's end and sets exit_status (see wait_exit).
 quit_from_main_menu() {

@@ -17,7 +17,9 @@ click_at 705 440
 sleep 1.5
 shot two-settings > /dev/null
 click_at 705 440
-xdotool mousemove --window "$win" 600 120
+# The menus were clicked, so the pointer steers the first player's ship until a key is pressed: it
+# rests in the middle, where the ships come in.
+xdotool mousemove --window "$win" 400 240
 
 # Where the players' ships are by their pale tints (the wave's white titles and yellow chicks do not
 # count): "<mean x> <count>" inside the window's rectangle <x0> <y0> <x1> <y1>.

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "QelInput.h"
 #include "TestSupport.h"
 #include "Touch.h"
+#include "VirtualPad.h"
 
 namespace {
 
@@ -495,6 +497,124 @@ TEST_F(QelInputTest, FiveJoysticksFollowFourAndAFailedOneKeepsNoId) {
     EXPECT_EQ(pads.joystickIds[3], 103);
     pads.handleEvent(axisEvent(103, 1, -32768));
     EXPECT_EQ(pads.eventKeys[KeyCodes::joystickCode(3, KeyCodes::JOY_UP)], 1);
+}
+
+namespace {
+// No pad at the start; device index i, once plugged in, has the instance id 200 + i.
+class PluggablePads : public TestInput {
+public:
+    std::vector<int32_t> closed;
+
+protected:
+    int32_t countJoysticks() override { return 0; }
+    UString joystickName(int32_t index) override { return formatString(L"Pad %d", index); }
+    int32_t joystickInstanceId(int32_t index) override { return 200 + index; }
+    int32_t openJoystick(int32_t index) override { return 200 + index; }
+    void closeJoystick(int32_t id) override { closed.push_back(id); }
+};
+
+SDL_Event deviceEvent(uint32_t type, int32_t which) {
+    SDL_Event e = blankEvent(type);
+    e.jdevice.which = which;
+    return e;
+}
+}  // namespace
+
+// A pad pulled out mid-game lets go of everything it held (no drift, no held fire); plugged in
+// again it steers again. SDL also announces at the start the pads already followed: no second slot.
+TEST_F(QelInputTest, APadPluggedInLaterIsFollowedAndOnePulledOutLetsGo) {
+    PluggablePads pads;
+    theEngine->input = &pads;
+    pads.findJoysticks();
+    EXPECT_EQ(pads.joystickCount, 0);
+    const int32_t fire = KeyCodes::joystickCode(0, KeyCodes::JOY_BUTTON0);
+    const int32_t right = KeyCodes::joystickCode(0, KeyCodes::JOY_RIGHT);
+    auto step = [&]() {
+        ++theEngine->frameCount;
+        pads.update();
+    };
+    for (int round = 0; round < 2; ++round) {
+        const int32_t id = 200 + round;
+        pads.handleEvent(deviceEvent(SDL_JOYDEVICEADDED, round));
+        pads.handleEvent(deviceEvent(SDL_JOYDEVICEADDED, round));
+        EXPECT_EQ(pads.joystickIds[0], id) << "round " << round;
+        EXPECT_EQ(pads.joystickIds[1], -1) << "round " << round;
+        EXPECT_EQ(pads.joystickCount, 1) << "round " << round;
+        EXPECT_EQ(pads.joystickNames[0], formatString(L"(1) Pad %d", round));
+        pads.handleEvent(axisEvent(id, 0, 32767));
+        pads.handleEvent(axisEvent(id, 1, -20000));
+        pads.handleEvent(hatEvent(id, SDL_HAT_UP));
+        pads.handleEvent(buttonEvent(SDL_JOYBUTTONDOWN, id, 0));
+        step();
+        EXPECT_GT(pads.getJoystickStick(0).x, 0.9f) << "round " << round;
+        EXPECT_EQ(pads.getJoystickPad(0), Vector(0.0f, 1.0f, 0.0f)) << "round " << round;
+        EXPECT_EQ(pads.keys[fire], 1) << "round " << round;
+
+        pads.handleEvent(deviceEvent(SDL_JOYDEVICEREMOVED, id));
+        step();
+        EXPECT_EQ(pads.joystickIds[0], -1) << "round " << round;
+        EXPECT_EQ(pads.getJoystickStick(0), Vector()) << "round " << round;
+        EXPECT_EQ(pads.getJoystickPad(0), Vector()) << "round " << round;
+        EXPECT_EQ(pads.keys[fire], 0) << "round " << round;
+        EXPECT_EQ(pads.keys[right], 0) << "round " << round;
+        ASSERT_EQ(pads.closed.size(), static_cast<size_t>(round + 1));
+        EXPECT_EQ(pads.closed.back(), id);
+        // What a pad sends after it is gone changes nothing.
+        pads.handleEvent(axisEvent(id, 0, -32768));
+        pads.handleEvent(buttonEvent(SDL_JOYBUTTONDOWN, id, 0));
+        EXPECT_EQ(pads.getJoystickStick(0), Vector()) << "round " << round;
+        EXPECT_EQ(pads.eventKeys[fire], 0) << "round " << round;
+    }
+    theEngine->input = input;
+}
+
+// A stick value beyond the axis's range counts as full deflection, never more.
+TEST_F(QelInputTest, AStickBeyondItsRangeReadsAsFullDeflection) {
+    followTwoJoysticks();
+    struct Case { int32_t rawX, rawY; double deadZone; float x, y; };
+    const Case cases[] = {
+        {40000, 0, 0.2, 1.0f, 0.0f},
+        {-70000, 0, 0.2, -1.0f, 0.0f},
+        {0, -(1 << 30), 0.2, 0.0f, 1.0f},
+        {INT32_MAX, INT32_MIN, 0.5, 1.0f, 1.0f},
+        {40000, 40000, 0.0, 1.0f, -1.0f},
+    };
+    for (const Case& c : cases) {
+        input->joystickDeadZone = c.deadZone;
+        input->joystickAxisX[0] = c.rawX;
+        input->joystickAxisY[0] = c.rawY;
+        EXPECT_EQ(input->getJoystickStick(0), Vector(c.x, c.y, 0.0f)) << c.rawX << " " << c.rawY << " dz " << c.deadZone;
+    }
+}
+
+// The program tests' software pad takes its commands from a file, line by line, as they are
+// appended; it knows five commands and refuses anything else (bad axis or button numbers too).
+TEST_F(QelInputTest, TheVirtualPadReadsItsScriptLineByLine) {
+    struct Case { const char* line; bool known; };
+    const Case cases[] = {
+        {"axis 0 32767", true}, {"axis 1 -40000", true}, {"button 3 1", true}, {"hat 8", true},
+        {"unplug", true}, {"plug", true}, {"", true},
+        {"axis 2 100", false}, {"button 4 1", false}, {"axis x", false}, {"jump", false},
+    };
+    VirtualPad pad(::testing::TempDir() + "pad-script-unused.txt");
+    for (const Case& c : cases) EXPECT_EQ(pad.run(c.line), c.known) << c.line;
+    pad.run("unplug");
+    EXPECT_FALSE(pad.isPlugged());
+
+    const std::string path = ::testing::TempDir() + "pad-script.txt";
+    std::FILE* script = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(script, nullptr);
+    VirtualPad reader(path);
+    std::fputs("unplug\npl", script);   // the second line is still being written
+    std::fflush(script);
+    reader.poll();
+    EXPECT_FALSE(reader.isPlugged());
+    std::fputs("ug\n", script);
+    std::fflush(script);
+    reader.poll();
+    EXPECT_EQ(reader.isPlugged(), SDL_WasInit(SDL_INIT_JOYSTICK) != 0);
+    std::fclose(script);
+    std::remove(path.c_str());
 }
 
 TEST_F(QelInputTest, MouseButtonsOverFrames) {

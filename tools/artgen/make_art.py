@@ -899,9 +899,64 @@ def sun(i, n, fw, fh, p):
     return out + ellipse(fw / 2, fh / 2, fw / 2, fh / 2, 'url(#sn)', 'none', 0)
 
 
+def hudicon(kind, x, y, size):
+    """A small label icon of the HUD in a size x size box at (x, y): the ship for lives, a rocket for
+    missiles, a bolt for the weapon's power, rocket parts for the missile progress, a star for the
+    score and a flame for the heat gauge."""
+    s = size
+    w = max(0.8, s / 14)
+    if kind == 'lives':
+        return poly([(x + s * .5, y + s * .05), (x + s * .95, y + s * .9), (x + s * .5, y + s * .7),
+                     (x + s * .05, y + s * .9)], '#80e0ff', INK, w)
+    if kind == 'missile':
+        return (poly([(x + s * .5, y), (x + s * .72, y + s * .3), (x + s * .72, y + s * .75), (x + s * .28, y + s * .75),
+                      (x + s * .28, y + s * .3)], '#e0e0e0', INK, w)
+                + poly([(x + s * .28, y + s * .55), (x + s * .1, y + s), (x + s * .28, y + s * .85)], '#ff6040', INK, w)
+                + poly([(x + s * .72, y + s * .55), (x + s * .9, y + s), (x + s * .72, y + s * .85)], '#ff6040', INK, w))
+    if kind == 'power':
+        return poly([(x + s * .6, y), (x + s * .15, y + s * .58), (x + s * .45, y + s * .58), (x + s * .35, y + s),
+                     (x + s * .85, y + s * .4), (x + s * .55, y + s * .4)], '#ffe040', INK, w)
+    if kind == 'progress':
+        # Rocket parts gathering: a nose cone and two separate body pieces.
+        return (poly([(x + s * .5, y), (x + s * .75, y + s * .32), (x + s * .25, y + s * .32)], '#e0e0e0', INK, w)
+                + rect(x + s * .25, y + s * .4, s * .5, s * .22, '#c0c0c0', INK, w)
+                + rect(x + s * .25, y + s * .7, s * .5, s * .22, '#909090', INK, w))
+    if kind == 'score':
+        pts = []
+        for k in range(10):
+            r = s * (.5 if k % 2 == 0 else .22)
+            a = -math.pi / 2 + k * math.pi / 5
+            pts.append((x + s / 2 + r * math.cos(a), y + s / 2 + r * math.sin(a)))
+        return poly(pts, '#ffd040', INK, w)
+    # heat
+    return poly([(x + s * .5, y), (x + s * .85, y + s * .55), (x + s * .7, y + s), (x + s * .3, y + s),
+                 (x + s * .15, y + s * .55), (x + s * .35, y + s * .4)], '#ff8020', INK, w)
+
+
 def hudpiece(i, n, fw, fh, p):
-    cols = ['#20406080', '#40206080', '#20604080', '#60402080', '#40404080']
-    return rect(2, 2, fw - 4, fh - 4, '#103050', '#80c0ff', 2, 6, ' fill-opacity="0.7"') + text(fw / 2, fh * .6, min(fh, fw) * .3, str(i), '#80c0ff')
+    """The HUD's panels, one frame each, 256 x 64. 0: the score panel, drawn from the screen's top
+    corner: a well for the score (the number ends at x 92) with a star, and the window of the heat
+    gauge (whose bars lie over x 136 to 200) with a flame. 1 and 2: the side panels along the bottom
+    edge, on the left (the frame's first 66 pixels lie off screen) and on the right (off screen from
+    x 190), with an icon before each number: lives, missiles, weapon power, missile progress.
+    3: a plain strip of the same look."""
+    body, edge = '#103050', '#80c0ff'
+    well = '#061828'
+    if i == 0:
+        out = rect(-8, -8, 238, 44, body, edge, 2, 8, ' fill-opacity="0.75"')
+        out += rect(6, 4, 92, 24, well, edge, 1, 4, ' fill-opacity="0.9"')
+        out += hudicon('score', 102, 6, 20)
+        out += rect(130, 5, 76, 22, well, edge, 1, 4, ' fill-opacity="0.9"')
+        out += hudicon('heat', 209, 6, 18)
+        return out
+    if i in (1, 2):
+        first = 92 if i == 1 else 52
+        out = rect(40 if i == 1 else 6, fh - 30, 210, 38, body, edge, 2, 8, ' fill-opacity="0.75"')
+        for k, kind in enumerate(('lives', 'missile', 'power', 'progress')):
+            x = first + 40 * k
+            out += hudicon(kind, x - 21, fh - 23, 18)
+        return out
+    return rect(4, fh - 30, fw - 8, 26, body, edge, 2, 8, ' fill-opacity="0.75"')
 
 
 def chips(i, n, fw, fh, p):
@@ -949,7 +1004,7 @@ SHEETS = [
     ('gui-standard-button-nogroove', 'gfx/gui/standard/button-nogroove.tga', 96, 32, (3, 1), panel, {'colours': ['#505050', '#303438', '#4068a0', '#4068a0', '#2050c0', '#2050c0'], 'r': 6}),
     ('gui-standard-tab', 'gfx/gui/standard/tab.tga', 96, 32, (3, 1), panel, {'colours': ['#606060', '#282828', '#708090', '#202838', '#a0b0c0', '#283448'], 'r': 8}),
     ('gui-standard-tab-selected', 'gfx/gui/standard/tab-selected.tga', 96, 32, (3, 1), panel, {'colours': ['#606060', '#303030', '#c0d0e0', '#405070', '#ffffff', '#5068a0'], 'r': 8}),
-    ('hud', 'vindle-edition/gfx/gui/game/hud.tga', 256, 256, (2, 2), hudpiece, {}),
+    ('hud', 'vindle-edition/gfx/gui/game/hud.tga', 256, 256, (1, 4), hudpiece, {}),
     ('hudDestruction', 'vindle-edition/gfx/gui/game/hud-destruction.tga', 64, 32, (1, 2), bars, {'colours': ['#303030', '#e04020']}),
     ('hudHeat', 'vindle-edition/gfx/gui/game/hud-heat.tga', 64, 32, (1, 2), bars, {'colours': ['#303030', '#ff8020']}),
     ('percentageBar', 'vindle-edition/gfx/gui/game/percentageBar.tga', 64, 32, (1, 2), bars, {'colours': ['#303030', '#40e040']}),

@@ -54,6 +54,25 @@ ProfileAccess::KeyBindings CurrentProfileAccess::getKeyBindings(int32_t column) 
     return {c.keyUp[i], c.keyDown[i], c.keyLeft[i], c.keyRight[i], c.keyFire[i], c.keyAltFire[i], c.keyMissile[i]};
 }
 
+ProfileAccess::ControlSettings CurrentProfileAccess::getControlSettings(int32_t column) const {
+    const GameConfiguration& c = theApplication->configuration;
+    const int32_t i = column == 1 ? 1 : 0;
+    ControlSettings s;
+    s.keyboardSpeed = c.keyboardSensitivity;
+    s.joystickIndex = c.joystickIndex[i];
+    s.joyFire = c.joyFire[i];
+    s.joyAltFire = c.joyAltFire[i];
+    s.joyMissile = c.joyMissile[i];
+    s.mouseFire = c.mouseFire;
+    s.mouseAltFire = c.mouseAltFire;
+    s.mouseMissile = c.mouseMissile;
+    s.touchRelative = c.controlMethod;
+    s.touchSensitivity = c.dragSensitivity;
+    s.touchFireMode = c.firingMethod;
+    s.bSimultaneousFire = c.bSatelliteAutoFire != 0;
+    return s;
+}
+
 SavePacket* CurrentProfileAccess::loadSavegamePacket(int32_t kind) { return profile().loadSavegamePacket(kind); }
 void CurrentProfileAccess::saveSavegame(int32_t kind, SavePacket* packet) { profile().saveSavegame(kind, packet); }
 void CurrentProfileAccess::discardSavegame(int32_t kind) { profile().discardSavegame(kind); }

@@ -20,6 +20,7 @@ public:
     bool getWingmanSetting() const override;
     TipSettings getTipSettings() const override;
     KeyBindings getKeyBindings(int32_t column) const override;
+    ControlSettings getControlSettings(int32_t column) const override;
     SavePacket* loadSavegamePacket(int32_t kind) override;
     void saveSavegame(int32_t kind, SavePacket* packet) override;
     void discardSavegame(int32_t kind) override;

@@ -18,7 +18,9 @@
 #include "ContextHud.h"
 #include "CircleReference.h"
 #include "CollisionCircle.h"
+#include "Camera.h"
 #include "Console.h"
+#include "FontQuad.h"
 #include "ErrorManager.h"
 #include "FxCamera.h"
 #include "GameCall.h"
@@ -286,6 +288,70 @@ void GameController::renderContents() {
         return;
     }
     Context::renderContents();
+    if (theEngine->debugLevel & DEBUG_VIEW) renderDebugView();
+}
+
+void GameController::renderDebugView() {
+    Camera* view = playfield && playfield->camera ? playfield->camera : camera;
+    if (!view) return;
+    view->render();
+    for (QelBase* registry : {&enemyCircles, &playerCircles})
+        for (BasicLink* l = registry->firstChild; l; l = l->next) {
+            if (!l->isActive()) continue;
+            if (CollisionCircle* c = static_cast<CircleReference*>(l)->circle.get()) c->renderDebug();
+        }
+    // The counters are the authority's: only the machine that runs the server shows them.
+    FontQuad* tiny = theApplication ? theApplication->fontTiny : nullptr;
+    FontQuad* small = theApplication ? theApplication->fontSmall : nullptr;
+    serverOnly([&] {
+        const UColor white = 0xFFFFFFFFu;
+        if (small) {
+            small->drawTextAt(white, 0, formatString(L"wave time: %.3lf", waveStats.time), Vector(0.0f, 0.0f, 0.0f));
+            small->drawTextAt(white, 0, formatString(L"planet time: %.3lf", planetStats.time), Vector(0.0f, -20.0f, 0.0f));
+            small->drawTextAt(white, 0, formatString(L"game time: %.3lf", gameStats.time), Vector(0.0f, -40.0f, 0.0f));
+        }
+        if (!tiny) return;
+        struct Row {
+            const wchar_t* key;
+            int32_t PlayStats::*counter;
+        };
+        static const Row kRows[] = {
+            {L"score: %d", &PlayStats::score},
+            {L"shotsFired: %d", &PlayStats::shotsFired},
+            {L"shotsImpacted: %d", &PlayStats::shotsImpacted},
+            {L"missilesUsed: %d", &PlayStats::missilesUsed},
+            {L"livesLost: %d", &PlayStats::livesLost},
+            {L"powerupsSpawned: %d", &PlayStats::powerupsSpawned},
+            {L"powerupsCollected: %d", &PlayStats::powerupsCollected},
+            {L"foodSpawned: %d", &PlayStats::foodSpawned},
+            {L"foodCollected: %d", &PlayStats::foodCollected},
+            {L"coinsSpawned: %d", &PlayStats::coinsSpawned},
+            {L"coinsCollected: %d", &PlayStats::coinsCollected},
+            {L"keysAvailable: %d", &PlayStats::keysAvailable},
+            {L"keysSpawned: %d", &PlayStats::keysSpawned},
+            {L"keysCollected: %d", &PlayStats::keysCollected},
+            {L"enemiesSpawned: %d", &PlayStats::enemiesSpawned},
+            {L"enemiesKilled: %d", &PlayStats::enemiesKilled},
+            {L"largestMultikill: %d", &PlayStats::largestMultikill},
+            {L"wavesFlown: %d", &PlayStats::wavesFlown},
+            {L"satelliteShotsFired: %d", &PlayStats::satelliteShotsFired},
+        };
+        float y = -100.0f;
+        for (const Row& row : kRows) {
+            tiny->drawTextAt(white, 0, formatString(row.key, waveStats.*row.counter), Vector(0.0f, y, 0.0f));
+            tiny->drawTextAt(white, 0, formatString(L"%d", planetStats.*row.counter), Vector(-50.0f, y, 0.0f));
+            tiny->drawTextAt(white, 0, formatString(L"%d", gameStats.*row.counter), Vector(-100.0f, y, 0.0f));
+            y -= 10.0f;
+        }
+    });
+    view->render();
+    const PlayRect shown = getPlayfieldRect();
+    drawRect(shown.left, shown.top, shown.right, shown.bottom, 0xFF00FF00u);
+    drawRect(playfieldRect.left, playfieldRect.top, playfieldRect.right, playfieldRect.bottom, 0xFFFF00FFu);
+    drawRect(playerArea.left, playerArea.top, playerArea.right, playerArea.bottom, 0x80FF00FFu);
+    drawRect(playerAreaGrown.left, playerAreaGrown.top, playerAreaGrown.right, playerAreaGrown.bottom, 0x40FF00FFu);
+    drawRect(wideRect.left, wideRect.top, wideRect.right, wideRect.bottom, 0x80FF00FFu);
+    fillRect(playfieldRect.left, getFloorLevel(), playfieldRect.right, playfieldRect.bottom, 0x400000FFu);
 }
 
 void GameController::onStateChange() {

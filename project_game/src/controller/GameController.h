@@ -105,6 +105,10 @@ public:
     void netPostReplicate() override;
     void tickContents(double total, double dt) override;
     void renderContents() override;
+    // debugLevel bit 0x100: the hit circles, the statistics (on the server's machine) and the
+    // playfield's rectangles, over everything else.
+    static constexpr int32_t DEBUG_VIEW = 0x100;
+    void renderDebugView();
     void onStateChange() override;
 
     virtual void saveRestore(int32_t kind, SavePacket* packet);

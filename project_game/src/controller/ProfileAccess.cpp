@@ -23,6 +23,20 @@ ProfileAccess::KeyBindings ProfileAccess::getKeyBindings(int32_t column) const {
     return kDefaults[column == 1 ? 1 : 0];
 }
 
+ProfileAccess::ControlSettings ProfileAccess::getControlSettings(int32_t column) const {
+    return controls[column == 1 ? 1 : 0];
+}
+
+ProfileAccess::ControlSettings ProfileAccess::secondColumnControls() {
+    // The second player's defaults: joystick 1 and its first three buttons.
+    ControlSettings c;
+    c.joystickIndex = 1;
+    c.joyFire = 320;
+    c.joyAltFire = 321;
+    c.joyMissile = 322;
+    return c;
+}
+
 SavePacket* ProfileAccess::loadSavegamePacket(int32_t kind) {
     auto it = saves.find(kind);
     if (it == saves.end()) return nullptr;

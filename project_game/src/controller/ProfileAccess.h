@@ -46,6 +46,21 @@ public:
         int32_t up, down, left, right, fire, altFire, missile;
     };
     virtual KeyBindings getKeyBindings(int32_t column) const;
+    // Everything else that steers and fires a local player's ship: the keyboard speed (0 to 4), the
+    // column's joystick and its buttons (complete key codes), the mouse buttons bound to the three
+    // actions (0 to 3; others never count), the touch settings and the simultaneous fire.
+    struct ControlSettings {
+        int32_t keyboardSpeed = 2;
+        int32_t joystickIndex = 0;
+        int32_t joyFire = 272, joyAltFire = 273, joyMissile = 274;
+        int32_t mouseFire = 0, mouseAltFire = 1, mouseMissile = 2;
+        int32_t touchRelative = 1;      // 0 the target follows the finger, 1 drags move it
+        int32_t touchSensitivity = 1;   // 0 to 4
+        int32_t touchFireMode = 0;      // 0 automatic, 1 and 2 a fire button, 3 a second finger
+        bool bSimultaneousFire = false;
+    };
+    // This base gives controls[column] (column 0 or 1).
+    virtual ControlSettings getControlSettings(int32_t column) const;
     // The keys this player has collected over all games (the first award counter of the record).
     int32_t getCollectedKeys();
     void addCollectedKey();
@@ -85,6 +100,7 @@ public:
     int32_t savedPowerLevel = 0;
     bool bWingman = false;
     TipSettings tipSettings;
+    ControlSettings controls[2] = {ControlSettings(), secondColumnControls()};
     // Seconds per weapon type (and the total) of every wave and difficulty played with this object.
     std::map<std::pair<int32_t, int32_t>, std::map<int32_t, int32_t>> weaponSeconds;
     std::map<int32_t, std::string> saves;
@@ -98,5 +114,6 @@ public:
     std::vector<HighScoreEntry> highScores;
 
 private:
+    static ControlSettings secondColumnControls();
     std::shared_ptr<ProfileData> memoryRecord;   // made on first use
 };

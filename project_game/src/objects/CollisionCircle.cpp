@@ -4,10 +4,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "FontQuad.h"
 #include "GameCall.h"
 #include "GameController.h"
 #include "GameObject.h"
+#include "Global.h"
 #include "Qel.h"
+#include "Renderable.h"
+#include "ResourceManager.h"
+#include "Skin.h"
 
 QEL_IMPLEMENT_CLASS(CollisionCircle, L"_988f6700", 0x988f6700, QelBase::staticClass(),
                     (qelFactory<CollisionCircle, BasicLink>))
@@ -196,4 +201,26 @@ void CollisionCircle::sendDamage(GameObject* source, int32_t amount, uint32_t da
 }
 void CollisionCircle::local_sendDamage(GameObject* source, int32_t amount, int32_t damageBits, Vector where) {
     applyDamage(source, amount, static_cast<uint32_t>(damageBits), Vector(where.x, where.y, 0.0f), where.z);
+}
+
+void CollisionCircle::renderDebug() {
+    Skin* skin = theEngine->resourceManager ? dynamic_cast<Skin*>(theEngine->resourceManager->find(L"debugCircle:0", false))
+                                            : nullptr;
+    if (!skin || skin->width <= 0.0f) return;
+    UColor colour = bPrimary ? 0xff00ffffu : 0xff00ff40u;
+    if (damageFactor == 0.0f) colour = (theEngine->frameCount & 1) ? 0xff00ffffu : 0xff0000ffu;
+    if (!bEnabled) colour = 0xff000080u;
+    if (owner && owner->bDormant) colour = 0xff000000u;
+    Renderable mark;
+    mark.pSkin = skin;
+    mark.color = colour;
+    mark.position = centre;
+    const float k = radius / (skin->width * 0.5f);
+    mark.scale = Vector(k, k, 1.0f);
+    mark.updateVisuals();
+    mark.render();
+    mark.pSkin = nullptr;
+    FontQuad* font = theApplication ? theApplication->fontTiny : nullptr;
+    if (damageFactor != 1.0f && font)
+        font->drawTextAt(0xffffffffu, 4, formatString(L"%.2lf", static_cast<double>(damageFactor)), centre);
 }

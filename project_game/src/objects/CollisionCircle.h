@@ -22,6 +22,9 @@ public:
     virtual void local_attach(GameObject* newOwner, Vector newOffset, float newOffsetDepth, float newBaseRadius);
 
     void update();
+    // The controller's debug view of the circle: a ring by its state, and a damage factor other
+    // than 1 written at its centre.
+    void renderDebug();
     bool overlaps(const CollisionCircle& other) const;
     bool containsPoint(Vector point, float extraRadius) const;
     bool sweptHitsCircle(const CollisionCircle& other) const;

@@ -5,9 +5,12 @@
 #include "GameController.h"
 #include "GameServer.h"
 #include "GameText.h"
+#include "Global.h"
+#include "KeyCodes.h"
 #include "Logger.h"
 #include "MyRootObject.h"
 #include "Qel.h"
+#include "QelInput.h"
 #include "ResourceManager.h"
 #include "Sound.h"
 #include "GameObject.h"
@@ -32,7 +35,11 @@ void GameClient::tick(double time, double dt) {
 }
 
 void GameClient::render() {
+    // Outside release mode F2 held hides the game: what is left on screen is the server's debug view.
+    if (!theEngine->bReleaseMode && theEngine->input && theEngine->input->keys[DIK_F2]) return;
     NetRole::render();
+    if (bNoOutput) return;
+    if (root && theApplication) renderStats(theApplication->fontTiny, statsPosition);
 }
 
 void GameClient::onConnect(Node* node) {

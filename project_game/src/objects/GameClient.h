@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Client.h"
+#include "Vector.h"
 
 class ContextNetManager;
 class ProfileAccess;
@@ -35,5 +36,7 @@ public:
     // Every line ever added, for the log and the tests.
     std::vector<UString> messageHistory;
     ContextNetManager* netManager = nullptr;
+    // Where the network statistics are drawn (debugLevel bit 0x200).
+    Vector statsPosition{0.0f, 280.0f, 0.0f};
     ProfileAccess* profile = nullptr;   // not owned; null uses the default profile
 };

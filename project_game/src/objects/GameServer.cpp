@@ -3,8 +3,12 @@
 
 #include "ContextNetManager.h"
 #include "GameText.h"
+#include "Global.h"
+#include "KeyCodes.h"
 #include "Logger.h"
 #include "MyRootObject.h"
+#include "Qel.h"
+#include "QelInput.h"
 
 GameServer::GameServer(const UString& productId_, const UString& playerName_, int32_t gameType_,
                        int32_t maxConnections_, ContextNetManager* manager, double version_)
@@ -20,7 +24,13 @@ double GameServer::networkFrameIntervalFor(int32_t type) {
 
 QelBase* GameServer::createRootObject() { return new MyRootObject(); }
 
-void GameServer::render() {}
+void GameServer::render() {
+    // The server draws nothing, except while a developer holds F3: then its own objects, as the
+    // authority holds them, and its network statistics.
+    if (theEngine->bReleaseMode || !theEngine->input || !theEngine->input->keys[DIK_F3]) return;
+    NetRole::render();
+    if (root && theApplication) renderStats(theApplication->fontTiny, Vector(-390.0f, 280.0f, 0.0f));
+}
 
 void GameServer::onConnect(Node* node) {
     Server::onConnect(node);

@@ -3,8 +3,11 @@
 #include "PlayerInfo.h"
 #include "RoleBlocks.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "Camera.h"
+#include "ContextManager.h"
 #include "ErrorManager.h"
 #include "GameCall.h"
 #include "GameClient.h"
@@ -25,6 +28,7 @@
 #include "Sound.h"
 #include "TargetSample.h"
 #include "TimeKeeper.h"
+#include "Touch.h"
 
 QEL_IMPLEMENT_CLASS(PlayerInfo, L"_42d74159", 0x42d74159, QelBase::staticClass(), (qelFactory<PlayerInfo, BasicLink>))
 
@@ -63,6 +67,20 @@ double frameTime() { return theEngine->getFrameTime(); }
 // A bound key is down; a cleared binding (0) or a code out of the table never is.
 bool isDown(const QelInput* input, int32_t code) {
     return code > 0 && code < KeyCodes::KEY_COUNT && input->keys[code] != 0;
+}
+
+// A bound mouse button (0 to 3) is held; any other number never is.
+bool isMouseButtonHeld(const QelInput* input, int32_t button) {
+    return button >= 0 && button < QelInput::MOUSE_BUTTONS && input->isMouseButtonPressed(button);
+}
+
+// A mouse button or a touch is held.
+bool isPointerHeld(const QelInput* input) {
+    for (int32_t b = 0; b < QelInput::MOUSE_BUTTONS; ++b)
+        if (input->isMouseButtonPressed(b)) return true;
+    for (BasicLink* link = input->touches.firstChild; link; link = link->next)
+        if (link->isActive() && static_cast<Touch*>(link)->pressed) return true;
+    return false;
 }
 }  // namespace
 
@@ -351,31 +369,11 @@ void PlayerInfo::tickLocalClient(double dt) {
     MyRootObject* root = MyRootObject::find();
     GameController* gc = GameController::find();
     QelInput* input = theEngine->input;
-    const bool reading = root && !root->contextOverlay;
-    if (reading && input) {
-        const int32_t slot = role->bNoOutput && role->gameType == NetRole::GAME_TWOPLAYERS ? 1 : 0;
-        const ProfileAccess::KeyBindings k = ProfileAccess::current()->getKeyBindings(slot);
-        const float a = 0.0f * 0.25f * 8192.0f + 2048.0f;
-        if (isDown(input, k.left)) velocity.x -= a * static_cast<float>(dt);
-        if (isDown(input, k.right)) velocity.x += a * static_cast<float>(dt);
-        if (isDown(input, k.up)) velocity.y += a * static_cast<float>(dt);
-        if (isDown(input, k.down)) velocity.y -= a * static_cast<float>(dt);
-        for (float* v : {&velocity.x, &velocity.y}) {
-            if (*v > 0.0f) *v = clampf(*v - 0.5f * a * static_cast<float>(dt), 0.0f, maxSpeed);
-            else if (*v < 0.0f) *v = clampf(*v + 0.5f * a * static_cast<float>(dt), -maxSpeed, 0.0f);
-        }
-        const float f = gc ? gc->getScrollFactor() : 1.0f;
-        localTarget += velocity * (f * static_cast<float>(dt));
-        bFire |= isDown(input, k.fire);
-        // The satellites' trigger: their own key, or the main one with satellite auto-fire or
-        // touch steering. Folded in here, where the player's own setting is known.
-        const bool autoFire = (theApplication && theApplication->configuration.bSatelliteAutoFire) || input->inputMode == 2;
-        bAltFire |= isDown(input, k.altFire) || (autoFire && isDown(input, k.fire));
-        bMissile |= isDown(input, k.missile);
-        if (slot == 0) {
-            if (localKey == 0) localKey = input->getFirstKeyPressed();
-        }
-    }
+    const int32_t slot = role->bNoOutput && role->gameType == NetRole::GAME_TWOPLAYERS ? 1 : 0;
+    if (slot == 1) bMouseControl = false;   // the second player of one machine never has the mouse
+    if (input && input->inputMode == QelInput::MODE_MOUSE && slot == 0) localPointer = mouseWorldPosition();
+    const bool reading = root && !root->contextOverlay && !root->textEntry;
+    if (reading && input) readControls(slot, static_cast<float>(dt));
     if (gc) gc->clampToPlayfield(localTarget);
     updateDelayedPosition(dt);
     if (role->bNetworkFrame) {
@@ -384,6 +382,135 @@ void PlayerInfo::tickLocalClient(double dt) {
         bFire = bAltFire = bMissile = false;
         localKey = localWheel = 0;
     }
+}
+
+void PlayerInfo::readControls(int32_t slot, float dt) {
+    QelInput* input = theEngine->input;
+    GameController* gc = GameController::find();
+    ProfileAccess* profile = ProfileAccess::current();
+    const ProfileAccess::KeyBindings k = profile->getKeyBindings(slot);
+    const ProfileAccess::ControlSettings c = profile->getControlSettings(slot);
+    const float f = gc ? gc->getScrollFactor() : 1.0f;
+
+    // Keys and hat accelerate the target; it slows down by half the rate by itself.
+    const float a = static_cast<float>(c.keyboardSpeed) * 0.25f * 8192.0f + 2048.0f;
+    const Vector hat = input->getJoystickPad(c.joystickIndex);
+    if (hat.x < 0.0f || isDown(input, k.left)) velocity.x -= a * dt;
+    if (hat.x > 0.0f || isDown(input, k.right)) velocity.x += a * dt;
+    if (hat.y > 0.0f || isDown(input, k.up)) velocity.y += a * dt;
+    if (hat.y < 0.0f || isDown(input, k.down)) velocity.y -= a * dt;
+    for (float* v : {&velocity.x, &velocity.y}) {
+        if (*v > 0.0f) *v = std::min(std::max(0.0f, *v - 0.5f * a * dt), maxSpeed);
+        else if (*v < 0.0f) *v = std::max(std::min(0.0f, *v + 0.5f * a * dt), -maxSpeed);
+    }
+    velocity.z = 0.0f;
+    const Vector stick = input->getJoystickStick(c.joystickIndex) * maxSpeed;
+    localTarget += (velocity + stick) * (f * dt);
+
+    bFire |= isDown(input, k.fire) || isDown(input, c.joyFire);
+    bAltFire |= isDown(input, k.altFire) || isDown(input, c.joyAltFire);
+    bMissile |= isDown(input, k.missile) || isDown(input, c.joyMissile);
+
+    if (slot == 0) {
+        if (bMouseControl && (velocity.length() > 1.0f || stick.length() > 1.0f)) bMouseControl = false;
+        if (!bMouseControl && isPointerHeld(input)) bMouseControl = true;
+        const bool mouseMode = input->inputMode == QelInput::MODE_MOUSE;
+        const bool touchMode = input->inputMode == QelInput::MODE_KEYBOARD;
+        if (touchMode) readTouches(c, f);
+        fingerOffset = mouseMode ? 0 : 50;
+        if (bMouseControl && (mouseMode || c.touchRelative == 0)) {
+            const Vector p = localPointer;
+            const Vector wanted(p.x * f, (p.y + static_cast<float>(fingerOffset)) * f, p.z * f);
+            if (mouseMode) {
+                localTarget = wanted;
+            } else {
+                // A finger drags the target along at a bounded speed.
+                const Vector d = wanted - localTarget;
+                const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+                const float step = 1024.0f * f * dt;
+                if (distance <= step) {
+                    localTarget.x = wanted.x;
+                    localTarget.y = wanted.y;
+                } else {
+                    const float angle = std::atan2(d.y, d.x);
+                    localTarget.x += std::cos(angle) * step;
+                    localTarget.y += std::sin(angle) * step;
+                }
+            }
+        }
+        if (mouseMode) {
+            bFire |= isMouseButtonHeld(input, c.mouseFire);
+            bAltFire |= isMouseButtonHeld(input, c.mouseAltFire);
+            bMissile |= isMouseButtonHeld(input, c.mouseMissile);
+        } else if (touchMode) {
+            bAltFire |= bFire;
+        }
+        if (localKey == 0) localKey = input->getFirstKeyPressed();
+        if (localWheel == 0) localWheel = static_cast<int32_t>(input->pointerDelta.z);
+    }
+    if (c.bSimultaneousFire) bAltFire |= bFire;
+}
+
+void PlayerInfo::readTouches(const ProfileAccess::ControlSettings& c, float f) {
+    QelInput* input = theEngine->input;
+    static const float kSensitivity[5] = {0.75f, 1.0f, 2.0f, 3.0f, 4.0f};
+    const float sensitivity = kSensitivity[std::clamp(c.touchSensitivity, 0, 4)];
+    for (BasicLink* link = input->touches.firstChild; link; link = link->next) {
+        if (!link->isActive()) continue;
+        Touch* t = static_cast<Touch*>(link);
+        if (t->usage == TOUCH_NONE) t->usage = touchRoleFor(touchWorldPosition(t->screenPosition), c.touchFireMode);
+        switch (t->usage) {
+        case TOUCH_MENU:
+            if (t->down) localKey = DIK_ESCAPE;
+            break;
+        case TOUCH_MISSILE:
+            if (t->down) bMissile = true;
+            break;
+        case TOUCH_MOVE:
+            localPointer = touchWorldPosition(t->screenPosition);
+            if (c.touchRelative == 1) {
+                localTarget.x += t->screenDelta.x * sensitivity * f;
+                localTarget.y += t->screenDelta.y * sensitivity * f;
+            }
+            if (c.touchFireMode == 0) bFire = true;
+            break;
+        case TOUCH_FIRE:
+            bFire = true;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+int32_t PlayerInfo::touchRoleFor(const Vector& where, int32_t fireMode) {
+    QelInput* input = theEngine->input;
+    auto near = [&](const Vector& button) {
+        const float dx = where.x - button.x, dy = where.y - button.y;
+        return dx * dx + dy * dy <= kTouchButtonRadius * kTouchButtonRadius;
+    };
+    if (near(ContextHud::touchButtonB)) return TOUCH_MISSILE;
+    if (near(ContextHud::touchButtonA)) return TOUCH_MENU;
+    if (near(ContextHud::touchButtonC) && (fireMode == 1 || fireMode == 2)) return TOUCH_FIRE;
+    const int32_t moving = input->countTouchesWithUsage(TOUCH_MOVE);
+    if (moving == 0) return TOUCH_MOVE;
+    if (moving == 1 && fireMode == 3) return TOUCH_FIRE;
+    return TOUCH_NONE;   // tried again next frame
+}
+
+Vector PlayerInfo::touchWorldPosition(const Vector& screen) {
+    GameController* gc = GameController::find();
+    if (gc && gc->hud && gc->hud->camera) return gc->hud->camera->screen2world(screen.x, screen.y, 0.0f);
+    return Vector(screen.x - static_cast<float>(QelInput::getScreenWidth() / 2),
+                  screen.y - static_cast<float>(QelInput::getScreenHeight() / 2), 0.0f);
+}
+
+Vector PlayerInfo::mouseWorldPosition() {
+    if (theApplication && theApplication->contextManager) {
+        const Vector& p = theApplication->contextManager->mousePosition;
+        return Vector(p.x, p.y, 0.0f);
+    }
+    return touchWorldPosition(theEngine->input->pointerPosition);
 }
 
 void PlayerInfo::updateDelayedPosition(double dt) {

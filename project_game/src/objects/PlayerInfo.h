@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "ObjectLinkOf.h"
+#include "ProfileAccess.h"
 #include "QelBase.h"
 #include "Vector.h"
 
@@ -20,6 +21,9 @@ class PlayerInfo : public QelBase {
 public:
     static constexpr int32_t MISSILEPARTS = 50;
     static constexpr int32_t NUMBONUSES = 14;
+    // What a touch does, kept in its usage field; none until a rule fits.
+    enum TouchRole : int32_t { TOUCH_NONE = 0, TOUCH_MOVE = 1, TOUCH_FIRE = 2, TOUCH_MISSILE = 3, TOUCH_MENU = 4 };
+    static constexpr float kTouchButtonRadius = 55.0f;
 
     PlayerInfo();
     ~PlayerInfo() override;
@@ -121,8 +125,19 @@ public:
     int32_t inputsReceived = 0;
 
     void updateDelayedPosition(double dt);
+    // The role a new touch at the HUD position gets with the touch fire mode (TOUCH_NONE when no
+    // rule fits yet).
+    static int32_t touchRoleFor(const Vector& where, int32_t fireMode);
+    // A screen position in HUD units (origin at the centre, one unit a pixel).
+    static Vector touchWorldPosition(const Vector& screen);
+    // The screen stack's pointer in the same units.
+    static Vector mouseWorldPosition();
 
 private:
     void tickServer();
     void tickLocalClient(double dt);
+    // Keys, hat, stick, buttons, mouse and touches of the local player slot into the target and
+    // the buttons to send.
+    void readControls(int32_t slot, float dt);
+    void readTouches(const ProfileAccess::ControlSettings& controls, float f);
 };

@@ -20,6 +20,7 @@
 #include "NetRole.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
+#include "ProfileAccess.h"
 #include "ProgressBar.h"
 #include "Qel.h"
 #include "QelGraphics.h"
@@ -383,7 +384,14 @@ void ContextHud::renderContents() {
         }
     }
 
-    // The touch buttons and the cross-hair belong to touch steering, which this build does not have.
+    QelInput* input = theEngine->input;
+    if (input && input->inputMode == QelInput::MODE_KEYBOARD) {
+        const ProfileAccess::ControlSettings controls = ProfileAccess::current()->getControlSettings(0);
+        drawSkin(L"hud-touchscreen:1", touchButtonA, Vector(1, 1, 1));
+        if (pi->missiles > 0) drawSkin(L"hud-touchscreen:3", touchButtonB, Vector(1, 1, 1));
+        if (controls.touchFireMode == 1 || controls.touchFireMode == 2) drawSkin(L"hud-touchscreen:4", touchButtonC, Vector(1, 1, 1));
+        if (crosshair && pi->bMouseControl && controls.touchRelative == 0) crosshair->render();
+    }
 
     if ((theEngine->debugLevel & 0x100) && gc) {
         const float top = static_cast<float>(H / 2);

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The developer's views, on a private Xvfb screen, with the debug code set in the engine's
+# configuration and the debug level 0x300 (the controller's view and the network statistics). At
+# start the log has the sizes of the records' building blocks. In a solo game the controller's view
+# outlines the playfield's rectangles (magenta) and the HUD's read-out names the wave; F9 saves a
+# screenshot and Right Shift with F9 one whose starfield is a black fill (a far smaller picture);
+# held F3 shows the server's objects and its statistics over the picture, held F2 blanks the
+# client's drawing (the frame's clear colour alone). Pictures of each view and the log go to the test output.
+set -uo pipefail
+source "$(dirname "$0")/common.bash"
+start_game_test "$@"
+
+# The counts of pure green and pure magenta pixels (the rectangles' outlines), of the lit ones and
+# of those of the first pixel's colour.
+outline_colours() {
+    "$py" - "$win" <<'PY'
+import os, sys
+sys.path.insert(0, os.environ["TESTS"])
+from window_pixels import grab
+width, height, r, g, b = grab(int(sys.argv[1]))
+green = magenta = lit = flat = 0
+for i in range(width * height):
+    R, G, B = r[i], g[i], b[i]
+    if (R, G, B) == (r[0], g[0], b[0]):
+        flat += 1
+    if G > 200 and R < 60 and B < 60:
+        green += 1
+    elif R > 200 and B > 200 and G < 60:
+        magenta += 1
+    if R > 24 or G > 24 or B > 24:
+        lit += 1
+print(green, magenta, lit, flat)
+PY
+}
+export TESTS="$(cd "$(dirname "$0")" && pwd)"
+
+run=debug
+menu_config='[Qel]\ndebugCode=60413\ndebugLevel=768\n' start_menus "$run"
+skip_to_menu "$run"
+home="$work/$run/home/$user_dir"
+
+start_solo_game debug-
+xdotool mousemove --window "$win" 400 380
+sleep "$(patient 6)"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
+shot debug-view > /dev/null
+read -r green magenta lit _ <<< "$(outline_colours)"
+# (The green rectangle, the part of the playfield in view, lies along the window's edges.)
+[ "$magenta" -ge 300 ] || fail "the controller's view shows no playfield rectangles ($green green, $magenta magenta pixels)"
+# Screenshots of the game: plain, with the starfield blacked out, plain again. The black one is
+# smaller than both plain ones around it (the stars are much of their detail; the scene changes a
+# little from one to the next).
+newest_jpg() { ls -t "$home"/*.jpg 2>/dev/null | head -1; }
+hold_key F9; sleep 1
+plain="$(newest_jpg)"
+xdotool keydown Shift_R; sleep 0.2; hold_key F9; sleep 0.2; xdotool keyup Shift_R; sleep 1
+black="$(newest_jpg)"
+hold_key F9; sleep 1
+again="$(newest_jpg)"
+[ -n "$plain" ] && [ "$plain" != "$black" ] && [ "$black" != "$again" ] ||
+    fail "F9 and Right Shift+F9 did not each save a screenshot"
+cp "$plain" "$shots/debug-game-f9.jpg"; cp "$black" "$shots/debug-game-shift-f9.jpg"; cp "$again" "$shots/debug-game-f9-again.jpg"
+sizes="$(stat -c %s "$plain") $(stat -c %s "$black") $(stat -c %s "$again")"
+read -r plain_size black_size again_size <<< "$sizes"
+[ $((black_size * 10)) -lt $((plain_size * 9)) ] && [ $((black_size * 10)) -lt $((again_size * 9)) ] ||
+    fail "the Right Shift+F9 screenshot still shows the starfield (sizes plain, black, plain: $sizes bytes)"
+echo "screenshot sizes plain, black, plain: $sizes"
+
+read -r _ _ played_lit _ <<< "$(outline_colours)"
+xdotool keydown F3; sleep 1
+shot debug-server-f3 > /dev/null
+read -r _ _ lit3 _ <<< "$(outline_colours)"
+xdotool keyup F3; sleep 0.5
+xdotool keydown F2; sleep 1
+shot debug-client-f2 > /dev/null
+read -r _ _ _ flat2 <<< "$(outline_colours)"
+xdotool keyup F2; sleep 0.5
+echo "lit pixels: play $played_lit, F3 $lit3; F2: $flat2 pixels of one colour"
+[ "$lit3" -gt "$played_lit" ] || fail "held F3 added nothing to the picture ($played_lit lit pixels, then $lit3)"
+# Blank: nothing but the frame's clear colour (red outside release mode).
+[ "$flat2" -ge $((800 * 480 * 99 / 100)) ] || fail "held F2 did not blank the client's drawing ($flat2 pixels of one colour)"
+
+leave_game debug-
+log="$(log_of "$run")"
+cp "$log" "$shots/debug-views.log" 2>/dev/null
+in_order "$run" "sizeof(bool)=1" "sizeof(NetAddress)=16" "sizeof(sockaddr_in)=16" "sizeof(GameConfiguration)=3336" \
+    "sizeof(HIGHSCOREENTRY)=296" "sizeof(Stats)=264" "sizeof(ProfileData)=100704" "sizeof(ProfileManager)=1007048" ||
+    fail "the log does not have the eight size lines (see debug-views.log)"
+echo "PASS: debug_views"

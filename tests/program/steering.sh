@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Steering a solo game as a player would, on a private Xvfb screen: first with a game pad, then with
+# the mouse. The pad is SDL's virtual joystick. The game plugs it in itself, because this test names
+# a command file in the environment variable QEL_VIRTUAL_PAD (unset, the game makes no pad); the
+# test appends the pad's stick, button and plug commands to that file and the game carries them out
+# frame by frame, so the pad's events reach the game like a real pad's. The stick steers the ship
+# right and left, the first button fires (the HUD's heat gauge fills), and the pad pulled out
+# mid-flight leaves the ship where it was; plugged in again it steers again. Then a click puts the
+# mouse in charge: the ship flies to the pointer, and the left button fires. Pictures of each step,
+# the HUD of the solo game among them, and the log go to the test output.
+set -uo pipefail
+source "$(dirname "$0")/common.bash"
+start_game_test "$@"
+
+pad_script="$work/pad.txt"
+: > "$pad_script"
+export QEL_VIRTUAL_PAD="$pad_script"
+pad() { echo "$*" >> "$pad_script"; }
+# The mean x of the ship (white) low on the playfield, where the test keeps it, and its pixel count.
+ship() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 300 800 455 pale | awk '{print $1, $2}'; }
+# The orange of the heat gauge in the score panel's window (top left corner).
+heat() {
+    "$py" - "$win" <<'PY'
+import os, sys
+sys.path.insert(0, os.environ["TESTS"])
+from window_pixels import grab
+width, height, r, g, b = grab(int(sys.argv[1]))
+n = 0
+for y in range(0, 40):
+    for x in range(120, 220):
+        i = y * width + x
+        if r[i] > 200 and 70 < g[i] < 190 and b[i] < 100:
+            n += 1
+print(n)
+PY
+}
+export TESTS="$(cd "$(dirname "$0")" && pwd)"
+# fires <press command> <release command> <picture>: true when holding the button heats the weapon.
+# A ship brought down by the wave flies in again and cannot fire meanwhile: up to three tries.
+fires() {
+    local cool hot
+    for try in 1 2 3; do
+        cool="$(heat)"
+        eval "$1"; sleep 1.5
+        hot="$(heat)"
+        shot "$3" > /dev/null
+        eval "$2"
+        [ "$hot" -gt $((cool + 20)) ] && return 0
+        echo "try $try: heat gauge $cool, then $hot pixels"
+        sleep 3
+    done
+    return 1
+}
+# settle: the ship's x once it is on the screen and has stopped moving (two looks in a row within 3
+# pixels); -1 when it never is.
+settle() {
+    local a b n
+    read -r a n <<< "$(ship)"
+    for _ in $(seq 1 $(patient 40)); do
+        kill -0 "$game_pid" 2>/dev/null || { echo -1; return; }
+        sleep 0.4
+        read -r b n <<< "$(ship)"
+        [ "$n" -ge 60 ] && [ "$a" -ge 0 ] && [ $((a - b)) -le 3 ] && [ $((b - a)) -le 3 ] && { echo "$b"; return; }
+        a="$b"
+    done
+    [ "$n" -ge 60 ] && echo "$b" || echo -1
+}
+
+start_menus steer
+skip_to_menu steer
+start_solo_game steering-
+# The menus were clicked with the mouse, so the pointer steers at first: the ship comes in under it.
+xdotool mousemove --window "$win" 400 380
+start_x="$(settle)"
+[ "$start_x" -ge 0 ] || fail "no ship on the screen"
+shot steering-hud > /dev/null
+echo "the ship came in at x $start_x"
+
+# The pad's stick: right, then left.
+pad axis 0 32767; sleep 0.3; pad axis 0 0
+right_x="$(settle)"
+shot steering-pad-right > /dev/null
+[ "$right_x" -gt $((start_x + 40)) ] || fail "the pad's stick to the right did not move the ship right ($start_x, then $right_x)"
+pad axis 0 -32768; sleep 0.6; pad axis 0 0
+left_x="$(settle)"
+shot steering-pad-left > /dev/null
+[ "$left_x" -lt $((right_x - 80)) ] || fail "the pad's stick to the left did not move the ship left ($right_x, then $left_x)"
+
+# The pad's first button fires: the weapon heats up.
+fires "pad button 0 1" "pad button 0 0" steering-pad-fire || fail "the pad's button did not fire"
+sleep 2
+
+# Pulled out mid-flight, the pad leaves the ship where it is: no drift.
+pad axis 0 32767; sleep 0.15; pad unplug
+sleep 0.6
+read -r held_x n <<< "$(ship)"
+sleep 1.2
+read -r still_x n <<< "$(ship)"
+shot steering-pad-unplugged > /dev/null
+[ $((still_x - held_x)) -le 6 ] && [ $((held_x - still_x)) -le 6 ] ||
+    fail "the ship drifted after the pad was pulled out ($held_x, then $still_x)"
+# Plugged in again, the pad steers again.
+pad plug; sleep 0.5
+pad axis 0 -32768; sleep 0.4; pad axis 0 0
+back_x="$(settle)"
+shot steering-pad-again > /dev/null
+[ "$back_x" -lt $((still_x - 40)) ] || fail "the pad plugged in again did not steer ($still_x, then $back_x)"
+
+# The mouse: a click hands the steering to the pointer, and the ship follows it.
+xdotool mousemove --window "$win" 200 380; sleep 0.2; hold_button
+mouse_left="$(settle)"
+shot steering-mouse-left > /dev/null
+xdotool mousemove --window "$win" 600 380
+mouse_right="$(settle)"
+shot steering-mouse-right > /dev/null
+[ "$mouse_left" -gt 160 ] && [ "$mouse_left" -lt 240 ] || fail "the ship did not fly to the pointer at x 200 (it is at $mouse_left)"
+[ "$mouse_right" -gt 560 ] && [ "$mouse_right" -lt 640 ] || fail "the ship did not follow the pointer to x 600 (it is at $mouse_right)"
+sleep 2
+fires "xdotool mousedown 1" "xdotool mouseup 1" steering-mouse-fire || fail "the left button did not fire"
+
+xdotool mousemove --window "$win" 400 380
+leave_game steering-
+log="$(log_of steer)"
+cp "$log" "$shots/steering.log" 2>/dev/null
+in_order steer "Virtual pad plugged in" "Joystick 0 removed." "Joystick 0 attached" ||
+    fail "the log does not tell the pad plugged in, pulled out and plugged in again (see steering.log)"
+echo "PASS: steering"
