@@ -39,8 +39,18 @@ def near(centre):
 width, height, red, green, blue = grab(int(sys.argv[1]))
 ship = where([(red, lambda v: v > 220), (green, lambda v: v > 220), (blue, lambda v: v > 220)], width,
              SHIP_TOP, min(SHIP_BOTTOM, height))
-chick = where([(red, lambda v: v > 200), (green, lambda v: v > 170), (blue, lambda v: v < 100)], width,
-              0, min(340, height))
+# The HUD's panels: the score panel at the top left (its star is as yellow as a chick) and the
+# lives, missiles and power panel at the bottom left.
+SCORE_PANEL = (235, 40)     # right edge, lower edge
+SIDE_PANEL = (190, 445)     # right edge, upper edge
+
+
+def in_hud(x, y):
+    return (x < SCORE_PANEL[0] and y < SCORE_PANEL[1]) or (x < SIDE_PANEL[0] and y >= SIDE_PANEL[1])
+
+
+chick = [(x, y) for x, y in where([(red, lambda v: v > 200), (green, lambda v: v > 170), (blue, lambda v: v < 100)],
+                                  width, 0, min(340, height)) if not in_hud(x, y)]
 # The droppings that can still reach the ship: from a little above the flag's lowest row down to
 # the ship's nose.
 droppings = where([(red, near(128)), (green, near(96)), (blue, near(64))], width,
@@ -52,14 +62,14 @@ ship_x = sum(x for x, _ in ship) / len(ship)
 
 
 def is_item(x, y):
-    """Colourful or bright, and neither a chick, a dropping, the HUD's lower left panel nor the ship's
+    """Colourful or bright, and neither a chick, a dropping, the HUD's panels nor the ship's
     own shots (white and orange, straight over the ship)."""
     i = y * width + x
     r, g, b = red[i], green[i], blue[i]
     top, low = max(r, g, b), min(r, g, b)
     if not (top >= 150 or (top >= 100 and top - low >= 80)):
         return False
-    if (r > 200 and g > 170 and b < 100) or (x < 65 and y >= 350):
+    if (r > 200 and g > 170 and b < 100) or in_hud(x, y):
         return False
     if abs(x - ship_x) <= 25 and ((low > 200) or (r > 200 and b < 100)):
         return False
@@ -73,10 +83,25 @@ def danger(x):
     return sum(1 for dx, _ in droppings if abs(dx - x) < CLEAR) + (falling if falling >= 40 else 0)
 
 
+# The target's acceleration while a key is held, less the half it loses by itself: at the default
+# keyboard speed (2 of 0 to 4) the held key adds (2 x 0.25 x 8192 + 2048) / 2 = 3072 units/s^2 up to
+# the ship's top speed; after the release it glides as far as it took to reach its speed.
+ACCELERATION = 3072.0
+TOP_SPEED = 512.0
+
+
+def travel(seconds):
+    """How far a key held for the given seconds moves the ship, the glide after the release included."""
+    reach = TOP_SPEED / ACCELERATION
+    if seconds <= reach:
+        return ACCELERATION * seconds * seconds
+    return ACCELERATION * reach * reach + TOP_SPEED * (seconds - reach)
+
+
 def hold_for(distance):
-    # A held key speeds the ship up by 1024 units/s^2 and it glides as far again after the release:
-    # 1024 t^2 units in all (a unit is a pixel here).
-    seconds = min(0.35, max(0.1, math.sqrt(abs(distance) / 1024.0)))
+    seconds = 0.06
+    while seconds < 0.35 and travel(seconds) < abs(distance):
+        seconds += 0.01
     return "%s %.2f" % ("Left" if distance < 0 else "Right", seconds)
 
 

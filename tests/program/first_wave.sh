@@ -56,7 +56,7 @@ while [ $(($(date +%s) - started)) -lt "$play_seconds" ]; do
             # The sweep turns back near an edge.
             [ "${arg:-400}" -lt 120 ] && sweep=Right
             [ "${arg:-400}" -gt 680 ] && sweep=Left
-            step "$sweep" 0.2; sleep 0.3 ;;
+            step "$sweep" 0.1; sleep 0.3 ;;
         *)
             # Not seen: low on the playfield and out from behind the HUD's lower left panel (a lost
             # ship comes back where it was steered to).
