@@ -65,7 +65,7 @@ TEST(ElectricityArc, HarmlessWhileBrighteningAndDimmingHitsOnlyAtFullStrength) {
             if (firstHit < 0.0) firstHit = t;
             lastHit = t;
         }
-        if (BulletElectricityArc* seen = twinOf<BulletElectricityArc>(arc, g.w.client())) {
+        if (BulletElectricityArc* seen = twinOf<BulletElectricityArc>(id, g.w.client())) {
             if (strengthEarly < 0.0f && t >= 0.15) strengthEarly = seen->arc->widthScale;
             if (strengthLate < 0.0f && t >= 2.88) strengthLate = seen->arc->widthScale;
         }
@@ -123,17 +123,18 @@ TEST(ElectricityArc, ASweepTurnsTheShortWayEasingInAndOut) {
         ElectricArcWorld g;
         BulletElectricityArcC* arc = fireSweep<BulletElectricityArcC>(g.w.game(), g.firer, Vector(0, 100, 0), c.from, c.to, 0.5, 0.125);
         std::vector<float> angles;   // the server's, every frame of its life
-        for (int32_t frame = 0; frame < 140 && g.w.server()->findObject(arc->objectUID); ++frame) {
+        const int32_t id = arc->objectUID;   // the arc itself is gone with its life
+        for (int32_t frame = 0; frame < 140 && g.w.server()->findObject(id); ++frame) {
             g.w.game().frame();
             if (frame == 63) {   // half-way: a life of 0.5 after 1 s
                 for (NetRole* peer : g.w.peers()) {
-                    BulletElectricityArc* mine = twinOf<BulletElectricityArc>(arc, peer);
+                    BulletElectricityArc* mine = twinOf<BulletElectricityArc>(id, peer);
                     ASSERT_NE(mine, nullptr) << c.what;
                     EXPECT_LT(arcAngleApart(mine->direction, c.middle), 0.05f) << c.what;
                     EXPECT_LT(arcAngleApart(mine->rotation.z, c.middle), 0.05f) << c.what;
                 }
             }
-            angles.push_back(arc->direction);
+            if (BulletElectricityArc* live = twinOf<BulletElectricityArc>(id, g.w.server())) angles.push_back(live->direction);
         }
         ASSERT_GT(angles.size(), 100u) << c.what;
         const float span = arcAngleApart(c.from, c.to);

@@ -134,10 +134,18 @@ TEST(FeatherKnock, TheServerDecidesTheMotionTheClientsTakeItAndTheCoinLeavesAtTh
     EXPECT_EQ(coin->velocity.x, 0.0f);
     EXPECT_EQ(coin->velocity.y, 0.0f);
     EXPECT_EQ(f->carriedCoinKind, 0);
-    // Drifting on, both peers keep it in the same place.
-    game.runFor(1.0);
-    EXPECT_NEAR(copy->position.x, f->position.x, 1.0f);
-    EXPECT_NEAR(copy->position.y, f->position.y, 1.0f);
+    // Drifting on, both peers keep it in the same place, frame by frame until it leaves the view.
+    const int32_t id = f->objectUID;
+    const double until = game.gameTime + 1.0;
+    while (game.gameTime < until) {
+        game.frame();
+        auto* server = dynamic_cast<Feather*>(game.server()->findObject(id));
+        auto* client = dynamic_cast<Feather*>(game.client()->findObject(id));
+        if (!server) break;
+        ASSERT_NE(client, nullptr) << "the client lost a feather the server still has";
+        EXPECT_NEAR(client->position.x, server->position.x, 1.0f);
+        EXPECT_NEAR(client->position.y, server->position.y, 1.0f);
+    }
 }
 
 TEST(FeatherDamage, ABombsBlastKillsItForTheBombersPlayer) {

@@ -72,6 +72,11 @@ template <class T>
 T* twinOf(const QelBase* object, NetRole* peer) {
     return object ? dynamic_cast<T*>(peer->findObject(object->objectUID)) : nullptr;
 }
+// The same by id, for an object the server may have deleted meanwhile.
+template <class T>
+T* twinOf(int32_t id, NetRole* peer) {
+    return dynamic_cast<T*>(peer->findObject(id));
+}
 bool onBoth(gametest::GameHarness& game, int32_t id);
 bool onNeither(gametest::GameHarness& game, int32_t id);
 

@@ -537,11 +537,13 @@ TEST(FormationWavesA, ChicksAndChickensRideTheirWanderersAndTheColumnsRunIndepen
     EXPECT_NEAR(game.gameTime - lastDied, 1.0, 0.1);
 
     // Column 0 is cleared entirely; the others fly on and the wave goes on.
+    // The groups are deleted as they empty: known by id from here on.
+    const int32_t columnIds[2] = {groups[0]->objectUID, groups[1]->objectUID};
     ASSERT_TRUE(game.runUntil(
         [&] {
-            if (!game.server()->findObject(groups[0]->objectUID) && !game.server()->findObject(groups[1]->objectUID))
-                return true;
-            for (size_t g = 0; g < 2; ++g)
+            if (!game.server()->findObject(columnIds[0]) && !game.server()->findObject(columnIds[1])) return true;
+            for (size_t g = 0; g < 2; ++g) {
+                if (!game.server()->findObject(columnIds[g])) continue;
                 for (Enemy* m : membersOf(game.server(), groups[g])) {
                     if (auto* train = dynamic_cast<GroupDelay*>(m)) {
                         for (Enemy* chick : awakeMembers(game, train)) shootDown(game, chick);
@@ -549,6 +551,7 @@ TEST(FormationWavesA, ChicksAndChickensRideTheirWanderersAndTheColumnsRunIndepen
                         shootDown(game, m);
                     }
                 }
+            }
             return false;
         },
         20.0));

@@ -315,8 +315,11 @@ TEST(FormationWavesII, SectorChainsStretchAndGatherOnTheirSpokesAndCloseUpFromTh
     EXPECT_NEAR(WaveSector::spokeAngle(7), 1.75f * 3.1415927f, 1e-5);
     EXPECT_NEAR(WaveSector::innerEnd(7, hw, hh).x, hw / 3.0f, 1e-3);
     std::vector<std::vector<Enemy*>> members;
+    std::vector<std::vector<int32_t>> memberIds;   // a killed member's object is gone
     for (size_t i = 0; i < chains.size(); ++i) {
         members.push_back(membersOf(chains[i]));
+        memberIds.emplace_back();
+        for (Enemy* m : members[i]) memberIds[i].push_back(m->objectUID);
         ASSERT_EQ(members[i].size(), 4u) << i;
         for (size_t j = 0; j < 4; ++j) {
             const bool chicken = (i + j) % 2 == 0;
@@ -333,8 +336,9 @@ TEST(FormationWavesII, SectorChainsStretchAndGatherOnTheirSpokesAndCloseUpFromTh
         runUntilTime(game, created + at);
         for (size_t i = 0; i < members.size(); ++i) {
             int32_t k = 0;
-            for (Enemy* m : members[i]) {
-                if (!alive(game.server(), m->objectUID)) continue;
+            for (int32_t id : memberIds[i]) {
+                if (!alive(game.server(), id)) continue;
+                const Enemy* m = static_cast<Enemy*>(game.server()->findObject(id));
                 const Vector want = pace[0]->local2world(spokes[i]->evaluate(k * step, nullptr));
                 EXPECT_NEAR(m->position.x, want.x, kBob + 1.0f) << what << " chain " << i << " slot " << k;
                 EXPECT_NEAR(m->position.y, want.y, kBob + 1.0f) << what << " chain " << i << " slot " << k;
@@ -642,8 +646,12 @@ TEST(FormationWavesII, MorphRingsTakeEllipseStarSquareStarEveryFourSeconds) {
         ASSERT_NEAR(hw, c.hw, 1.0f);
         const std::vector<PathWalker*> shapes = serverLayer<PathWalker>(game, GameController::LAYER_ENEMIESB);
         std::vector<Enemy*> members;
+        std::vector<int32_t> memberIds;   // a killed member's object is gone
         for (QelBase* o : layerContents(game, game.server(), GameController::LAYER_ENEMIES))
-            if (Enemy* e = dynamic_cast<Enemy*>(o)) members.push_back(e);
+            if (Enemy* e = dynamic_cast<Enemy*>(o)) {
+                members.push_back(e);
+                memberIds.push_back(e->objectUID);
+            }
         ASSERT_EQ(shapes.size(), 9u) << c.index;
         ASSERT_EQ(members.size(), 64u) << c.index;
         // Everyone starts beyond the playfield's edges.
@@ -661,7 +669,7 @@ TEST(FormationWavesII, MorphRingsTakeEllipseStarSquareStarEveryFourSeconds) {
             size_t m = 0;
             for (int32_t ring = 0; ring < 3; ++ring)
                 for (int32_t i = 0; i < ringSizes[ring]; ++i, ++m) {
-                    if (!alive(game.server(), members[m]->objectUID)) continue;
+                    if (!alive(game.server(), memberIds[m])) continue;
                     const float a = static_cast<float>(i) / static_cast<float>(ringSizes[ring]);
                     const Vector want = shapes[static_cast<size_t>(3 * ring + p.shape)]->evaluate(a + p.shift, nullptr);
                     EXPECT_NEAR(members[m]->position.x, want.x, kBob + 6.0f) << c.index << " step " << step << " ring " << ring << " " << i;
