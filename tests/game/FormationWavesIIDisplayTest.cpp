@@ -1,4 +1,4 @@
-// The formation waves of the sector fan, the spiral, the saucer lessons, shoot and scoot, the
+// The formation waves of the sector fan, the spiral, the safebox and saucer lessons, shoot and scoot, the
 // swimming schools, the shape-shifting rings and the sweeps on a real display, in one process with
 // the game's own art: each wave mid-flight with its formation in, kept as wave-<index>.jpg
 // in the test output for a person to judge. Needs an X display with OpenGL:
@@ -66,7 +66,8 @@ TEST(FormationWavesIIDisplay, EachWaveMidFlightWithItsFormationIn) {
     };
     // (the fan swings partly above the top edge; the rings' blocks are not counted)
     const Shot shots[] = {{2, 3.2, 12},  {6, 11.0, 25}, {21, 9.0, 2},   {44, 7.5, 2},   {83, 7.0, 3},   {12, 9.0, 4},
-                          {13, 4.0, 50}, {87, 8.0, 24}, {14, 1.9, 20},  {84, 1.4, 20},  {52, 2.5, 20},  {116, 5.0, 20}};
+                          {13, 4.0, 50}, {87, 8.0, 24}, {14, 1.9, 20},  {84, 1.4, 20},  {52, 2.5, 20},  {116, 5.0, 20},
+                          {8, 5.0, 1}};
     for (const Shot& s : shots) {
         ProfileAccess profile;
         GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);

@@ -1,4 +1,4 @@
-// The formation waves of the sector fan, the spiral snake, the saucer lessons, shoot and scoot,
+// The formation waves of the sector fan, the spiral snake, the safebox and saucer lessons, shoot and scoot,
 // the swimming schools, the shape-shifting rings and the two sweeps: members by class (parked ones
 // included) per wave and variant, release times, where paths and anchors put the members at given
 // times, how each wave ends and whether it pays the kill bonus, and both peers holding the same
@@ -36,6 +36,7 @@
 #include "PathWalker.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
+#include "Safebox.h"
 #include "TestSupport.h"
 #include "UfoSaucerAlien.h"
 #include "UfoSaucerChick.h"
@@ -259,6 +260,8 @@ TEST(FormationWavesII, EachWaveAndVariantCreatesItsMembersByClassOnBothPeers) {
         {"shoot and scoot 1", 83, nullptr, 1.5f, {{&UfoSaucerAlien::staticClass, 16}, {&NavMotionAttack::staticClass, 32}}},
         {"shoot and scoot 2", kVariantTwoAt, &WaveShootAndScoot::staticClass, 1.0f, {{&UfoSaucerAlien::staticClass, 16}}},
         {"swimming", 12, nullptr, 1.0f, {{&GroupDelay::staticClass, 17}, {&Chick::staticClass, 0}}},
+        {"safebox lesson", 8, nullptr, 1.0f,
+         {{&Safebox::staticClass, 1}, {&Devirov::staticClass, 0}}},
         {"morph 0", 13, nullptr, 1.0f,
          {{&Chick::staticClass, 32}, {&Devirov::staticClass, 24}, {&BarrierA1::staticClass, 8}, {&ZoravarMetal::staticClass, 0},
           {&PathWalker::staticClass, 9}, {&NavMotionPathPoint::staticClass, 256}}},
@@ -915,6 +918,7 @@ TEST(FormationWavesII, PeersHoldTheSameObjectsEverySecondUntilEachWaveEnds) {
         {13, GameHarness::EMULATED, 1, 5},  {87, GameHarness::EMULATED, 1, 5},  {14, GameHarness::EMULATED, 1, 4},
         {84, GameHarness::EMULATED, 1, 4},  {52, GameHarness::EMULATED, 1, 3},  {116, GameHarness::EMULATED, 1, 3},
         {12, GameHarness::UDP, 2, 6},       {21, GameHarness::UDP, 2, 4},       {44, GameHarness::UDP, 2, 0},
+        {8, GameHarness::EMULATED, 1, 3},
     };
     for (const Case& c : cases) {
         WaveArt art;
@@ -956,7 +960,8 @@ TEST(FormationWavesII, ASoloGameAtEachIndexReachesItsClassThroughTheControllersS
     const Case cases[] = {{2, L"WaveSector", 0},        {6, L"WaveSpiral", 0},        {21, L"WaveUFOIntroduction", 0},
                           {44, L"WaveShootAndScoot", 0}, {83, L"WaveShootAndScoot", 1}, {12, L"WaveSwimming", 0},
                           {13, L"WaveSurroundMorph", 0}, {87, L"WaveSurroundMorph", 1}, {14, L"WaveSweep1", 0},
-                          {84, L"WaveSweep1", 1},        {52, L"WaveSweep2", 0},        {116, L"WaveSweep2", 1}};
+                          {84, L"WaveSweep1", 1},        {52, L"WaveSweep2", 0},        {116, L"WaveSweep2", 1},
+                          {8, L"WaveSafeboxIntroduction", 0}};
     for (const Case& c : cases) {
         WaveArt art;
         const size_t from = flowtest::logOf().size();

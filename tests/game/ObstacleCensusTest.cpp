@@ -1,19 +1,34 @@
 // Every obstacle of the test wave in play for half a minute, with the server hitting, knocking and
-// blowing them up as play would: server and client hold the same objects every second.
+// blowing them up as play would: server and client hold the same objects every second; and so
+// with every kind of obstacle and throw at once.
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Bomb.h"
+#include "BulletElectricityArcA.h"
+#include "BulletElectricityArcC.h"
+#include "BulletLaunchChick.h"
+#include "BulletLaunchFood.h"
+#include "BulletLaunchZoravar.h"
+#include "ClientEffects.h"
+#include "EffectWarningCone.h"
 #include "Feather.h"
+#include "Fence.h"
+#include "FenceSupport.h"
+#include "Football.h"
+#include "GameController.h"
 #include "ObstacleSupport.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
 #include "Safebox.h"
 #include "ShipSupport.h"
 #include "Satellite.h"
+#include "Shockwave.h"
 #include "SupernovaChunk.h"
+#include "WavesSupport.h"
 
 using namespace gametest;
 using namespace obstacletest;
@@ -138,4 +153,63 @@ TEST(ObstacleCensus, AClientJoiningLateGetsEveryObstacleAsTheOthersHoldIt) {
         EXPECT_NEAR(copy->spinSpeed, r->spinSpeed, 0.01f);
         EXPECT_NEAR(copy->position.x, r->position.x, 2.0f);
     }
+}
+
+// Every kind at once: bombs, feathers, a safebox and rocks of the test wave, fences, a football
+// and arcs of the mixed playfield, chicks, chickens and food thrown in each second, and warning
+// cones on the client over the thrown chickens, for half a minute; server and client hold the same
+// objects every second.
+TEST(ObstacleCensus, EveryKindInPlayTogetherForThirtySecondsLeavesServerAndClientHoldingTheSame) {
+    constexpr float pi = 3.14159265358979323846f;
+    // The wave's obstacles keep to the lower half; the playfield's fences and football to the upper.
+    ObstacleWaves waves({
+        {"bomb", Vector(-330, -120, 0), 0, 0, 150},
+        {"bomb", Vector(-230, -120, 0), 0, 0, 150},
+        {"feather", Vector(-150, -180, 0), 5.0f, 0.3f, 1.0f, 1},
+        {"safebox", Vector(250, -120, 0)},
+        {"rock", Vector(420, -60, 0), 20.0f, pi, 2},
+        {"rock", Vector(380, -200, 0), 5.0f, pi, 1},
+    });
+    WaveArt art;
+    GameHarness game(1);
+    ASSERT_TRUE(playObstacles(game));
+    fencetest::ObstacleField field(game);
+    const PlayRect view = game.controller(game.server())->playfieldRect;
+    const int32_t firstBomb = allOf<Bomb>(game.server()).at(0)->objectUID;
+    PlayerObject* ship = shipOf(game, 0, game.server());
+    std::map<RuntimeClass*, int32_t> seen;
+    int32_t conesSeen = 0;
+    for (int32_t second = 0; second < 30; ++second) {
+        addObstacle(game, {"chick", Vector(view.left + 20.0f, 180.0f, 0.0f), 320.0f, -0.1f});
+        const int32_t chicken =
+            addObstacle(game, {"chicken", Vector(view.right - 20.0f, 60.0f, 0.0f), 192.0f, pi + 0.2f})->objectUID;
+        addObstacle(game, {"food", Vector(view.right + 50.0f, -20.0f, 0.0f), 400.0f, pi, 0.0f,
+                           second % BulletLaunchFood::kindCount()});
+        if (second == 4)
+            if (auto* b = dynamic_cast<Bomb*>(game.server()->findObject(firstBomb))) strike(game, b, ship, 100, 0, b->position);
+        for (int32_t frame = 0; frame < 64; ++frame) {
+            field.step();
+            game.frame();
+            // The client warns of the chicken's flight once it has it (a cone is the client's own).
+            if (frame == 2 && second % 3 == 0)
+                if (auto* twin = dynamic_cast<GameObject*>(game.client()->findObject(chicken))) {
+                    auto* cone = new EffectWarningCone(ClientEffects::quad(L"warningBeam:1"), 300.0f, pi / 8.0f);
+                    cone->life = 1.5;
+                    cone->follow(twin);
+                    game.controller(game.client())->layer(GameController::LAYER_EFFECTSTOP)->addTail(cone);
+                }
+            if (frame % 16 != 0) continue;
+            for (const auto& entry : game.server()->objectMap) seen[entry.second->getClass()] += 1;
+            conesSeen += effectsIn<EffectWarningCone>(game.controller(game.client())->layer(GameController::LAYER_EFFECTSTOP));
+        }
+        ASSERT_EQ(firstDifference(census(game.server()), census(game.client())), "") << "after " << second + 1 << " s";
+    }
+    // Every kind was really in play.
+    for (RuntimeClass* kind : {Bomb::staticClass(), Shockwave::staticClass(), Feather::staticClass(), Safebox::staticClass(),
+                               SupernovaChunk::staticClass(), Fence::staticClass(), Football::staticClass(),
+                               BulletElectricityArcA::staticClass(), BulletElectricityArcC::staticClass(),
+                               BulletLaunchChick::staticClass(), BulletLaunchZoravar::staticClass(),
+                               BulletLaunchFood::staticClass()})
+        EXPECT_GT(seen[kind], 0) << wideToUtf8(kind->name);
+    EXPECT_GT(conesSeen, 0);
 }

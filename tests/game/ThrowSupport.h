@@ -17,6 +17,20 @@ class DroidA;
 
 namespace throwtest {
 
+// Net construction, post-construction and the enemy-shot layer of the current role's controller.
+void intoEnemyShots(QelBase* thrown);
+// A chick or chicken (T) made on the current role as a boss throws it, registered and launched.
+template <class T>
+T* launchAnimal(Vector where, float angle, float speed) {
+    T* t = new T();
+    THEROLE->registerObject(t);
+    t->launch(where, 0.0f, angle, speed);
+    intoEnemyShots(t);
+    return t;
+}
+// Food of the kind made on the current role as a boss throws it.
+BulletLaunchFood* launchFood(int32_t kind, Vector where, float angle, float speed);
+
 class ThrowGame {
 public:
     explicit ThrowGame(int32_t players = 1);
@@ -30,10 +44,8 @@ public:
     template <class T>
     T* throwAnimal(Vector where, float angle, float speed) {
         THEROLE = server();
-        T* t = new T();
-        server()->registerObject(t);
-        t->launch(where, 0.0f, angle, speed);
-        finish(t);
+        T* t = launchAnimal<T>(where, angle, speed);
+        THEROLE = nullptr;
         return t;
     }
     BulletLaunchFood* throwFood(int32_t kind, Vector where, float angle, float speed);
@@ -53,9 +65,6 @@ public:
     }
 
 private:
-    // Net construction, post-construction and the enemy-shot layer; THEROLE back to none.
-    void finish(QelBase* thrown);
-
     std::unique_ptr<gametest::PlainWaves> quiet;
     std::unique_ptr<gametest::GameHarness> harness;
 };
