@@ -220,6 +220,21 @@ TEST(DataGenerator, PacksASmallTable) {
     EXPECT_EQ(image.pImageData[0], 0xFF0000FFu);   // the frame's red border, opaque
 }
 
+TEST(DataGenerator, GivesEachFrameItsOwnOriginWhenTheTableListsOne) {
+    qeltest::TempDir dir;
+    qeltest::writeFileBytes(dir.file("table.tsv"),
+                            "one.dat\tgfx/pieces.tga\timage\t24\t8\tframes\tff0000ff,00000000\t3x1@3,-4;0,0;-5,6\t-\n");
+    const ToolRun run = runGenerator(dir.file("table.tsv"), dir.file("stage"), dir.file("out"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    qeltest::BareEngine engine;
+    theEngine->fileManager->useWad(utf8ToWide(dir.file("out/one.dat")));
+    const SkinDescription d = SkinDescription::load(L"gfx/pieces.tga");
+    ASSERT_EQ(d.frames.size(), 3u);
+    EXPECT_TRUE((d.frames[0] == SkinFrame{0, 0, 8, 8, 3, -4}));
+    EXPECT_TRUE((d.frames[1] == SkinFrame{8, 0, 8, 8, 0, 0}));
+    EXPECT_TRUE((d.frames[2] == SkinFrame{16, 0, 8, 8, -5, 6}));
+}
+
 TEST(DataGenerator, RefusesBadTables) {
     struct Case { const char* what; const char* row; const char* message; };
     const Case cases[] = {
@@ -239,6 +254,9 @@ TEST(DataGenerator, RefusesBadTables) {
         {"bad colour", "a.dat\tgfx/a.tga\timage\t8\t8\tsolid\tfff\t-\t-", "bad colour 'fff'"},
         {"uneven frames", "a.dat\tgfx/a.tga\timage\t8\t8\tsolid\tffffffff\t3x1\t-", "do not divide"},
         {"bad frames", "a.dat\tgfx/a.tga\timage\t8\t8\tsolid\tffffffff\t2by2\t-", "bad frames '2by2'"},
+        {"origins not one a frame", "a.dat\tgfx/a.tga\timage\t8\t8\tsolid\tffffffff\t2x1@1,2;3,4;5,6\t-",
+         "bad frames '2x1@1,2;3,4;5,6'"},
+        {"origin not a pair", "a.dat\tgfx/a.tga\timage\t8\t8\tsolid\tffffffff\t2x1@1,2;3\t-", "bad frames"},
         {"listed twice", "a.dat\tgfx/a.tga\timage\t8\t8\tsolid\tffffffff\t-\t-\n"
                          "a.dat\tgfx/a.tga\timage\t8\t8\tsolid\tffffffff\t-\t-", "line 3: 'gfx/a.tga' is listed twice"},
     };

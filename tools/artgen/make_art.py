@@ -959,9 +959,44 @@ def hudpiece(i, n, fw, fh, p):
     return rect(4, fh - 30, fw - 8, 26, body, edge, 2, 8, ' fill-opacity="0.75"')
 
 
+# The mother hen's shell: an egg outline (pointed end up) in two rings of pieces, outer ring first,
+# the inner ring set half a piece round like bricks. Each frame shows one piece centred in its cell;
+# its origin adjustment points from the cell's centre back at the shell's centre, so the game
+# reassembles the shell by drawing every piece at (shell centre + its offset).
+SHELL_RINGS = ((54, 1.0, 0.88, 0.0), (48, 0.88, 0.76, 0.5))   # pieces, outer and inner size, turn (pieces)
+SHELL_RX, SHELL_RY = 128.0, 150.0
+
+
+def shell_point(theta, size):
+    # Narrower towards the top: an egg rather than an ellipse. Image y grows downwards.
+    s = math.sin(theta)
+    return (SHELL_RX * (1.0 - 0.12 * s) * math.cos(theta) * size, -SHELL_RY * s * size)
+
+
+def shell_piece(i):
+    """The piece's outline and its middle (whole pixels), both relative to the shell's centre."""
+    k, ring = i, 0
+    while k >= SHELL_RINGS[ring][0]:
+        k -= SHELL_RINGS[ring][0]
+        ring += 1
+    count, outer, inner, turn = SHELL_RINGS[ring]
+    step = 2.0 * math.pi / count
+    t0 = (k + turn) * step
+    outline = [shell_point(t0 + step * j / 4.0, outer) for j in range(5)] + \
+              [shell_point(t0 + step * (4 - j) / 4.0, inner) for j in range(5)]
+    mx, my = shell_point(t0 + step / 2.0, (outer + inner) / 2.0)
+    return outline, ring, (int(round(mx)), int(round(my)))
+
+
 def chips(i, n, fw, fh, p):
-    w = sw(fw, fh, 16)
-    return poly([(fw * .1, fh * .3), (fw * .8, fh * .1), (fw * .9, fh * .7), (fw * .2, fh * .9)], p.get('colour', '#ffd070'), INK, w)
+    outline, ring, (mx, my) = shell_piece(i)
+    dx, dy = fw / 2.0 - mx, fh / 2.0 - my
+    fill = '#f6ecd2' if ring == 0 else '#e6d2a4'
+    return poly([(x + dx, y + dy) for x, y in outline], fill, INK, 1.2)
+
+
+# Per-frame origin adjustments (x right, y down, pixels): from the frame's centre to the shell's centre.
+chips.origins = lambda n: [shell_piece(i)[2] for i in range(n)]
 
 
 def generic(i, n, fw, fh, p):
@@ -1113,7 +1148,7 @@ SHEETS = [
     ('bossCrabTentacle', 'gfx/crab-tentacle.tga', 64, 64, (2, 1), limb, {'colour': '#e04030', 'tip': '#b03020'}),
     ('bossCrabAttachments', 'gfx/crab-attachments.tga', 128, 64, (2, 1), cannon, {'colour': '#b03020'}),
     ('zoravarLaunch', 'gfx/zoravar-launch.tga', 64, 64, (1, 1), hen, {}),
-    ('bossMotherZez4Chips', 'vindle-edition/gfx/motherZez4-chips.tga', 128, 32, (4, 1), chips, {}),
+    ('bossMotherZez4Chips', 'vindle-edition/gfx/motherZez4-chips.tga', 544, 192, (17, 6), chips, {}),
     ('bossMotherZez4Yolk', 'gfx/motherZez4-yolk.tga', 128, 128, (1, 1), plainball, {'colour': '#ffb020'}),
     ('bossMotherZez4StructureFront', 'gfx/motherZez4-structure-front.tga', 256, 128, (1, 1), station, {}),
     ('bossMotherZez4StructureBack', 'gfx/motherZez4-structure-back.tga', 256, 128, (1, 1), station, {}),
@@ -1175,6 +1210,8 @@ def main():
             out.write(svg_for(name, w, h, cols, rws, figure, params))
         archive = M + '.language.v2' if file_.endswith('languageflags.tga') else M
         frames = '-' if cols * rws == 1 else '%dx%d' % (cols, rws)
+        if hasattr(figure, 'origins'):
+            frames += '@' + ';'.join('%d,%d' % o for o in figure.origins(cols * rws))
         rows.append('\t'.join([archive, file_, 'image', str(w), str(h), 'svg', '-', frames, 'art/%s.svg' % stem]))
     sys.stdout.write('\n'.join(rows) + '\n')
 

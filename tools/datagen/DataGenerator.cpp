@@ -133,8 +133,9 @@ SkinDescription DataGenerator::describe(const ResourceRow& row) {
             frame.top = r * ch;
             frame.width = cw;
             frame.height = ch;
-            frame.originAdjustX = row.originAdjustX;
-            frame.originAdjustY = row.originAdjustY;
+            const size_t index = description.frames.size();
+            frame.originAdjustX = row.frameAdjusts.empty() ? row.originAdjustX : row.frameAdjusts[index].first;
+            frame.originAdjustY = row.frameAdjusts.empty() ? row.originAdjustY : row.frameAdjusts[index].second;
             description.frames.push_back(frame);
         }
     return description;

@@ -29,7 +29,13 @@ bool parseColour(const std::string& text, uint32_t& out) {
     return true;
 }
 
-// "CxR" or "CxR@X,Y".
+bool parsePair(const std::string& text, int32_t& x, int32_t& y) {
+    const size_t comma = text.find(',');
+    return comma != std::string::npos && parseNumber(text.substr(0, comma), x) && parseNumber(text.substr(comma + 1), y);
+}
+
+// "CxR", "CxR@X,Y" (one origin adjustment for every frame) or "CxR@X,Y;X,Y;..." (one for each of the
+// C x R frames, in frame order: pieces of one picture whose origins all point at one place).
 bool parseFrames(const std::string& text, ResourceRow& row) {
     std::string grid = text, adjust;
     const size_t at = text.find('@');
@@ -42,10 +48,17 @@ bool parseFrames(const std::string& text, ResourceRow& row) {
         !parseNumber(grid.substr(x + 1), row.rows) || row.columns < 1 || row.rows < 1)
         return false;
     if (!adjust.empty()) {
-        const size_t comma = adjust.find(',');
-        if (comma == std::string::npos || !parseNumber(adjust.substr(0, comma), row.originAdjustX) ||
-            !parseNumber(adjust.substr(comma + 1), row.originAdjustY))
-            return false;
+        const std::vector<std::string> pairs = DataFiles::split(adjust, ';');
+        if (pairs.size() == 1) {
+            if (!parsePair(pairs[0], row.originAdjustX, row.originAdjustY)) return false;
+        } else {
+            if (static_cast<int64_t>(pairs.size()) != static_cast<int64_t>(row.columns) * row.rows) return false;
+            for (const std::string& one : pairs) {
+                int32_t ax = 0, ay = 0;
+                if (!parsePair(one, ax, ay)) return false;
+                row.frameAdjusts.emplace_back(ax, ay);
+            }
+        }
     }
     row.bHasFrames = true;
     return true;
@@ -126,7 +139,7 @@ bool ResourceTable::parse(const std::string& text, std::string& error) {
         // The frame layout column, the same for drawn and computed pictures.
         auto readFrames = [&]() {
             if (f[7] != "-" && !parseFrames(f[7], row)) {
-                error = where + "bad frames '" + f[7] + "' (- or CxR or CxR@X,Y)";
+                error = where + "bad frames '" + f[7] + "' (- or CxR or CxR@X,Y or CxR@X,Y;X,Y;...)";
                 return false;
             }
             if (row.bHasFrames && (row.width % row.columns != 0 || row.height % row.rows != 0)) {

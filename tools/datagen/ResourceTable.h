@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ResourceRow {
@@ -18,12 +19,13 @@ struct ResourceRow {
     std::string pattern;      // solid, checker, gradient, vgradient, stripes, disc, ring, frames, glow, panel, arrow, svg
     std::vector<uint32_t> colours;   // RRGGBBAA, packed red in the lowest byte
     // Frames: none = no ini file (the whole image is one skin); otherwise a grid of columns x rows
-    // frames, each with the same origin adjustment.
+    // frames, each with the same origin adjustment or each with its own (frameAdjusts, in frame order).
     bool bHasFrames = false;
     int32_t columns = 0;
     int32_t rows = 0;
     int32_t originAdjustX = 0;
     int32_t originAdjustY = 0;
+    std::vector<std::pair<int32_t, int32_t>> frameAdjusts;
     std::string label;        // svg rows: the picture's file, relative to the table's folder
     bool bLoop = false;       // sound and music: the pattern column said "loop"
 
