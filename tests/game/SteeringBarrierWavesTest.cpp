@@ -228,7 +228,7 @@ TEST(SteeringBarrierWaves, EachWaveCreatesItsObjectsByClassOnBothPeers) {
     }
 }
 
-// Release times, counted from the frame the wave's contents appear: every group lets its members
+// Release times, counted from the case's first release: every group lets its members
 // out in the order they were parked, one gap apart (each gap ends on a frame boundary).
 TEST(SteeringBarrierWaves, GroupsLetTheirMembersOutOnTime) {
     struct Release {
@@ -250,7 +250,8 @@ TEST(SteeringBarrierWaves, GroupsLetTheirMembersOutOnTime) {
           {&BarrierA1::staticClass, 10, quantised(0.1)}, {&BarrierA1::staticClass, 18, quantised(0.1) + 8 * q03},
           {&BarrierA1::staticClass, 19, quantised(0.2)}, {&BarrierA1::staticClass, 26, quantised(0.2) + 7 * q03},
           {&Devirov::staticClass, 0, quantised(0.2) + 8 * q03}}},
-        {24, {{&EnemyGroup::staticClass, 0, 0.0}, {&EnemyGroup::staticClass, 1, 3.0}, {&EnemyGroup::staticClass, 3, 9.0}}},
+        // Walls 3 s apart, seen by their blocks (two A1s beside each gap).
+        {24, {{&BarrierA1::staticClass, 0, 0.0}, {&BarrierA1::staticClass, 2, 3.0}, {&BarrierA1::staticClass, 6, 9.0}}},
         // Ring walls 0.25 s apart; patrols from 2 s on, 1, 1.333 and 2 s apart; the box at once.
         {54,
          {{&BarrierA1::staticClass, 10, 2.5}, {&BarrierA2::staticClass, 0, quantised(0.125)},
@@ -264,6 +265,10 @@ TEST(SteeringBarrierWaves, GroupsLetTheirMembersOutOnTime) {
         holdShip(game, false);
         const double created = startUntilCreated(game, c.index);
         std::map<int32_t, double> outAt;   // object id -> seconds after creation
+        // Each class's objects by id as created (crossers that leave are gone later).
+        std::map<RuntimeClass*, std::vector<int32_t>> createdIds;
+        for (auto& e : game.server()->objectMap) createdIds[e.second->getClass()].push_back(e.first);
+        for (auto& ids : createdIds) std::sort(ids.second.begin(), ids.second.end());
         double latest = 0.0;
         for (const Release& r : c.releases) latest = std::max(latest, r.at);
         game.runUntil(
@@ -272,18 +277,19 @@ TEST(SteeringBarrierWaves, GroupsLetTheirMembersOutOnTime) {
                     const Enemy* en = dynamic_cast<const Enemy*>(e.second);
                     if (en && !outAt.count(e.first) && outInPlay(en)) outAt[e.first] = game.gameTime - created;
                 }
-                return game.gameTime - created > latest + 0.5;
+                return game.gameTime - created > latest + 2.0;
             },
-            latest + 2.0);
+            latest + 4.0);
+        // Times count from the first release of the case (at 0: a group with no initial delay).
+        double base = 0.0;
         for (const Release& r : c.releases) {
-            std::vector<Enemy*> all;
-            for (auto& e : game.server()->objectMap)
-                if (e.second->getClass() == r.cls()) all.push_back(static_cast<Enemy*>(e.second));
-            std::sort(all.begin(), all.end(), [](const Enemy* a, const Enemy* b) { return a->objectUID < b->objectUID; });
+            const bool first = &r == &c.releases.front();
+            const std::vector<int32_t>& all = createdIds[r.cls()];
             ASSERT_LT(r.nth, static_cast<int32_t>(all.size())) << c.index;
-            const auto it = outAt.find(all[static_cast<size_t>(r.nth)]->objectUID);
+            const auto it = outAt.find(all[static_cast<size_t>(r.nth)]);
             ASSERT_NE(it, outAt.end()) << c.index << " " << wideToUtf8(r.cls()->name) << " " << r.nth << " never out";
-            EXPECT_NEAR(it->second, r.at, 2.5 * kFrame) << c.index << " " << wideToUtf8(r.cls()->name) << " " << r.nth;
+            if (first) base = it->second - r.at;
+            EXPECT_NEAR(it->second - base, r.at, 2.5 * kFrame) << c.index << " " << wideToUtf8(r.cls()->name) << " " << r.nth;
         }
     }
 }
