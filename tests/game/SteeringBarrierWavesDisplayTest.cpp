@@ -11,7 +11,7 @@
 
 #include "GameController.h"
 #include "GameHarness.h"
-#include "JpegEncoder.h"
+#include "PlayfieldPictures.h"
 #include "Qel.h"
 #include "QelNetwork.h"
 #include "WavesSupport.h"
@@ -60,13 +60,7 @@ TEST(SteeringBarrierWavesDisplay, EachWaveWithItsEnemiesIn) {
         HeldInput aside;
         aside.target = Vector(-380.0f, -228.0f, 0.0f);
         game.holdInput(0, aside);
-        auto grab = [&] {
-            return qeltest::drawAndGrab(display->g(), [&] {
-                THEROLE = game.client();
-                game.controller(game.client())->renderFrame();
-                THEROLE = nullptr;
-            });
-        };
+        auto grab = [&] { return grabPlayfield(display->g(), game); };
         for (const SteerBarrierShot& w : kSteerBarrierShots) {
             ASSERT_TRUE(playWave(game, w.index)) << w.index;
             auto before = grab();
@@ -76,10 +70,7 @@ TEST(SteeringBarrierWavesDisplay, EachWaveWithItsEnemiesIn) {
             ASSERT_TRUE(frame);
             char name[32];
             std::snprintf(name, sizeof name, "wave-%03d.jpg", w.index);
-            UString error;
-            EXPECT_TRUE(JpegEncoder::writeFile(utf8ToWide((out / name).string()), frame->pixels.data(), frame->width,
-                                               frame->height, 4, false, 90, error))
-                << name << ": " << wideToUtf8(error);
+            keepPicture(*frame, out / name);
             const int32_t bright = steerBarrierBright(*frame), brightBefore = steerBarrierBright(*before);
             std::printf("%s: %d bright pixels, %d as the wave began\n", name, bright, brightBefore);
             EXPECT_GT(bright, brightBefore + 1000) << name;
