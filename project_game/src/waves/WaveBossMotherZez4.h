@@ -7,5 +7,7 @@
 class WaveBossMotherZez4 : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveBossMotherZez4();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };
