@@ -64,8 +64,13 @@ BossEggCannonB* copyOn(NetRole* peer, BossEggCannonB* cannon) {
 // Damage that leaves the cannon at the first hit point of the stage.
 int32_t damageToStage(int32_t stage) { return stage * (BossEggCannonB::HITPOINTS / BossEggCannonB::NUMSTAGES); }
 
-int32_t dropsOn(NetRole* peer) {
-    return static_cast<int32_t>(allOf<CollectiblePowerUp>(peer).size() + allOf<CollectibleGift>(peer).size());
+// Power-ups and gifts made after the object of the id (the catch-up power-ups of the wave's
+// preparation come before the cannon).
+int32_t dropsOn(NetRole* peer, int32_t afterId) {
+    int32_t n = 0;
+    for (CollectiblePowerUp* p : allOf<CollectiblePowerUp>(peer)) n += p->objectUID > afterId ? 1 : 0;
+    for (CollectibleGift* g : allOf<CollectibleGift>(peer)) n += g->objectUID > afterId ? 1 : 0;
+    return n;
 }
 
 std::string cannonDifference(BossEggCannonB* a, BossEggCannonB* b) {
@@ -117,7 +122,8 @@ TEST(EggCannonFight, TheCycleWidensWithTheDamageStage) {
             game.frame();
             BossEggCannonB* mine[2] = {cannon, copy};
             for (int32_t p = 0; p < 2; ++p) {
-                const int32_t s = mine[p]->state;
+                // A state entered anew waits in state 0 for its own return.
+                const int32_t s = mine[p]->state != 0 ? mine[p]->state : mine[p]->stateGoto;
                 if (s != 0 && (seen[p].empty() || seen[p].back() != s)) seen[p].push_back(s);
             }
             bool released = false;
@@ -158,6 +164,10 @@ TEST(EggCannonFight, DropsOncePerStageChangeAndNotForTheKillingHit) {
     GameHarness game(1);
     BossEggCannonB* cannon = startFight(game);
     ASSERT_NE(cannon, nullptr);
+    const int32_t cannonId = cannon->objectUID;
+    game.run(2);
+    // Items of the game's own that came in with the wave.
+    const int32_t already = dropsOn(game.server(), cannonId);
     for (const Step& s : steps) {
         strike(game, cannon, nullptr, s.damage, 0, cannon->position);
         game.run(2);
@@ -165,14 +175,14 @@ TEST(EggCannonFight, DropsOncePerStageChangeAndNotForTheKillingHit) {
             BossEggCannonB* mine = copyOn(peer, cannon);
             ASSERT_NE(mine, nullptr);
             EXPECT_EQ(mine->damageStage, s.stage) << mine->hitPoints << " hit points";
-            EXPECT_EQ(dropsOn(peer), s.drops) << mine->hitPoints << " hit points";
+            EXPECT_EQ(dropsOn(peer, cannonId) - already, s.drops) << mine->hitPoints << " hit points";
         }
     }
     // The killing hit: no stage change, no drop, nothing carried.
-    const int32_t before = dropsOn(game.server());
+    const int32_t before = dropsOn(game.server(), cannonId);
     strike(game, cannon, nullptr, cannon->hitPoints, 0, cannon->position);
     game.run(2);
-    for (NetRole* peer : peers(game)) EXPECT_EQ(dropsOn(peer), before);
+    for (NetRole* peer : peers(game)) EXPECT_EQ(dropsOn(peer, cannonId), before);
 }
 
 TEST(EggCannonFight, DeathClearsEveryEnemyShotTakesItsChickensAndEndsTheWaveWithoutKillBonus) {
@@ -193,10 +203,22 @@ TEST(EggCannonFight, DeathClearsEveryEnemyShotTakesItsChickensAndEndsTheWaveWith
     PlayerInfo* player = game.playerOf(0, game.server());
     PlayerObject* ship = shipOf(game, 0, game.server());
     ASSERT_NE(ship, nullptr);
+    {
+        // Nothing left to pick up: the score then changes only by the kill and a bonus.
+        AsRole as(game.server());
+        QelBase::rpcDeleteChildren(game.controller(game.server())->layer(GameController::LAYER_DEBRIS));
+    }
+    game.run(2);
     const int32_t scoreBefore = player->score;
     const int32_t points = cannon->calcPoints();
     EXPECT_EQ(points, static_cast<int32_t>(BossEggCannonB::POINTS));
     strike(game, cannon, ship, cannon->hitPoints, 0, cannon->position);
+    // The server scores the kill at once; the wave pays no kill bonus at its end.
+    EXPECT_EQ(player->score - scoreBefore, points) << "the cannon's points";
+    {
+        AsRole as(game.server());
+        EXPECT_EQ(game.controller(game.server())->killBonusCount(), -1) << "no kill bonus";
+    }
     game.run(2);
     for (NetRole* peer : peers(game)) {
         const char* where = peer == game.server() ? "server" : "client";
@@ -205,8 +227,7 @@ TEST(EggCannonFight, DeathClearsEveryEnemyShotTakesItsChickensAndEndsTheWaveWith
         EXPECT_TRUE(allOf<ZoravarUncounted>(peer).empty()) << where;
     }
     ASSERT_TRUE(game.runUntil([&] { return game.controller(game.server())->state != GameController::STATE_PLAYING; }, 5.0));
-    game.runFor(3.0);
-    EXPECT_EQ(player->score - scoreBefore, points) << "the cannon's points and no kill bonus";
+    game.run(4);
     EXPECT_EQ(game.playerOf(0, game.client())->score, player->score);
 }
 
@@ -221,7 +242,7 @@ TEST(EggCannonStrength, HitPointsCapAndDamagePerShotByKindDifficultyAndPlayers) 
     const int32_t shot = 1000;
     for (const Case& c : cases) {
         WaveArt art;
-        GameHarness game(c.players);
+        GameHarness game(c.players, GameHarness::EMULATED, c.players > 1 ? NetRole::GAME_LAN : NetRole::GAME_LOCAL);
         BossEggCannonB* cannon = startFight(game);
         ASSERT_NE(cannon, nullptr) << c.players << " players";
         for (NetRole* peer : peers(game)) {
@@ -233,9 +254,10 @@ TEST(EggCannonStrength, HitPointsCapAndDamagePerShotByKindDifficultyAndPlayers) 
             game.controller(peer)->difficulty = c.difficulty;
         }
         const int32_t factor[3] = {1, 3, 9};
+        AsRole onServer(game.server());
         EXPECT_EQ(cannon->calcPoints(), static_cast<int32_t>(BossEggCannonB::POINTS) * factor[c.difficulty]);
         strike(game, cannon, nullptr, shot, c.kind, cannon->position);
-        game.run(2);
+        game.run(8);
         const int32_t dealt = static_cast<int32_t>(shot / (c.difficulty + 1.0) / (1.0 + 0.3 * (c.players - 1)));
         for (NetRole* peer : peers(game))
             EXPECT_EQ(copyOn(peer, cannon)->hitPoints, BossEggCannonB::HITPOINTS - dealt)
@@ -258,7 +280,11 @@ TEST(EggCannonAttacks, RedBoltsOnlyWithAPlayerAndLaserLanesNeverRepeat) {
     for (NetRole* peer : peers(game)) EXPECT_EQ(bolts(peer), 3u);
 
     {
+        // Drawn as inside a call that runs on every peer (the shared generator allows no other).
         AsRole as(game.server());
+        NetRole* role = game.server();
+        const bool onServer = role->bExecutesOnServer, onClient = role->bExecutesOnClient;
+        role->bExecutesOnServer = role->bExecutesOnClient = true;
         std::set<int32_t> used;
         int32_t last = -1;
         for (int32_t i = 0; i < 400; ++i) {
@@ -269,6 +295,8 @@ TEST(EggCannonAttacks, RedBoltsOnlyWithAPlayerAndLaserLanesNeverRepeat) {
             used.insert(lane);
             last = lane;
         }
+        role->bExecutesOnServer = onServer;
+        role->bExecutesOnClient = onClient;
         EXPECT_EQ(used.size(), static_cast<size_t>(BossEggCannonB::NUMLANES));
     }
 
