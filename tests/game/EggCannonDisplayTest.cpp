@@ -26,13 +26,13 @@ namespace {
 
 const fs::path kEggCannonDisplayBinFolder = fs::read_symlink("/proc/self/exe").parent_path();
 
-// Lit pixels (any channel above 60) in the right or left half of the frame.
-int32_t eggCannonLitHalf(const GrabbedFrame& f, bool right) {
+// Bright pixels (every channel above 150): arcs, flashes and the cannon's picture against a dark sky.
+int32_t eggCannonBright(const GrabbedFrame& f) {
     int32_t n = 0;
     for (int32_t y = 0; y < f.height; ++y)
-        for (int32_t x = right ? f.width / 2 : 0; x < (right ? f.width : f.width / 2); ++x) {
+        for (int32_t x = 0; x < f.width; ++x) {
             const uint32_t p = qeltest::pixelAt(f, x, y);
-            n += (p & 0xff) > 60 || ((p >> 8) & 0xff) > 60 || ((p >> 16) & 0xff) > 60 ? 1 : 0;
+            n += (p & 0xff) > 150 && ((p >> 8) & 0xff) > 150 && ((p >> 16) & 0xff) > 150 ? 1 : 0;
         }
     return n;
 }
@@ -60,6 +60,8 @@ TEST(EggCannonDisplay, TheCannonFiringItsArcs) {
         });
     };
     ASSERT_TRUE(playWave(game, 119));
+    auto before = grab();
+    ASSERT_TRUE(before);
     ASSERT_TRUE(game.runUntil([&] { return !obstacletest::allOf<BossEggCannonB>(game.server()).empty(); }, 2.0));
     BossEggCannonB* cannon = obstacletest::allOf<BossEggCannonB>(game.server()).front();
     obstacletest::strike(game, cannon, nullptr, 4 * (BossEggCannonB::HITPOINTS / BossEggCannonB::NUMSTAGES), 0,
@@ -74,8 +76,8 @@ TEST(EggCannonDisplay, TheCannonFiringItsArcs) {
     EXPECT_TRUE(JpegEncoder::writeFile(utf8ToWide((out / "egg-cannon-firing.jpg").string()), frame->pixels.data(),
                                        frame->width, frame->height, 4, false, 90, error))
         << wideToUtf8(error);
-    // The cannon fills the right of the playfield: far more is lit there than on the left.
-    const int32_t right = eggCannonLitHalf(*frame, true), left = eggCannonLitHalf(*frame, false);
-    std::printf("egg-cannon-firing.jpg: %d lit pixels on the right, %d on the left\n", right, left);
-    EXPECT_GT(right, 2 * left);
+    // The arcs light far more of the window than the sky did as the wave began.
+    const int32_t bright = eggCannonBright(*frame), brightBefore = eggCannonBright(*before);
+    std::printf("egg-cannon-firing.jpg: %d bright pixels, %d as the wave began\n", bright, brightBefore);
+    EXPECT_GT(bright, brightBefore + 5000);
 }
