@@ -1,19 +1,16 @@
-// BossEggCannonA: the egg cannon's visit before the mother hen: it slides in from the right, stays
-// 3 s, slides out and removes itself, 11 s in all; it has no hit points, so shots do nothing to it.
-// Stand-in: only its body and its route; the shared cannon body (hit circles, backdrop, hit reaction,
-// explosion) is still to come.
+// BossEggCannonA: the egg cannon passing by: it slides in from the right, stays 3 s, slides out and
+// is gone. No hit points, so it takes no damage and never attacks or dies.
 #pragma once
 
-#include "Enemy.h"
+#include "BossEggCannon.h"
 
-class BossEggCannonA : public Enemy {
+class BossEggCannonA : public BossEggCannon {
     QEL_DECLARE_CLASS()
 public:
-    BossEggCannonA();
+    static constexpr double STAYSECONDS = 3.0;
 
-    void tick(double total, double dt) override;
     void local_construct() override;
 
-    // The construct call (flags 3).
+    // Its own construct call (flags 3).
     void construct();
 };

@@ -7,5 +7,7 @@
 class WaveBossAppleCore : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveBossAppleCore();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

@@ -1,5 +1,5 @@
-// WaveBossCrabA: a wave class whose enemies are still to come; until they do, the wave creates nothing and
-// ends at once (the controller's end-of-wave test holds on the next frame).
+// WaveBossCrabA: a boss wave whose boss is still to come; until it does, the wave shows its opening
+// bubble, creates nothing and ends at once (the controller's end-of-wave test holds on the next frame).
 #pragma once
 
 #include "Wave.h"
@@ -7,5 +7,7 @@
 class WaveBossCrabA : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveBossCrabA();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

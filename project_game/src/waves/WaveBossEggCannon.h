@@ -1,5 +1,5 @@
-// WaveBossEggCannon: a wave class whose enemies are still to come; until they do, the wave creates nothing and
-// ends at once (the controller's end-of-wave test holds on the next frame).
+// WaveBossEggCannon: the last wave of the game: the fighting egg cannon alone. The wave ends when
+// the cannon and what it launched are gone.
 #pragma once
 
 #include "Wave.h"
@@ -7,5 +7,7 @@
 class WaveBossEggCannon : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveBossEggCannon();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

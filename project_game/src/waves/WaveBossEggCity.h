@@ -7,5 +7,7 @@
 class WaveBossEggCity : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveBossEggCity();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

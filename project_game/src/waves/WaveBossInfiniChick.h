@@ -7,5 +7,7 @@
 class WaveBossInfiniChick : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveBossInfiniChick();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

@@ -7,5 +7,7 @@
 class WaveBossInvader : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveBossInvader();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

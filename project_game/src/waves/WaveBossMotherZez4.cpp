@@ -3,6 +3,7 @@
 
 #include "BossEggCannonA.h"
 #include "BossMotherZez4A.h"
+#include "BossWave.h"
 #include "FormationWave.h"
 #include "GameController.h"
 #include "GameText.h"
@@ -17,6 +18,10 @@ using RpcMotherZez4CreateWave = FormationWave::CreateWaveCall<classIdOf(L"WaveBo
 using RpcMotherZez4StateChange = FormationWave::StateChangeCall<classIdOf(L"WaveBossMotherZez4::local_onStateChange")>;
 GAME_REGISTER_CALL(RpcMotherZez4CreateWave)
 GAME_REGISTER_CALL(RpcMotherZez4StateChange)
+
+WaveBossMotherZez4::WaveBossMotherZez4() { introText2 = TXT_WAVEBOSSMOTHERHEN4; }
+
+void WaveBossMotherZez4::local_preCreateWave() { BossWave::prepare(*this, MUSIC_EGGCANNON, 3.0f, 0.0f); }
 
 void WaveBossMotherZez4::local_createWave() {
     GameController* gc = controller();

@@ -11,6 +11,8 @@
 class WaveBossMotherZez4 : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveBossMotherZez4();
+    void local_preCreateWave() override;
     // The script's states: the mother hen comes, the titles change, the fight (final).
     enum Script : int32_t { STATE_MOTHERHEN = 1, STATE_TITLES = 2, STATE_FIGHT = 3 };
     static constexpr double MOTHERHENDELAY = 9.5;

@@ -7,5 +7,7 @@
 class WaveBossMultiplicity : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveBossMultiplicity();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };

@@ -7,5 +7,7 @@
 class WaveBossSuperChickA : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    WaveBossSuperChickA();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };
