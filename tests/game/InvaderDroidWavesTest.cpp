@@ -461,6 +461,10 @@ TEST(InvaderDroidWaves, DroidRowsNeverLeave) {
     ASSERT_EQ(droids.size(), 32u);
     float hw = 0.0f, hh = 0.0f;
     halvesOf(game, hw, hh);
+    // The top row shoots at the waiting ship: lives enough that the game outlasts the minute.
+    THEROLE = game.server();
+    game.playerOf(0, game.server())->setLives(1000);
+    THEROLE = nullptr;
     runUntilTime(game, t0 + 60.0);
     EXPECT_TRUE(playing(game));
     int32_t inside = 0;
@@ -503,6 +507,10 @@ TEST(InvaderDroidWaves, EachWaveEndsUntouchedAndClearedWithTheBonusPaidOrWithhel
             for (auto& e : game.server()->objectMap)
                 if (Enemy* enemy = dynamic_cast<Enemy*>(e.second)) counted += enemy->bStatistics ? 1 : 0;
             ASSERT_TRUE(game.runUntil([&] { return playing(game); }, 1.0)) << c.index;
+            // The raids shoot at the waiting ship: lives enough that the game outlasts the wave.
+            THEROLE = game.server();
+            game.playerOf(0, game.server())->setLives(1000);
+            THEROLE = nullptr;
             const double playFrom = game.gameTime - t0;
             const crossingtest::WaveEnd end = crossingtest::playToEnd(game, cleared ? c.clearedBy + 20.0 : c.untouchedTo + 2.0,
                                                                       cleared ? 0.0 : 1e9);
@@ -517,7 +525,8 @@ TEST(InvaderDroidWaves, EachWaveEndsUntouchedAndClearedWithTheBonusPaidOrWithhel
                 EXPECT_LE(at, c.clearedBy) << c.index << " cleared";
                 EXPECT_EQ(end.killBonus, c.paidWhenCleared ? counted : -1) << c.index << " cleared";
             } else {
-                EXPECT_GE(at, c.untouchedFrom) << c.index << " untouched";
+                EXPECT_GE(at, c.untouchedFrom) << c.index << " untouched, state " << game.controller(game.server())->state
+                                                << ", lives " << game.playerOf(0, game.server())->lives;
                 EXPECT_LE(at, c.untouchedTo) << c.index << " untouched";
                 EXPECT_EQ(end.killBonus, -1) << c.index << " untouched";
             }
