@@ -12,7 +12,7 @@
 #include "Enemy.h"
 #include "GameController.h"
 #include "GameHarness.h"
-#include "JpegEncoder.h"
+#include "PlayfieldPictures.h"
 #include "ProfileAccess.h"
 #include "Qel.h"
 #include "QelNetwork.h"
@@ -75,21 +75,11 @@ TEST(InvaderDroidWavesDisplay, TheInvaderBlockAndTheDroidRingAndRows) {
             << s.index;
         game.runFor(s.after);
         EXPECT_GE(invaderDroidShownOnClient(game), s.shown) << s.index;
-        GameController* mirror = game.controller(game.client());
-        auto frame = qeltest::drawAndGrab(display->g(), [&] {
-            THEROLE = game.client();
-            for (int32_t i = 0; i < GameController::NUMLAYERS; ++i)
-                mirror->layer(static_cast<GameController::Layer>(i))->render();
-            THEROLE = nullptr;
-        });
+        auto frame = grabPlayfield(display->g(), game);
         ASSERT_TRUE(frame) << s.index;
         EXPECT_GE(invaderDroidLitPixels(*frame), 3000) << s.index << ": next to nothing drawn";
         char name[32];
         std::snprintf(name, sizeof name, "wave-%03d.jpg", s.index);
-        const std::string file = name;
-        UString error;
-        EXPECT_TRUE(JpegEncoder::writeFile(utf8ToWide((out / file).string()), frame->pixels.data(), frame->width, frame->height,
-                                           4, false, 90, error))
-            << file << ": " << wideToUtf8(error);
+        keepPicture(*frame, out / name);
     }
 }
