@@ -1,5 +1,6 @@
-// WaveDroidAttack: a wave class whose enemies are still to come; until they do, the wave creates nothing and
-// ends at once (the controller's end-of-wave test holds on the next frame).
+// WaveDroidAttack: twelve attack droids raid the playfield 3 s apart: each comes in from a random
+// edge (from above in variant 0), flies straight to a random point, fires once, pauses a quarter
+// of a second and flies back out the way it came. A danger ring marks the lower centre.
 #pragma once
 
 #include "Wave.h"
@@ -7,5 +8,9 @@
 class WaveDroidAttack : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    static constexpr int32_t kDroids = 12;
+
+    WaveDroidAttack();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };
