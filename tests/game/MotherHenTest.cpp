@@ -215,6 +215,10 @@ TEST(MotherHenDeath, TheYolkEndsTheWaveClearsEnemyShotsAndDropsSatellitesOnlyFro
             BossMotherZez4Chip* last = allOf<BossMotherZez4Chip>(game.server()).at(0);
             while (last->hitPoints > 0) strike(game, last, nullptr, 1000, 0, last->position);
         }
+        // Power-ups already in play (those that catch a player up at a boss wave drift for long on
+        // the wide playfield) are not the yolk's.
+        std::set<int32_t> powerUpsBefore;
+        for (CollectiblePowerUp* p : allOf<CollectiblePowerUp>(game.server())) powerUpsBefore.insert(p->objectUID);
         killYolk(game);
         game.run(3);
         for (NetRole* peer : peersOf(game)) {
@@ -228,7 +232,9 @@ TEST(MotherHenDeath, TheYolkEndsTheWaveClearsEnemyShotsAndDropsSatellitesOnlyFro
                 EXPECT_NEAR(s->position.x, at.x, 40.0f);
                 EXPECT_NEAR(s->position.y, at.y, 40.0f);
             }
-            EXPECT_EQ(allOf<CollectiblePowerUp>(peer).size(), 1u) << "the yolk's power-up, " << c.piecesBroken;
+            int32_t newPowerUps = 0;
+            for (CollectiblePowerUp* p : allOf<CollectiblePowerUp>(peer)) newPowerUps += powerUpsBefore.count(p->objectUID) ? 0 : 1;
+            EXPECT_EQ(newPowerUps, 1) << "the yolk's power-up, " << c.piecesBroken;
         }
         EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "");
         ASSERT_TRUE(game.runUntil(
