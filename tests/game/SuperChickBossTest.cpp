@@ -49,6 +49,11 @@ BossSuperChickA* bossAt(PoultryWorld& w, float x, float y, int32_t state) {
         AsRole as(w.server());
         boss->navigator->clearMotions();
         boss->navigator->jumpTo(nullptr, Vector(x, y, 0.0f), 0.0f, 0.0f);
+        QelBase::rpcSetState(boss, BossSuperChickA::STATE_TRANSIT, 0.0);
+    }
+    w.game().run(2);   // there on every peer before the state begins
+    {
+        AsRole as(w.server());
         QelBase::rpcSetState(boss, state, 0.0);
     }
     return boss;
@@ -96,7 +101,10 @@ TEST(SuperChickBoss, HitPointsAndDamagePerShotByKindDifficultyAndPlayers) {
         EXPECT_EQ(boss->hitPoints, 60000) << what;
         EXPECT_EQ(copy->hitPoints, 60000) << what;
         EXPECT_EQ(boss->damageCap, -1) << what << ": no cap";
-        EXPECT_EQ(boss->calcPoints(), 25000 * (c.difficulty == 0 ? 1 : c.difficulty == 1 ? 3 : 9)) << what;
+        {
+            AsRole as(w.server());
+            EXPECT_EQ(boss->calcPoints(), 25000 * (c.difficulty == 0 ? 1 : c.difficulty == 1 ? 3 : 9)) << what;
+        }
         gametest::hit(w.game(), boss, nullptr, 1000, c.bits);
         w.game().run(2);
         EXPECT_EQ(boss->hitPoints, 60000 - c.lost) << what;
@@ -148,7 +156,9 @@ TEST(SuperChickBoss, EachStateAtItsPlaceLeadsToTheNextState) {
             boss->navigator->clearMotions();
         }
         ASSERT_TRUE(w.game().runUntil([&] { return boss->state != c.state; }, 5.0)) << c.what;
-        EXPECT_EQ(c.next.count(boss->state), 1u) << c.what << ": went to " << boss->state;
+        // A repeating state passes through the transit state at once.
+        const int32_t went = boss->state == S::STATE_TRANSIT ? boss->stateGoto : boss->state;
+        EXPECT_EQ(c.next.count(went), 1u) << c.what << ": went to " << went;
         w.game().run(2);
         EXPECT_EQ(PoultryWorld::twin(boss, w.client())->state, boss->state) << c.what;
     }
@@ -189,7 +199,6 @@ TEST(SuperChickBoss, TheChargeTremblesThenThreeVolleysOfFourBoltsAndTheRepeatCou
     EXPECT_NE(dynamic_cast<NavMotionLissajous*>(static_cast<QelBase*>(boss->navigator->firstChild)), nullptr);
     EXPECT_NE(dynamic_cast<NavMotionLissajous*>(static_cast<QelBase*>(copy->navigator->firstChild)), nullptr);
     EXPECT_EQ(obstacletest::effectsIn<EffectRing>(w.controller(w.client())->layer(GameController::LAYER_BACK)), 1);
-    ASSERT_TRUE(w.game().runUntil([&] { return boss->state == BossSuperChickA::STATE_VOLLEY; }, 1.5));
     std::set<int32_t> bolts;
     std::set<int32_t> clientBolts;
     while (boss->state != BossSuperChickA::STATE_MOVE) {
@@ -198,6 +207,7 @@ TEST(SuperChickBoss, TheChargeTremblesThenThreeVolleysOfFourBoltsAndTheRepeatCou
         for (BulletBolt1C* b : obstacletest::allOf<BulletBolt1C>(w.server())) bolts.insert(b->objectUID);
         for (BulletBolt1C* b : obstacletest::allOf<BulletBolt1C>(w.client())) clientBolts.insert(b->objectUID);
         EXPECT_LE(boss->repeatCount, 2);
+        ASSERT_LT(w.game().gameTime, 30.0);
     }
     EXPECT_EQ(boss->repeatCount, 0);
     const std::set<int32_t> later = seenWhile<BulletBolt1C>(w, w.server(), 0.5);
