@@ -100,12 +100,13 @@ void WaveBossSuperChickA::createBoss() {
 void WaveBossSuperChickA::showSatelliteHint() {
     GameController* gc = controller();
     NetRole* role = THEROLE;
-    MyRootObject* root = MyRootObject::find();
+    const bool bSolo = role && role->gameType == NetRole::GAME_LOCAL;
+    // Only a solo game has the one player whose ship is asked (the lookup is fatal elsewhere).
+    MyRootObject* root = bSolo ? MyRootObject::find() : nullptr;
     PlayerInfo* solo = root ? root->findVazaPlayerInfo() : nullptr;
     PlayerObject* ship = solo ? solo->ship.get() : nullptr;
     ProfileAccess* profile = ProfileAccess::current();
     const bool bHintsOn = role && !role->netPlayback && profile && profile->getTipsSetting();
-    const bool bSolo = role && role->gameType == NetRole::GAME_LOCAL;
     const int32_t mode = theEngine && theEngine->input ? theEngine->input->inputMode : 0;
     if (!satelliteHintWanted(bHintsOn, bSolo, ship && ship->hasDockedSatellite(), mode)) return;
     const int32_t button = profile->getControlSettings(0).mouseAltFire;
