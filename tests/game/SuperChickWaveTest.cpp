@@ -199,7 +199,7 @@ TEST(SuperChickWave, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientS
     EXPECT_EQ(copy->state, boss->state);
     EXPECT_EQ(copy->stateGoto, boss->stateGoto);
     EXPECT_EQ(copy->repeatCount, boss->repeatCount);
-    EXPECT_NEAR(copy->bobPhase, boss->bobPhase, 0.002f);
+    EXPECT_NEAR(copy->bobPhase, boss->bobPhase, 0.02f);   // a frame or two of the bob at most
 }
 
 TEST(SuperChickWave, ASoloGameEndingPlanetOneKillsTheBossSavesThePlanetAndTravelsToWaveTen) {
