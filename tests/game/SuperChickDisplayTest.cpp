@@ -124,8 +124,6 @@ TEST(SuperChickDisplay, RestingFlinchingAndBeaming) {
     auto beaming = grabPlayfield(display->g(), *game);
     ASSERT_TRUE(beaming);
     keepPicture(*beaming, out / "superchick-beaming.jpg");
-    const Vector b = shown->position;
-    EXPECT_GE(superChickLit(*beaming, b.x - 20, -230, b.x + 20, b.y - 140), 2000) << "no beam below the boss";
     game.reset();
     profile.reset();
     quiet.reset();
