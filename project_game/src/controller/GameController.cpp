@@ -38,6 +38,7 @@
 #include "QelAudio.h"
 #include "QelGraphics.h"
 #include "QelInput.h"
+#include "TipInput.h"
 #include "SavePacket.h"
 #include "Wave.h"
 #include "WaveTable.h"
@@ -466,15 +467,6 @@ void flowLog(const UString& text) {
     qelLog("local_onStateChange", L"%s %s |   %s", tag, L"local_onStateChange", text.c_str());
 }
 
-UString keyName(int32_t code) {
-    if (theEngine->input && code >= 0 && code < KeyCodes::KEY_COUNT && !theEngine->input->keyNames[code].empty())
-        return theEngine->input->keyNames[code];
-    const wchar_t* id = KeyCodes::getIdentifier(code);
-    return id ? UString(id) : UString();
-}
-
-int32_t inputMode() { return theEngine->input ? theEngine->input->inputMode : 0; }
-
 template <class Work>
 void forEachPlayer(Work work) {
     MyRootObject* root = MyRootObject::find();
@@ -562,15 +554,15 @@ void GameController::local_onStateChange() {
     case STATE_TIPS:
         if (planet == 0) {
             if (gameType == NetRole::GAME_LAN || gameType == NetRole::GAME_INTERNET)
-                sendMessage(9, 0, formatString(GameText::get(TXT_TIPCHAT), keyName(tips.keyChat).c_str()), 4.0);
+                sendMessage(9, 0, formatString(GameText::get(TXT_TIPCHAT), TipInput::keyName(tips.keyChat).c_str()), 4.0);
             if (areTipsShown()) {
-                if (inputMode() == 1)
+                if (TipInput::mode() == 1)
                     showHudMessage(0,
-                                   formatString(GameText::get(TXT_TIPFLYAROUND), keyName(tips.keyUp).c_str(),
-                                                keyName(tips.keyDown).c_str(), keyName(tips.keyLeft).c_str(),
-                                                keyName(tips.keyRight).c_str()),
+                                   formatString(GameText::get(TXT_TIPFLYAROUND), TipInput::keyName(tips.keyUp).c_str(),
+                                                TipInput::keyName(tips.keyDown).c_str(), TipInput::keyName(tips.keyLeft).c_str(),
+                                                TipInput::keyName(tips.keyRight).c_str()),
                                    3.0);
-                else if (inputMode() == 2)
+                else if (TipInput::mode() == 2)
                     showHudMessage(TXT_ENUMFIRINGMETHOD0DESC + tips.firingMethod, UString(), 5.0);
             }
         }
@@ -582,11 +574,11 @@ void GameController::local_onStateChange() {
         sendMessage(1, 0, formatString(GameText::get(TXT_CHAPTERX), planet + 1), 3.0);
         sendMessage(2, 0, GameText::get(TXT_PLANETNAME0 + planet), 3.0);
         sendSetMusic(planetData.getPlanetMusic(planet));
-        if (planet == 0 && areTipsShown() && !bResumed && inputMode() == 1)
+        if (planet == 0 && areTipsShown() && !bResumed && TipInput::mode() == 1)
             showHudMessage(0,
                            formatString(GameText::get(TXT_TIPFIRE),
                                         GameText::get(TXT_ENUMCONTROLSMOUSEBUTTON0 + tips.mouseFire),
-                                        keyName(tips.keyFire).c_str()),
+                                        TipInput::keyName(tips.keyFire).c_str()),
                            3.0);
         if (planet == 1) {
             if (bWingmanAllowed) showSpeechBubble(TXT_BUBBLECOVERME, UString(), 3.0);
