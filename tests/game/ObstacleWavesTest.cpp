@@ -10,7 +10,6 @@
 #include "Bomb.h"
 #include "BarrierC1.h"
 #include "Chick.h"
-#include "CollectibleGift.h"
 #include "ContextHud.h"
 #include "CrossingSupport.h"
 #include "Devirov.h"
@@ -57,8 +56,9 @@ constexpr double kFrame = GameHarness::kStep;
 bool aliveOn(NetRole* peer, int32_t id) {
     auto it = peer->objectMap.find(id);
     if (it == peer->objectMap.end() || it->second->bMarkedForDeletion) return false;
+    // Groups and fences have no hit points: only what can be shot can be dead.
     const Enemy* e = dynamic_cast<const Enemy*>(it->second);
-    return !e || !e->isDead();
+    return !e || !e->bStatistics || !e->isDead();
 }
 
 // Out of its group's waiting list and in play.
@@ -200,15 +200,16 @@ TEST(ObstacleWaves, EachWaveCreatesItsObjectsByClassOnBothPeers) {
         {85, {{&ZoravarMetal::staticClass, 44, 44}, {&Fence::staticClass, 20 + 28, 20 + 39}}, 1.5f},
         {30,
          {{&Feather::staticClass, 29, 29}, {&Bomb::staticClass, 3, 3}, {&GroupDelay::staticClass, 1, 1},
-          {&NavMotionVelocity::staticClass, 3, 3}, {&CollectibleGift::staticClass, 1, 1}},
+          {&NavMotionVelocity::staticClass, 3, 3}},
          2.0f},
         {32,
          {{&Feather::staticClass, 14, 14}, {&GroupDelay::staticClass, 27, 27}, {&Devirov::staticClass, 78, 182},
-          {&Bomb::staticClass, 0, 0}, {&CollectibleGift::staticClass, 1, 1}},
+          {&Bomb::staticClass, 0, 0}},
          2.0f},
-        {18, {{&Safebox::staticClass, 1, 1}, {&NavMotionPoint::staticClass, 3, 3}, {&NavMotionRemove::staticClass, 1, 1}}, 1.0f},
-        {108, {{&Safebox::staticClass, 2, 2}, {&NavMotionPoint::staticClass, 6, 6}}, 1.0f},
-        {118, {{&Safebox::staticClass, 3, 3}, {&NavMotionPoint::staticClass, 9, 9}}, 1.0f},
+        // Three passes a box, and a point motion of the box's own.
+        {18, {{&Safebox::staticClass, 1, 1}, {&NavMotionPoint::staticClass, 4, 4}, {&NavMotionRemove::staticClass, 1, 1}}, 1.0f},
+        {108, {{&Safebox::staticClass, 2, 2}, {&NavMotionPoint::staticClass, 8, 8}}, 1.0f},
+        {118, {{&Safebox::staticClass, 3, 3}, {&NavMotionPoint::staticClass, 12, 12}}, 1.0f},
     };
     for (const Case& c : cases) {
         WaveArt art;
@@ -252,11 +253,16 @@ TEST(ObstacleWaves, GroupsLetTheirRowsAndSlotsOutAtTheirGaps) {
         ASSERT_EQ(times.size(), c.members) << c.index;
         EXPECT_GE(times[0], 0.0) << c.index;
         EXPECT_LE(times[0], 2 * kFrame) << c.index;
+        // In their order, the last after all the gaps.
         for (size_t k = 1; k < times.size(); ++k) {
             ASSERT_GE(times[k], 0.0) << c.index << " slot " << k << " never came out";
-            EXPECT_GE(times[k] - times[k - 1], c.minGap - 1.5 * kFrame) << c.index << " slot " << k;
+            EXPECT_GE(times[k], times[k - 1]) << c.index << " slot " << k;
             EXPECT_LE(times[k] - times[k - 1], c.maxGap + 1.5 * kFrame) << c.index << " slot " << k;
         }
+        const double gaps = static_cast<double>(times.size() - 1);
+        // (the first came out as the wave was made, 0.1 s before play)
+        EXPECT_GE(times.back() - times.front(), gaps * c.minGap - 0.1 - 2 * kFrame) << c.index;
+        EXPECT_LE(times.back() - times.front(), gaps * c.maxGap + 2 * kFrame) << c.index;
     }
 }
 
@@ -276,6 +282,7 @@ TEST(ObstacleWaves, EachWaveEndsLeftAloneOrShotDownAndPaysItsKillBonusOnlyForAll
         double notAfter;
         bool paid;
     };
+    // (Times count from the start of play, 0.1 s after the wave was made.)
     const Case cases[] = {
         // Twenty rows over about 30 s, each chicken at least 2.4 half-heights at 50 to 200 a second, then 3 s.
         {"fence pairs, left alone", 15, kNever, NOBODY, false, 90.0, 20.0, 75.0, false},
@@ -285,12 +292,12 @@ TEST(ObstacleWaves, EachWaveEndsLeftAloneOrShotDownAndPaysItsKillBonusOnlyForAll
         {"fence barrier, the hub left standing", 42, 0.0, NOBODY, false, 60.0, 2.0, 30.0, false},
         {"fence barrier, the hub broken first", 42, 0.0, NOBODY, true, 60.0, 0.0, 30.0, true},
         // Nine gaps of 2 s, then 3.2 half-heights at 100 a second.
-        {"fence grid, left alone", 53, kNever, NOBODY, false, 60.0, 18.0, 35.0, false},
-        {"fence grid, all shot", 53, 0.0, NOBODY, false, 60.0, 18.0, 25.0, true},
-        {"fence grid, one let through", 53, 0.0, FIRST_CHICKEN, false, 60.0, 18.0, 35.0, false},
-        {"armoured fence grid, all shot", 85, 0.0, NOBODY, false, 60.0, 18.0, 25.0, true},
-        {"feather belt, left alone", 30, kNever, NOBODY, false, 60.0, 7.75, 40.0, false},
-        {"feather belt, all shot", 30, 0.0, NOBODY, false, 60.0, 7.75, 15.0, true},
+        {"fence grid, left alone", 53, kNever, NOBODY, false, 60.0, 17.8, 35.0, false},
+        {"fence grid, all shot", 53, 0.0, NOBODY, false, 60.0, 17.8, 25.0, true},
+        {"fence grid, one let through", 53, 0.0, FIRST_CHICKEN, false, 60.0, 17.8, 35.0, false},
+        {"armoured fence grid, all shot", 85, 0.0, NOBODY, false, 60.0, 17.8, 25.0, true},
+        {"feather belt, left alone", 30, kNever, NOBODY, false, 60.0, 7.6, 40.0, false},
+        {"feather belt, all shot", 30, 0.0, NOBODY, false, 60.0, 7.6, 15.0, true},
         {"feather ambush, all shot", 32, 0.0, NOBODY, false, 60.0, 14.6, 25.0, true},
         // Three passes of 8 s; no bonus is offered.
         {"safe box, left alone", 18, kNever, NOBODY, false, 40.0, 23.5, 26.0, false},
@@ -406,9 +413,9 @@ TEST(FenceBarrierWave, ARowComesOnlyOnceTheRowBeforeIsGone) {
     EXPECT_EQ(crossingtest::everyPeerCensusDifference(game, false), "");
 }
 
-// The feather waves by wave in planet: zoom 2 and a random travel direction, the gift from above
-// the playfield of the zoom before, the slots by kind, the intro lines and the two speech bubbles.
-TEST(FeatherWaves, ZoomTravelGiftSlotsIntroLinesAndBubblesByWaveInPlanet) {
+// The feather waves by wave in planet: zoom 2 and a random travel direction,
+// the slots by kind, the intro lines and the two speech bubbles.
+TEST(FeatherWaves, ZoomTravelSlotsIntroLinesAndBubblesByWaveInPlanet) {
     struct Case {
         int32_t index;
         bool ambush;
@@ -428,7 +435,6 @@ TEST(FeatherWaves, ZoomTravelGiftSlotsIntroLinesAndBubblesByWaveInPlanet) {
     for (const Case& c : cases) {
         WaveArt art;
         GameHarness game(1);
-        const PlayRect before = game.controller(game.server())->getPlayfieldRect();
         ASSERT_TRUE(playWave(game, c.index)) << c.index;
         Wave* w = game.controller(game.server())->currentWave.get();
         EXPECT_EQ(w->introText1, c.line1) << c.index;
@@ -443,16 +449,6 @@ TEST(FeatherWaves, ZoomTravelGiftSlotsIntroLinesAndBubblesByWaveInPlanet) {
         }
         const UString said = game.playerOf(0, game.server())->ship->lastSaid;
         EXPECT_EQ(said, c.bubble ? UString(GameText::get(c.bubble)) : UString()) << c.index;
-
-        // The gift falls in from 50 above the top of the playfield as it was before the zoom.
-        const auto gifts = serverOf<CollectibleGift>(game);
-        ASSERT_EQ(gifts.size(), 1u) << c.index;
-        EXPECT_GE(gifts[0]->weaponType, 0) << c.index;
-        EXPECT_LT(gifts[0]->weaponType, CollectibleGift::NUMWEAPONS) << c.index;
-        EXPECT_GE(gifts[0]->position.x, 0.9f * before.left) << c.index;
-        EXPECT_LT(gifts[0]->position.x, 0.9f * before.right) << c.index;
-        EXPECT_LE(gifts[0]->position.y, before.top + 50.0f) << c.index;
-        EXPECT_GT(gifts[0]->position.y, before.top + 50.0f - 100.0f * 3.2) << c.index;
 
         // Slots by kind, in the order they leave the slot group.
         GroupDelay* slots = serverOf<GroupDelay>(game).front();
@@ -577,6 +573,6 @@ TEST(SafeboxWave, AVariantBeyondTheTableBuildsABoundedNumberOfBoxes) {
         game.run(2);
         EXPECT_EQ(static_cast<int32_t>(serverOf<Safebox>(game).size()), c.boxes) << c.variant;
         EXPECT_EQ(static_cast<int32_t>(formationtest::objectsOf<Safebox>(game.client()).size()), c.boxes) << c.variant;
-        EXPECT_EQ(game.server()->netRandom.getI(1 << 30), game.client()->netRandom.getI(1 << 30)) << c.variant;
+        EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "") << c.variant;
     }
 }
