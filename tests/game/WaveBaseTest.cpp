@@ -44,7 +44,8 @@ TEST(WaveBase, PreparationShowsTheIntroLinesAndSetsTheStarfieldSpeedByWaveInPlan
     const Case cases[] = {
         {0, L"Wave 1", GameText::get(TXT_WAVECLASSICFLAG), L"", 25.0f},
         {57, L"Wave 58", GameText::get(TXT_WAVECYCLONE), L"", 200.0f},   // the number and the wave's own title
-        {28, L"Wave 29", L"", L"", 225.0f},            // the last wave before a boss
+        // the last wave before a boss: the safe boxes' own lines, no number
+        {28, GameText::get(TXT_WAVESAFEBOX1), GameText::get(TXT_WAVESAFEBOX2), L"", 225.0f},
         {80, GameText::get(TXT_WAVECLASSICATTACK1), GameText::get(TXT_WAVECLASSICATTACK2),
          GameText::get(TXT_WAVECLASSICATTACK3), 25.0f},  // line 1 replaced by the wave's own text
         {40, L"Wave 41", GameText::get(TXT_WAVECLASSICSWOOP), L"", 25.0f},

@@ -28,7 +28,6 @@
 #include "GameObject.h"
 #include "GameStatistics.h"
 #include "GameText.h"
-#include "KeyNames.h"
 #include "KeyCodes.h"
 #include "Logger.h"
 #include "MyRootObject.h"
@@ -478,8 +477,6 @@ void forEachPlayer(Work work) {
 }
 
 }  // namespace
-
-UString keyNameOf(int32_t code) { return keyName(code); }
 
 void GameController::openCutscene(int32_t type) {
     requireRegistrations("local_onStateChange");

@@ -4,11 +4,11 @@
 #include "Astronaut.h"
 #include "BossSuperChickA.h"
 #include "BossWave.h"
+#include "ControlNames.h"
 #include "EffectResources.h"
 #include "GameCall.h"
 #include "GameController.h"
 #include "GameText.h"
-#include "KeyNames.h"
 #include "Logger.h"
 #include "MyRootObject.h"
 #include "NavMotionCurve.h"
@@ -117,7 +117,7 @@ void WaveBossSuperChickA::showSatelliteHint() {
     const int32_t button = profile->getControlSettings(0).mouseAltFire;
     const UString text = formatString(GameText::get(TXT_TIPSATELLITEFIREREMINDER),
                                       GameText::get(TXT_ENUMCONTROLSMOUSEBUTTON0 + button),
-                                      keyNameOf(profile->getKeyBindings(0).altFire).c_str());
+                                      ControlNames::keyName(profile->getKeyBindings(0).altFire).c_str());
     gc->showHudMessage(0, text, 5.0);
 }
 

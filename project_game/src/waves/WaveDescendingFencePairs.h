@@ -1,5 +1,6 @@
-// WaveDescendingFencePairs: a wave class whose enemies are still to come; until they do, the wave creates nothing and
-// ends at once (the controller's end-of-wave test holds on the next frame).
+// WaveDescendingFencePairs: twenty rows come down one after another, each a pair of chickens (a
+// trio of armoured ones in variant 1) joined by electric fences; every chicken curves from its own
+// column to its neighbour's, so the fences stretch and swing, and is removed below the playfield.
 #pragma once
 
 #include "Wave.h"
@@ -7,5 +8,9 @@
 class WaveDescendingFencePairs : public Wave {
     QEL_DECLARE_CLASS()
 public:
+    static constexpr int32_t kRows = 20;
+
+    WaveDescendingFencePairs();
+    void local_preCreateWave() override;
     void local_createWave() override;
 };
