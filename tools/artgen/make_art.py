@@ -1201,13 +1201,19 @@ def svg_for(name, w, h, cols, rows, figure, params):
     return '\n'.join(parts) + '\n'
 
 
+# Pictures drawn by hand in data/art after this script first wrote them: kept as they are.
+HAND_DRAWN = {'superchickBody', 'superchickHead', 'superchickLimbs'}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     rows = []
     for name, file_, w, h, (cols, rws), figure, params in SHEETS:
         stem = name
-        with open(os.path.join(OUT, stem + '.svg'), 'w') as out:
-            out.write(svg_for(name, w, h, cols, rws, figure, params))
+        target = os.path.join(OUT, stem + '.svg')
+        if stem not in HAND_DRAWN or not os.path.exists(target):
+            with open(target, 'w') as out:
+                out.write(svg_for(name, w, h, cols, rws, figure, params))
         archive = M + '.language.v2' if file_.endswith('languageflags.tga') else M
         frames = '-' if cols * rws == 1 else '%dx%d' % (cols, rws)
         if hasattr(figure, 'origins'):
