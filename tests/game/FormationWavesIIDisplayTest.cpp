@@ -15,6 +15,7 @@
 #include "GameHarness.h"
 #include "JpegEncoder.h"
 #include "Matrix.h"
+#include "PlayfieldPictures.h"
 #include "ProfileAccess.h"
 #include "Qel.h"
 #include "QelNetwork.h"
@@ -26,28 +27,6 @@ using namespace gametest;
 namespace {
 
 const fs::path kFormationDisplayBinFolder = fs::read_symlink("/proc/self/exe").parent_path();
-
-// Pixels that differ from the top-left corner's colour.
-int32_t formationLitPixels(const GrabbedFrame& f) {
-    const uint32_t background = qeltest::pixelAt(f, 2, 2);
-    int32_t n = 0;
-    for (int32_t y = 0; y < f.height; ++y)
-        for (int32_t x = 0; x < f.width; ++x) n += qeltest::pixelAt(f, x, y) != background ? 1 : 0;
-    return n;
-}
-
-// Enemies the client shows (out of their groups, alive) whose centre lies inside the playfield.
-int32_t formationShownOnClient(GameHarness& game) {
-    const PlayRect r = game.controller(game.client())->getPlayfieldRect();
-    int32_t n = 0;
-    for (auto& e : game.client()->objectMap) {
-        Enemy* enemy = dynamic_cast<Enemy*>(e.second);
-        if (!enemy || enemy->bDormant || enemy->isDead() || !enemy->bStatistics) continue;
-        const Vector p = enemy->position;
-        if (p.x > r.left && p.x < r.right && p.y < r.top && p.y > r.bottom) ++n;
-    }
-    return n;
-}
 
 }  // namespace
 
@@ -79,7 +58,7 @@ TEST(FormationWavesIIDisplay, EachWaveMidFlightWithItsFormationIn) {
         ASSERT_TRUE(game.runUntil([&] { return gc->wave == s.index && gc->state == GameController::STATE_STARTWAVE; }, 10.0))
             << s.index;
         game.runFor(s.after);
-        EXPECT_GE(formationShownOnClient(game), s.shown) << s.index;
+        EXPECT_GE(enemiesShownOnClient(game), s.shown) << s.index;
         GameController* mirror = game.controller(game.client());
         const float scale = mirror->playfieldScale;
         auto frame = qeltest::drawAndGrab(display->g(), [&] {
@@ -99,7 +78,7 @@ TEST(FormationWavesIIDisplay, EachWaveMidFlightWithItsFormationIn) {
             display->g()->setViewTransform(&view);
         });
         ASSERT_TRUE(frame) << s.index;
-        EXPECT_GE(formationLitPixels(*frame), 3000) << s.index << ": next to nothing drawn";
+        EXPECT_GE(litPixels(*frame), 3000) << s.index << ": next to nothing drawn";
         char name[32];
         std::snprintf(name, sizeof name, "wave-%03d.jpg", s.index);
         const std::string file = name;

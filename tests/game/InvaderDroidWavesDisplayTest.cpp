@@ -25,28 +25,6 @@ namespace {
 
 const fs::path kInvaderDroidDisplayBinFolder = fs::read_symlink("/proc/self/exe").parent_path();
 
-// Pixels that differ from the top-left corner's colour.
-int32_t invaderDroidLitPixels(const GrabbedFrame& f) {
-    const uint32_t background = qeltest::pixelAt(f, 2, 2);
-    int32_t n = 0;
-    for (int32_t y = 0; y < f.height; ++y)
-        for (int32_t x = 0; x < f.width; ++x) n += qeltest::pixelAt(f, x, y) != background ? 1 : 0;
-    return n;
-}
-
-// Counted enemies the client shows (out of their groups, alive) whose centre lies inside the playfield.
-int32_t invaderDroidShownOnClient(GameHarness& game) {
-    const PlayRect r = game.controller(game.client())->getPlayfieldRect();
-    int32_t n = 0;
-    for (auto& e : game.client()->objectMap) {
-        Enemy* enemy = dynamic_cast<Enemy*>(e.second);
-        if (!enemy || enemy->bDormant || enemy->isDead() || !enemy->bStatistics) continue;
-        const Vector p = enemy->position;
-        if (p.x > r.left && p.x < r.right && p.y < r.top && p.y > r.bottom) ++n;
-    }
-    return n;
-}
-
 }  // namespace
 
 TEST(InvaderDroidWavesDisplay, TheInvaderBlockAndTheDroidRingAndRows) {
@@ -74,10 +52,10 @@ TEST(InvaderDroidWavesDisplay, TheInvaderBlockAndTheDroidRingAndRows) {
         ASSERT_TRUE(game.runUntil([&] { return gc->wave == s.index && gc->state == GameController::STATE_STARTWAVE; }, 10.0))
             << s.index;
         game.runFor(s.after);
-        EXPECT_GE(invaderDroidShownOnClient(game), s.shown) << s.index;
+        EXPECT_GE(enemiesShownOnClient(game), s.shown) << s.index;
         auto frame = grabPlayfield(display->g(), game);
         ASSERT_TRUE(frame) << s.index;
-        EXPECT_GE(invaderDroidLitPixels(*frame), 3000) << s.index << ": next to nothing drawn";
+        EXPECT_GE(litPixels(*frame), 3000) << s.index << ": next to nothing drawn";
         char name[32];
         std::snprintf(name, sizeof name, "wave-%03d.jpg", s.index);
         keepPicture(*frame, out / name);

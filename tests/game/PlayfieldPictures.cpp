@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Enemy.h"
 #include "GameController.h"
 #include "JpegEncoder.h"
 #include "QelNetwork.h"
@@ -25,6 +26,26 @@ void keepPicture(const GrabbedFrame& frame, const std::filesystem::path& file) {
     EXPECT_TRUE(JpegEncoder::writeFile(utf8ToWide(file.string()), frame.pixels.data(), frame.width, frame.height, 4,
                                        false, 90, error))
         << file.string() << ": " << wideToUtf8(error);
+}
+
+int32_t litPixels(const GrabbedFrame& frame) {
+    const uint32_t background = qeltest::pixelAt(frame, 2, 2);
+    int32_t n = 0;
+    for (int32_t y = 0; y < frame.height; ++y)
+        for (int32_t x = 0; x < frame.width; ++x) n += qeltest::pixelAt(frame, x, y) != background ? 1 : 0;
+    return n;
+}
+
+int32_t enemiesShownOnClient(GameHarness& game) {
+    const PlayRect r = game.controller(game.client())->getPlayfieldRect();
+    int32_t n = 0;
+    for (auto& e : game.client()->objectMap) {
+        Enemy* enemy = dynamic_cast<Enemy*>(e.second);
+        if (!enemy || enemy->bDormant || enemy->isDead() || !enemy->bStatistics) continue;
+        const Vector p = enemy->position;
+        if (p.x > r.left && p.x < r.right && p.y < r.top && p.y > r.bottom) ++n;
+    }
+    return n;
 }
 
 }  // namespace gametest

@@ -15,5 +15,10 @@ namespace gametest {
 std::unique_ptr<GrabbedFrame> grabPlayfield(QelGraphics* g, GameHarness& game, int32_t clientIndex = 0);
 // Writes the frame as a JPEG of quality 90; a failed write is a test failure.
 void keepPicture(const GrabbedFrame& frame, const std::filesystem::path& file);
+// Pixels of the frame that differ from its top-left corner's colour.
+int32_t litPixels(const GrabbedFrame& frame);
+// Counted enemies the client shows (out of their groups, alive) whose centre lies inside the
+// playfield.
+int32_t enemiesShownOnClient(GameHarness& game);
 
 }  // namespace gametest
