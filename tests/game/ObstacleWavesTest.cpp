@@ -21,6 +21,7 @@
 #include "FormationSupport.h"
 #include "GameController.h"
 #include "GameHarness.h"
+#include "MyRootObject.h"
 #include "GameText.h"
 #include "GroupDelay.h"
 #include "GroupFirstN.h"
@@ -228,6 +229,15 @@ TEST(ObstacleWaves, EachWaveCreatesItsObjectsByClassOnBothPeers) {
     }
 }
 
+// The shared draws from one fixed seed, so that a case plays the same travel angles and slots
+// every run.
+static void seedSharedDraws(GameHarness& game) {
+    THEROLE = game.server();
+    game.root(game.server())->sendSeedRandom(42);
+    THEROLE = nullptr;
+    game.run(1);
+}
+
 // Rows and slots leave their group at once and then at the group's gaps.
 TEST(ObstacleWaves, GroupsLetTheirRowsAndSlotsOutAtTheirGaps) {
     struct Case {
@@ -245,6 +255,8 @@ TEST(ObstacleWaves, GroupsLetTheirRowsAndSlotsOutAtTheirGaps) {
     for (const Case& c : cases) {
         WaveArt art;
         GameHarness game(1);
+        // The corner's shots may meet a slot before it is let out, at some travel angles.
+        seedSharedDraws(game);
         fireFromCorner(game);
         ASSERT_TRUE(playWave(game, c.index)) << c.index;
         const auto groups = serverOf<GroupDelay>(game);
@@ -306,6 +318,9 @@ TEST(ObstacleWaves, EachWaveEndsLeftAloneOrShotDownAndPaysItsKillBonusOnlyForAll
     for (const Case& c : cases) {
         WaveArt art;
         GameHarness game(1);
+        // One shared seed for every case: the player here shoots from a corner, and at some travel
+        // angles a feather let out drifts off before it is shot, which rightly costs the bonus.
+        seedSharedDraws(game);
         fireFromCorner(game);
         ASSERT_TRUE(playWave(game, c.index)) << c.what;
         const int32_t created = countedCreated(game);
@@ -435,7 +450,45 @@ TEST(FeatherWaves, ZoomTravelSlotsIntroLinesAndBubblesByWaveInPlanet) {
     for (const Case& c : cases) {
         WaveArt art;
         GameHarness game(1);
-        ASSERT_TRUE(playWave(game, c.index)) << c.index;
+        // The slots are looked at as the wave makes them: one let out early may leave the view (and
+        // be removed) before play begins, at some travel angles.
+        game.startWave(c.index);
+        ASSERT_TRUE(game.runUntil([&] { return !serverOf<GroupDelay>(game).empty(); }, 10.0)) << c.index;
+        {
+            Wave* w = game.controller(game.server())->currentWave.get();
+            const float a = w->travelAngle;
+            // Slots by kind, in the order they leave the slot group.
+            GroupDelay* slots = serverOf<GroupDelay>(game).front();
+            const std::vector<Enemy*> inSlots = formationtest::membersOf(game.server(), slots);
+            const int32_t expectedSlots = c.ambush ? WaveFeatherAmbush::kSlots : WaveFeatherBelt::kSlots;
+            ASSERT_EQ(static_cast<int32_t>(inSlots.size()), expectedSlots) << c.index;
+            const float drift = 150.0f + 100.0f * static_cast<float>(w->variant) / 8.0f;
+            for (int32_t k = 0; k < expectedSlots; ++k) {
+                Enemy* s = inSlots[static_cast<size_t>(k)];
+                if (c.ambush && k % 3 != 0) {
+                    ASSERT_NE(dynamic_cast<GroupDelay*>(s), nullptr) << c.index << " slot " << k;
+                    const size_t n = formationtest::membersOf(game.server(), static_cast<GroupDelay*>(s)).size();
+                    EXPECT_GE(n, 3u) << c.index << " slot " << k;
+                    EXPECT_LE(n, 7u) << c.index << " slot " << k;
+                } else if (!c.ambush && k > 0 && k % 10 == 0) {
+                    EXPECT_NE(dynamic_cast<Bomb*>(s), nullptr) << c.index << " slot " << k;
+                } else {
+                    Feather* f = dynamic_cast<Feather*>(s);
+                    ASSERT_NE(f, nullptr) << c.index << " slot " << k;
+                    const float speed = std::sqrt(f->velocity.x * f->velocity.x + f->velocity.y * f->velocity.y);
+                    EXPECT_NEAR(speed, drift, 0.01f) << c.index << " slot " << k;
+                    EXPECT_NEAR(std::atan2(-f->velocity.y, -f->velocity.x), std::atan2(std::sin(a), std::cos(a)), 1e-3f)
+                        << c.index << " slot " << k << ": feathers drift against the travel direction";
+                }
+            }
+        }
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                GameController* gc = game.controller(game.server());
+                return gc->wave == c.index && gc->state == GameController::STATE_PLAYING;
+            },
+            10.0))
+            << c.index;
         Wave* w = game.controller(game.server())->currentWave.get();
         EXPECT_EQ(w->introText1, c.line1) << c.index;
         EXPECT_EQ(w->introText2, c.line2) << c.index;
@@ -449,31 +502,6 @@ TEST(FeatherWaves, ZoomTravelSlotsIntroLinesAndBubblesByWaveInPlanet) {
         }
         const UString said = game.playerOf(0, game.server())->ship->lastSaid;
         EXPECT_EQ(said, c.bubble ? UString(GameText::get(c.bubble)) : UString()) << c.index;
-
-        // Slots by kind, in the order they leave the slot group.
-        GroupDelay* slots = serverOf<GroupDelay>(game).front();
-        const std::vector<Enemy*> inSlots = formationtest::membersOf(game.server(), slots);
-        const int32_t expectedSlots = c.ambush ? WaveFeatherAmbush::kSlots : WaveFeatherBelt::kSlots;
-        ASSERT_EQ(static_cast<int32_t>(inSlots.size()), expectedSlots) << c.index;
-        const float drift = 150.0f + 100.0f * static_cast<float>(w->variant) / 8.0f;
-        for (int32_t k = 0; k < expectedSlots; ++k) {
-            Enemy* s = inSlots[static_cast<size_t>(k)];
-            if (c.ambush && k % 3 != 0) {
-                ASSERT_NE(dynamic_cast<GroupDelay*>(s), nullptr) << c.index << " slot " << k;
-                const size_t n = formationtest::membersOf(game.server(), static_cast<GroupDelay*>(s)).size();
-                EXPECT_GE(n, 3u) << c.index << " slot " << k;
-                EXPECT_LE(n, 7u) << c.index << " slot " << k;
-            } else if (!c.ambush && k > 0 && k % 10 == 0) {
-                EXPECT_NE(dynamic_cast<Bomb*>(s), nullptr) << c.index << " slot " << k;
-            } else {
-                Feather* f = dynamic_cast<Feather*>(s);
-                ASSERT_NE(f, nullptr) << c.index << " slot " << k;
-                const float speed = std::sqrt(f->velocity.x * f->velocity.x + f->velocity.y * f->velocity.y);
-                EXPECT_NEAR(speed, drift, 0.01f) << c.index << " slot " << k;
-                EXPECT_NEAR(std::atan2(-f->velocity.y, -f->velocity.x), std::atan2(std::sin(a), std::cos(a)), 1e-3f)
-                    << c.index << " slot " << k << ": feathers drift against the travel direction";
-            }
-        }
     }
 }
 
