@@ -12,6 +12,7 @@
 #include "EnemySupport.h"
 #include "GameController.h"
 #include "GameHarness.h"
+#include "MyRootObject.h"
 #include "ObstacleSupport.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
@@ -103,9 +104,19 @@ TEST(SuperChickWave, TheAstronautHoldsTheScriptWhileAnythingIsInTheEnemyLayerAnd
     EXPECT_EQ(waveOf(game, game.client())->state, S::STATE_QUIET);
 }
 
+// The boss's attacks are drawn from the shared seed: one fixed seed plays the same fight every run
+// (at some seeds its charge meets the waiting ship before a test looks).
+static void seedTheFight(GameHarness& game) {
+    THEROLE = game.server();
+    game.root(game.server())->sendSeedRandom(42);
+    THEROLE = nullptr;
+    game.run(1);
+}
+
 TEST(SuperChickWave, TheInterludeRunsAtItsDelaysTheBossComesAndTheWaveEndsOnlyWithItsDeath) {
     gametest::WaveArt art;
     GameHarness game(1);
+    seedTheFight(game);
     ASSERT_TRUE(gametest::playWave(game, 9));
     game.run(2);
     GameController* gc = game.controller(game.server());
@@ -161,6 +172,7 @@ TEST(SuperChickWave, TheSatelliteHintNeedsHintsASoloGameADockedSatelliteAndTheMo
 TEST(SuperChickWave, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientSeesTheSameFight) {
     gametest::WaveArt art;
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN);
+    seedTheFight(game);
     ASSERT_TRUE(gametest::playWave(game, 9));
     gametest::HeldInput firing;
     firing.target = Vector(0.0f, -180.0f, 0.0f);   // low in the middle, firing up the screen
