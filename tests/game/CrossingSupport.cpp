@@ -47,7 +47,8 @@ WaveEnd playToEnd(gametest::GameHarness& game, double maxSeconds, double killFro
             out.killBonus = gc->killBonusCount();
         }
         if (out.censusDifference.empty()) {
-            const std::string d = everyPeerCensusDifference(game, false);
+            // A drop made in the second's last frame reaches the clients a frame later.
+            const std::string d = everyPeerCensusDifference(game, true);
             if (!d.empty()) out.censusDifference = "after " + std::to_string(game.gameTime - start) + " s: " + d;
         }
     }

@@ -86,8 +86,9 @@ void halvesOf(GameHarness& game, float& hw, float& hh) {
 
 bool playing(GameHarness& game) { return game.controller(game.server())->state == GameController::STATE_PLAYING; }
 
-bool aliveOn(NetRole* peer, const Enemy* e) {
-    auto it = peer->objectMap.find(e->objectUID);
+// By id: the enemy's object may be gone.
+bool aliveOn(NetRole* peer, int32_t id) {
+    auto it = peer->objectMap.find(id);
     if (it == peer->objectMap.end()) return false;
     Enemy* there = dynamic_cast<Enemy*>(it->second);
     return there && !there->isDead() && !there->bMarkedForDeletion;
@@ -136,12 +137,14 @@ struct Wake {
 std::vector<Wake> watchWakes(GameHarness& game, const std::vector<Enemy*>& watched, double from, double seconds,
                              const std::function<bool(const Enemy*)>& awake, bool fromParked = false) {
     std::vector<Wake> out(watched.size());
+    std::vector<int32_t> ids;
+    for (const Enemy* e : watched) ids.push_back(e->objectUID);
     const double until = game.gameTime + seconds;
     while (game.gameTime < until) {
         game.frame();
         for (size_t k = 0; k < watched.size(); ++k) {
             Wake& w = out[k];
-            if (!aliveOn(game.server(), watched[k])) continue;
+            if (!aliveOn(game.server(), ids[k])) continue;
             const bool now = awake(watched[k]);
             if (!now) w.seenParked = true;
             if (w.at < 0.0 && now && (w.seenParked || !fromParked)) {
@@ -427,20 +430,22 @@ TEST(InvaderDroidWaves, ATrainDiesWholeAtItsLimit) {
         runUntilTime(game, t0 + 2.0);
         const std::vector<GroupCountLimit*> trains = serverObjects<GroupCountLimit>(game);
         const std::vector<Enemy*> first = formationtest::membersOf(game.server(), trains.front());
+        std::vector<int32_t> firstIds;
+        for (const Enemy* e : first) firstIds.push_back(e->objectUID);
         const size_t others = formationtest::membersOf(game.server(), trains.back()).size();
         GameObject* ship = game.playerOf(0, game.server())->ship.get();
         for (int32_t d = 0; d < c.deaths; ++d) {
             // Before the last shot the train still flies whole but for the dead.
             size_t standing = 0;
-            for (Enemy* e : first) standing += aliveOn(game.server(), e) ? 1 : 0;
+            for (int32_t id : firstIds) standing += aliveOn(game.server(), id) ? 1 : 0;
             EXPECT_EQ(standing, first.size() - static_cast<size_t>(d)) << c.index << " after " << d << " deaths";
             THEROLE = game.server();
             first[static_cast<size_t>(d) + 1]->die(ship);
             THEROLE = nullptr;
             game.run(2);
         }
-        for (Enemy* e : first) EXPECT_FALSE(aliveOn(game.server(), e)) << c.index;
-        for (Enemy* e : first) EXPECT_FALSE(aliveOn(game.client(), e)) << c.index << " on the client";
+        for (int32_t id : firstIds) EXPECT_FALSE(aliveOn(game.server(), id)) << c.index;
+        for (int32_t id : firstIds) EXPECT_FALSE(aliveOn(game.client(), id)) << c.index << " on the client";
         EXPECT_EQ(formationtest::membersOf(game.server(), trains.back()).size(), others) << c.index << " last train";
     }
 }
@@ -459,6 +464,8 @@ TEST(InvaderDroidWaves, DroidRowsNeverLeave) {
         return all;
     }();
     ASSERT_EQ(droids.size(), 32u);
+    std::vector<int32_t> droidIds;
+    for (const Enemy* d : droids) droidIds.push_back(d->objectUID);
     float hw = 0.0f, hh = 0.0f;
     halvesOf(game, hw, hh);
     // The top row shoots at the waiting ship: lives enough that the game outlasts the minute.
@@ -468,9 +475,10 @@ TEST(InvaderDroidWaves, DroidRowsNeverLeave) {
     runUntilTime(game, t0 + 60.0);
     EXPECT_TRUE(playing(game));
     int32_t inside = 0;
-    for (Enemy* d : droids) {
-        EXPECT_TRUE(aliveOn(game.server(), d));
-        EXPECT_TRUE(aliveOn(game.client(), d));
+    for (size_t k = 0; k < droids.size(); ++k) {
+        ASSERT_TRUE(aliveOn(game.server(), droidIds[k])) << k;
+        EXPECT_TRUE(aliveOn(game.client(), droidIds[k])) << k;
+        const Enemy* d = droids[k];
         EXPECT_LE(std::fabs(d->position.x), 1.5f * hw + 120.0f);
         inside += std::fabs(d->position.x) < hw ? 1 : 0;
     }
