@@ -20,6 +20,7 @@
 #include "Enemy.h"
 #include "GameController.h"
 #include "GameHarness.h"
+#include "MyRootObject.h"
 #include "PathWalker.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
@@ -250,6 +251,11 @@ TEST(ClassicWaves, PeersHoldEveryObjectInTheSamePlaceWhileAPlayerFires) {
         WaveClassAtEveryIndex waveClass(w.waveClass);
         WaveArt art;
         GameHarness game(1);
+        // One fixed seed: the same drops and shots every run, so a failure can be played again.
+        THEROLE = game.server();
+        game.root(game.server())->sendSeedRandom(5);
+        THEROLE = nullptr;
+        game.run(1);
         ASSERT_TRUE(playWave(game, w.index)) << w.index;
         int32_t compared = 0;
         for (int32_t second = 0; second < kSeconds; ++second) {
