@@ -15,6 +15,7 @@
 #include "JpegEncoder.h"
 #include "Qel.h"
 #include "QelNetwork.h"
+#include "Safebox.h"
 #include "WavesSupport.h"
 #include "WindowedEngine.h"
 
@@ -93,7 +94,21 @@ TEST(ObstacleWavesDisplay, FenceGridFeatherCloudAndSafeboxMidFlight) {
                 << name << ": " << wideToUtf8(error);
             const int32_t bright = obstacleWavesBright(*frame), brightBefore = obstacleWavesBright(*before);
             std::printf("%s: %d bright pixels, %d as the wave began\n", name, bright, brightBefore);
-            EXPECT_GE(bright, brightBefore + w.brighter) << name;
+            if (w.brighter > 0) {
+                EXPECT_GE(bright, brightBefore + w.brighter) << name;
+            } else {
+                // The grey box adds too few bright pixels to tell from what the last wave left
+                // drifting: the client shows a box inside the playfield instead.
+                const PlayRect r = game.controller(game.client())->getPlayfieldRect();
+                int32_t boxesIn = 0;
+                for (auto& e : game.client()->objectMap)
+                    if (auto* box = dynamic_cast<Safebox*>(e.second))
+                        boxesIn += box->position.x > r.left && box->position.x < r.right && box->position.y < r.top &&
+                                           box->position.y > r.bottom
+                                       ? 1
+                                       : 0;
+                EXPECT_GE(boxesIn, 1) << name << ": no safe box in the playfield";
+            }
             ASSERT_TRUE(killUntilWaveEnds(game, 90.0)) << w.index;
             ASSERT_TRUE(game.runUntil(
                 [&] { return game.controller(game.server())->state != GameController::STATE_WAVEOVER; }, 10.0));
