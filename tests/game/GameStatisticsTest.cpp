@@ -3,6 +3,7 @@
 // game, a won game), which a network game leaves alone.
 #include "GameController.h"
 #include "GameHarness.h"
+#include "GameText.h"
 #include "GameStatistics.h"
 #include "MyRootObject.h"
 #include "PlayerInfo.h"
@@ -235,19 +236,27 @@ TEST(GameStatistics, TipsAndSpeechOnlyInSoloGames) {
     tipsOff.bTips = false;
     struct Case {
         int32_t gameType;
+        int32_t players;
         ProfileAccess* profile;
         bool tips;
     };
     ProfileAccess plain;
-    const Case cases[] = {{NetRole::GAME_LOCAL, &plain, true},
-                          {NetRole::GAME_LOCAL, &tipsOff, false},
-                          {NetRole::GAME_LAN, &plain, false}};
+    // Two players on one computer play a local game that is not a solo game: no tips, and the
+    // ship's remark (as every boss wave opens with) is not asked of "the" player, which stopped
+    // the game.
+    const Case cases[] = {{NetRole::GAME_LOCAL, 1, &plain, true},
+                          {NetRole::GAME_LOCAL, 1, &tipsOff, false},
+                          {NetRole::GAME_LOCAL, 2, &plain, false},
+                          {NetRole::GAME_LAN, 1, &plain, false}};
     for (const Case& c : cases) {
-        GameHarness game(1, GameHarness::EMULATED, c.gameType, c.profile);
+        GameHarness game(c.players, GameHarness::EMULATED, c.gameType, c.profile);
         game.runFor(0.2);
         THEROLE = game.server();
-        EXPECT_EQ(game.controller(game.server())->areTipsShown(), c.tips) << c.gameType;
+        GameController* gc = game.controller(game.server());
+        EXPECT_EQ(gc->areTipsShown(), c.tips) << c.gameType << " " << c.players;
+        gc->showSpeechBubble(TXT_BUBBLECOVERME, UString(), 1.0);
         THEROLE = nullptr;
+        game.runFor(0.2);
     }
 }
 

@@ -835,7 +835,11 @@ void GameController::local_damageAllEnemies(GameObject* source, int32_t amount, 
 namespace {
 bool isSoloGame() {
     NetRole* role = THEROLE;
-    return role && role->gameType == NetRole::GAME_LOCAL;
+    if (!role || role->gameType != NetRole::GAME_LOCAL) return false;
+    // Two players on one computer play a local game too; the career, the tips and the ship's
+    // remarks belong to a game of one player (asking for the one player of two stops the game).
+    MyRootObject* root = MyRootObject::find();
+    return root && root->countPlayers() == 1;
 }
 }  // namespace
 
