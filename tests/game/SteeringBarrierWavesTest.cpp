@@ -334,7 +334,9 @@ TEST(SteeringWaves, TheServerSendsTheTravelDirectionAtItsTimesAnglesAndRates) {
             if (std::fabs(wrapPi(to - lastTo)) > 1e-5f) calls.push_back({game.gameTime - start, to, v.speed});
             lastTo = to;
         }
-        ASSERT_EQ(calls.size(), 4u) << c.index;
+        std::string seenCalls;
+        for (const TravelCall& call : calls) seenCalls += " " + std::to_string(call.at) + "s:" + std::to_string(call.angle);
+        ASSERT_EQ(calls.size(), 4u) << c.index << " calls at" << seenCalls;
         for (size_t k = 0; k < calls.size(); ++k) {
             const double due = c.interval * static_cast<double>(k + 1);
             EXPECT_NEAR(calls[k].at, due, 3.0 * kFrame * static_cast<double>(k + 1)) << c.index << " call " << k;
@@ -379,11 +381,13 @@ TEST(SteeringWaves, EnemiesEnterOnTheWidenedRectangleAtTheirAngle) {
         RuntimeClass* (*cls)();
         std::function<float(int32_t)> baseAngle;   // null: a random angle
         size_t seen;                               // members watched as they come out
+        float maxOff;                              // how far inside the rectangle two frames take them
     };
     const Case cases[] = {
-        {4, &Chick::staticClass, [](int32_t i) { return QEL_PI_2 + 4.0f * QEL_PI * static_cast<float>(i) / 128.0f; }, 12},
-        {41, &Devirov::staticClass, [](int32_t i) { return WaveBulletSpray::directionAt(static_cast<float>(i) / 64.0f); }, 12},
-        {22, &Devirov::staticClass, nullptr, 4},
+        {4, &Chick::staticClass, [](int32_t i) { return QEL_PI_2 + 4.0f * QEL_PI * static_cast<float>(i) / 128.0f; }, 12, 8.0f},
+        {41, &Devirov::staticClass, [](int32_t i) { return WaveBulletSpray::directionAt(static_cast<float>(i) / 64.0f); }, 12, 8.0f},
+        // A flight to a random point runs its curve faster than its nominal speed near the ends.
+        {22, &Devirov::staticClass, nullptr, 4, 16.0f},
     };
     for (const Case& c : cases) {
         WaveArt art;
@@ -410,11 +414,11 @@ TEST(SteeringWaves, EnemiesEnterOnTheWidenedRectangleAtTheirAngle) {
         int32_t i = 0;
         for (const auto& f : firstSeen) {
             const Vector p = f.second;
-            // Two frames of flight at most (100 units a second) inside the rectangle, not beyond it.
+            // Two frames of flight at most inside the rectangle, not beyond it.
             const float off = std::min(std::fabs(std::fabs(p.x) - xEdge), std::fabs(std::fabs(p.y) - yEdge));
             EXPECT_LE(std::fabs(p.x), xEdge + 0.01f) << c.index;
             EXPECT_LE(std::fabs(p.y), yEdge + 0.01f) << c.index;
-            EXPECT_LT(off, 8.0f) << c.index << " member " << i << " at " << p.x << ", " << p.y;
+            EXPECT_LT(off, c.maxOff) << c.index << " member " << i << " at " << p.x << ", " << p.y;
             const float at = std::atan2(p.y, p.x);
             if (c.baseAngle) {
                 EXPECT_LE(std::fabs(wrapPi(at - c.baseAngle(i))), QEL_PI / 16.0f + 0.02f) << c.index << " member " << i;
