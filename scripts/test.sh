@@ -65,7 +65,7 @@ export LSAN_OPTIONS="suppressions=$root/tests/program/lsan.supp:print_suppressio
 # because the sanitized tests are bound by the processor (reports still name files and lines).
 sanitized_build() {
   QEL_BUILD_JOBS="$1" phase "sanitized build" bash "$root/scripts/build.sh" "$root/build-asan" \
-    -DQEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQEL_FUZZ=ON \
+    -DQEL_SANITIZE=ON -DQEL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQEL_FUZZ=ON \
     -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
 }
 if [ "$overlap" -eq 1 ]; then
