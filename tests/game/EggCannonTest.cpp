@@ -16,6 +16,7 @@
 #include "BulletBolt2C.h"
 #include "CollectibleGift.h"
 #include "CollectiblePowerUp.h"
+#include "CollisionCircle.h"
 #include "EggCannonSprite.h"
 #include "GameController.h"
 #include "ObstacleSupport.h"
@@ -27,6 +28,7 @@
 #include "RPC.h"
 #include "RuntimeClassManager.h"
 #include "ShipSupport.h"
+#include "Skin.h"
 #include "Wave.h"
 #include "WavesSupport.h"
 #include "ZoravarUncounted.h"
@@ -414,4 +416,47 @@ TEST(EggCannonVisit, ThePassingCannonTakesNoDamageAndLeavesAfterElevenSeconds) {
     }
     game.runFor(6.5);
     for (NetRole* peer : peers(game)) EXPECT_EQ(peer->findObject(id), nullptr) << "gone after 11 s";
+}
+
+// The cannon's picture and its backdrop cover every one of its hit circles and its muzzles: a shot
+// that hits it hits what is drawn, and what is drawn can be hit.
+TEST(EggCannonArt, TheBodyAndItsBackdropCoverEveryHitCircleAndMuzzle) {
+    WaveArt art;
+    GameHarness game(1);
+    BossEggCannonB* cannon = startFight(game);
+    ASSERT_NE(cannon, nullptr);
+    game.runFor(4.5);   // slid in
+    auto* shown = copyOn(game.client(), cannon);
+    ASSERT_NE(shown, nullptr);
+    const std::vector<EggCannonSprite*> backdrops = allOf<EggCannonSprite>(game.client());
+    ASSERT_EQ(backdrops.size(), 1u);
+    struct Drawn {
+        const char* what;
+        const Renderable* r;
+    };
+    for (const Drawn& d : {Drawn{"body", shown}, Drawn{"backdrop", backdrops.front()}}) {
+        const Skin* skin = d.r->pSkin;
+        ASSERT_NE(skin, nullptr) << d.what;
+        // The picture's rectangle: its origin lands on the position (the cannon does not turn).
+        const float sx = d.r->scale.x, sy = d.r->scale.y;
+        const float cx = d.r->position.x - skin->origin.x * sx, cy = d.r->position.y - skin->origin.y * sy;
+        const float left = cx - 0.5f * skin->width * sx, right = cx + 0.5f * skin->width * sx;
+        const float bottom = cy - 0.5f * skin->height * sy, top = cy + 0.5f * skin->height * sy;
+        int32_t circles = 0;
+        for (BasicLink* l = shown->collisionCircles.firstChild; l; l = l->next) {
+            const auto* c = static_cast<const CollisionCircle*>(l);
+            ++circles;
+            EXPECT_GE(c->centre.x - c->radius, left) << d.what << " circle " << circles;
+            EXPECT_LE(c->centre.x + c->radius, right) << d.what << " circle " << circles;
+            EXPECT_GE(c->centre.y - c->radius, bottom) << d.what << " circle " << circles;
+            EXPECT_LE(c->centre.y + c->radius, top) << d.what << " circle " << circles;
+        }
+        EXPECT_EQ(circles, 5) << d.what;
+        const float s = game.controller(game.client())->playfieldScale;
+        for (int32_t m = 0; m < BossEggCannonB::NUMMUZZLES; ++m) {
+            const Vector at = BossEggCannonB::muzzleOffset(m);
+            EXPECT_GE(shown->position.x + at.x * s, left) << d.what << " muzzle " << m;
+            EXPECT_LE(std::fabs(shown->position.y + at.y * s - cy), 0.5f * skin->height * sy) << d.what << " muzzle " << m;
+        }
+    }
 }
