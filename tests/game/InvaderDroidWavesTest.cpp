@@ -546,7 +546,8 @@ TEST(InvaderDroidWaves, OneEnemyLetThroughWithholdsTheBonus) {
     for (int32_t index : {60, 61, 62, 92}) {
         WaveArt art;
         GameHarness game(1);
-        const double t0 = createNow(game, index);
+        // The block ends its march on the left and drops off there: the ship waits on the right.
+        const double t0 = createNow(game, index, nullptr, index == 60 ? Vector(380.0f, -228.0f, 0.0f) : kAside);
         ASSERT_GT(t0, 0.0) << index;
         ASSERT_TRUE(game.runUntil([&] { return playing(game); }, 1.0)) << index;
         int32_t spared = -1;
