@@ -13,6 +13,8 @@
 
 #include "BossEggCannonA.h"
 #include "BossEggCannonB.h"
+#include "BossMotherZez4B.h"
+#include "BossMotherZez4ChipB.h"
 #include "BulletBolt2C.h"
 #include "CollectibleGift.h"
 #include "CollectiblePowerUp.h"
@@ -458,5 +460,57 @@ TEST(EggCannonArt, TheBodyAndItsBackdropCoverEveryHitCircleAndMuzzle) {
             EXPECT_GE(shown->position.x + at.x * s, left) << d.what << " muzzle " << m;
             EXPECT_LE(std::fabs(shown->position.y + at.y * s - cy), 0.5f * skin->height * sy) << d.what << " muzzle " << m;
         }
+    }
+}
+
+// The charged shot launches the giant egg, an egg white with its shell of one-point pieces, as the
+// cannon's child on every peer: it crosses from one playfield width right of the centre to one
+// width left at 300 a second and removes itself there; one still crossing goes with the cannon.
+TEST(EggCannonAttacks, TheChargedShotLaunchesAGiantEggThatCrossesAndGoesWithTheCannon) {
+    WaveArt art;
+    GameHarness game(1);
+    BossEggCannonB* cannon = startFight(game);
+    ASSERT_NE(cannon, nullptr);
+    auto launch = [&] {
+        AsRole as(game.server());
+        cannon->sendAttack(BossEggCannonB::ATTACK_EGG);
+    };
+    const PlayRect r = game.controller(game.server())->getPlayfieldRect();
+    const float w = r.right - r.left;
+    launch();
+    game.run(2);
+    std::vector<BossMotherZez4B*> eggs = allOf<BossMotherZez4B>(game.server());
+    ASSERT_EQ(eggs.size(), 1u);
+    const int32_t eggId = eggs.front()->objectUID;
+    const float startX = eggs.front()->position.x;
+    EXPECT_NEAR(startX, w, 20.0f) << "it starts a playfield width right of the centre";
+    for (NetRole* peer : peers(game)) {
+        auto* egg = dynamic_cast<BossMotherZez4B*>(peer->findObject(eggId));
+        ASSERT_NE(egg, nullptr);
+        EXPECT_EQ(egg->getParent(), peer->findObject(cannon->objectUID)) << "the cannon's child";
+        EXPECT_EQ(allOf<BossMotherZez4ChipB>(peer).size(), static_cast<size_t>(BossMotherZez4::NUMCHIPS));
+    }
+    game.runFor(2.0);
+    for (NetRole* peer : peers(game)) {
+        auto* egg = dynamic_cast<BossMotherZez4B*>(peer->findObject(eggId));
+        ASSERT_NE(egg, nullptr);
+        EXPECT_NEAR(egg->position.x, startX - 600.0f, 10.0f) << "300 units a second to the left";
+        EXPECT_EQ(egg->position.x, eggs.front()->position.x);
+    }
+    // Across the whole playfield and a width beyond each side: gone by itself, its pieces with it.
+    game.runFor(2.0 * w / 300.0 - 2.0 + 0.5);
+    for (NetRole* peer : peers(game)) {
+        EXPECT_EQ(peer->findObject(eggId), nullptr);
+        EXPECT_TRUE(allOf<BossMotherZez4ChipB>(peer).empty());
+    }
+    // A second egg on its way when the cannon dies goes with it.
+    launch();
+    game.run(2);
+    ASSERT_EQ(allOf<BossMotherZez4B>(game.server()).size(), 1u);
+    strike(game, cannon, nullptr, cannon->hitPoints, 0, cannon->position);
+    game.run(3);
+    for (NetRole* peer : peers(game)) {
+        EXPECT_TRUE(allOf<BossMotherZez4B>(peer).empty());
+        EXPECT_TRUE(allOf<BossMotherZez4ChipB>(peer).empty());
     }
 }
