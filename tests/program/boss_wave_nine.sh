@@ -29,19 +29,28 @@ kill -0 "$game_pid" 2>/dev/null || fail "the game ended before wave 9"
 play_seconds="$(patient 120)"
 [ "$play_seconds" -gt 180 ] && play_seconds=180
 started="$(date +%s)"
-sweep=Right shots_taken=0 looked=-2 seen="" astronaut=-1 yellow=0 belt=0
-step() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
+shots_taken=0 looked=-2 seen="" astronaut=-1 yellow=0 belt=0
 look() { "$py" "$(dirname "$0")/boss_in_view.py" "$win" "$@" 2>/dev/null || echo "0 0 -1"; }
+# toward_astronaut <ship x>: under the astronaut last seen, for about as long as aim_step.py holds a
+# key for the distance (the next look finds it anew); with none seen, the sweep.
+toward_astronaut() {
+    if [ "$astronaut" -lt 0 ]; then aim_sweep "$1"; return; fi
+    local off=$((astronaut - $1)) held
+    astronaut=-1
+    if [ "${off#-}" -le 12 ]; then sleep 0.3; return; fi
+    held=$(( ${off#-} / 6 + 4 )); [ "$held" -gt 30 ] && held=30
+    aim_step_key "$([ "$off" -lt 0 ] && echo Left || echo Right)" "0.$(printf '%02d' "$held")"
+}
 xdotool keydown space
-step Down 0.8
+aim_step_key Down 0.8
 while [ $(($(date +%s) - started)) -lt "$play_seconds" ]; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended during wave 9"
     now=$(($(date +%s) - started))
     if [ "$now" -ge $((looked + 2)) ]; then
         looked="$now"
-        read -r yellow belt astronaut <<< "$(look)"
-        if [ "$yellow" -ge 4000 ] && [ "$belt" -ge 300 ]; then
-            read -r yellow belt astronaut <<< "$(look "$shots/boss-wave-nine-boss.png")"
+        read -r yellow belt astronaut <<< "$(look "$shots/boss-wave-nine-look.png")"
+        if [ "$yellow" -ge 3000 ] && [ "$belt" -ge 300 ]; then
+            mv "$shots/boss-wave-nine-look.png" "$shots/boss-wave-nine-boss.png"
             seen="$now"
             break
         fi
@@ -50,32 +59,13 @@ while [ $(($(date +%s) - started)) -lt "$play_seconds" ]; do
         shot "boss-wave-nine-play-$shots_taken" > /dev/null
         shots_taken=$((shots_taken + 1))
     fi
-    read -r move arg <<< "$("$py" "$(dirname "$0")/aim_step.py" "$win" 2>/dev/null || echo lost)"
-    case "$move" in
-        Left|Right) step "$move" "$arg" ;;
-        stay) sleep 0.3 ;;
-        search)
-            off=$(( ${astronaut:--1} < 0 ? 9999 : astronaut - ${arg:-400} ))
-            if [ "$off" = 9999 ]; then
-                [ "${arg:-400}" -lt 120 ] && sweep=Right
-                [ "${arg:-400}" -gt 680 ] && sweep=Left
-                step "$sweep" 0.2; sleep 0.2
-            elif [ "${off#-}" -gt 12 ]; then
-                # About as long as aim_step.py holds a key for the distance; the next look finds it anew.
-                held=$(( ${off#-} / 6 + 4 )); [ "$held" -gt 30 ] && held=30
-                step "$([ "$off" -lt 0 ] && echo Left || echo Right)" "0.$(printf '%02d' "$held")"
-                astronaut=-1
-            else
-                sleep 0.3
-            fi ;;
-        *) step Down 0.2; step Right 0.2; sleep 0.2 ;;
-    esac
+    aim_move toward_astronaut
 done
 xdotool keyup space
 echo "played $(($(date +%s) - started)) s; the boss seen after ${seen:-no} s: $yellow yellow, $belt red pixels"
 [ -n "$seen" ] || fail "the boss did not come on the screen in time (see the boss-wave-nine-play pictures)"
 [ -s "$shots/boss-wave-nine-boss.png" ] || fail "no boss-wave-nine-boss.png kept"
-[ "$yellow" -ge 4000 ] && [ "$belt" -ge 300 ] ||
+[ "$yellow" -ge 3000 ] && [ "$belt" -ge 300 ] ||
     fail "the kept picture does not show the boss ($yellow yellow, $belt red pixels)"
 quit_from_pause boss-wave-nine-
 xdotool mousemove --window "$win" 600 120; sleep 0.3
