@@ -13,9 +13,12 @@
 
 #include "BossEggCannonA.h"
 #include "BossEggCannonB.h"
+#include "BossMotherZez4B.h"
+#include "BossMotherZez4ChipB.h"
 #include "BulletBolt2C.h"
 #include "CollectibleGift.h"
 #include "CollectiblePowerUp.h"
+#include "CollisionCircle.h"
 #include "EggCannonSprite.h"
 #include "GameController.h"
 #include "ObstacleSupport.h"
@@ -27,6 +30,7 @@
 #include "RPC.h"
 #include "RuntimeClassManager.h"
 #include "ShipSupport.h"
+#include "Skin.h"
 #include "Wave.h"
 #include "WavesSupport.h"
 #include "ZoravarUncounted.h"
@@ -414,4 +418,99 @@ TEST(EggCannonVisit, ThePassingCannonTakesNoDamageAndLeavesAfterElevenSeconds) {
     }
     game.runFor(6.5);
     for (NetRole* peer : peers(game)) EXPECT_EQ(peer->findObject(id), nullptr) << "gone after 11 s";
+}
+
+// The cannon's picture and its backdrop cover every one of its hit circles and its muzzles: a shot
+// that hits it hits what is drawn, and what is drawn can be hit.
+TEST(EggCannonArt, TheBodyAndItsBackdropCoverEveryHitCircleAndMuzzle) {
+    WaveArt art;
+    GameHarness game(1);
+    BossEggCannonB* cannon = startFight(game);
+    ASSERT_NE(cannon, nullptr);
+    game.runFor(4.5);   // slid in
+    auto* shown = copyOn(game.client(), cannon);
+    ASSERT_NE(shown, nullptr);
+    const std::vector<EggCannonSprite*> backdrops = allOf<EggCannonSprite>(game.client());
+    ASSERT_EQ(backdrops.size(), 1u);
+    struct Drawn {
+        const char* what;
+        const Renderable* r;
+    };
+    for (const Drawn& d : {Drawn{"body", shown}, Drawn{"backdrop", backdrops.front()}}) {
+        const Skin* skin = d.r->pSkin;
+        ASSERT_NE(skin, nullptr) << d.what;
+        // The picture's rectangle: its origin lands on the position (the cannon does not turn).
+        const float sx = d.r->scale.x, sy = d.r->scale.y;
+        const float cx = d.r->position.x - skin->origin.x * sx, cy = d.r->position.y - skin->origin.y * sy;
+        const float left = cx - 0.5f * skin->width * sx, right = cx + 0.5f * skin->width * sx;
+        const float bottom = cy - 0.5f * skin->height * sy, top = cy + 0.5f * skin->height * sy;
+        int32_t circles = 0;
+        for (BasicLink* l = shown->collisionCircles.firstChild; l; l = l->next) {
+            const auto* c = static_cast<const CollisionCircle*>(l);
+            ++circles;
+            EXPECT_GE(c->centre.x - c->radius, left) << d.what << " circle " << circles;
+            EXPECT_LE(c->centre.x + c->radius, right) << d.what << " circle " << circles;
+            EXPECT_GE(c->centre.y - c->radius, bottom) << d.what << " circle " << circles;
+            EXPECT_LE(c->centre.y + c->radius, top) << d.what << " circle " << circles;
+        }
+        EXPECT_EQ(circles, 5) << d.what;
+        const float s = game.controller(game.client())->playfieldScale;
+        for (int32_t m = 0; m < BossEggCannonB::NUMMUZZLES; ++m) {
+            const Vector at = BossEggCannonB::muzzleOffset(m);
+            EXPECT_GE(shown->position.x + at.x * s, left) << d.what << " muzzle " << m;
+            EXPECT_LE(std::fabs(shown->position.y + at.y * s - cy), 0.5f * skin->height * sy) << d.what << " muzzle " << m;
+        }
+    }
+}
+
+// The charged shot launches the giant egg, an egg white with its shell of one-point pieces, as the
+// cannon's child on every peer: it crosses from one playfield width right of the centre to one
+// width left at 300 a second and removes itself there; one still crossing goes with the cannon.
+TEST(EggCannonAttacks, TheChargedShotLaunchesAGiantEggThatCrossesAndGoesWithTheCannon) {
+    WaveArt art;
+    GameHarness game(1);
+    BossEggCannonB* cannon = startFight(game);
+    ASSERT_NE(cannon, nullptr);
+    auto launch = [&] {
+        AsRole as(game.server());
+        cannon->sendAttack(BossEggCannonB::ATTACK_EGG);
+    };
+    const PlayRect r = game.controller(game.server())->getPlayfieldRect();
+    const float w = r.right - r.left;
+    launch();
+    game.run(2);
+    std::vector<BossMotherZez4B*> eggs = allOf<BossMotherZez4B>(game.server());
+    ASSERT_EQ(eggs.size(), 1u);
+    const int32_t eggId = eggs.front()->objectUID;
+    const float startX = eggs.front()->position.x;
+    EXPECT_NEAR(startX, w, 20.0f) << "it starts a playfield width right of the centre";
+    for (NetRole* peer : peers(game)) {
+        auto* egg = dynamic_cast<BossMotherZez4B*>(peer->findObject(eggId));
+        ASSERT_NE(egg, nullptr);
+        EXPECT_EQ(egg->getParent(), peer->findObject(cannon->objectUID)) << "the cannon's child";
+        EXPECT_EQ(allOf<BossMotherZez4ChipB>(peer).size(), static_cast<size_t>(BossMotherZez4::NUMCHIPS));
+    }
+    game.runFor(2.0);
+    for (NetRole* peer : peers(game)) {
+        auto* egg = dynamic_cast<BossMotherZez4B*>(peer->findObject(eggId));
+        ASSERT_NE(egg, nullptr);
+        EXPECT_NEAR(egg->position.x, startX - 600.0f, 10.0f) << "300 units a second to the left";
+        EXPECT_EQ(egg->position.x, eggs.front()->position.x);
+    }
+    // Across the whole playfield and a width beyond each side: gone by itself, its pieces with it.
+    game.runFor(2.0 * w / 300.0 - 2.0 + 0.5);
+    for (NetRole* peer : peers(game)) {
+        EXPECT_EQ(peer->findObject(eggId), nullptr);
+        EXPECT_TRUE(allOf<BossMotherZez4ChipB>(peer).empty());
+    }
+    // A second egg on its way when the cannon dies goes with it.
+    launch();
+    game.run(2);
+    ASSERT_EQ(allOf<BossMotherZez4B>(game.server()).size(), 1u);
+    strike(game, cannon, nullptr, cannon->hitPoints, 0, cannon->position);
+    game.run(3);
+    for (NetRole* peer : peers(game)) {
+        EXPECT_TRUE(allOf<BossMotherZez4B>(peer).empty());
+        EXPECT_TRUE(allOf<BossMotherZez4ChipB>(peer).empty());
+    }
 }

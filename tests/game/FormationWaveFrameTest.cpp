@@ -116,11 +116,15 @@ TEST(FormationWaveFrame, PreparationsSetThePlayfieldAndShowTheirZoneOnClientsOnl
         float scale;
         float travel;
         Zone zone;
+        float zoneY = 0.0f;   // where the ring stands (0.4 of the 480 high screen below: -192)
     };
     const float up = 1.5707964f;
     const Case cases[] = {
         {23, 1.0f, up, NONE},    {81, 1.5f, up, NONE},   // the recursive ball: variant 1 enlarges
         {102, 1.5f, up, NONE},   {117, 1.5f, up, DANGER}, {78, 3.0f, 0.0f, NONE}, {70, 3.0f, 0.0f, NONE},
+        // The scripted waves' rings: the steering, fence barrier and droid waves.
+        {22, 1.0f, up, DANGER, -192.0f}, {42, 1.0f, up, DANGER, -192.0f}, {92, 1.0f, up, DANGER, -192.0f},
+        {93, 1.0f, up, DANGER, -192.0f}, {97, 1.0f, up, DANGER, -192.0f}, {91, 1.0f, up, SAFE}, {96, 1.0f, up, SAFE},
         {51, 1.0f, up, SAFE},    {55, 1.0f, up, SAFE},    {111, 1.0f, up, SAFE},  {6, 1.0f, up, SAFE},
         {13, 1.0f, up, SAFE},    {87, 1.5f, up, SAFE},    {14, 1.0f, up, SAFE},   {84, 1.5f, up, SAFE},
         {52, 1.0f, up, SAFE},    {116, 1.5f, up, SAFE},   {44, 1.0f, up, NONE},   {83, 1.5f, up, NONE},
@@ -155,6 +159,6 @@ TEST(FormationWaveFrame, PreparationsSetThePlayfieldAndShowTheirZoneOnClientsOnl
         EXPECT_EQ(dynamic_cast<EffectSafeZone*>(shown[0]) != nullptr, c.zone == SAFE) << c.index;
         EXPECT_EQ(dynamic_cast<EffectDangerZone*>(shown[0]) != nullptr, c.zone == DANGER) << c.index;
         EXPECT_EQ(shown[0]->position.x, 0.0f) << c.index;
-        EXPECT_EQ(shown[0]->position.y, 0.0f) << c.index;
+        EXPECT_EQ(shown[0]->position.y, c.zoneY) << c.index;
     }
 }

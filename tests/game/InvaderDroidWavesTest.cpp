@@ -270,7 +270,7 @@ TEST(InvaderDroidWaves, TheLargestVariantOfTheCrossingsStaysBounded) {
 // Each crossing's invader count and lane come from the shared draws in their order: count, column,
 // entry height, exit height (redrawn while too close), crossing after crossing.
 TEST(InvaderDroidWaves, CrossingsTakeTheirSizesAndLanesFromTheSharedDrawsInOrder) {
-    for (int32_t index : {62, 65}) {
+    for (int32_t index : {62, 65, 68}) {
         WaveArt art;
         GameHarness game(1);
         NetRandom before;
@@ -391,10 +391,9 @@ TEST(InvaderDroidWaves, BlockInvadersDiveInTurnInVariantsOneAndTwo) {
         runUntilTime(game, t0 + 3.9);
         EXPECT_NEAR(offset(), 0.0f, 10.0f) << c.index << " before its dive";
         if (c.dive == 0.0) {
-            // Every invader keeps its place in the block (columns of four, top row first). Checked
-            // along the first crossing: on the down steps the group's frame turns with the path's
-            // heading, which turns the whole block (left as it is; the group's frame is not this wave's).
-            for (int32_t second = 4; second <= 12; second += 2) {
+            // Every invader keeps its place in the block (columns of four, top row first), the rows
+            // level on the way right, down the first step, on the way back left and down the next.
+            for (int32_t second = 4; second <= 34; second += 1) {
                 runUntilTime(game, t0 + second);
                 for (size_t k = 0; k < invaders.size(); ++k) {
                     const float dx = invaders[k]->position.x - block->position.x;
@@ -547,7 +546,8 @@ TEST(InvaderDroidWaves, OneEnemyLetThroughWithholdsTheBonus) {
     for (int32_t index : {60, 61, 62, 92}) {
         WaveArt art;
         GameHarness game(1);
-        const double t0 = createNow(game, index);
+        // The block ends its march on the left and drops off there: the ship waits on the right.
+        const double t0 = createNow(game, index, nullptr, index == 60 ? Vector(380.0f, -228.0f, 0.0f) : kAside);
         ASSERT_GT(t0, 0.0) << index;
         ASSERT_TRUE(game.runUntil([&] { return playing(game); }, 1.0)) << index;
         int32_t spared = -1;

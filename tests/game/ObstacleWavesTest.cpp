@@ -10,6 +10,7 @@
 #include "Bomb.h"
 #include "BarrierC1.h"
 #include "Chick.h"
+#include "CollectibleGift.h"
 #include "ContextHud.h"
 #include "CrossingSupport.h"
 #include "Devirov.h"
@@ -450,10 +451,42 @@ TEST(FeatherWaves, ZoomTravelSlotsIntroLinesAndBubblesByWaveInPlanet) {
     for (const Case& c : cases) {
         WaveArt art;
         GameHarness game(1);
+        // The ship waits in the bottom left corner, out of the falling gift's way.
+        HeldInput aside;
+        aside.target = Vector(-380.0f, -228.0f, 0.0f);
+        game.holdInput(0, aside);
+        // The gift falls in from above the playfield as it was before this wave's zoom: the playfield
+        // of the frame before the gift came is that one.
+        GameController* controller = game.controller(game.server());
+        PlayRect before = controller->getPlayfieldRect();
+        game.startWave(c.index);
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                if (!serverOf<CollectibleGift>(game).empty()) return true;
+                before = controller->getPlayfieldRect();
+                return false;
+            },
+            10.0))
+            << c.index << ": no gift";
+        {
+            const std::vector<CollectibleGift*> gifts = serverOf<CollectibleGift>(game);
+            ASSERT_EQ(gifts.size(), 1u) << c.index;
+            const Vector at = gifts.front()->position;
+            EXPECT_GE(at.x, 0.9f * before.left) << c.index;
+            EXPECT_LT(at.x, 0.9f * before.left + 0.9f * (before.right - before.left)) << c.index;
+            // (it has fallen for at most a frame, at 50 to 100 a second)
+            EXPECT_LE(at.y, before.top + 50.0f) << c.index;
+            EXPECT_GE(at.y, before.top + 50.0f - 100.0f * 2.0f * static_cast<float>(kFrame)) << c.index;
+        }
+        const CollectibleGift* gift = serverOf<CollectibleGift>(game).front();
+        const int32_t giftId = gift->objectUID, giftType = gift->weaponType;
         // The slots are looked at as the wave makes them: one let out early may leave the view (and
         // be removed) before play begins, at some travel angles.
-        game.startWave(c.index);
         ASSERT_TRUE(game.runUntil([&] { return !serverOf<GroupDelay>(game).empty(); }, 10.0)) << c.index;
+        EXPECT_LT(before.top, controller->getPlayfieldRect().top) << c.index << ": the gift came after the zoom";
+        auto* copy = dynamic_cast<CollectibleGift*>(game.client()->findObject(giftId));
+        ASSERT_NE(copy, nullptr) << c.index << ": the gift is not on the client";
+        EXPECT_EQ(copy->weaponType, giftType) << c.index;
         {
             Wave* w = game.controller(game.server())->currentWave.get();
             const float a = w->travelAngle;

@@ -14,6 +14,7 @@
 #include "BarrierA1.h"
 #include "BarrierA2.h"
 #include "BarrierA3.h"
+#include "BarrierC1.h"
 #include "Chick.h"
 #include "CrossingSupport.h"
 #include "Devirov.h"
@@ -543,5 +544,47 @@ TEST(BarrierWaves, BlocksComeToRestOnTheirArcsAndWallsFollowTheGapRule) {
             }
         }
         EXPECT_GE(wallsSeen, 3) << index;
+    }
+}
+
+// Every block a wave builds has the hit points of its kind, the planet and the wave's factor, on
+// both peers: (base + 100 planet) times 1 or, in the descending walls, times 10.
+TEST(BarrierWaves, BlocksHaveTheHitPointsOfTheirKindPlanetAndWave) {
+    struct Kind {
+        RuntimeClass* (*cls)();
+        int32_t hitPoints;
+    };
+    struct Case {
+        int32_t index;
+        std::vector<Kind> kinds;
+    };
+    const Case cases[] = {
+        {11, {{&BarrierA1::staticClass, 600}}},
+        {24, {{&BarrierA1::staticClass, 7000}, {&BarrierA2::staticClass, 12000}, {&BarrierA3::staticClass, 22000}}},
+        {101, {{&BarrierA1::staticClass, 15000}, {&BarrierA2::staticClass, 20000}, {&BarrierA3::staticClass, 30000}}},
+        {42, {{&BarrierC1::staticClass, 4400}}},
+        {54, {{&BarrierA1::staticClass, 1000}, {&BarrierA2::staticClass, 1500}, {&BarrierA3::staticClass, 2500}}},
+        {114, {{&BarrierA1::staticClass, 1600}, {&BarrierA2::staticClass, 2100}, {&BarrierA3::staticClass, 3100}}},
+    };
+    for (const Case& c : cases) {
+        WaveArt art;
+        GameHarness game(1);
+        holdShip(game, false);
+        startUntilCreated(game, c.index);
+        game.run(2);
+        for (const Kind& k : c.kinds) {
+            int32_t seen = 0;
+            for (auto& entry : game.server()->objectMap) {
+                auto* block = dynamic_cast<Barrier*>(entry.second);
+                if (!block || block->getClass() != k.cls()) continue;
+                ++seen;
+                auto* mirror = dynamic_cast<Barrier*>(game.client()->findObject(block->objectUID));
+                ASSERT_NE(mirror, nullptr) << c.index;
+                EXPECT_EQ(block->fullHitPoints, k.hitPoints) << c.index << " " << wideToUtf8(k.cls()->name);
+                EXPECT_EQ(block->hitPoints, k.hitPoints) << c.index << " " << wideToUtf8(k.cls()->name);
+                EXPECT_EQ(mirror->fullHitPoints, k.hitPoints) << c.index << " " << wideToUtf8(k.cls()->name);
+            }
+            EXPECT_GT(seen, 0) << c.index << " " << wideToUtf8(k.cls()->name);
+        }
     }
 }

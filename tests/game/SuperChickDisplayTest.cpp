@@ -124,6 +124,9 @@ TEST(SuperChickDisplay, RestingFlinchingAndBeaming) {
     auto beaming = grabPlayfield(display->g(), *game);
     ASSERT_TRUE(beaming);
     keepPicture(*beaming, out / "superchick-beaming.jpg");
+    // The beam burns down from under the boss: lit below its feet, between the ship and the boss.
+    const Vector r = shown->position;
+    EXPECT_GE(superChickLit(*beaming, r.x - 30, -200, r.x + 30, r.y - 140), 2000) << "the beam is not drawn";
     game.reset();
     profile.reset();
     quiet.reset();

@@ -128,3 +128,25 @@ write_saved_game() {
         fail "the game saved at wave $2 was not written"
     ls "$home/$user_dir/KR7Vindledemo.pro.W"* > /dev/null 2>&1 || fail "no wave save beside the profile"
 }
+# aim_move [on_search]: one look at the screen (aim_step.py) and what a player does next, keys held
+# like a finger: out of the way of what falls, or under the nearest chick, or stays; when it sees
+# nothing to shoot it runs <on_search> with the ship's x, or by default sweeps on from edge to edge
+# (the sweep turns back near an edge; $sweep keeps its way between calls). Fire is the caller's.
+sweep=Right
+aim_step_key() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
+aim_sweep() {
+    [ "$1" -lt 120 ] && sweep=Right
+    [ "$1" -gt 680 ] && sweep=Left
+    aim_step_key "$sweep" 0.2; sleep 0.2
+}
+aim_move() {
+    local move arg
+    read -r move arg <<< "$("$py" "$(dirname "$0")/aim_step.py" "$win" 2>/dev/null || echo lost)"
+    case "$move" in
+        Left|Right) aim_step_key "$move" "$arg" ;;
+        stay) sleep 0.3 ;;
+        search)
+            "${1:-aim_sweep}" "${arg:-400}" ;;
+        *) aim_step_key Down 0.2; aim_step_key Right 0.2; sleep 0.2 ;;
+    esac
+}

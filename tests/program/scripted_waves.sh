@@ -28,10 +28,9 @@ play_saved() {
     local play_seconds; play_seconds="$(patient 90)"
     [ "$play_seconds" -gt 150 ] && play_seconds=150
     local started; started="$(date +%s)"
-    local over="" sweep=Right shots_taken=0 move arg
-    step() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
+    local over="" shots_taken=0
     xdotool keydown space
-    step Down 0.8
+    aim_step_key Down 0.8
     while [ $(($(date +%s) - started)) -lt "$play_seconds" ]; do
         [ "$(stat -c %y "$profile" 2>/dev/null)" != "$saved_before" ] && { over=1; break; }
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended during wave $index"
@@ -39,16 +38,7 @@ play_saved() {
             shot "scripted-wave-$index-play-$shots_taken" > /dev/null
             shots_taken=$((shots_taken + 1))
         fi
-        read -r move arg <<< "$("$py" "$(dirname "$0")/aim_step.py" "$win" 2>/dev/null || echo lost)"
-        case "$move" in
-            Left|Right) step "$move" "$arg" ;;
-            stay) sleep 0.3 ;;
-            search)
-                [ "${arg:-400}" -lt 120 ] && sweep=Right
-                [ "${arg:-400}" -gt 680 ] && sweep=Left
-                step "$sweep" 0.2; sleep 0.3 ;;
-            *) step Down 0.2; step Right 0.2; sleep 0.2 ;;
-        esac
+        aim_move
     done
     xdotool keyup space
     echo "wave $index: played $(($(date +%s) - started)) s; ended: ${over:-no}"

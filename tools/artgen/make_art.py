@@ -235,6 +235,11 @@ def beam(i, n, fw, fh, p):
     gid = 'l%d' % i
     out = '<defs>%s</defs>' % linear(gid, [(0, c, 0), (.35, c, .8), (.5, '#ffffff', 1), (.65, c, .8), (1, c, 0)])
     out += rect(0, 0, fw, fh, 'url(#%s)' % gid, 'none', 0)
+    if p.get('rings'):
+        # Rings seen edge-on: bright bands across the beam that the scroll carries along.
+        for k in range(p['rings']):
+            x = (k + .5) * fw / p['rings']
+            out += ellipse(x, fh / 2, fw / (6.0 * p['rings']), fh * .45, 'none', '#ffffff', max(1, fw / (24.0 * p['rings'])))
     if p.get('zig'):
         rnd = random.Random(i * 7 + 3)
         pts = ' '.join('%s,%s' % (f(x), f(fh / 2 + rnd.uniform(-fh * .35, fh * .35))) for x in range(0, fw + 1, max(2, fw // 12)))
@@ -759,6 +764,53 @@ def cannon(i, n, fw, fh, p):
             ellipse(fw / 2, fh * .08, fw * .12, fh * .04, '#202020', INK, w * .6))
 
 
+# The egg cannon boss, drawn in its own units: it sits on the playfield's right edge facing left.
+# Its frames are centred on the boss (its hit circles are placed from the picture's centre), so they
+# reach as far left of it, empty there, as its rear masses reach to the right.
+EGG_CANNON_X = 320
+
+
+def eggcannon(i, n, fw, fh, p):
+    """Frame 0, the backdrop: a dark armoured housing behind the whole gun. Frame 1, the gun: two
+    rust-red rear masses, two pods with their side barrels, the main barrel and, in the middle,
+    a big pale egg in its chamber with the inner muzzle glowing on its front. The shapes cover the
+    gun's hit circles: centre (84, 0) radius 140, pods (84, +-300) radius 100, rear (160, +-180)
+    radius 150; the muzzles at (-118, 0), (-110, +-200) and (-8, 0)."""
+    def at(x, y):
+        return EGG_CANNON_X + x, fh / 2.0 - y
+    w = 6
+    if i == 0:
+        x0, y0 = at(-30, 410)
+        # (clear of the frame's right edge, where the gun's frame begins on the sheet)
+        out = rect(x0, y0, 336, 820, '#3a3632', INK, w, 48)
+        for k in range(-3, 4):
+            bx, by = at(-10, k * 110 + 18)
+            out += rect(bx, by, 300, 36, '#4a4540', '#24201c', 3, 10)
+        for y in (-360, 360):
+            out += ellipse(*at(286, y), 14, 14, '#8a8278', INK, 3)
+        return out
+    out = ''
+    for y in (-180, 180):
+        out += ellipse(*at(160, y), 150, 150, '#9a4a2c', INK, w)
+        out += ellipse(*at(190, y), 70, 70, '#7a3820', INK, 4)
+    for y in (-200, 200):
+        bx, by = at(-110, y + 26)
+        out += rect(bx, by, 200, 52, '#7c848c', INK, w, 8)
+        out += ellipse(*at(-110, y), 12, 26, '#181818', INK, 4)
+    for y in (-300, 300):
+        out += ellipse(*at(84, y), 100, 100, '#b0682e', INK, w)
+        out += ellipse(*at(84, y), 44, 44, '#f0c060', INK, 4)
+    bx, by = at(-118, 46)
+    out += rect(bx, by, 200, 92, '#8c949c', INK, w, 10)
+    out += ellipse(*at(-118, 0), 16, 46, '#181818', INK, 4)
+    out += ellipse(*at(84, 0), 150, 140, '#5a5e66', INK, w)
+    out += ellipse(*at(96, 0), 100, 120, '#f4ead2', INK, w)
+    out += ellipse(*at(70, 40), 26, 34, '#ffffff', 'none', 0, ' fill-opacity="0.7"')
+    out += ellipse(*at(-8, 0), 26, 26, '#ff8020', INK, 4)
+    return out
+
+
+
 def satellite(i, n, fw, fh, p):
     """A satellite gun seen from above, facing +x (its flight angle turns it): a round hull in the
     gun's colour, a barrel to the right and the frame's own motion: spinning barrel stripes, a
@@ -1110,9 +1162,10 @@ SHEETS = [
     ('satelliteFlugun', 'gfx/satellite-flugun.tga', 128, 32, (4, 1), satellite, {'colour': '#60b030', 'motion': 'pulse'}),
     ('satelliteFlugunAmmo', 'gfx/satellite-flugun-ammo.tga', 256, 32, (8, 1), ammogauge, {'colour': '#80ff40'}),
     ('satelliteRocket', 'gfx/satellite-rocket.tga', 32, 16, (1, 1), rocket, {'colour': '#d0d0d0', 'cockpit': '#ff4040'}),
-    ('taperBeamRings', 'vindle-edition/gfx/taperBeam-rings.tga', 64, 32, (1, 1), beam, {'colour': '#60ffff'}),
-    ('taperBeamBlue', 'gfx/taperBeam-blue.tga', 64, 32, (1, 1), beam, {'colour': '#4060ff'}),
-    ('taperBeamGold', 'gfx/taperBeam-gold.tga', 64, 32, (1, 1), beam, {'colour': '#ffc020'}),
+    # The taper beams repeat their picture along their length: each is as wide as a whole texture.
+    ('taperBeamRings', 'vindle-edition/gfx/taperBeam-rings.tga', 256, 32, (1, 1), beam, {'colour': '#60ffff', 'rings': 4}),
+    ('taperBeamBlue', 'gfx/taperBeam-blue.tga', 256, 32, (1, 1), beam, {'colour': '#4060ff'}),
+    ('taperBeamGold', 'gfx/taperBeam-gold.tga', 256, 32, (1, 1), beam, {'colour': '#ffc020'}),
     ('superMissile', 'gfx/supermissile.tga', 48, 24, (1, 1), rocket, {'colour': '#e0e0e0', 'cockpit': '#ff2020', 'trim': '#ffd040'}),
     ('food', 'gfx/food.tga', 320, 32, (10, 1), food, {}),
     ('egg', 'vindle-edition/gfx/egg.tga', 16, 24, (1, 1), egg, {}),
@@ -1153,7 +1206,7 @@ SHEETS = [
     ('bossMotherZez4StructureFront', 'gfx/motherZez4-structure-front.tga', 256, 128, (1, 1), station, {}),
     ('bossMotherZez4StructureBack', 'gfx/motherZez4-structure-back.tga', 256, 128, (1, 1), station, {}),
     ('bossMotherZez4EggWhite', 'gfx/motherZez4-eggwhite.tga', 256, 256, (1, 1), glowdot, {'colour': '#ffffff', 'core': '#ffffff'}),
-    ('bossEggCannon', 'vindle-edition/gfx/eggCannon.tga', 256, 128, (2, 1), cannon, {}),
+    ('bossEggCannon', 'vindle-edition/gfx/eggCannon.tga', 1280, 832, (2, 1), eggcannon, {}),
     ('bossEggCity', 'gfx/eggcity.tga', 256, 256, (1, 1), station, {}),
     ('eggCityFrags', 'gfx/eggcity-frags.tga', 128, 32, (4, 1), shard, {'colour': '#8a8e96'}),
     ('ironchefApron', 'gfx/ironchef-apron.tga', 64, 64, (1, 1), panel, {'colours': ['#202020', '#ffffff']}),

@@ -35,19 +35,29 @@ void TaperMeshQuad::setShape(float length, float startWidth, float endWidth) {
     width = L;
     height = std::max(startWidth, endWidth);
     const float textureWidth = pTexture && pTexture->width > 0 ? static_cast<float>(pTexture->width) : 1.0f;
+    const bool repeats = tilesAlong();
     for (int32_t i = 0; i <= columns; ++i) {
         const float k = static_cast<float>(i) / static_cast<float>(columns);
         const float x = L / 2.0f - L * k;
         const float w = endWidth + (startWidth - endWidth) * k;
+        // Untiled, the frame is stretched once over the length, its left edge at the start.
+        const float u = repeats ? (x - scrollOffset) / textureWidth : uvBottomRight.u + (uvTopLeft.u - uvBottomRight.u) * k;
         for (int32_t j = 0; j <= rows; ++j) {
             Vertex& p = at(i, j);
             p.x = x;
             p.y = w / 2.0f - w * static_cast<float>(j) / static_cast<float>(rows);
             p.z = 0.0f;
-            if (bTiled) p.u = (x - scrollOffset) / textureWidth;
+            p.u = u;
         }
     }
     rebuildStrips();
+}
+
+bool TaperMeshQuad::tilesAlong() const {
+    // The hardware repeats whole textures: a frame that is only part of its texture (a sheet's
+    // frame, or a small picture padded out to the texture's size) would repeat its neighbours or
+    // the empty padding along the beam.
+    return bTiled && uvTopLeft.u <= 0.0f && uvBottomRight.u >= 1.0f;
 }
 
 void TaperMeshQuad::rebuildStrips() {

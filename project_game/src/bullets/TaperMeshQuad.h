@@ -23,8 +23,10 @@ public:
     // The grid vertex of column i (0 at the far end) and row j (0 at the top).
     const Vertex& gridAt(int32_t i, int32_t j) const { return grid[static_cast<size_t>(j * (columns + 1) + i)]; }
 
-    // Along-beam texture tiling: u follows x at the texture's own pixel scale.
+    // Along-beam texture tiling: u follows x at the texture's own pixel scale. Only a frame as wide
+    // as its whole texture tiles; any other is stretched once over the length.
     bool bTiled = false;
+    bool tilesAlong() const;
     // The texture's slide along the beam, in texture pixels.
     float scrollOffset = 0.0f;
     std::vector<Vertex> grid;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "BossMotherZez4B.h"
 #include "BulletBolt2C.h"
 #include "BulletElectricityArcA.h"
 #include "BulletThickLaser.h"
@@ -234,8 +235,12 @@ void BossEggCannonB::fireLaser() {
 }
 
 void BossEggCannonB::launchEgg() {
-    // The giant egg belongs to the mother hen's fight and is not in the game yet.
-    QEL_LOG(L"stand-in: egg cannon %d charges but launches no giant egg.", objectUID);
+    // The giant egg finds its own way across; as the cannon's child it goes when the cannon dies.
+    BossMotherZez4B* egg = registerNew(new BossMotherZez4B(), "local_attack", __FILE__, __LINE__);
+    egg->construct();
+    QelBase::rpcNetConstruct(egg);
+    QelBase::rpcNetPostConstruct(egg);
+    QelBase::rpcAddChild(this, egg);
 }
 
 void BossEggCannonB::showWarnings(Vector at) {

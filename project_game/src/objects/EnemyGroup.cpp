@@ -76,9 +76,10 @@ void EnemyGroup::local_setDormant(bool flag) {
 
 void EnemyGroup::tick(double total, double dt) {
     followNavigator(total, dt);
-    // In orientation mode 6 the group keeps its own angle.
+    // In orientation mode 6 the group keeps its own angle. It turns by the navigator's display
+    // angle, not its heading: a block in mode 0 keeps its rows level on every step of its path.
     if (Navigator* n = navigator.get(); n && n->orientationMode != 6) {
-        rotation.z = n->heading + angleOffset;
+        rotation.z = n->displayAngle + angleOffset;
         updateVisuals();
     }
     Enemy::tick(total, dt);
