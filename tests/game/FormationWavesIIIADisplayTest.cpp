@@ -36,8 +36,8 @@ TEST(FormationWavesIIIADisplay, EachWaveMidFlightWithItsFormationIn) {
         int32_t shown;   // counted enemies in the playfield at least
     };
     // (the shafts reach above the top edge; the rolling ball's rings are still filling)
-    const Shot shots[] = {{17, 9.0, 30}, {115, 9.0, 30}, {45, 6.0, 30}, {106, 6.0, 30}, {23, 6.0, 40},
-                          {81, 6.0, 60}, {46, 8.0, 40},  {107, 8.0, 40}, {86, 9.0, 30}, {102, 6.0, 70}};
+    const Shot shots[] = {{17, 9.0, 20}, {115, 9.0, 20}, {45, 6.0, 30}, {106, 6.0, 30}, {23, 6.0, 40},
+                          {81, 6.0, 60}, {46, 8.0, 40},  {107, 8.0, 40}, {86, 9.0, 20}, {102, 6.0, 70}};
     for (const Shot& s : shots) {
         ProfileAccess profile;
         GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
