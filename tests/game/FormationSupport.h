@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "Enemy.h"
 #include "EnemyGroup.h"
 #include "GameController.h"
@@ -22,6 +24,7 @@
 #include "QelNetwork.h"
 #include "QelBase.h"
 #include "RuntimeClass.h"
+#include "TextUtils.h"
 #include "WaveTable.h"
 #include "WavesSupport.h"
 
@@ -120,6 +123,32 @@ private:
     RuntimeClass* kind;
 };
 
+// While it lives every index plays the class (none: the game's own sequence).
+struct FormationClassAt {
+    explicit FormationClassAt(RuntimeClass* (*waveClass)()) { WaveTable::setWaveClassForTests(waveClass); }
+    ~FormationClassAt() { WaveTable::setWaveClassForTests(nullptr); }
+    FormationClassAt(const FormationClassAt&) = delete;
+    FormationClassAt& operator=(const FormationClassAt&) = delete;
+};
+
+// The wave at the index (under its class when given) creates exactly these many objects of each
+// class, parked and held ones included; the client holds the same; both play at the scale.
+template <class Count>
+void expectMembersByClass(const char* wave, int32_t index, RuntimeClass* (*waveClass)(), float scale,
+                          const std::vector<Count>& counts) {
+    FormationClassAt classAt(waveClass);
+    gametest::WaveArt art;
+    gametest::GameHarness game(1);
+    ASSERT_GE(createWaveNow(game, index), 0.0) << wave;
+    game.run(2);
+    const gametest::Census s = gametest::census(game.server());
+    for (const Count& n : counts)
+        EXPECT_EQ(gametest::countOfClass(s, n.cls()->name), n.n) << wave << " " << wideToUtf8(n.cls()->name);
+    EXPECT_EQ(gametest::firstDifference(s, gametest::census(game.client())), "") << wave;
+    EXPECT_FLOAT_EQ(game.controller(game.server())->playfieldScale, scale) << wave;
+    EXPECT_FLOAT_EQ(game.controller(game.client())->playfieldScale, scale) << wave;
+}
+
 // The peers' first difference in what they hold, given a few frames to agree (what the server did
 // reaches a client a frame or two later); "" when they do.
 std::string censusDifference(gametest::GameHarness& game, int32_t client = 0);
@@ -132,13 +161,6 @@ void expectPeersAgreeEverySecond(int32_t index, gametest::GameHarness::Transport
 // wave's class and variant on both peers; the log names the class and no stand-in wave speaks.
 void expectSoloGameReaches(int32_t index, const wchar_t* cls, int32_t variant);
 
-// While it lives every index plays the class (none: the game's own sequence).
-struct FormationClassAt {
-    explicit FormationClassAt(RuntimeClass* (*waveClass)()) { WaveTable::setWaveClassForTests(waveClass); }
-    ~FormationClassAt() { WaveTable::setWaveClassForTests(nullptr); }
-    FormationClassAt(const FormationClassAt&) = delete;
-    FormationClassAt& operator=(const FormationClassAt&) = delete;
-};
 
 // A wave of the game's sequence, or a class played at an index.
 struct FormationWave {

@@ -182,19 +182,7 @@ TEST(FormationWavesIIIA, EachWaveAndVariantCreatesItsMembersByClassOnBothPeers) 
          {{&Chick::staticClass, 48}, {&Astronaut::staticClass, 2}, {&Devirov::staticClass, 32}, {&PathWalker::staticClass, 41},
           {&NavMotionPathPoint::staticClass, 82}}},
     };
-    for (const Case& c : cases) {
-        FormationClassAt waveClass(c.waveClass);
-        WaveArt art;
-        GameHarness game(1);
-        ASSERT_GE(createWaveNow(game, c.index), 0.0) << c.wave;
-        game.run(2);
-        const Census s = census(game.server());
-        for (const Count& n : c.counts)
-            EXPECT_EQ(countOfClass(s, n.cls()->name), n.n) << c.wave << " " << wideToUtf8(n.cls()->name);
-        EXPECT_EQ(firstDifference(s, census(game.client())), "") << c.wave;
-        EXPECT_FLOAT_EQ(game.controller(game.server())->playfieldScale, c.scale) << c.wave;
-        EXPECT_FLOAT_EQ(game.controller(game.client())->playfieldScale, c.scale) << c.wave;
-    }
+    for (const Case& c : cases) expectMembersByClass(c.wave, c.index, c.waveClass, c.scale, c.counts);
 }
 
 // The machine glides down from above the top edge onto its sway; its items drop into their

@@ -126,19 +126,7 @@ TEST(FormationWavesII, EachWaveAndVariantCreatesItsMembersByClassOnBothPeers) {
         {"sweep 2, 1", 116, nullptr, 1.5f, {{&UfoSaucerChick::staticClass, 12}, {&Chick::staticClass, 36}, {&Devirov::staticClass, 0}}},
         {"sweep 2, 2", kVariantTwoAt, &WaveSweep2::staticClass, 1.0f, {{&UfoSaucerChick::staticClass, 12}, {&Chick::staticClass, 36}}},
     };
-    for (const Case& c : cases) {
-        FormationClassAt waveClass(c.waveClass);
-        WaveArt art;
-        GameHarness game(1);
-        ASSERT_GE(createWaveNow(game, c.index), 0.0) << c.wave;
-        game.run(2);
-        const Census s = census(game.server());
-        for (const Count& n : c.counts)
-            EXPECT_EQ(countOfClass(s, n.cls()->name), n.n) << c.wave << " " << wideToUtf8(n.cls()->name);
-        EXPECT_EQ(firstDifference(s, census(game.client())), "") << c.wave;
-        EXPECT_FLOAT_EQ(game.controller(game.server())->playfieldScale, c.scale) << c.wave;
-        EXPECT_FLOAT_EQ(game.controller(game.client())->playfieldScale, c.scale) << c.wave;
-    }
+    for (const Case& c : cases) expectMembersByClass(c.wave, c.index, c.waveClass, c.scale, c.counts);
 }
 
 // The sector's chains: above the top edge for the first second, then stretched along their whole

@@ -12,11 +12,7 @@ rm -f "$shots"/saved-wave-seventeen-*.png
 write_saved_game seventeen 17
 
 # Continued: the solo menu offers the saved mission first.
-start_menus seventeen
-hold_key space; sleep 0.5; hold_key space
-wait_screen menu 10 seventeen-menu || fail "the main menu did not come up on the second run"
-xdotool mousemove --window "$win" 600 120; sleep 0.3
-start_solo_game saved-wave-seventeen-
+continue_saved_game seventeen saved-wave-seventeen-
 continued="$SECONDS"
 # The chapter title, the wave's preparation and its three seconds come first; then the machine
 # glides down from above the top edge and settles over the next eight seconds.
@@ -28,12 +24,7 @@ for n in 0 1; do
     echo "picture $n at $at s: $counts"
 done
 cp "$shots/saved-wave-seventeen-play-1.png" "$shots/saved-wave-seventeen-vending-machine.png"
-quit_from_pause saved-wave-seventeen-
-xdotool mousemove --window "$win" 600 120; sleep 0.3
-hold_key Escape
-wait_screen menu 10 saved-wave-seventeen-after || fail "the main menu did not come back after the game"
-quit_from_main_menu
-[ "$exit_status" = 0 ] || fail "second run: exit status $exit_status"
+leave_continued_game saved-wave-seventeen-
 log="$(log_of seventeen)"
 cp "$log" "$shots/saved-wave-seventeen.log" 2>/dev/null
 in_order seventeen "Found savegame type 0" "Wave 17 (WaveVendingMachine) created" ||
