@@ -12,6 +12,7 @@
 #include "QelNetwork.h"
 #include "FlowSupport.h"
 #include "TestSupport.h"
+#include "TextUtils.h"
 #include "Wave.h"
 #include "WavesSupport.h"
 
@@ -152,6 +153,20 @@ void shootBlocks(GameHarness& game) {
             if (enemy->bNonEssential && !enemy->bDormant && !enemy->isDead() && !enemy->bMarkedForDeletion && !parked(enemy))
                 blocks.push_back(enemy);
     for (Enemy* b : blocks) shootDown(game, b);
+}
+
+void expectMembersByClass(const MembersCase& c) {
+    FormationClassAt classAt(c.waveClass);
+    gametest::WaveArt art;
+    GameHarness game(1);
+    ASSERT_GE(createWaveNow(game, c.index), 0.0) << c.wave;
+    game.run(2);
+    const gametest::Census s = gametest::census(game.server());
+    for (const ClassCount& n : c.counts)
+        EXPECT_EQ(gametest::countOfClass(s, n.cls()->name), n.n) << c.wave << " " << wideToUtf8(n.cls()->name);
+    EXPECT_EQ(gametest::firstDifference(s, gametest::census(game.client())), "") << c.wave;
+    EXPECT_FLOAT_EQ(game.controller(game.server())->playfieldScale, c.scale) << c.wave;
+    EXPECT_FLOAT_EQ(game.controller(game.client())->playfieldScale, c.scale) << c.wave;
 }
 
 std::string censusDifference(GameHarness& game, int32_t client) {

@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "Enemy.h"
 #include "EnemyGroup.h"
 #include "GameController.h"
@@ -24,7 +22,6 @@
 #include "QelNetwork.h"
 #include "QelBase.h"
 #include "RuntimeClass.h"
-#include "TextUtils.h"
 #include "WaveTable.h"
 #include "WavesSupport.h"
 
@@ -131,23 +128,21 @@ struct FormationClassAt {
     FormationClassAt& operator=(const FormationClassAt&) = delete;
 };
 
-// The wave at the index (under its class when given) creates exactly these many objects of each
-// class, parked and held ones included; the client holds the same; both play at the scale.
-template <class Count>
-void expectMembersByClass(const char* wave, int32_t index, RuntimeClass* (*waveClass)(), float scale,
-                          const std::vector<Count>& counts) {
-    FormationClassAt classAt(waveClass);
-    gametest::WaveArt art;
-    gametest::GameHarness game(1);
-    ASSERT_GE(createWaveNow(game, index), 0.0) << wave;
-    game.run(2);
-    const gametest::Census s = gametest::census(game.server());
-    for (const Count& n : counts)
-        EXPECT_EQ(gametest::countOfClass(s, n.cls()->name), n.n) << wave << " " << wideToUtf8(n.cls()->name);
-    EXPECT_EQ(gametest::firstDifference(s, gametest::census(game.client())), "") << wave;
-    EXPECT_FLOAT_EQ(game.controller(game.server())->playfieldScale, scale) << wave;
-    EXPECT_FLOAT_EQ(game.controller(game.client())->playfieldScale, scale) << wave;
-}
+// A wave at an index (under its class when given) and the objects of each class it must create,
+// parked and held ones included, at its playfield scale.
+struct ClassCount {
+    RuntimeClass* (*cls)();
+    int32_t n;
+};
+struct MembersCase {
+    const char* wave;
+    int32_t index;
+    RuntimeClass* (*waveClass)();
+    float scale;
+    std::vector<ClassCount> counts;
+};
+// The wave creates exactly those counts; the client holds the same; both play at the scale.
+void expectMembersByClass(const MembersCase& c);
 
 // The peers' first difference in what they hold, given a few frames to agree (what the server did
 // reaches a client a frame or two later); "" when they do.

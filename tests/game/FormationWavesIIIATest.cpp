@@ -128,20 +128,9 @@ Vector shaftSlot(NetRole* peer, const Machine& m, size_t shaft, int32_t k) {
 using namespace formationiiia;
 
 TEST(FormationWavesIIIA, EachWaveAndVariantCreatesItsMembersByClassOnBothPeers) {
-    struct Count {
-        RuntimeClass* (*cls)();
-        int32_t n;
-    };
-    struct Case {
-        const char* wave;
-        int32_t index;
-        RuntimeClass* (*waveClass)();
-        float scale;
-        std::vector<Count> counts;
-    };
     // (a jump leaves a fixed point behind as its owner's previous motion: the square fractal's 66
     // jumps and the rolling ball's 7 count among the points)
-    const Case cases[] = {
+    const MembersCase cases[] = {
         {"vending machine 0", 17, nullptr, 1.0f,
          {{&Devirov::staticClass, 60}, {&BarrierB1::staticClass, 16}, {&DummyEnemy::staticClass, 1}, {&EnemyGroup::staticClass, 5},
           {&PathWalker::staticClass, 5}, {&NavMotionCurve::staticClass, 1}, {&NavMotionPathSlot::staticClass, 120},
@@ -182,7 +171,7 @@ TEST(FormationWavesIIIA, EachWaveAndVariantCreatesItsMembersByClassOnBothPeers) 
          {{&Chick::staticClass, 48}, {&Astronaut::staticClass, 2}, {&Devirov::staticClass, 32}, {&PathWalker::staticClass, 41},
           {&NavMotionPathPoint::staticClass, 82}}},
     };
-    for (const Case& c : cases) expectMembersByClass(c.wave, c.index, c.waveClass, c.scale, c.counts);
+    for (const MembersCase& c : cases) expectMembersByClass(c);
 }
 
 // The machine glides down from above the top edge onto its sway; its items drop into their

@@ -78,18 +78,7 @@ private:
 using namespace formationtest;
 
 TEST(FormationWavesII, EachWaveAndVariantCreatesItsMembersByClassOnBothPeers) {
-    struct Count {
-        RuntimeClass* (*cls)();
-        int32_t n;
-    };
-    struct Case {
-        const char* wave;
-        int32_t index;
-        RuntimeClass* (*waveClass)();
-        float scale;
-        std::vector<Count> counts;
-    };
-    const Case cases[] = {
+    const MembersCase cases[] = {
         {"sector", 2, nullptr, 1.0f,
          {{&Devirov::staticClass, 16}, {&Chick::staticClass, 16}, {&DummyEnemy::staticClass, 1}, {&GroupFirstN::staticClass, 8},
           {&PathWalker::staticClass, 8}, {&NavMotionWait::staticClass, 32}, {&NavMotionPathSlot::staticClass, 64}}},
@@ -126,7 +115,7 @@ TEST(FormationWavesII, EachWaveAndVariantCreatesItsMembersByClassOnBothPeers) {
         {"sweep 2, 1", 116, nullptr, 1.5f, {{&UfoSaucerChick::staticClass, 12}, {&Chick::staticClass, 36}, {&Devirov::staticClass, 0}}},
         {"sweep 2, 2", kVariantTwoAt, &WaveSweep2::staticClass, 1.0f, {{&UfoSaucerChick::staticClass, 12}, {&Chick::staticClass, 36}}},
     };
-    for (const Case& c : cases) expectMembersByClass(c.wave, c.index, c.waveClass, c.scale, c.counts);
+    for (const MembersCase& c : cases) expectMembersByClass(c);
 }
 
 // The sector's chains: above the top edge for the first second, then stretched along their whole
