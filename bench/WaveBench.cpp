@@ -1,8 +1,8 @@
 // Waves under load: four players hold fire with one gun at one power level (the machine gun at
 // level 10 unless told otherwise), in one process over loopback UDP.
 //
-// One wave (the busiest classic wave, the busiest formation wave with --formation, or the index
-// given): it runs once headless and then, when DISPLAY is set, once more with the first client's
+// One wave (the busiest classic wave, the busiest formation wave with --formation, the rolling
+// ball with --rolling-ball, or the index given): it runs once headless and then, when DISPLAY is set, once more with the first client's
 // view drawn in a window (run it with xvfb-run -a). Prints the server's CPU time per frame, the
 // client's simulation and drawing time per frame, the bytes per second sent to each client, and
 // the process's peak memory.
@@ -59,6 +59,9 @@ namespace {
 constexpr int32_t kBusiestClassic = 82;
 // Chicks and chickens 2: 195 enemies on a zoomed-out playfield, the busiest formation wave.
 constexpr int32_t kBusiestFormation = 105;
+// The rolling ball: 107 enemies flying in one by one and settling on four spinning rings, two of
+// which are refilled as they are shot down.
+constexpr int32_t kRollingBall = 86;
 constexpr int32_t kLevel = 10;
 constexpr int32_t kBusiestLevel = 20;
 constexpr double kWarmUp = 1.0;
@@ -541,17 +544,17 @@ int32_t announceBusiest(int32_t level) {
 
 void usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [wave index 0..119, default %d | --formation] [--gun N | --busiest] [--level L] [--seconds S]\n"
+                 "usage: %s [wave index 0..119, default %d | --formation | --rolling-ball] [--gun N | --busiest] [--level L] [--seconds S]\n"
                  "       %s --all | --waves A-B | --waves A  [--gun N | --busiest] [--level L] [--seconds S]\n"
                  "  one wave: headless for %.0f s, then drawn for %.0f s when DISPLAY is set (S sets both);\n"
                  "    without --gun and --level the busiest new gun at level %d follows the machine gun\n"
                  "  --all, --waves: a table with a row per wave, %.0f s per wave unless S is given,\n"
                  "    drawn when DISPLAY is set (xvfb-run -a -s \"-screen 0 1024x768x24\")\n"
-                 "  --formation: the busiest formation wave, index %d\n"
+                 "  --formation: the busiest formation wave, index %d; --rolling-ball: index %d\n"
                  "  --busiest: only the new gun whose objects the server registers most often per second\n"
                  "    (each of the eight tried briefly), at level %d unless L is given\n"
                  "  --gun N: 0..%d, default %d:",
-                 program, kBusiestClassic, program, kHeadless, kDrawn, kBusiestLevel, kPerWave, kBusiestFormation,
+                 program, kBusiestClassic, program, kHeadless, kDrawn, kBusiestLevel, kPerWave, kBusiestFormation, kRollingBall,
                  kBusiestLevel, kGunCount - 1, kMachineGun);
     for (int32_t i = 0; i < kGunCount; ++i) std::fprintf(stderr, "%s %d %s", i ? "," : "", i, kGunNames[i]);
     std::fprintf(stderr, "\n  --level L: power level 0..%d, default %d\n", CollectibleGift::MAXPOWER, kLevel);
@@ -600,6 +603,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
             if (indexGiven) return false;
             indexGiven = true;
             o.first = o.last = kBusiestFormation;
+        } else if (a == "--rolling-ball") {
+            if (indexGiven) return false;
+            indexGiven = true;
+            o.first = o.last = kRollingBall;
         } else if (a == "--busiest") {
             o.busiest = true;
         } else if (a == "--seconds") {

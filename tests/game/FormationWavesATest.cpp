@@ -68,10 +68,6 @@ bool startUntilCreated(GameHarness& game, int32_t index, double& createdAt) {
     return created;
 }
 
-void runUntilTime(GameHarness& game, double at) {
-    if (at > game.gameTime) game.runFor(at - game.gameTime);
-}
-
 PlayRect playfieldOf(GameHarness& game) { return game.controller(game.server())->getPlayfieldRect(); }
 
 bool outsideRect(const PlayRect& r, Vector p) { return p.x < r.left || p.x > r.right || p.y > r.top || p.y < r.bottom; }

@@ -13,12 +13,9 @@
 #include "Enemy.h"
 #include "GameController.h"
 #include "GameHarness.h"
-#include "JpegEncoder.h"
-#include "Matrix.h"
 #include "PlayfieldPictures.h"
 #include "ProfileAccess.h"
 #include "Qel.h"
-#include "QelNetwork.h"
 #include "WindowedEngine.h"
 
 namespace fs = std::filesystem;
@@ -59,32 +56,11 @@ TEST(FormationWavesIIDisplay, EachWaveMidFlightWithItsFormationIn) {
             << s.index;
         game.runFor(s.after);
         EXPECT_GE(enemiesShownOnClient(game), s.shown) << s.index;
-        GameController* mirror = game.controller(game.client());
-        const float scale = mirror->playfieldScale;
-        auto frame = qeltest::drawAndGrab(display->g(), [&] {
-            // The game's camera backs off with the playfield's scale; here the view shrinks by it.
-            Matrix view, zoomed;
-            display->g()->getViewTransform(&view);
-            zoomed = view;
-            for (int32_t c = 0; c < 4; ++c) {
-                zoomed.at(0, c) /= scale;
-                zoomed.at(1, c) /= scale;
-            }
-            display->g()->setViewTransform(&zoomed);
-            THEROLE = game.client();
-            for (int32_t i = 0; i < GameController::NUMLAYERS; ++i)
-                mirror->layer(static_cast<GameController::Layer>(i))->render();
-            THEROLE = nullptr;
-            display->g()->setViewTransform(&view);
-        });
+        auto frame = grabScaledPlayfield(display->g(), game);
         ASSERT_TRUE(frame) << s.index;
         EXPECT_GE(litPixels(*frame), 3000) << s.index << ": next to nothing drawn";
         char name[32];
         std::snprintf(name, sizeof name, "wave-%03d.jpg", s.index);
-        const std::string file = name;
-        UString error;
-        EXPECT_TRUE(JpegEncoder::writeFile(utf8ToWide((out / file).string()), frame->pixels.data(), frame->width, frame->height,
-                                           4, false, 90, error))
-            << file << ": " << wideToUtf8(error);
+        keepPicture(*frame, out / name);
     }
 }

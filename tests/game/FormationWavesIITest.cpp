@@ -20,6 +20,7 @@
 #include "Enemy.h"
 #include "EnemyGroup.h"
 #include "FlowSupport.h"
+#include "FormationSupport.h"
 #include "GameController.h"
 #include "GameHarness.h"
 #include "GameText.h"
@@ -56,162 +57,6 @@ using namespace gametest;
 
 namespace formationtest {
 
-// Wave 32 plays variant 2: with every index turned to one class, it shows that class's branch
-// for variants other than 0 and 1.
-constexpr int32_t kVariantTwoAt = 32;
-
-struct ClassEverywhere {
-    explicit ClassEverywhere(RuntimeClass* (*waveClass)()) { WaveTable::setWaveClassForTests(waveClass); }
-    ~ClassEverywhere() { WaveTable::setWaveClassForTests(nullptr); }
-    ClassEverywhere(const ClassEverywhere&) = delete;
-    ClassEverywhere& operator=(const ClassEverywhere&) = delete;
-};
-
-// Out of the way of most flights: the bottom left corner; within the rings: the safe centre.
-const Vector kCorner(-380.0f, -228.0f, 0.0f);
-const Vector kCentre(0.0f, 0.0f, 0.0f);
-
-// Starts the wave with the ship held at the place and runs until the frame in which the server
-// creates its formation; that frame's game time, or a negative time when it never comes.
-double createWaveNow(GameHarness& game, int32_t index, Vector shipAt = kCorner) {
-    HeldInput hold;
-    hold.target = shipAt;
-    game.holdInput(0, hold);
-    game.startWave(index);
-    GameController* gc = game.controller(game.server());
-    if (!game.runUntil([&] { return gc->wave == index && gc->state == GameController::STATE_STARTWAVE; }, 10.0))
-        return -1.0;
-    return game.gameTime;
-}
-
-void runUntilTime(GameHarness& game, double time) {
-    if (time > game.gameTime) game.runFor(time - game.gameTime);
-}
-
-void halves(GameHarness& game, float& hw, float& hh) {
-    const PlayRect r = game.controller(game.server())->getPlayfieldRect();
-    hw = (r.right - r.left) * 0.5f;
-    hh = (r.top - r.bottom) * 0.5f;
-}
-
-template <class T>
-std::vector<T*> serverLayer(GameHarness& game, GameController::Layer layer) {
-    std::vector<T*> out;
-    for (QelBase* o : layerContents(game, game.server(), layer))
-        if (T* t = dynamic_cast<T*>(o)) out.push_back(t);
-    return out;
-}
-
-// The members a group holds: released ones (its live children) first, then the parked ones, each
-// in queue order.
-std::vector<Enemy*> membersOf(QelBase* group, QelBase* waiting) {
-    std::vector<Enemy*> out;
-    for (QelBase* list : {group, waiting}) {
-        if (!list) continue;
-        for (BasicLink* link = list->firstChild; link; link = link->next)
-            if (Enemy* e = dynamic_cast<Enemy*>(static_cast<QelBase*>(link))) out.push_back(e);
-    }
-    return out;
-}
-std::vector<Enemy*> membersOf(GroupDelay* g) { return membersOf(g, g->waitingList.get()); }
-std::vector<Enemy*> membersOf(GroupFirstN* g) { return membersOf(g, g->waitingList.get()); }
-
-bool alive(NetRole* peer, int32_t id) {
-    auto it = peer->objectMap.find(id);
-    if (it == peer->objectMap.end()) return false;
-    Enemy* e = dynamic_cast<Enemy*>(it->second);
-    return e && !e->isDead() && !e->bMarkedForDeletion;
-}
-
-void noDrops(Enemy* e) {
-    for (int32_t type = 0; type < Enemy::NUMCARRIED; ++type) e->setCarried(type, 0, 0.0f);
-}
-
-// Every live essential enemy out of its group dies, killed by the first player's ship; those for
-// which spare holds are left alone.
-template <class Spare>
-int32_t killAwake(GameHarness& game, Spare spare) {
-    GameObject* ship = game.playerOf(0, game.server())->ship.get();
-    std::vector<Enemy*> victims;
-    for (auto& e : game.server()->objectMap) {
-        Enemy* enemy = dynamic_cast<Enemy*>(e.second);
-        if (!enemy || !enemy->bEssential || !enemy->bStatistics || enemy->bDormant || enemy->isDead() ||
-            enemy->bMarkedForDeletion || spare(enemy))
-            continue;
-        victims.push_back(enemy);
-    }
-    THEROLE = game.server();
-    for (Enemy* v : victims) v->die(ship);
-    THEROLE = nullptr;
-    return static_cast<int32_t>(victims.size());
-}
-
-// Out of its group's queue and placed by its navigator (a parked member waits, unplaced, in the
-// queue of its group; a member of a group that is itself released may already be awake there).
-bool released(Enemy* e) {
-    return !e->bDormant && e->owner && dynamic_cast<EnemyGroup*>(static_cast<QelBase*>(e->owner)) &&
-           e->position.y > -4000.0f;
-}
-
-// A chicken bobs with its flapping, up to 4 units either way along its body.
-constexpr float kBob = 4.5f;
-
-// A member's life on the server, frame by frame while it is out of its group and alive.
-struct Flight {
-    double released = -1.0;
-    double gone = -1.0;
-    Vector first, last;
-    Vector stop;            // where it stood still longest
-    bool stopped = false;
-    int32_t stillFrames = 0, longestStill = 0;
-    float lowY = 1e9f, highY = -1e9f;
-    bool died = false;
-};
-
-class FlightLog {
-public:
-    explicit FlightLog(RuntimeClass* kind) : kind(kind) {}
-    void sample(GameHarness& game) {
-        std::set<int32_t> seen;
-        for (auto& e : game.server()->objectMap) {
-            Enemy* enemy = dynamic_cast<Enemy*>(e.second);
-            if (!enemy || enemy->getClass() != kind || !released(enemy)) continue;
-            seen.insert(e.first);
-            Flight& f = flights[e.first];
-            if (f.released < 0.0) {
-                f.released = game.gameTime;
-                f.first = enemy->position;
-            }
-            if (enemy->isDead()) f.died = true;
-            if (enemy->isDead() || enemy->bMarkedForDeletion) continue;
-            if (f.released < game.gameTime && std::fabs(f.last.x - enemy->position.x) < 1e-4f &&
-                std::fabs(f.last.y - enemy->position.y) < 1e-4f) {
-                if (++f.stillFrames > f.longestStill) {
-                    f.longestStill = f.stillFrames;
-                    f.stop = enemy->position;
-                    f.stopped = true;
-                }
-            } else {
-                f.stillFrames = 0;
-            }
-            f.last = enemy->position;
-            f.lowY = std::min(f.lowY, enemy->position.y);
-            f.highY = std::max(f.highY, enemy->position.y);
-        }
-        for (auto& f : flights)
-            if (f.second.gone < 0.0 && !seen.count(f.first)) f.second.gone = game.gameTime;
-    }
-    std::vector<std::pair<int32_t, Flight>> inReleaseOrder() const {
-        std::vector<std::pair<int32_t, Flight>> out(flights.begin(), flights.end());
-        std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second.released < b.second.released; });
-        return out;
-    }
-    std::map<int32_t, Flight> flights;
-
-private:
-    RuntimeClass* kind;
-};
-
 // Where each shot of the class leaves from, once per shot, frame by frame.
 class ShotLog {
 public:
@@ -233,18 +78,7 @@ private:
 using namespace formationtest;
 
 TEST(FormationWavesII, EachWaveAndVariantCreatesItsMembersByClassOnBothPeers) {
-    struct Count {
-        RuntimeClass* (*cls)();
-        int32_t n;
-    };
-    struct Case {
-        const char* wave;
-        int32_t index;
-        RuntimeClass* (*waveClass)();
-        float scale;
-        std::vector<Count> counts;
-    };
-    const Case cases[] = {
+    const MembersCase cases[] = {
         {"sector", 2, nullptr, 1.0f,
          {{&Devirov::staticClass, 16}, {&Chick::staticClass, 16}, {&DummyEnemy::staticClass, 1}, {&GroupFirstN::staticClass, 8},
           {&PathWalker::staticClass, 8}, {&NavMotionWait::staticClass, 32}, {&NavMotionPathSlot::staticClass, 64}}},
@@ -281,19 +115,7 @@ TEST(FormationWavesII, EachWaveAndVariantCreatesItsMembersByClassOnBothPeers) {
         {"sweep 2, 1", 116, nullptr, 1.5f, {{&UfoSaucerChick::staticClass, 12}, {&Chick::staticClass, 36}, {&Devirov::staticClass, 0}}},
         {"sweep 2, 2", kVariantTwoAt, &WaveSweep2::staticClass, 1.0f, {{&UfoSaucerChick::staticClass, 12}, {&Chick::staticClass, 36}}},
     };
-    for (const Case& c : cases) {
-        ClassEverywhere waveClass(c.waveClass);
-        WaveArt art;
-        GameHarness game(1);
-        ASSERT_GE(createWaveNow(game, c.index), 0.0) << c.wave;
-        game.run(2);
-        const Census s = census(game.server());
-        for (const Count& n : c.counts)
-            EXPECT_EQ(countOfClass(s, n.cls()->name), n.n) << c.wave << " " << wideToUtf8(n.cls()->name);
-        EXPECT_EQ(firstDifference(s, census(game.client())), "") << c.wave;
-        EXPECT_FLOAT_EQ(game.controller(game.server())->playfieldScale, c.scale) << c.wave;
-        EXPECT_FLOAT_EQ(game.controller(game.client())->playfieldScale, c.scale) << c.wave;
-    }
+    for (const MembersCase& c : cases) expectMembersByClass(c);
 }
 
 // The sector's chains: above the top edge for the first second, then stretched along their whole
@@ -771,7 +593,7 @@ TEST(FormationWavesII, SweepLinesCrossFromEachSideAndPauseBeyondTheEdges) {
                           {84, 0.5f, 600.0f, 360.0f, nullptr},
                           {kVariantTwoAt, 0.5f, 400.0f, 240.0f, &WaveSweep1::staticClass}};   // fast, unscaled
     for (const Case& c : cases) {
-        ClassEverywhere waveClass(c.waveClass);
+        FormationClassAt waveClass(c.waveClass);
         WaveArt art;
         GameHarness game(1);
         const double created = createWaveNow(game, c.index);
@@ -853,7 +675,7 @@ TEST(FormationWavesII, Sweep2LinesLoopClockwiseOrCounterClockwise) {
                           {116, nullptr, -1.0f, 0.125f, 600.0f, 360.0f},
                           {kVariantTwoAt, &WaveSweep2::staticClass, -1.0f, 0.125f, 400.0f, 240.0f}};
     for (const Case& c : cases) {
-        ClassEverywhere waveClass(c.waveClass);
+        FormationClassAt waveClass(c.waveClass);
         WaveArt art;
         GameHarness game(1);
         const double created = createWaveNow(game, c.index);
@@ -920,33 +742,7 @@ TEST(FormationWavesII, PeersHoldTheSameObjectsEverySecondUntilEachWaveEnds) {
         {12, GameHarness::UDP, 2, 6},       {21, GameHarness::UDP, 2, 4},       {44, GameHarness::UDP, 2, 0},
         {8, GameHarness::EMULATED, 1, 3},
     };
-    for (const Case& c : cases) {
-        WaveArt art;
-        GameHarness game(c.players, c.transport, c.players > 1 ? NetRole::GAME_LAN : NetRole::GAME_LOCAL);
-        ASSERT_TRUE(game.everyoneIn()) << c.index;
-        game.runFor(4.0);   // the ships in, their arrival rings gone
-        ASSERT_GE(createWaveNow(game, c.index), 0.0) << c.index;
-        GameController* gc = game.controller(game.server());
-        int32_t second = 0;
-        while (gc->state == GameController::STATE_STARTWAVE || gc->state == GameController::STATE_PLAYING) {
-            game.runFor(1.0);
-            ++second;
-            // What the server did in its last frames reaches the clients a frame or two later: the
-            // peers must agree within a few frames.
-            for (int32_t i = 0; i < game.clientCount(); ++i) {
-                std::string difference = firstDifference(census(game.server()), census(game.client(i)));
-                for (int32_t lag = 0; lag < 4 && !difference.empty(); ++lag) {
-                    game.run(1);
-                    difference = firstDifference(census(game.server()), census(game.client(i)));
-                }
-                ASSERT_EQ(difference, "") << "wave " << c.index << " client " << i << " after " << second << " s";
-            }
-            if (c.killEvery > 0 && second % c.killEvery == 0) killAwake(game, [](Enemy*) { return false; });
-            // The looping waves end once their blocks are dismissed or their lines shot.
-            ASSERT_LT(second, 100) << "wave " << c.index << " never ended";
-        }
-        EXPECT_GE(second, 3) << "wave " << c.index << " ended too soon to have been played";
-    }
+    for (const Case& c : cases) expectPeersAgreeEverySecond(c.index, c.transport, c.players, c.killEvery, false);
 }
 
 // A solo game set to each index walks the controller's own states to the wave's class and
@@ -962,28 +758,5 @@ TEST(FormationWavesII, ASoloGameAtEachIndexReachesItsClassThroughTheControllersS
                           {13, L"WaveSurroundMorph", 0}, {87, L"WaveSurroundMorph", 1}, {14, L"WaveSweep1", 0},
                           {84, L"WaveSweep1", 1},        {52, L"WaveSweep2", 0},        {116, L"WaveSweep2", 1},
                           {8, L"WaveSafeboxIntroduction", 0}};
-    for (const Case& c : cases) {
-        WaveArt art;
-        const size_t from = flowtest::logOf().size();
-        GameHarness game(1);
-        GameController* gc = game.controller(game.server());
-        // Before the game's first wave is made, as a continued game sets it.
-        THEROLE = game.server();
-        gc->sendSetWave(c.index);
-        THEROLE = nullptr;
-        ASSERT_TRUE(game.runUntil([&] { return gc->state == GameController::STATE_PLAYING; }, 30.0)) << c.index;
-        game.run(2);
-        for (NetRole* peer : {static_cast<NetRole*>(game.server()), static_cast<NetRole*>(game.client())}) {
-            Wave* w = game.controller(peer)->currentWave.get();
-            ASSERT_NE(w, nullptr) << c.index;
-            EXPECT_EQ(w->typeName(), c.cls) << c.index;
-            EXPECT_EQ(w->variant, c.variant) << c.index;
-            EXPECT_EQ(game.controller(peer)->wave, c.index);
-        }
-        const std::string log = flowtest::logOf().substr(from);
-        const std::string named = "Wave " + std::to_string(c.index) + " (" + wideToUtf8(c.cls) + ") created";
-        EXPECT_NE(log.find("S       local_onStateChange |   " + named), std::string::npos) << named;
-        EXPECT_NE(log.find("     C  local_onStateChange |   " + named), std::string::npos) << named;
-        EXPECT_EQ(log.find("stand-in: Wave"), std::string::npos) << c.index;
-    }
+    for (const Case& c : cases) expectSoloGameReaches(c.index, c.cls, c.variant);
 }

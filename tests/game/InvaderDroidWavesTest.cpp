@@ -74,9 +74,7 @@ double createNow(GameHarness& game, int32_t index, NetRandom* before = nullptr, 
     return -1.0;
 }
 
-void runUntilTime(GameHarness& game, double time) {
-    if (time > game.gameTime) game.runFor(time - game.gameTime);
-}
+using formationtest::runUntilTime;
 
 void halvesOf(GameHarness& game, float& hw, float& hh) {
     const PlayRect r = game.controller(game.server())->getPlayfieldRect();

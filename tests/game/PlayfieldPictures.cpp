@@ -6,6 +6,7 @@
 #include "Enemy.h"
 #include "GameController.h"
 #include "JpegEncoder.h"
+#include "Matrix.h"
 #include "QelNetwork.h"
 
 namespace gametest {
@@ -18,6 +19,27 @@ std::unique_ptr<GrabbedFrame> grabPlayfield(QelGraphics* g, GameHarness& game, i
         for (int32_t i = 0; i < GameController::NUMLAYERS; ++i)
             gc->layer(static_cast<GameController::Layer>(i))->render();
         THEROLE = saved;
+    });
+}
+
+std::unique_ptr<GrabbedFrame> grabScaledPlayfield(QelGraphics* g, GameHarness& game, int32_t clientIndex) {
+    GameController* mirror = game.controller(game.client(clientIndex));
+    const float scale = mirror->playfieldScale;
+    return qeltest::drawAndGrab(g, [&] {
+        Matrix view, zoomed;
+        g->getViewTransform(&view);
+        zoomed = view;
+        for (int32_t c = 0; c < 4; ++c) {
+            zoomed.at(0, c) /= scale;
+            zoomed.at(1, c) /= scale;
+        }
+        g->setViewTransform(&zoomed);
+        NetRole* saved = THEROLE;
+        THEROLE = game.client(clientIndex);
+        for (int32_t i = 0; i < GameController::NUMLAYERS; ++i)
+            mirror->layer(static_cast<GameController::Layer>(i))->render();
+        THEROLE = saved;
+        g->setViewTransform(&view);
     });
 }
 

@@ -150,3 +150,24 @@ aim_move() {
         *) aim_step_key Down 0.2; aim_step_key Right 0.2; sleep 0.2 ;;
     esac
 }
+
+# continue_saved_game <name> <prefix>: the next start of run <name> continues its saved game from the
+# solo menu (pictures named by <prefix>).
+continue_saved_game() {
+    start_menus "$1"
+    hold_key space; sleep 0.5; hold_key space
+    wait_screen menu 10 "$1-menu" || fail "the main menu did not come up on the second run"
+    xdotool mousemove --window "$win" 600 120; sleep 0.3
+    start_solo_game "$2"
+}
+
+# leave_continued_game <prefix>: from the game through its pause menu back to the main menu and out,
+# with a clean exit.
+leave_continued_game() {
+    quit_from_pause "$1"
+    xdotool mousemove --window "$win" 600 120; sleep 0.3
+    hold_key Escape
+    wait_screen menu 10 "$1after" || fail "the main menu did not come back after the game"
+    quit_from_main_menu
+    [ "$exit_status" = 0 ] || fail "second run: exit status $exit_status"
+}

@@ -12,11 +12,7 @@ rm -f "$shots"/saved-wave-six-*.png
 write_saved_game six 6
 
 # Continued: the solo menu offers the saved mission first.
-start_menus six
-hold_key space; sleep 0.5; hold_key space
-wait_screen menu 10 six-menu || fail "the main menu did not come up on the second run"
-xdotool mousemove --window "$win" 600 120; sleep 0.3
-start_solo_game saved-wave-six-
+continue_saved_game six saved-wave-six-
 continued="$SECONDS"
 # The chapter title, the wave's preparation and its three seconds come first; then the snake
 # winds in. A picture every three seconds from then on.
@@ -28,12 +24,7 @@ for n in 0 1 2 3 4; do
     echo "picture $n at $at s: $counts"
 done
 cp "$shots/saved-wave-six-play-2.png" "$shots/saved-wave-six-spiral.png"
-quit_from_pause saved-wave-six-
-xdotool mousemove --window "$win" 600 120; sleep 0.3
-hold_key Escape
-wait_screen menu 10 saved-wave-six-after || fail "the main menu did not come back after the game"
-quit_from_main_menu
-[ "$exit_status" = 0 ] || fail "second run: exit status $exit_status"
+leave_continued_game saved-wave-six-
 log="$(log_of six)"
 cp "$log" "$shots/saved-wave-six.log" 2>/dev/null
 in_order six "Found savegame type 0" "Wave 6 (WaveSpiral) created" || fail "the log does not tell the spiral was continued"

@@ -7,8 +7,11 @@
 #include <initializer_list>
 
 #include "DummyEnemy.h"
+#include "EnemyGroup.h"
 #include "NavMotionPathPoint.h"
+#include "NavMotionPathSlot.h"
 #include "NavMotionRandomPoint.h"
+#include "NavMotionSpin.h"
 #include "PathWalker.h"
 #include "WaveSpawn.h"
 
@@ -41,6 +44,29 @@ public:
     // A motion that sits at the parameter past the walker's moving phase.
     static NavMotionPathPoint* pathPoint(const char* function, PathWalker* track, float param) {
         return WaveSpawn::spawn<NavMotionPathPoint>(function, [&](NavMotionPathPoint* m) { m->setPath(track, param); });
+    }
+
+    // A place on the walker's track among the owner's live siblings (base + k * step, k counted anew
+    // each time it starts), eased in (style 6) at the rate, held for the seconds, in the frame of
+    // `frame`: members that queue on a track close up when one of them is gone.
+    static NavMotionPathSlot* slot(const char* function, PathWalker* track, float base, float step, float blendRate,
+                                   double seconds, GameObject* frame) {
+        NavMotionPathSlot* m =
+            WaveSpawn::spawn<NavMotionPathSlot>(function, [&](NavMotionPathSlot* s) { s->setSlots(track, base, step); });
+        m->setBlend(6, blendRate);
+        m->setDuration(seconds);
+        m->setAnchor(frame);
+        return m;
+    }
+
+    // A group handed to `parent` that sits on it and turns at `speed` radians a second.
+    static EnemyGroup* spinner(const char* function, EnemyGroup* parent, float speed) {
+        EnemyGroup* group = WaveSpawn::enemy<EnemyGroup>(function);
+        parent->sendAddMember(group);
+        NavMotionSpin* spin = WaveSpawn::spawn<NavMotionSpin>(function, [&](NavMotionSpin* s) { s->setSpinSpeed(speed); });
+        spin->setAnchor(parent);
+        group->navigator->addMotion(spin);
+        return group;
     }
 
     // An invisible anchor in the enemy layer, put at the point (in the frame of `frame` when given).

@@ -9,9 +9,9 @@
 #include "Chick.h"
 #include "Devirov.h"
 #include "EnemyGroup.h"
+#include "FormationSpawn.h"
 #include "GameCall.h"
 #include "GameText.h"
-#include "NavMotionSpin.h"
 #include "QelMath.h"
 #include "WaveSpawn.h"
 
@@ -37,15 +37,6 @@ void seatAtCentre(EnemyGroup* group, Enemy* e, int32_t orientationMode) {
     group->sendAddMember(e);
 }
 
-// A group turning at `speed` on its anchor's position.
-EnemyGroup* spinningGroup(EnemyGroup* parent, GameObject* anchor, float speed) {
-    EnemyGroup* group = WaveSpawn::enemy<EnemyGroup>(kBubbleBathFunction);
-    parent->sendAddMember(group);
-    NavMotionSpin* spin = WaveSpawn::spawn<NavMotionSpin>(kBubbleBathFunction, [&](NavMotionSpin* s) { s->setSpinSpeed(speed); });
-    spin->setAnchor(anchor);
-    group->navigator->addMotion(spin);
-    return group;
-}
 
 // A bubble of the radius round `inside` that guards `guarded`, riding on `holder`.
 void bubbleOver(EnemyGroup* holder, Enemy* guarded, Enemy* inside, float radius) {
@@ -78,7 +69,7 @@ void WaveBubbleBath::local_createWave() {
     Astronaut* astronaut = WaveSpawn::enemy<Astronaut>(kBubbleBathFunction);
     seatAtCentre(hub, astronaut, 2);
 
-    EnemyGroup* ring = spinningGroup(hub, hub, kRingSpin);
+    EnemyGroup* ring = FormationSpawn::spinner(kBubbleBathFunction, hub, kRingSpin);
     bubbleOver(hub, ring, astronaut, 75.0f);
 
     for (int32_t k = 0; k < kOrbiters; ++k) {
@@ -92,7 +83,7 @@ void WaveBubbleBath::local_createWave() {
         chicken->setSkinStyle(0, 16);
         seatAtCentre(orbiter, chicken, 1);
 
-        EnemyGroup* wheel = spinningGroup(orbiter, orbiter, kWheelSpin);
+        EnemyGroup* wheel = FormationSpawn::spinner(kBubbleBathFunction, orbiter, kWheelSpin);
         bubbleOver(orbiter, wheel, chicken, 50.0f);
 
         for (int32_t j = 0; j < kChicksPerWheel; ++j) {

@@ -7,6 +7,7 @@
 #include "Chick.h"
 #include "Devirov.h"
 #include "DummyEnemy.h"
+#include "FormationSpawn.h"
 #include "FormationWave.h"
 #include "GameText.h"
 #include "GroupFirstN.h"
@@ -25,17 +26,6 @@ constexpr const char* kWaveSectorFunction = "local_createWave";
 constexpr float kWaveSectorPi = QEL_PI;
 
 float sectorSpread(int32_t i) { return static_cast<float>(i) / 7.0f; }
-
-// A member's place on its spoke: the k-th live member of the chain at base + k * step, blended
-// in over the whole two seconds it holds, in the pacing anchor's frame.
-NavMotionPathSlot* sectorSlot(PathWalker* spoke, float step, DummyEnemy* pace) {
-    NavMotionPathSlot* slot =
-        WaveSpawn::spawn<NavMotionPathSlot>(kWaveSectorFunction, [&](NavMotionPathSlot* m) { m->setSlots(spoke, 0.0f, step); });
-    slot->setBlend(6, 0.5f);
-    slot->setDuration(2.0);
-    slot->setAnchor(pace);
-    return slot;
-}
 }  // namespace
 
 WaveSector::WaveSector() { introText2 = TXT_WAVESECTOR; }
@@ -87,8 +77,10 @@ void WaveSector::local_createWave() {
             nav->setLoop(3);
             nav->jumpTo(nullptr, Vector(-hw / 4.0f + f * (hw / 2.0f), 1.15f * hh, 0.0f), 0.0f, -kWaveSectorPi / 2.0f);
             nav->addMotion(WaveSpawn::wait(kWaveSectorFunction, 1.0));
-            nav->addMotion(sectorSlot(spoke, 1.0f / 3.0f, pace));
-            nav->addMotion(sectorSlot(spoke, 1.0f / 6.0f, pace));
+            // A member's place on its spoke: the k-th live member of the chain, blended in over the
+            // whole two seconds it holds, in the pacing anchor's frame.
+            nav->addMotion(FormationSpawn::slot(kWaveSectorFunction, spoke, 0.0f, 1.0f / 3.0f, 0.5f, 2.0, pace));
+            nav->addMotion(FormationSpawn::slot(kWaveSectorFunction, spoke, 0.0f, 1.0f / 6.0f, 0.5f, 2.0, pace));
         }
     }
 }
