@@ -503,7 +503,7 @@ const std::vector<PercentCount> kPercentCounts = {
 };
 
 // Languages whose every row is written: a "{pending}" row in one of them is a fault.
-const std::set<std::string> kCompleteLanguages = {"en"};
+const std::set<std::string> kCompleteLanguages = {"en", "fr"};
 
 // Groups of rows, from the first to the last identifier in index order, and the longest line of
 // each group a language may have.
