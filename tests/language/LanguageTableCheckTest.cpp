@@ -502,7 +502,8 @@ const std::vector<PercentCount> kPercentCounts = {
     {"es", "UNLOCKABLEPROGRESSINDICATORHINT", 0},
 };
 
-// Languages whose every row is written: a "{pending}" row in one of them is a fault.
+// Languages whose every row is written: a "{pending}" row in one of them is a fault. A checker
+// run over another folder names its complete languages in QEL_COMPLETE_LANGUAGES instead.
 const std::set<std::string> kCompleteLanguages = {"en", "fr"};
 
 // Groups of rows, from the first to the last identifier in index order, and the longest line of
@@ -959,7 +960,17 @@ TEST(LanguageTables, CompleteEnglishMarkupCounts) {
 // ---------------------------------------------------------------------------------------------
 // The rules of each language, read from the tables above.
 
-bool isComplete(const std::string& iso) { return kCompleteLanguages.count(iso) == 1; }
+const std::set<std::string>& completeLanguages() {
+    static const std::set<std::string> languages = [] {
+        const char* named = std::getenv("QEL_COMPLETE_LANGUAGES");
+        if (!named) return kCompleteLanguages;
+        const std::vector<std::string> list = split(named, ' ');
+        return std::set<std::string>(list.begin(), list.end());
+    }();
+    return languages;
+}
+
+bool isComplete(const std::string& iso) { return completeLanguages().count(iso) == 1; }
 
 TEST(LanguageTables, QuotedTextsAreExact) {
     for (const QuotedText& quoted : kQuotedTexts) {
@@ -982,7 +993,7 @@ TEST(LanguageTables, QuotedTextsAreExact) {
 
 TEST(LanguageTables, CompleteLanguagesHaveEveryRow) {
     if (!files().hasIdentifiers()) GTEST_SKIP() << "no identifiers.tsv";
-    for (const std::string& iso : kCompleteLanguages) {
+    for (const std::string& iso : completeLanguages()) {
         const TextTableFiles::Table* table = files().language(iso);
         ASSERT_NE(table, nullptr) << iso << " is complete but has no table";
         for (int i = 0; !files().nameAt(i).empty(); ++i) {
