@@ -489,7 +489,7 @@ const std::set<std::string> kOpeningMarks = {"es"};
 struct MarkupCounts { const char* lang; int highlights, highlightRows, breaks, breakRows; };
 const std::vector<MarkupCounts> kMarkupCounts = {
     {"fr", 96, 87, 56, 52}, {"de", 94, 85, 31, 27}, {"it", 94, 85, 31, 27},
-    {"es", 94, 85, 31, 27}, {"pt", 94, 85, 32, 28}, {"ro", 90, 81, 34, 29}, {"pl", 94, 85, 34, 29},
+    {"es", 94, 85, 31, 27}, {"pt", 94, 85, 32, 28}, {"ro", 91, 82, 34, 29}, {"pl", 94, 85, 34, 29},
 };
 
 // The hints with a bare "%": shown as they stand, never formatted, in every language. How many
@@ -504,7 +504,7 @@ const std::vector<PercentCount> kPercentCounts = {
 
 // Languages whose every row is written: a "{pending}" row in one of them is a fault. A checker
 // run over another folder names its complete languages in QEL_COMPLETE_LANGUAGES instead.
-const std::set<std::string> kCompleteLanguages = {"en", "fr", "de", "es", "it", "pt"};
+const std::set<std::string> kCompleteLanguages = {"en", "fr", "de", "es", "it", "pt", "ro"};
 
 // Groups of rows, from the first to the last identifier in index order, and the longest line of
 // each group a language may have.
