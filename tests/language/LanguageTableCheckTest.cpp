@@ -504,7 +504,7 @@ const std::vector<PercentCount> kPercentCounts = {
 
 // Languages whose every row is written: a "{pending}" row in one of them is a fault. A checker
 // run over another folder names its complete languages in QEL_COMPLETE_LANGUAGES instead.
-const std::set<std::string> kCompleteLanguages = {"en", "fr", "de", "es", "it", "pt", "ro"};
+const std::set<std::string> kCompleteLanguages = {"en", "fr", "de", "es", "it", "pt", "ro", "pl"};
 
 // Groups of rows, from the first to the last identifier in index order, and the longest line of
 // each group a language may have.
