@@ -31,20 +31,9 @@ languages=(
 screens=(name-entry main-menu players high-scores chooser solo-menu chapter-title wave-title paused chooser-again
          quit-question)
 
-# The game in an 800 x 480 window, as start_menus starts it, without watching for the logo: with
-# several games at once a look at the screen can come after the logo has gone.
-start_language_game() {
-    local run="$1"
-    install_game "$bin" "$work/$run" default
-    mkdir -p "$work/$run/home/$user_dir"
-    printf '[QelGraphics]\nbFullScreen=No\nvideoModeWidth=800\nvideoModeHeight=480\n' \
-        > "$work/$run/home/$user_dir/KR7Vindledemo.cfg"
-    start_game "$work/$run"
-    win="$(wait_window)" || { cat "$work/$run/out.txt"; fail "$run: no game window"; }
-    xdotool windowfocus --sync "$win" 2>/dev/null
-    # Loading takes a second or two; keys before its end would be lost.
-    sleep "$(patient 3)"
-}
+# The game's window as start_menus opens it; loading takes a second or two, and keys before its
+# end would be lost.
+start_language_game() { start_menus_window "$1"; sleep "$(patient 3)"; }
 # Fire closes the logo and then the opening titles; the first start asks for a name.
 reach_name-entry() { hold_key space; sleep 0.5; hold_key space; sleep 1.2; }
 reach_main-menu() {
