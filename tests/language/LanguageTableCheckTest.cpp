@@ -270,6 +270,30 @@ const std::vector<EnglishRows> kEnglishRows = {
            "ZM,ZW"},
 };
 
+// Credit lines that name people and companies, and touch-screen texts, that a language's rules
+// keep in English.
+const std::vector<EnglishRows> kMoreEnglishRows = {
+    {"fr", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS5B* CREDITS6B CREDITS10B*"},
+    {"de", "CREDITS1B CREDITS2B2 CREDITS3B CREDITS4B CREDITS5B* CREDITS6B CREDITS10B*"},
+    {"it", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS5B* CREDITS6B CREDITS10B*"},
+    {"es", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS5B* CREDITS6B CREDITS10B*"},
+    {"pt", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS10B* IOS_BMLEGAL1 IOS_BMLEGAL2 "
+           "IOS_LOADING IOS_CANCEL IOS_PRIVACYPOLICY IOS_TERMSOFUSE IOS_CLICKTOCHANGEPLAYERS "
+           "IOS_PRESSXKEYTOCONTINUE IOS_NONETWORK IOS_RATENOW IOS_REVIEWNOW IOS_MOREGAMES IOS_SUPPORT "
+           "IOS_GAMECENTER IOS_RESETGAME IOS_PROGRESSLOST IOS_SNEAKPEEK IOS_SENSITIVITY IOS_ENUMSENSITIVITY0 "
+           "IOS_ENUMSENSITIVITY1 IOS_ENUMSENSITIVITY2 IOS_ENUMSENSITIVITY3 IOS_ENUMSENSITIVITY4 "
+           "IOS_TIPMISSILES IOS_TIPAUTOFIRE CONTROLMETHODCHANGE CONTROLMETHOD ENUMCONTROLMETHOD* "
+           "FIRINGMETHOD ENUMFIRINGMETHOD*"},
+    {"ro", "CREDITS1B CREDITS2B2 CREDITS3B CREDITS4B CREDITS5B1 CREDITS5B5 CREDITS5B6 CREDITS10B* "
+           "IOS_BMLEGAL1 IOS_BMLEGAL2 IOS_LOADING IOS_CANCEL IOS_PRIVACYPOLICY IOS_TERMSOFUSE "
+           "IOS_CLICKTOCHANGEPLAYERS IOS_PRESSXKEYTOCONTINUE IOS_NONETWORK IOS_RATENOW IOS_REVIEWNOW "
+           "IOS_MOREGAMES IOS_SUPPORT IOS_GAMECENTER IOS_RESETGAME IOS_PROGRESSLOST IOS_SENSITIVITY "
+           "IOS_ENUMSENSITIVITY0 IOS_ENUMSENSITIVITY1 IOS_ENUMSENSITIVITY2 IOS_ENUMSENSITIVITY3 "
+           "IOS_ENUMSENSITIVITY4 IOS_TIPMISSILES IOS_TIPAUTOFIRE CONTROLMETHODCHANGE CONTROLMETHOD "
+           "ENUMCONTROLMETHOD* FIRINGMETHOD ENUMFIRINGMETHOD*"},
+    {"pl", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS10B*"},
+};
+
 // Rows that end in a blank where English does not (a space is the thousands separator of three).
 const std::vector<EnglishRows> kTrailingBlanks = {
     {"fr", "THOUSANDSEPARATOR"},
@@ -278,9 +302,233 @@ const std::vector<EnglishRows> kTrailingBlanks = {
     {"de", "INTRO33 UNLOCKABLESPACESHIPCOLORGREENHINT WEAPONNAME1 CUTSCENESUPERNOVA17 CUTSCENEBURGERHQ16 "
            "TIPSATELLITEDOCK TIPSUPERNOVA1"},
     {"it", "CUTSCENEWIN2X16"},
+    {"es", "UNLOCK"},
     {"el", "CANCEL UPLOADSCORESHINT STATMISSILESFIRED STATKEYSCOLLECTED CUTSCENEHENSOLOLEAVES20 "
            "CUTSCENEHENSOLOLEAVES37 CUTSCENEEXITBLACKHOLE5"},
 };
+
+// Texts that the rules of a language fix character for character: special keys, key names,
+// button captions, formatted rows and the words other parts of the game look for.
+struct QuotedText { const char* lang; const char* names; UString text; };
+const std::vector<QuotedText> kQuotedTexts = {
+    // French
+    {"fr", "LANGUAGENAME", L"Fran\u00e7ais"}, {"fr", "LANGUAGEISOCODE", L"fr"}, {"fr", "LANGUAGECODEPAGE", L"1252"},
+    {"fr", "LANGUAGECOMPOSITECHARS", L"Yes"}, {"fr", "THOUSANDSEPARATOR", L" "}, {"fr", "DECIMALSEPARATOR", L","},
+    {"fr", "DIK_Q", L"A"}, {"fr", "DIK_W", L"Z"}, {"fr", "DIK_A", L"Q"}, {"fr", "DIK_Z", L"W"},
+    {"fr", "DIK_SEMICOLON", L"M"}, {"fr", "DIK_M", L",\u00a0?"}, {"fr", "DIK_MINUS", L") \u00b0"},
+    {"fr", "DIK_EQUALS", L"= +"}, {"fr", "DIK_LBRACKET", L"^ \u00a8"}, {"fr", "DIK_RBRACKET", L"$ \u00a3"},
+    {"fr", "DIK_APOSTROPHE", L"\u00f9 %"}, {"fr", "DIK_GRAVE", L"\u00b2"}, {"fr", "DIK_BACKSLASH", L"* \u00b5"},
+    {"fr", "DIK_COMMA", L"; ."}, {"fr", "DIK_PERIOD", L": /"}, {"fr", "DIK_SLASH", L"! \u00a7"},
+    {"fr", "DIK_OEM_102", L"< >"}, {"fr", "DIK_UNKNOWN", L"INCONNUE"}, {"fr", "DIK_ESCAPE", L"ECHAP"},
+    {"fr", "DIK_RETURN", L"ENTR\u00c9E"}, {"fr", "DIK_SPACE", L"ESPACE"}, {"fr", "DIK_CAPITAL", L"MAJ"},
+    {"fr", "DIK_LCONTROL", L"CONTROLG"}, {"fr", "DIK_RCONTROL", L"CONTROLD"}, {"fr", "DIK_LSHIFT", L"SHIFTG"},
+    {"fr", "DIK_RSHIFT", L"SHIFTD"}, {"fr", "DIK_LMENU", L"ALTG"}, {"fr", "DIK_RMENU", L"ALTGR"},
+    {"fr", "DIK_NUMPAD7", L"7PAVNUM"}, {"fr", "DIK_NUMPAD0", L"0PAVNUM"}, {"fr", "DIK_ADD", L"+ PAVNUM"},
+    {"fr", "DIK_NUMPADENTER", L"ENTR\u00c9EPAV"}, {"fr", "DIK_YEN", L"YEN"}, {"fr", "DIK_ABNT_C2", L"ABNT C2"},
+    {"fr", "DIK_JOYUP", L"MANETTEHAUT"}, {"fr", "DIK_JOYDOWN", L"MANETTEBAS"}, {"fr", "DIK_JOYLEFT", L"MANETTEGAUCHE"},
+    {"fr", "DIK_JOYRIGHT", L"MANETTEDROITE"}, {"fr", "DIK_JOYBUTTON0", L"MANETTEBTN0"},
+    {"fr", "DIK_JOYBUTTON31", L"MANETTEBTN31"}, {"fr", "DIK_MOUSEUP", L"SOURISHAUT"},
+    {"fr", "DIK_MOUSEBUTTON0", L"SOURISBTN0"}, {"fr", "DIK_MOUSEBUTTON3", L"SOURISBTN3"},
+    {"fr", "HELLO", L"Bonjour, %s\u00a0!"}, {"fr", "CHAPTERX", L"Chapitre %d"}, {"fr", "WAVEX", L"Vague %d"},
+    {"fr", "UNLOCKED", L"D\u00e9bloqu\u00e9: %d/%d"}, {"fr", "CONNECTEDTO", L"Connect\u00e9 au %s"},
+    {"fr", "DISCONNECTEDFROM", L"D\u00e9connect\u00e9 du %s"},
+    {"fr", "PLAYERJOINED", L"Le joueur '%s' a rejoint la partie."},
+    {"fr", "PLAYERLEFT", L"Le joueur '%s' a quitt\u00e9 la partie."},
+    {"fr", "NETMANAGERATTEMPTNORESPONSE", L"Tentative %d: pas de r\u00e9ponse."},
+    {"fr", "ERRORREPORTUPLOADING", L"Envoi des informations de l'erreur (%s octets)."},
+    {"fr", "FPSTESTRESULT", L"Moyenne images / seconde: %.1lf"},
+    {"fr", "FPSTESTFAIL2", L"Il vous faut au moins %.0lf images / seconde."},
+    {"fr", "BACK", L"\x09  Retour"}, {"fr", "NEXT", L"Suivant  \x0a"}, {"fr", "CANCEL", L"\x02  Annuler"},
+    {"fr", "QUIT", L"\x02  Quitter"}, {"fr", "HELP", L"\x0d  Aide"}, {"fr", "UNLOCK", L"\x0e D\u00e9bloquer"},
+    {"fr", "YES ON", L"Oui"}, {"fr", "NO OFF", L"Non"}, {"fr", "PAUSED", L"Pause"}, {"fr", "LIVES", L"Vies"},
+    {"fr", "GAMEOVER", L"Vous avez perdu\u00a0!"},
+    {"fr", "CHANGELANGUAGETEXT", L"Relancer le jeu|et s\u00e9lectionner la nouvelle langue."},
+    {"fr", "UNLOCKABLEPROGRESSINDICATORHINT", L"Affiche le % de progression dans chaque vague"},
+    {"fr", "MEDALWAVE90COINSHINT", L"D\u00e9cern\u00e9e pour avoir r\u00e9colt\u00e9 au moins 90% des pi\u00e8ces dans une vague"},
+    // German
+    {"de", "LANGUAGENAME", L"Deutsch"}, {"de", "LANGUAGEISOCODE", L"de"}, {"de", "LANGUAGECODEPAGE", L"1252"},
+    {"de", "LANGUAGEREADINGORDER", L"LTR"}, {"de", "LANGUAGECOMPOSITECHARS", L"Yes"},
+    {"de", "THOUSANDSEPARATOR", L"."}, {"de", "DECIMALSEPARATOR", L","},
+    {"de", "DIK_NONE", L"NICHTS"}, {"de", "DIK_UNKNOWN", L"UNBEKANNT"}, {"de", "DIK_MINUS", L"ESZETT"},
+    {"de", "DIK_EQUALS", L"AKZENT"}, {"de", "DIK_LBRACKET", L"\u00dc"}, {"de", "DIK_RBRACKET DIK_ADD", L"PLUS"},
+    {"de", "DIK_SEMICOLON", L"\u00d6"}, {"de", "DIK_APOSTROPHE", L"\u00c4"}, {"de", "DIK_GRAVE", L"GRAVIS"},
+    {"de", "DIK_BACKSLASH", L"RAUTE"}, {"de", "DIK_SLASH", L"BSTRICH"}, {"de", "DIK_OEM_102", L"SPITZKL"},
+    {"de", "DIK_SPACE", L"LEERTASTE"}, {"de", "DIK_LCONTROL", L"STRG-L"}, {"de", "DIK_NUMPAD7", L"NUM7"},
+    {"de", "DIK_JOYBUTTON0", L"JOY-KNOPF0"}, {"de", "DIK_Y", L"Z"}, {"de", "DIK_Z", L"Y"},
+    {"de", "DIK_STOP DIK_MEDIASTOP", L"STOP"},
+    {"de", "WAVEX", L"Welle %d"}, {"de", "CHAPTERX", L"Kapitel %d"}, {"de", "HELLO", L"Hallo %s!"},
+    {"de", "NETMANAGERATTEMPTNORESPONSE", L"%d. Versuch: Keine Antwort."},
+    {"de", "UNLOCKED", L"freigeschaltet: %d/%d"},
+    {"de", "FPSTESTRESULT", L"Durchschnittliche Bildrate pro Sekunde: %.1lf fps"},
+    {"de", "ERRORREPORTUPLOADING", L"Fehler beim Hochladen (%s Bytes)."},
+    {"de", "CONNECTEDTO NETMANAGERMATCHEDWITH", L"Verbunden mit %s"}, {"de", "DONE FINISH", L"Fertig"},
+    {"de", "OPTIONS HIGHSCOREOPTIONS", L"Einstellungen"},
+    {"de", "OPTIONSDOTS HIGHSCOREOPTIONSDOTS", L"Einstellungen..."},
+    {"de", "BACK", L"\x09  Zur\u00fcck"}, {"de", "NEXT", L"Weiter  \x0a"}, {"de", "CANCEL", L"\x02  Abbrechen"},
+    {"de", "QUIT", L"\x02  Beenden"}, {"de", "HELP", L"\x0d  Hilfe"}, {"de", "UNLOCK", L"\x0e freischalten"},
+    {"de", "WEAPONNAME1", L"Neutronen-Kanone "},
+    // Italian
+    {"it", "LANGUAGENAME", L"Italiano"}, {"it", "LANGUAGEISOCODE", L"it"}, {"it", "LANGUAGECODEPAGE", L"1252"},
+    {"it", "LANGUAGEREADINGORDER", L"LTR"}, {"it", "LANGUAGECOMPOSITECHARS", L"Yes"},
+    {"it", "THOUSANDSEPARATOR", L"."}, {"it", "DECIMALSEPARATOR", L","},
+    {"it", "DIK_NONE", L"NESSUNO"}, {"it", "DIK_UNKNOWN", L"SCONOSCIUTO"}, {"it", "DIK_MINUS", L"APOSTROFO"},
+    {"it", "DIK_EQUALS", L"\u00ec"}, {"it", "DIK_LBRACKET", L"\u00e8"}, {"it", "DIK_RBRACKET", L"PI\u00d9"},
+    {"it", "DIK_SEMICOLON", L"\u00f2"}, {"it", "DIK_APOSTROPHE", L"\u00e0"}, {"it", "DIK_GRAVE", L"BACKSLASH"},
+    {"it", "DIK_BACKSLASH", L"\u00f9"}, {"it", "DIK_SLASH", L"MENO"}, {"it", "DIK_OEM_102", L"MINORE"},
+    {"it", "DIK_SPACE", L"SPAZIO"}, {"it", "DIK_LCONTROL", L"CONTROL SIN."}, {"it", "DIK_RMENU", L"ALT GR"},
+    {"it", "DIK_LMENU", L"ALT"}, {"it", "DIK_NUMPAD7", L"TASTNUM 7"}, {"it", "DIK_MOUSEBUTTON0", L"MOUSE PULS.0"},
+    {"it", "DIK_Y", L"Y"}, {"it", "DIK_Z", L"Z"}, {"it", "DIK_STOP DIK_MEDIASTOP", L"STOP"},
+    {"it", "DIK_JOYBUTTON0", L"JOYBUTTON0"}, {"it", "DIK_JOYBUTTON31", L"JOYBUTTON31"},
+    {"it", "HELLO", L"Ciao, %s!"}, {"it", "NETMANAGERATTEMPTNORESPONSE", L"Tentativo %d: Nessuna risposta."},
+    {"it", "UNLOCKED", L"Sbloccato: %d/%d"}, {"it", "FPSTESTRESULT", L"Media dei frame al secondo: %.1lf"},
+    {"it", "ERRORREPORTUPLOADING", L"Invio dati dell'errore (%s bytes)."}, {"it", "CHAPTERX", L"Capitolo %d"},
+    {"it", "WAVEX", L"Attacco %d"}, {"it", "OPTIONS HIGHSCOREOPTIONS", L"Opzioni"},
+    {"it", "OPTIONSDOTS HIGHSCOREOPTIONSDOTS", L"Opzioni..."}, {"it", "TUTORIAL HELPTITLE", L"Aiuto"},
+    {"it", "WAVECLASSICATTACK1 WAVEINVADERCROSSING1", L"Attenzione:"},
+    {"it", "BACK", L"\x09  Indietro"}, {"it", "NEXT", L"Avanti  \x0a"}, {"it", "CANCEL", L"\x02  Cancella"},
+    {"it", "QUIT", L"\x02  Esci"}, {"it", "HELP", L"\x0d  Aiuto"}, {"it", "UNLOCK", L"\x0e Sblocca"},
+    // Spanish
+    {"es", "LANGUAGENAME", L"Espa\u00f1ol"}, {"es", "LANGUAGEISOCODE", L"es"}, {"es", "LANGUAGECODEPAGE", L"1252"},
+    {"es", "LANGUAGEREADINGORDER", L"LTR"}, {"es", "LANGUAGECOMPOSITECHARS", L"Yes"},
+    {"es", "THOUSANDSEPARATOR", L"."}, {"es", "DECIMALSEPARATOR", L","},
+    {"es", "DIK_UNKNOWN", L"DESCONOCIDO"}, {"es", "DIK_MINUS", L"AP\u00d3STROFE"}, {"es", "DIK_EQUALS", L"EXCL INICIAL"},
+    {"es", "DIK_LBRACKET", L"ACENTO GRAVE"}, {"es", "DIK_RBRACKET", L"+"}, {"es", "DIK_SEMICOLON", L"\u00d1"},
+    {"es", "DIK_APOSTROPHE", L"ACENTO AGUDO"}, {"es", "DIK_GRAVE", L"NUMERAL"}, {"es", "DIK_BACKSLASH", L"\u00c7"},
+    {"es", "DIK_COMMA", L"COMA"}, {"es", "DIK_PERIOD", L"PUNTO"}, {"es", "DIK_SLASH", L"GUI\u00d3N"},
+    {"es", "DIK_OEM_102", L"<>"}, {"es", "DIK_RETURN", L"INTRO"}, {"es", "DIK_SPACE", L"ESPACIO"},
+    {"es", "DIK_CAPITAL", L"BLOQ MAY\u00daS"}, {"es", "DIK_LSHIFT", L"MAY\u00daS IZQ"}, {"es", "DIK_RCONTROL", L"CTRL DER"},
+    {"es", "DIK_RMENU", L"ALT GR"}, {"es", "DIK_MUTE", L"SILENCIO"}, {"es", "DIK_MEDIASELECT", L"SELECCI\u00d3N DE MEDIOS"},
+    {"es", "HELLO", L"\u00a1Hola, %s!"}, {"es", "FPSTESTRESULT", L"Promedio de fotogramas por segundo: %.1lf"},
+    {"es", "ERRORMINVERSIONCLIENT", L"Necesitas, al menos, la versi\u00f3n %s del juego (tu versi\u00f3n es la %.2lf)."},
+    {"es", "NETMANAGERATTEMPTNORESPONSE", L"Intento n\u00ba %d: no responde."},
+    {"es", "UNLOCKED", L"Desbloqueado(s): %d/%d"}, {"es", "CHAPTERX", L"Cap\u00edtulo %d"}, {"es", "WAVEX", L"Ataque %d"},
+    {"es", "UNLOCK", L"Desbloquear \x0e "},
+    // Portuguese
+    {"pt", "LANGUAGENAME", L"Portugu\u00eas"}, {"pt", "LANGUAGEISOCODE", L"pt"}, {"pt", "LANGUAGECODEPAGE", L"1252"},
+    {"pt", "LANGUAGEREADINGORDER", L"LTR"}, {"pt", "LANGUAGECOMPOSITECHARS", L"Yes"},
+    {"pt", "THOUSANDSEPARATOR DIK_PERIOD DIK_ABNT_C2", L"."}, {"pt", "DECIMALSEPARATOR", L","},
+    {"pt", "DIK_UNKNOWN", L"DESCONHECIDO"}, {"pt", "DIK_Q", L"q"}, {"pt", "DIK_M", L"m"},
+    {"pt", "DIK_LBRACKET DIK_RBRACKET", L"\u00b4"}, {"pt", "DIK_SEMICOLON", L"\u00e7"},
+    {"pt", "DIK_APOSTROPHE DIK_GRAVE", L"~"}, {"pt", "DIK_BACKSLASH", L"]"}, {"pt", "DIK_SLASH", L";"},
+    {"pt", "DIK_OEM_102", L"\\"}, {"pt", "DIK_ABNT_C1", L"/"}, {"pt", "DIK_RCONTROL", L"Right Control"},
+    {"pt", "DIK_MOUSEBUTTON0", L"MOUSEBUTTON0"}, {"pt", "DIK_MOUSEBUTTON3", L"MOUSEBUTTON3"},
+    {"pt", "HELLO", L"Ol\u00e1, %s!"}, {"pt", "FAILEDWITHCODE", L"Falhou com c\u00f3digo: %d"},
+    {"pt", "NETMANAGERATTEMPTNORESPONSE", L"Tentativa %d: Sem resposta."}, {"pt", "UNLOCKED", L"Destravado: %d/%d"},
+    {"pt", "CHAPTERX", L"Cap\u00edtulo %d"}, {"pt", "WAVEX", L"Corrida %d"},
+    {"pt", "UNLOCKABLEDOCKLEFT UNLOCKABLEDOCKRIGHT UNLOCKABLEDOCKREARLEFT UNLOCKABLEDOCKREARRIGHT", L"Doca extra"},
+    {"pt", "ENUMDETAIL0 ENUMSOUNDQUALITY0 ENUMSENSITIVITY1", L"Baixo"},
+    {"pt", "CREDITS5B2 CREDITS5B8 CREDITS5B20 CREDITS6B", L"--"},
+    // Romanian
+    {"ro", "LANGUAGENAME", L"Rom\u00e2n\u0103"}, {"ro", "LANGUAGEISOCODE", L"ro"}, {"ro", "LANGUAGECODEPAGE", L"1250"},
+    {"ro", "LANGUAGEREADINGORDER", L"LTR"}, {"ro", "LANGUAGECOMPOSITECHARS", L"No"},
+    {"ro", "THOUSANDSEPARATOR", L"."}, {"ro", "DECIMALSEPARATOR", L","},
+    {"ro", "DIK_Y", L"z"}, {"ro", "DIK_Z", L"y"}, {"ro", "DIK_A", L"a"}, {"ro", "DIK_UNKNOWN", L"Necunoscut"},
+    {"ro", "DIK_LBRACKET", L"\u0103"}, {"ro", "DIK_RBRACKET", L"\u00ee"}, {"ro", "DIK_SEMICOLON", L"\u015f"},
+    {"ro", "DIK_APOSTROPHE", L"\u0163"}, {"ro", "DIK_GRAVE", L"]"}, {"ro", "DIK_BACKSLASH", L"\u00e2"},
+    {"ro", "DIK_RSHIFT", L"Shift dreapta"}, {"ro", "DIK_OEM_102", L"<"}, {"ro", "DIK_RCONTROL", L"Right Control"},
+    {"ro", "DIK_MUTE", L"MUT"}, {"ro", "DIK_PLAYPAUSE", L"PAUZA"}, {"ro", "DIK_MEDIASTOP", L"OPRIRE MEDIA"},
+    {"ro", "DIK_INSERT", L"Inserare"}, {"ro", "DIK_DELETE", L"Stergere"}, {"ro", "DIK_LWIN", L"LWIN"},
+    {"ro", "DIK_RWIN", L"WINDOWS DREAPTA"}, {"ro", "DIK_APPS", L"APPS"}, {"ro", "DIK_POWER", L"Putere"},
+    {"ro", "DIK_SLEEP", L"Adormire"}, {"ro", "DIK_WAKE", L"Trezire"}, {"ro", "DIK_WEBSEARCH", L"CAUTARE WEB"},
+    {"ro", "DIK_WEBFAVORITES", L"FAVORITE WEB"}, {"ro", "DIK_WEBREFRESH", L"Reincarcare"},
+    {"ro", "DIK_WEBSTOP", L"OPRIRE"}, {"ro", "DIK_WEBFORWARD", L"INAINTE"}, {"ro", "DIK_WEBBACK", L"INAPOI"},
+    {"ro", "DIK_MYCOMPUTER", L"CALCULATORUL MEU"}, {"ro", "DIK_MOUSEBUTTON0", L"MOUSEBUTTON0"},
+    {"ro", "DIK_MOUSEBUTTON3", L"MOUSEBUTTON3"},
+    {"ro", "COUNTRYNONE", L"nespecificat"},
+    {"ro", "UNLOCKABLEDOCKLEFT UNLOCKABLEDOCKRIGHT UNLOCKABLEDOCKREARLEFT UNLOCKABLEDOCKREARRIGHT", L"Extra extensie"},
+    {"ro", "SAFEZONE", L"ZONA DE SIGURAN\u0162\u0103"}, {"ro", "OVERHEAT", L"SUPRA\u00ceNC\u0103LZIT!"},
+    {"ro", "WAVEX", L"Valul %d"}, {"ro", "CHAPTERX", L"Capitolul %d"}, {"ro", "UNLOCKED", L"Deblocat: %d/%d"},
+    {"ro", "HELLO", L"Salut, %s!"}, {"ro", "LETTERBOXHINT", L""}, {"ro", "CREDITS5B8", L"--"},
+    {"ro", "CREDITS5B7", L"Brindlemark studios (Rom\u00e2n\u0103)"},
+    // Polish
+    {"pl", "LANGUAGENAME", L"Polski"}, {"pl", "LANGUAGEISOCODE", L"pl"}, {"pl", "LANGUAGECODEPAGE", L"1250"},
+    {"pl", "LANGUAGEREADINGORDER", L"LTR"}, {"pl", "LANGUAGECOMPOSITECHARS", L"No"},
+    {"pl", "THOUSANDSEPARATOR", L" "}, {"pl", "DECIMALSEPARATOR", L","},
+    {"pl", "DIK_Q", L"q"}, {"pl", "DIK_M", L"m"}, {"pl", "DIK_UNKNOWN", L"UNKNOWN"}, {"pl", "DIK_RSHIFT", L"Prawy Shift"},
+    {"pl", "DIK_SPACE", L"Spacja"}, {"pl", "DIK_OEM_102 DIK_BACKSLASH", L"\\"}, {"pl", "DIK_RCONTROL", L"Right Control"},
+    {"pl", "DIK_RMENU", L"Prawy Alt"}, {"pl", "DIK_LWIN", L"Lewy Windows"}, {"pl", "DIK_SYSRQ", L"Prnt Scrn"},
+    {"pl", "DIK_MOUSEBUTTON0", L"MOUSEBUTTON0"}, {"pl", "DIK_MOUSEBUTTON3", L"MOUSEBUTTON3"},
+    {"pl", "HELLO", L"Witaj, %s!"}, {"pl", "NETMANAGERATTEMPTNORESPONSE", L"Pr\u00f3ba %d: brak odpowiedzi."},
+    {"pl", "UNLOCKED", L"Odblokowane:  %d/%d"}, {"pl", "CHAPTERX", L"Rozdzia\u0142 %d"}, {"pl", "WAVEX", L"Fala %d"},
+    {"pl", "UNLOCKABLEPROGRESSINDICATORHINT", L"Pokazuje % obra\u017ce\u0144 zadanych ka\u017cdej fali wrog\u00f3w."},
+    {"pl", "UNLOCKABLEDOCKLEFT UNLOCKABLEDOCKRIGHT UNLOCKABLEDOCKREARLEFT UNLOCKABLEDOCKREARRIGHT", L"Dodatkowy dok"},
+    {"pl", "ENUMSOUNDQUALITY0 ENUMSENSITIVITY1 IOS_ENUMSENSITIVITY0", L"Niska"}, {"pl", "DONE DONEDOT", L"Gotowe"},
+    {"pl", "CREDITS5B2 CREDITS5B8 CREDITS5B20 CREDITS6B", L"--"},
+};
+
+// Rows whose text begins with another word than English's: German and Italian tips say "Tipp:"
+// and "Aiuto:" where English says "Tip:".
+struct PrefixRule { const char* lang; const char* rows; const wchar_t* english; const wchar_t* prefix; };
+const std::vector<PrefixRule> kPrefixes = {
+    {"de", "TIP*", L"Tip:", L"Tipp:"},
+    {"it", "TIP*", L"Tip:", L"Aiuto:"},
+};
+
+// Blanks between the icon and the word of a button caption, where a language differs from
+// English's two (one in UNLOCK).
+struct IconSpacing { const char* lang; const char* names; int blanks; };
+const std::vector<IconSpacing> kIconSpacings = {
+    {"pt", "BACK NEXT CANCEL HELP", 1},
+    {"pl", "BACK NEXT CANCEL HELP QUIT", 1},
+};
+
+// Characters beyond printable ASCII that a language's own rows may use (colour marks and icons
+// aside). A row kept in English is held to the English rules instead.
+struct Repertoire { const char* lang; UString characters; };
+const std::vector<Repertoire> kRepertoires = {
+    {"fr", L"\u00e9\u00e0\u00e8\u00ea\u00e7\u00f4\u00ef\u00f9\u0153\u0152\u00ee\u00e2\u00c9\u00c7\u00fb\u00e6\u00ca"
+           L"\u00c0\u00db\u00eb\u00a0\u2026\u00a3\u00a7\u00a8\u00b0\u00b2\u00b5\u00e1\u00e3\u00ed\u00f1\u00f3"},
+    {"de", L"\u00a9\u00c4\u00d6\u00dc\u00df\u00e4\u00f6\u00fc\u00e1\u00e3\u00e7\u00e9\u00ea\u00eb\u00ed\u00f1\u00f3"},
+    {"it", L"\u00a9\u00e0\u00e8\u00e9\u00ec\u00f2\u00f9\u00c8\u00cc\u00d9\u00e1\u00e3\u00e7\u00ea\u00eb\u00ed\u00f1\u00f3"},
+    {"es", L"\u00e1\u00e9\u00ed\u00f3\u00fa\u00f1\u00c1\u00c9\u00cd\u00d3\u00da\u00d1\u00c7\u00e7\u00e3\u00ea\u00eb"
+           L"\u00a1\u00bf\u00ba\u00a9\u00a0"},
+    {"pt", L"\u00c1\u00c3\u00c9\u00cd\u00d3\u00e0\u00e1\u00e2\u00e3\u00e7\u00e9\u00ea\u00eb\u00ed\u00f3\u00f4\u00f5"
+           L"\u00fa\u00b4\u00a9"},
+    {"ro", L"\u0102\u0103\u00e2\u00ce\u00ee\u015e\u015f\u0162\u0163\u00e1\u00e9\u00eb\u00f3\u00e7\u00a9"},
+    {"pl", L"\u0104\u0105\u0107\u0118\u0119\u0141\u0142\u0143\u0144\u00f3\u015a\u015b\u017a\u017b\u017c\u00e1\u00e9"
+           L"\u00eb\u00e7\u00a9"},
+};
+
+// Characters a language's typography never uses, and why.
+struct Forbidden { const char* lang; UString characters; const char* why; };
+const UString kTypographicPunctuation = L"\u201c\u201d\u201e\u2018\u2019\u2013\u2014";
+const std::vector<Forbidden> kForbidden = {
+    {"fr", L"\u00ab\u00bb" + kTypographicPunctuation, "no guillemets, typographic quotes or dashes"},
+    {"de", kTypographicPunctuation + L"\u2026\u00a0", "plain quotes, three full stops, no no-break space"},
+    {"it", kTypographicPunctuation + L"\u2026\u00a0", "plain quotes, three full stops, no no-break space"},
+    {"es", kTypographicPunctuation + L"\u2026", "plain quotes and three full stops"},
+    {"pt", kTypographicPunctuation + L"\u2026\u00a0", "plain quotes, three full stops, no no-break space"},
+    {"ro", L"\u0218\u0219\u021a\u021b" + kTypographicPunctuation + L"\u2026\u00a0",
+     "s and t take the cedilla, never the comma below; plain quotes"},
+    {"pl", kTypographicPunctuation + L"\u2026\u00a0", "plain quotes, three full stops, no no-break space"},
+};
+
+// Languages that set a no-break space before "!" and "?" after a word, and never a plain space.
+const std::set<std::string> kNoBreakBeforeMarks = {"fr"};
+// Languages that open every question with "¿" and every exclamation with "¡".
+const std::set<std::string> kOpeningMarks = {"es"};
+
+// The markup of a complete table, counted over all its rows: highlights and the rows holding
+// them, line breaks and the rows holding them.
+struct MarkupCounts { const char* lang; int highlights, highlightRows, breaks, breakRows; };
+const std::vector<MarkupCounts> kMarkupCounts = {
+    {"fr", 96, 87, 56, 52}, {"de", 94, 85, 31, 27}, {"it", 94, 85, 31, 27},
+    {"es", 94, 85, 31, 27}, {"pt", 94, 85, 32, 28}, {"ro", 91, 82, 34, 29}, {"pl", 94, 85, 34, 29},
+};
+
+// The hints with a bare "%": shown as they stand, never formatted, in every language. How many
+// percent signs each keeps where a language's rules say so.
+const char* const kBarePercentRows = "UNLOCKABLEPROGRESSINDICATORHINT MEDALWAVE90COINSHINT MEDALWAVE90ACCURACYHINT "
+                                     "MEDALWAVE90FOODHINT MEDALPLANET90KILLRATIOHINT";
+struct PercentCount { const char* lang; const char* names; int count; };
+const std::vector<PercentCount> kPercentCounts = {
+    {"de", "UNLOCKABLEPROGRESSINDICATORHINT", 0}, {"it", "UNLOCKABLEPROGRESSINDICATORHINT", 0},
+    {"es", "UNLOCKABLEPROGRESSINDICATORHINT", 0},
+};
+
+// Languages whose every row is written: a "{pending}" row in one of them is a fault. A checker
+// run over another folder names its complete languages in QEL_COMPLETE_LANGUAGES instead.
+const std::set<std::string> kCompleteLanguages = {"en", "fr", "de", "es", "it", "pt", "ro", "pl"};
 
 // Groups of rows, from the first to the last identifier in index order, and the longest line of
 // each group a language may have.
@@ -626,7 +874,9 @@ TEST(LanguageTables, EmptyRowsAreTheListedOnes) {
 }
 
 TEST(LanguageTables, RowsThatStayEnglish) {
-    for (const EnglishRows& rows : kEnglishRows) {
+    std::vector<EnglishRows> all = kEnglishRows;
+    all.insert(all.end(), kMoreEnglishRows.begin(), kMoreEnglishRows.end());
+    for (const EnglishRows& rows : all) {
         const TextTableFiles::Table* table = files().language(rows.lang);
         if (!table) continue;
         for (const auto& entry : *table) {
@@ -731,6 +981,202 @@ TEST(LanguageTables, CompleteEnglishMarkupCounts) {
     EXPECT_EQ(breakRows, 28);
     EXPECT_EQ(iconRows, 12);
     EXPECT_EQ(empty, static_cast<int>(kEnglishEmpty.size()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The rules of each language, read from the tables above.
+
+const std::set<std::string>& completeLanguages() {
+    static const std::set<std::string> languages = [] {
+        const char* named = std::getenv("QEL_COMPLETE_LANGUAGES");
+        if (!named) return kCompleteLanguages;
+        const std::vector<std::string> list = split(named, ' ');
+        return std::set<std::string>(list.begin(), list.end());
+    }();
+    return languages;
+}
+
+bool isComplete(const std::string& iso) { return completeLanguages().count(iso) == 1; }
+
+TEST(LanguageTables, QuotedTextsAreExact) {
+    for (const QuotedText& quoted : kQuotedTexts) {
+        const TextTableFiles::Table* table = files().language(quoted.lang);
+        if (!table) continue;
+        for (const std::string& name : split(quoted.names, ' ')) {
+            const auto found = table->find(name);
+            if (found == table->end()) {
+                if (isComplete(quoted.lang)) ADD_FAILURE() << quoted.lang << " " << name << " is missing";
+                continue;
+            }
+            const TextRow& row = found->second;
+            if (row.kind == TextRow::Pending) continue;
+            const UString* reference = englishText(name);
+            const UString text = row.kind == TextRow::English ? (reference ? *reference : UString()) : row.text;
+            EXPECT_EQ(show(text), show(quoted.text)) << where(quoted.lang, name);
+        }
+    }
+}
+
+TEST(LanguageTables, CompleteLanguagesHaveEveryRow) {
+    if (!files().hasIdentifiers()) GTEST_SKIP() << "no identifiers.tsv";
+    for (const std::string& iso : completeLanguages()) {
+        const TextTableFiles::Table* table = files().language(iso);
+        ASSERT_NE(table, nullptr) << iso << " is complete but has no table";
+        for (int i = 0; !files().nameAt(i).empty(); ++i) {
+            const std::string& name = files().nameAt(i);
+            const auto found = table->find(name);
+            if (found == table->end()) ADD_FAILURE() << iso << " " << name << " is missing from a complete table";
+            else EXPECT_NE(found->second.kind, TextRow::Pending) << where(iso, name) << " is pending";
+        }
+    }
+}
+
+TEST(LanguageTables, RowsBeginWithTheLanguagesWord) {
+    for (const PrefixRule& rule : kPrefixes) {
+        if (!files().language(rule.lang)) continue;
+        const UString english = rule.english, prefix = rule.prefix;
+        forEachRow(rule.lang, [&](const std::string& name, const UString& text, const UString* reference) {
+            if (!reference || !listed(rule.rows, name) || reference->compare(0, english.size(), english) != 0) return;
+            EXPECT_EQ(text.compare(0, prefix.size(), prefix), 0) << where(rule.lang, name) << " should begin with "
+                                                                   << show(prefix) << ": " << show(text);
+        });
+    }
+}
+
+// Blanks between a caption's icon and its word: after a leading icon, before any other.
+int blanksBesideIcon(const UString& text) {
+    const size_t icon = std::find_if(text.begin(), text.end(), TextMarkup::isIcon) - text.begin();
+    if (icon >= text.size()) return -1;
+    int blanks = 0;
+    if (icon == 0) {
+        while (icon + 1 + blanks < text.size() && text[icon + 1 + blanks] == L' ') ++blanks;
+    } else {
+        while (blanks < static_cast<int>(icon) && text[icon - 1 - blanks] == L' ') ++blanks;
+    }
+    return blanks;
+}
+
+TEST(LanguageTables, ButtonIconsKeepTheirSpacing) {
+    const char* const buttons = "BACK NEXT CANCEL QUIT HELP UNLOCK";
+    for (const std::string& iso : presentLanguages()) {
+        if (iso == "en") continue;
+        forEachRow(iso, [&](const std::string& name, const UString& text, const UString* reference) {
+            if (!reference || !listed(buttons, name)) return;
+            int wanted = blanksBesideIcon(*reference);
+            for (const IconSpacing& spacing : kIconSpacings)
+                if (iso == spacing.lang && listed(spacing.names, name)) wanted = spacing.blanks;
+            EXPECT_EQ(blanksBesideIcon(text), wanted) << where(iso, name) << ": " << show(text);
+        });
+    }
+}
+
+TEST(LanguageTables, CharactersAreTheLanguagesOwn) {
+    for (const Repertoire& repertoire : kRepertoires) {
+        const TextTableFiles::Table* table = files().language(repertoire.lang);
+        if (!table) continue;
+        for (const auto& entry : *table) {
+            if (entry.second.kind != TextRow::Text) continue;
+            for (wchar_t c : TextMarkup::glyphCharacters(entry.second.text)) {
+                if (c >= 0x20 && c <= 0x7E) continue;
+                if (repertoire.characters.find(c) == UString::npos)
+                    ADD_FAILURE() << where(repertoire.lang, entry.first) << ": " << show(UString(1, c))
+                                  << " is not in the language's repertoire";
+            }
+        }
+    }
+    for (const Forbidden& forbidden : kForbidden) {
+        if (!files().language(forbidden.lang)) continue;
+        forEachRow(forbidden.lang, [&](const std::string& name, const UString& text, const UString*) {
+            const size_t at = text.find_first_of(forbidden.characters);
+            if (at != UString::npos)
+                ADD_FAILURE() << where(forbidden.lang, name) << ": " << show(UString(1, text[at])) << " ("
+                              << forbidden.why << ")";
+        });
+    }
+}
+
+// The words of a text as drawn: colour marks removed.
+UString withoutMarks(const UString& text) {
+    UString plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == TextMarkup::kMark) i += 9 - 1;
+        else plain += text[i];
+    }
+    return plain;
+}
+
+bool isMark(wchar_t c) { return c == L'!' || c == L'?'; }
+
+TEST(LanguageTables, NoBreakSpaceBeforeExclamationsAndQuestions) {
+    for (const std::string& iso : kNoBreakBeforeMarks) {
+        if (!files().language(iso)) continue;
+        forEachRow(iso, [&](const std::string& name, const UString& text, const UString* reference) {
+            if ((reference && text == *reference) || name.compare(0, 4, "DIK_") == 0) return;
+            const UString plain = withoutMarks(text);
+            for (size_t i = 1; i < plain.size(); ++i) {
+                if (!isMark(plain[i])) continue;
+                const wchar_t before = plain[i - 1];
+                if (before == L' ')
+                    ADD_FAILURE() << where(iso, name) << ": a plain space before " << show(UString(1, plain[i]));
+                else if (before != 0xA0 && !isMark(before) && before != L'.')
+                    ADD_FAILURE() << where(iso, name) << ": no no-break space before " << show(UString(1, plain[i]))
+                                  << " in " << show(text);
+            }
+        });
+    }
+}
+
+TEST(LanguageTables, QuestionsAndExclamationsAreOpened) {
+    for (const std::string& iso : kOpeningMarks) {
+        if (!files().language(iso)) continue;
+        forEachRow(iso, [&](const std::string& name, const UString& text, const UString* reference) {
+            if ((reference && text == *reference) || name.compare(0, 4, "DIK_") == 0) return;
+            // Each run of closing marks needs an opening mark since the previous run.
+            bool opened = false;
+            for (size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == 0xA1 || text[i] == 0xBF) opened = true;
+                if (!isMark(text[i]) || (i > 0 && isMark(text[i - 1]))) continue;
+                EXPECT_TRUE(opened) << where(iso, name) << ": " << show(UString(1, text[i]))
+                                    << " without an opening mark in " << show(text);
+                opened = false;
+            }
+        });
+    }
+}
+
+TEST(LanguageTables, CompleteTablesHaveTheirMarkupCounts) {
+    for (const MarkupCounts& counts : kMarkupCounts) {
+        if (!isComplete(counts.lang)) continue;
+        int highlights = 0, highlightRows = 0, breaks = 0, breakRows = 0;
+        forEachRow(counts.lang, [&](const std::string&, const UString& text, const UString*) {
+            const TextMarkup markup(text);
+            highlights += markup.highlights;
+            highlightRows += markup.highlights > 0;
+            breaks += markup.lineBreaks;
+            breakRows += markup.lineBreaks > 0;
+        });
+        EXPECT_EQ(highlights, counts.highlights) << counts.lang << " highlights";
+        EXPECT_EQ(highlightRows, counts.highlightRows) << counts.lang << " rows with highlights";
+        EXPECT_EQ(breaks, counts.breaks) << counts.lang << " line breaks";
+        EXPECT_EQ(breakRows, counts.breakRows) << counts.lang << " rows with line breaks";
+    }
+}
+
+TEST(LanguageTables, BarePercentHintsAreNoFormats) {
+    for (const std::string& name : split(kBarePercentRows, ' '))
+        EXPECT_EQ(kEnglishConversions.count(name), 0u) << name << " must never be formatted";
+    for (const std::string& iso : presentLanguages()) {
+        forEachRow(iso, [&](const std::string& name, const UString& text, const UString*) {
+            if (!listed(kBarePercentRows, name)) return;
+            const TextMarkup markup(text);
+            EXPECT_TRUE(markup.placeholders.empty() && markup.oddConversions.empty())
+                << where(iso, name) << ": a percent sign that reads as a conversion: " << show(text);
+            int wanted = 1;
+            for (const PercentCount& p : kPercentCounts)
+                if (iso == p.lang && listed(p.names, name)) wanted = p.count;
+            EXPECT_EQ(std::count(text.begin(), text.end(), L'%'), wanted) << where(iso, name) << ": " << show(text);
+        });
+    }
 }
 
 }  // namespace

@@ -27,12 +27,14 @@ struct CheckerRun {
     std::string output;
 };
 
-CheckerRun runChecker(const std::string& folder) {
+// The fixture folders name their own complete languages (none unless given).
+CheckerRun runChecker(const std::string& folder, const std::string& complete = "") {
     char self[4096] = {};
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     CheckerRun run;
     if (length <= 0) return run;
-    const std::string command = "QEL_LANGUAGE_DATA='" + folder + "' '" + std::string(self, length) +
+    const std::string command = "QEL_LANGUAGE_DATA='" + folder + "' QEL_COMPLETE_LANGUAGES='" + complete + "' '" +
+                                std::string(self, length) +
                                 "' --gtest_filter='LanguageTables.*' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -68,8 +70,9 @@ TEST(LanguageTableChecker, PassesSoundTables) {
                  "CHANGELANGUAGETEXT\tRelancer le jeu|et s\xc3\xa9lectionner la nouvelle langue.\n"
                  "BACK\t\\t  Retour\n"
                  "YES\tOui\n"
-                 "NO\t{english}\n"
-                 "LETTERBOX\t{pending}\n"
+                 "NO\tNon\n"
+                 "LETTERBOX\t{english}\n"
+                 "OPTIONSDOTS\t{pending}\n"
                  "NULL\t\n"
                  "TIPCHAT\tAppuyez sur \x1e{ffff00}%s\x1e{000001} pour discuter.\n");
     const CheckerRun run = runChecker(folder.path());
@@ -102,6 +105,19 @@ TEST(LanguageTableChecker, ReportsEveryPlantedFault) {
         "de MEDALWAVE90COINSHINT", "de NULL", "OPTIONSDOTS again",     "COUNTRYAS",
     };
     for (const char* text : expected) EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
+}
+
+TEST(LanguageTableChecker, ACompleteLanguageHoldsNoPendingRow) {
+    FixtureFolder folder;
+    folder.write("identifiers.tsv", "0\tNULL\n1\tYES\n2\tNO\n3\tAPPLY\n");   // English lacks APPLY: not complete
+    folder.write("en.tsv", "NULL\t\nYES\tYes\nNO\tNo\n");
+    folder.write("fr.tsv", "NULL\t\nYES\tOui\nNO\t{pending}\n");
+    const CheckerRun open = runChecker(folder.path());
+    EXPECT_EQ(open.status, 0) << "a pending row is allowed while French is not complete\n" << open.output;
+    const CheckerRun run = runChecker(folder.path(), "fr");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find("fr NO (fr.tsv:3) is pending"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("fr APPLY is missing"), std::string::npos) << run.output;
 }
 
 TEST(LanguageTableChecker, HoldsLinesToTheirGroupsLongest) {

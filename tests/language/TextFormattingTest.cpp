@@ -113,4 +113,42 @@ TEST(TextFormatting, EveryLanguageTakesTheEnglishArguments) {
     }
 }
 
+// Each language's formatted rows with the sample arguments: whole sentences, every argument where
+// the language puts it, a frame rate with the formatter's decimal point in every language.
+TEST(TextFormatting, SentencesInEachLanguage) {
+    struct Case { const char* iso; const char* name; UString expected; };
+    const Case cases[] = {
+        {"fr", "HELLO", L"Bonjour, Ann\u00a0!"}, {"fr", "WAVEX", L"Vague 3"}, {"fr", "UNLOCKED", L"D\u00e9bloqu\u00e9: 3/20"},
+        {"fr", "FPSTESTRESULT", L"Moyenne images / seconde: 59.9"},
+        {"fr", "NETMANAGERATTEMPTNORESPONSE", L"Tentative 3: pas de r\u00e9ponse."},
+        {"de", "HELLO", L"Hallo Ann!"}, {"de", "WAVEX", L"Welle 3"}, {"de", "UNLOCKED", L"freigeschaltet: 3/20"},
+        {"de", "FPSTESTRESULT", L"Durchschnittliche Bildrate pro Sekunde: 59.9 fps"},
+        {"de", "NETMANAGERATTEMPTNORESPONSE", L"3. Versuch: Keine Antwort."},
+        {"it", "HELLO", L"Ciao, Ann!"}, {"it", "WAVEX", L"Attacco 3"}, {"it", "UNLOCKED", L"Sbloccato: 3/20"},
+        {"it", "FPSTESTRESULT", L"Media dei frame al secondo: 59.9"},
+        {"it", "NETMANAGERATTEMPTNORESPONSE", L"Tentativo 3: Nessuna risposta."},
+        {"es", "HELLO", L"\u00a1Hola, Ann!"}, {"es", "WAVEX", L"Ataque 3"}, {"es", "UNLOCKED", L"Desbloqueado(s): 3/20"},
+        {"es", "FPSTESTRESULT", L"Promedio de fotogramas por segundo: 59.9"},
+        {"es", "NETMANAGERATTEMPTNORESPONSE", L"Intento n\u00ba 3: no responde."},
+        {"pt", "HELLO", L"Ol\u00e1, Ann!"}, {"pt", "WAVEX", L"Corrida 3"}, {"pt", "UNLOCKED", L"Destravado: 3/20"},
+        {"pt", "FPSTESTRESULT", L"M\u00e9dia de imagens por segundo: 59.9"},
+        {"pt", "NETMANAGERATTEMPTNORESPONSE", L"Tentativa 3: Sem resposta."},
+        {"ro", "HELLO", L"Salut, Ann!"}, {"ro", "WAVEX", L"Valul 3"}, {"ro", "UNLOCKED", L"Deblocat: 3/20"},
+        {"ro", "FPSTESTRESULT", L"Media cadrelor pe secund\u0103: 59.9"},
+        {"ro", "NETMANAGERATTEMPTNORESPONSE", L"\u00cencercarea 3: niciun r\u0103spuns."},
+        {"pl", "HELLO", L"Witaj, Ann!"}, {"pl", "WAVEX", L"Fala 3"}, {"pl", "UNLOCKED", L"Odblokowane:  3/20"},
+        {"pl", "FPSTESTRESULT", L"\u015arednia liczba klatek na sekund\u0119: 59.9"},
+        {"pl", "FPSTESTFAIL2", L"Potrzeba co najmniej 59.9 klatek na sekund\u0119."},   // one decimal where English has none
+        {"pl", "NETMANAGERATTEMPTNORESPONSE", L"Pr\u00f3ba 3: brak odpowiedzi."},
+    };
+    for (const Case& c : cases) {
+        const UString* text = textOf(c.iso, c.name);
+        ASSERT_NE(text, nullptr) << c.iso << " " << c.name;
+        UString out;
+        std::vector<UString> passed;
+        ASSERT_TRUE(fill(*text, TextMarkup(*text).placeholders, out, passed)) << c.iso << " " << c.name;
+        EXPECT_EQ(wideToUtf8(out), wideToUtf8(c.expected)) << c.iso << " " << c.name;
+    }
+}
+
 }  // namespace

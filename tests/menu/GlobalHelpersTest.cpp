@@ -22,6 +22,26 @@ TEST(GlobalFormatters, IntegersTimesAndPercentsInEnglish) {
         EXPECT_EQ(Global::formatPercent(c.tenths), c.text) << c.tenths;
 }
 
+// Every written language groups with its own separator: a point, or a plain blank in French and
+// Polish; tenths of a percent take its decimal comma.
+TEST(GlobalFormatters, IntegersAndPercentsInEachLanguage) {
+    menutest::MenuFixture f(false);
+    struct Case { int32_t language; const wchar_t* million; const wchar_t* thousand; const wchar_t* percent; };
+    const Case cases[] = {
+        {1, L"1 234 567", L"1 000", L"12,5%"}, {2, L"1.234.567", L"1.000", L"12,5%"}, {3, L"1.234.567", L"1.000", L"12,5%"},
+        {4, L"1.234.567", L"1.000", L"12,5%"}, {8, L"1.234.567", L"1.000", L"12,5%"}, {9, L"1.234.567", L"1.000", L"12,5%"},
+        {10, L"1 234 567", L"1 000", L"12,5%"},
+    };
+    for (const Case& c : cases) {
+        theEngine->language->setLanguage(c.language);
+        EXPECT_EQ(Global::formatInteger(1234567), c.million) << "language " << c.language;
+        EXPECT_EQ(Global::formatInteger(1000), c.thousand) << "language " << c.language;
+        EXPECT_EQ(Global::formatInteger(999), L"999") << "language " << c.language;
+        EXPECT_EQ(Global::formatPercent(125), c.percent) << "language " << c.language;
+    }
+    theEngine->language->setLanguage(0);
+}
+
 // The settings' stick dead zone (0 to 24) reaches the input as up to half the stick's travel.
 TEST(GlobalSettings, TheDeadZoneSettingReachesTheSticks) {
     menutest::MenuFixture f(false);

@@ -2,18 +2,21 @@
 // glyph at its code-page position, the composite characters, the loaded tables of the pages
 // without a built-in one, and the fallback and failure when glyphs are missing.
 #include <filesystem>
+#include <set>
 
 #include "FileManager.h"
 #include "FontCache.h"
 #include "FontCodePage.h"
 #include "FontQuad.h"
 #include "Global.h"
+#include "Language.h"
 #include "Loader.h"
 #include "MenuTestSupport.h"
 #include "Qel.h"
 #include "Quad.h"
 #include "ResourceManager.h"
 #include "TestSupport.h"
+#include "TextIds.h"
 #include "Texture.h"
 
 namespace fs = std::filesystem;
@@ -71,6 +74,42 @@ TEST_F(LoaderTest, EveryPageGivesEveryPositionItsGlyph) {
         EXPECT_EQ(local.fontTiny->nextSymbolToLoad, 256);
         EXPECT_EQ(local.fontTiny->getSymbol('!')->pBaseQuad != nullptr, true);
         EXPECT_EQ(local.fontTiny->getSymbol(0x20)->pBaseQuad, nullptr);
+    }
+}
+
+// Every character that a written language's texts use, key names included, has ink in the four
+// text fonts of its code page: composed from a base and an accent where the language composes,
+// drawn on its own otherwise. Only the two spaces advance blank.
+TEST_F(LoaderTest, EveryCharacterOfAWrittenLanguageHasAGlyph) {
+    Language language;
+    for (int32_t l : {1, 2, 3, 4, 8, 9, 10}) {
+        FontCodePage::languageCodePage = language.getTextIn(l, TXT_LANGUAGECODEPAGE);
+        FontCodePage::languageCompositeChars = language.getTextIn(l, TXT_LANGUAGECOMPOSITECHARS);
+        const std::string iso = wideToUtf8(language.getTextIn(l, TXT_LANGUAGEISOCODE));
+        menutest::TestApplication local;
+        local.resourceHolder = new QelBase();
+        theEngine->resourceManager->resources.clear();
+        theEngine->resourceManager->names.clear();
+        Loader::loadFonts(&local);
+        std::set<uint32_t> used;
+        for (int32_t id = 0; id < NUMSTRINGS; ++id) {
+            const UString text = language.getTextIn(l, id);
+            for (size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == 0x1E) i += 8;   // a colour mark draws nothing
+                else if (text[i] != L' ' && text[i] != 0xA0) used.insert(static_cast<uint32_t>(text[i]));
+            }
+        }
+        EXPECT_GT(used.size(), 80u) << iso;
+        const bool composes = UString(FontCodePage::languageCompositeChars) == L"Yes";
+        for (FontQuad* font : {local.fontSmall, local.fontSmallOutline, local.fontMedium, local.fontLarge}) {
+            for (uint32_t c : used) {
+                const FontSymbol* symbol = font->getSymbol(c);
+                EXPECT_NE(symbol->pBaseQuad, nullptr) << iso << " U+" << std::hex << c << " in " << wideToUtf8(font->name);
+                if (!composes) {
+                    EXPECT_EQ(symbol->pAccentQuad, nullptr) << iso << " U+" << std::hex << c;
+                }
+            }
+        }
     }
 }
 

@@ -19,6 +19,12 @@ wait_screen() {
 # The game in an 800 x 480 window, so window pixels are screen pixels (y down). Lines in
 # $menu_config (printf escapes) go before the window's in the engine's configuration.
 start_menus() {
+    start_menus_window "$@"
+    wait_screen logo 20 || fail "$1: the logo did not come up"
+}
+# The same game and window without the look at the logo (with several games at once a look can
+# come after the logo has gone).
+start_menus_window() {
     local run="$1"
     install_game "$bin" "$work/$run" default
     mkdir -p "$work/$run/home/$user_dir"
@@ -27,7 +33,6 @@ start_menus() {
     start_game "$work/$run" "${@:2}"
     win="$(wait_window)" || { cat "$work/$run/out.txt"; fail "$run: no game window"; }
     xdotool windowfocus --sync "$win" 2>/dev/null
-    wait_screen logo 20 || fail "$run: the logo did not come up"
 }
 click_at() { xdotool mousemove --window "$win" "$1" "$2"; sleep 0.2; hold_button; sleep 0.3; }
 # The first start asks for a player name over the main menu: give one.

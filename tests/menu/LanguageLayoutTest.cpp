@@ -1,0 +1,106 @@
+// The menu screens in every written language: each caption, hint, title and value that a screen
+// shows, measured with the font that draws it, fits its frame (a button's caption after the
+// button's own shrink-to-fit) and the 800-pixel screen. A failure names the language, the screen
+// and the identifier of the text, so the translation is shortened, never the frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ContextHighScoreOptions.h"
+#include "ContextHighScores.h"
+#include "ContextMain.h"
+#include "ContextNameEntry.h"
+#include "ContextPlayers.h"
+#include "MenuItem.h"
+#include "MenuTestSupport.h"
+#include "Loader.h"
+#include "ResourceManager.h"
+#include "Skin.h"
+#include "TextIds.h"
+#include "TextLabel.h"
+#include "Texture.h"
+
+namespace {
+
+constexpr float kScreenWidth = 800.0f;
+
+// The screens to measure, by name: the ones the program test photographs that a menu harness can
+// open by itself. A screen that later work adds joins this list.
+struct LayoutScreen { const char* name; std::function<Context*()> open; };
+const std::vector<LayoutScreen>& layoutScreens() {
+    static const std::vector<LayoutScreen> list = {
+        {"main-menu", [] { return static_cast<Context*>(new ContextMain()); }},
+        {"players", [] { return static_cast<Context*>(new ContextPlayers()); }},
+        {"name-entry", [] { return static_cast<Context*>(new ContextNameEntry(1)); }},
+        {"high-scores", [] { return static_cast<Context*>(new ContextHighScores()); }},
+        {"high-score-options", [] { return static_cast<Context*>(new ContextHighScoreOptions()); }},
+    };
+    return list;
+}
+
+class LanguageLayout : public ::testing::Test, public menutest::StackHarness {
+protected:
+    void SetUp() override {
+        if (!theEngine->resourceManager->find(L"logo", false)) {
+            Loader::textureRes(L"logo", new Texture(L"vindle-edition/gfx/logo4.tga", 0));
+            Loader::textureRes(L"godcorona1", new Texture(L"gfx/godcorona1.tga", 6));
+            Loader::textureRes(L"godcorona2", new Texture(L"gfx/godcorona2.tga", 6));
+        }
+        app.profileManager.init();
+    }
+    void TearDown() override { theEngine->language->setLanguage(0); }
+
+    // The identifier whose text in the current language is this text, or the text itself.
+    std::string nameOf(const UString& text) const {
+        for (int32_t id = 0; id < NUMSTRINGS; ++id)
+            if (text == theEngine->language->getText(id))
+                return "text " + std::to_string(id) + " (English \"" + wideToUtf8(theEngine->language->getTextIn(0, id)) + "\")";
+        return "\"" + wideToUtf8(text) + "\"";
+    }
+
+    static float widthOf(FontQuad* font, const UString& text) {
+        float w = 0.0f, h = 0.0f;
+        if (font && !text.empty()) font->measureText(text, false, nullptr, w, h);
+        return w;
+    }
+
+    // Every label and item under a node, measured.
+    void walk(BasicLink* node, const std::string& where) {
+        for (BasicLink* link = node->firstChild; link; link = link->next) {
+            if (auto* label = dynamic_cast<TextLabel*>(link)) {
+                const float w = widthOf(label->pFont, label->text) * label->scale.x;
+                EXPECT_LE(w, kScreenWidth) << where << ": " << nameOf(label->text) << " is " << w << " wide";
+            }
+            if (auto* item = dynamic_cast<MenuItem*>(link)) {
+                const float w = widthOf(item->font, item->caption);
+                if (item->captionLocation == MenuItem::CAPTION_INSIDE && item->pSkin) {
+                    const float room = item->pSkin->width - item->pSkin->height;
+                    EXPECT_LE(w * item->getCaptionFitScale(item->caption), room + 0.5f)
+                        << where << ": caption " << nameOf(item->caption) << " does not fit its frame";
+                } else {
+                    EXPECT_LE(w, kScreenWidth) << where << ": caption " << nameOf(item->caption);
+                }
+                EXPECT_LE(widthOf(app.fontSmall, item->hint), kScreenWidth) << where << ": hint " << nameOf(item->hint);
+            }
+            walk(link, where);
+        }
+    }
+};
+
+TEST_F(LanguageLayout, EveryTextFitsItsFrameAndTheScreen) {
+    for (int32_t l : {0, 1, 2, 3, 4, 8, 9, 10}) {
+        theEngine->language->setLanguage(l);
+        const std::string iso = wideToUtf8(theEngine->language->getText(TXT_LANGUAGEISOCODE));
+        for (const LayoutScreen& screen : layoutScreens()) {
+            Context* context = screen.open();
+            stack->push(context);
+            frames(3);
+            walk(context, iso + " " + screen.name);
+            context->bDone = true;   // closed: the stack pops it in the next frame
+            frames(2);
+        }
+    }
+}
+
+}  // namespace
