@@ -47,13 +47,14 @@ TEST(FormationWavesIIIBDisplay, EachWaveMidFlightWithItsFormationIn) {
         RuntimeClass* (*waveClass)();
         const char* name;
     };
-    // (the blocks count too; the rocks cross the tripled playfield in a few seconds)
-    const Shot shots[] = {{47, 4.0, 2, nullptr, "wave-047.jpg"},          {55, 5.5, 40, nullptr, "wave-055.jpg"},
-                          {111, 5.5, 40, nullptr, "wave-111.jpg"},        {51, 5.0, 80, nullptr, "wave-051.jpg"},
-                          {112, 5.0, 50, nullptr, "wave-112.jpg"},        {70, 4.0, 6, nullptr, "wave-070.jpg"},
+    // (blocks, fences and balls are not counted; the wheel reaches beyond the playfield's sides, the
+    // rocks cross the tripled playfield in a few seconds)
+    const Shot shots[] = {{47, 4.0, 2, nullptr, "wave-047.jpg"},          {55, 5.5, 28, nullptr, "wave-055.jpg"},
+                          {111, 5.5, 28, nullptr, "wave-111.jpg"},        {51, 5.0, 28, nullptr, "wave-051.jpg"},
+                          {112, 5.0, 7, nullptr, "wave-112.jpg"},         {70, 4.0, 6, nullptr, "wave-070.jpg"},
                           {77, 4.0, 8, nullptr, "wave-077.jpg"},          {78, 3.0, 4, nullptr, "wave-078.jpg"},
                           {117, 9.0, 30, nullptr, "wave-117.jpg"},
-                          {32, 2.5, 8, &WaveToDo2::staticClass, "wave-todo2.jpg"}};
+                          {32, 2.5, 3, &WaveToDo2::staticClass, "wave-todo2.jpg"}};
     for (const Shot& s : shots) {
         formationtest::FormationClassAt waveClass(s.waveClass);
         ProfileAccess profile;
