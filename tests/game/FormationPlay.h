@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "Barrier.h"
@@ -12,12 +14,21 @@
 #include "EnemyGroup.h"
 #include "GameController.h"
 #include "GameHarness.h"
+#include "MyRootObject.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
 #include "QelNetwork.h"
 #include "WavesSupport.h"
 
 namespace formationplay {
+
+// The shared generator of every peer starts from one seed, so a failure can be played again.
+inline void seedSharedDraws(gametest::GameHarness& game, uint32_t seed = 42) {
+    THEROLE = game.server();
+    game.root(game.server())->sendSeedRandom(seed);
+    THEROLE = nullptr;
+    game.run(1);
+}
 
 // Starts the wave with the ship held at the place and runs until the frame in which the server
 // creates its formation; that frame's game time, or a negative time when it never comes.
@@ -102,5 +113,26 @@ int32_t killAwake(gametest::GameHarness& game, bool blocksToo, Spare spare) {
 inline int32_t killAwake(gametest::GameHarness& game, bool blocksToo = false) {
     return killAwake(game, blocksToo, [](Enemy*) { return false; });
 }
+
+// Both peers hold the same objects, allowing the clients a few frames to catch up: "" or the first
+// client's first difference.
+std::string peersDiffer(gametest::GameHarness& game);
+
+// From the wave's creation to its end, the peers' census is compared every second; after each
+// comparison `volley` (given the seconds played) may shoot. "" when they always agreed and the
+// wave ended within `maxSeconds`, else what went wrong; `seconds` is how long it played.
+std::string peersAgreeEverySecondUntilTheEnd(gametest::GameHarness& game, const std::function<void(int32_t)>& volley,
+                                             int32_t& seconds, int32_t maxSeconds = 100);
+
+// A fresh game of the players (a LAN game when more than one) over the transport, the ships in,
+// the wave played from its creation to its end with the peers' census compared every second;
+// every `volleyEvery` seconds (0: never) `volley` shoots. Test failures go to the caller's test.
+void expectPeersAgreeThroughTheWave(int32_t index, gametest::GameHarness::Transport transport, int32_t players,
+                                    int32_t volleyEvery, const std::function<void(gametest::GameHarness&)>& volley);
+
+// A solo game set to the index (as a continued game sets it, before its first wave) walks the
+// controller's own states to the wave of the class and variant on both peers; the log names the
+// class and no stand-in wave speaks. Test failures are reported in the caller's test.
+void expectSoloGameReaches(int32_t index, const wchar_t* waveClass, int32_t variant);
 
 }  // namespace formationplay

@@ -5,86 +5,39 @@
 // tests/program/formation_waves_ii_display.sh runs it under Xvfb.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <string>
 
-#include "Enemy.h"
-#include "GameController.h"
-#include "GameHarness.h"
-#include "JpegEncoder.h"
-#include "Matrix.h"
-#include "PlayfieldPictures.h"
-#include "ProfileAccess.h"
+#include "FormationPictures.h"
 #include "Qel.h"
-#include "QelNetwork.h"
 #include "WindowedEngine.h"
 
 namespace fs = std::filesystem;
-using namespace gametest;
-
-namespace {
-
-const fs::path kFormationDisplayBinFolder = fs::read_symlink("/proc/self/exe").parent_path();
-
-}  // namespace
+using formationpictures::MidFlight;
 
 TEST(FormationWavesIIDisplay, EachWaveMidFlightWithItsFormationIn) {
     REQUIRE_DISPLAY_FROM("tests/program/formation_waves_ii_display.sh");
-    ASSERT_TRUE(fs::exists(kFormationDisplayBinFolder / "KR7Vindledemo.dat")) << "the data archive is not built";
+    ASSERT_TRUE(fs::exists(fs::read_symlink("/proc/self/exe").parent_path() / "KR7Vindledemo.dat"))
+        << "the data archive is not built";
     auto display = std::make_unique<qeltest::WindowedEngine>();
     ASSERT_TRUE(display->g()->gl.isLoaded());
     theEngine->bEnableDelayedLoad = true;
-    const fs::path out = kFormationDisplayBinFolder / ".." / "test-output";
-    fs::create_directories(out);
-    struct Shot {
-        int32_t index;
-        double after;    // seconds after the formation is made
-        int32_t shown;   // enemies in the playfield at least
-    };
+    const fs::path out = formationpictures::outputFolder();
     // (the fan swings partly above the top edge; the rings' blocks are not counted)
-    const Shot shots[] = {{2, 3.2, 12},  {6, 11.0, 25}, {21, 9.0, 2},   {44, 7.5, 2},   {83, 7.0, 3},   {12, 9.0, 4},
-                          {13, 4.0, 50}, {87, 8.0, 24}, {14, 1.9, 20},  {84, 1.4, 20},  {52, 2.5, 20},  {116, 5.0, 20},
-                          {8, 5.0, 1}};
-    for (const Shot& s : shots) {
-        ProfileAccess profile;
-        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
-        HeldInput aside;
-        aside.target = Vector(-380.0f, -228.0f, 0.0f);
-        game.holdInput(0, aside);
-        game.startWave(s.index);
-        GameController* gc = game.controller(game.server());
-        ASSERT_TRUE(game.runUntil([&] { return gc->wave == s.index && gc->state == GameController::STATE_STARTWAVE; }, 10.0))
-            << s.index;
-        game.runFor(s.after);
-        EXPECT_GE(enemiesShownOnClient(game), s.shown) << s.index;
-        GameController* mirror = game.controller(game.client());
-        const float scale = mirror->playfieldScale;
-        auto frame = qeltest::drawAndGrab(display->g(), [&] {
-            // The game's camera backs off with the playfield's scale; here the view shrinks by it.
-            Matrix view, zoomed;
-            display->g()->getViewTransform(&view);
-            zoomed = view;
-            for (int32_t c = 0; c < 4; ++c) {
-                zoomed.at(0, c) /= scale;
-                zoomed.at(1, c) /= scale;
-            }
-            display->g()->setViewTransform(&zoomed);
-            THEROLE = game.client();
-            for (int32_t i = 0; i < GameController::NUMLAYERS; ++i)
-                mirror->layer(static_cast<GameController::Layer>(i))->render();
-            THEROLE = nullptr;
-            display->g()->setViewTransform(&view);
-        });
-        ASSERT_TRUE(frame) << s.index;
-        EXPECT_GE(litPixels(*frame), 3000) << s.index << ": next to nothing drawn";
-        char name[32];
-        std::snprintf(name, sizeof name, "wave-%03d.jpg", s.index);
-        const std::string file = name;
-        UString error;
-        EXPECT_TRUE(JpegEncoder::writeFile(utf8ToWide((out / file).string()), frame->pixels.data(), frame->width, frame->height,
-                                           4, false, 90, error))
-            << file << ": " << wideToUtf8(error);
-    }
+    const MidFlight shots[] = {
+        {2, 3.2, 12, nullptr, "wave-002.jpg"},
+        {6, 11.0, 25, nullptr, "wave-006.jpg"},
+        {21, 9.0, 2, nullptr, "wave-021.jpg"},
+        {44, 7.5, 2, nullptr, "wave-044.jpg"},
+        {83, 7.0, 3, nullptr, "wave-083.jpg"},
+        {12, 9.0, 4, nullptr, "wave-012.jpg"},
+        {13, 4.0, 50, nullptr, "wave-013.jpg"},
+        {87, 8.0, 24, nullptr, "wave-087.jpg"},
+        {14, 1.9, 20, nullptr, "wave-014.jpg"},
+        {84, 1.4, 20, nullptr, "wave-084.jpg"},
+        {52, 2.5, 20, nullptr, "wave-052.jpg"},
+        {116, 5.0, 20, nullptr, "wave-116.jpg"},
+        {8, 5.0, 1, nullptr, "wave-008.jpg"},
+    };
+    for (const MidFlight& s : shots) formationpictures::keepMidFlight(*display, s, out);
 }

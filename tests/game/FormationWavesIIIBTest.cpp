@@ -24,7 +24,6 @@
 #include "EnemyGroup.h"
 #include "Fence.h"
 #include "FenceSupport.h"
-#include "FlowSupport.h"
 #include "Football.h"
 #include "FormationPlay.h"
 #include "FormationSupport.h"
@@ -85,19 +84,6 @@ std::vector<int32_t> passingIds(Football* ball) {
     for (BasicLink* l = ball ? ball->teammates.firstChild : nullptr; l; l = l->next)
         if (GameObject* t = static_cast<ObjectRefEntry*>(l)->target.get()) out.push_back(t->objectUID);
     return out;
-}
-
-// Both peers hold the same objects, allowing the clients a few frames to catch up.
-std::string peersDiffer(GameHarness& game) {
-    for (int32_t i = 0; i < game.clientCount(); ++i) {
-        std::string difference = firstDifference(census(game.server()), census(game.client(i)));
-        for (int32_t lag = 0; lag < 4 && !difference.empty(); ++lag) {
-            game.run(1);
-            difference = firstDifference(census(game.server()), census(game.client(i)));
-        }
-        if (!difference.empty()) return "client " + std::to_string(i) + ": " + difference;
-    }
-    return "";
 }
 
 bool playing(GameController* gc) {
@@ -585,6 +571,7 @@ TEST(FormationWavesIIIB, SupernovaRocksComeAtTheVariantsPaceAndAnEscapeCostsTheB
         formationtest::FormationClassAt waveClass(c.waveClass);
         WaveArt art;
         GameHarness game(1);
+        seedSharedDraws(game);
         const double created = createWaveNow(game, c.index);
         ASSERT_GE(created, 0.0) << c.index;
         float hw = 0.0f, hh = 0.0f;
@@ -608,7 +595,8 @@ TEST(FormationWavesIIIB, SupernovaRocksComeAtTheVariantsPaceAndAnEscapeCostsTheB
         }
         ASSERT_FALSE(playing(gc)) << c.index << " never ended";
         ASSERT_EQ(gc->currentWave.get(), wave) << "the controller's count is read before the next wave";
-        EXPECT_EQ(gc->killBonusCount() >= 0, c.shoot) << c.index;
+        EXPECT_EQ(gc->killBonusCount() >= 0, c.shoot) << c.index << " spawned " << gc->waveStats.enemiesSpawned << " killed "
+                                                      << gc->waveStats.enemiesKilled << " unkilled " << gc->waveStats.enemiesEndedUnkilled;
         if (c.shoot) continue;
         const std::vector<double> out = rocks.times();
         ASSERT_EQ(out.size(), 32u) << c.index;
@@ -679,6 +667,7 @@ TEST(FormationWavesIIIB, SupernovaSafeboxDriftsAcrossInEightSecondsUnlessShot) {
     for (const bool shoot : {false, true}) {
         WaveArt art;
         GameHarness game(1);
+        seedSharedDraws(game);
         const double created = createWaveNow(game, 78);
         ASSERT_GE(created, 0.0);
         Wave* wave = waveOn(game, game.server());
@@ -713,9 +702,10 @@ TEST(FormationWavesIIIB, SupernovaSafeboxDriftsAcrossInEightSecondsUnlessShot) {
             rocks.sample(game);
         }
         EXPECT_FALSE(alive(game.server(), box)) << shoot;
-        if (!shoot)
+        if (!shoot) {
             EXPECT_EQ(layerContents(game, game.server(), GameController::LAYER_BOSSFRONT).size(), satellitesBefore)
                 << "removed without opening";
+        }
         const std::vector<double> out = rocks.times();
         ASSERT_EQ(out.size(), 10u);
         EXPECT_NEAR(out.back() - out.front(), 6.3, 0.03);
@@ -906,22 +896,9 @@ TEST(FormationWavesIIIB, PeersHoldTheSameObjectsEverySecondUntilEachWaveEnds) {
     };
     for (const Case& c : cases) {
         formationtest::FormationClassAt waveClass(c.waveClass);
-        WaveArt art;
-        GameHarness game(c.players, c.transport, c.players > 1 ? NetRole::GAME_LAN : NetRole::GAME_LOCAL);
-        ASSERT_TRUE(game.everyoneIn()) << c.index;
-        game.runFor(4.0);   // the ships in, their arrival rings gone
-        ASSERT_GE(createWaveNow(game, c.index), 0.0) << c.index;
-        GameController* gc = game.controller(game.server());
-        int32_t second = 0;
         const auto spareBalls = [](Enemy* e) { return dynamic_cast<Football*>(e) != nullptr; };
-        while (playing(gc)) {
-            game.runFor(1.0);
-            ++second;
-            ASSERT_EQ(peersDiffer(game), "") << "wave " << c.index << " after " << second << " s";
-            if (c.killEvery > 0 && second % c.killEvery == 0) killAwake(game, c.blocksToo, spareBalls);
-            ASSERT_LT(second, 100) << "wave " << c.index << " never ended";
-        }
-        EXPECT_GE(second, 3) << "wave " << c.index << " ended too soon to have been played";
+        expectPeersAgreeThroughTheWave(c.index, c.transport, c.players, c.killEvery,
+                                       [&](GameHarness& g) { killAwake(g, c.blocksToo, spareBalls); });
     }
 }
 
@@ -937,28 +914,5 @@ TEST(FormationWavesIIIB, ASoloGameAtEachIndexReachesItsClassThroughTheController
                           {51, L"WaveRoulette", 0},         {112, L"WaveRoulette", 1},        {70, L"WaveSupernova", 0},
                           {73, L"WaveSupernova", 3},        {77, L"WaveSupernova", 7},        {78, L"WaveSupernovaSafebox", 0},
                           {117, L"WaveThreeRingCircus", 0}};
-    for (const Case& c : cases) {
-        WaveArt art;
-        const size_t from = flowtest::logOf().size();
-        GameHarness game(1);
-        GameController* gc = game.controller(game.server());
-        // Before the game's first wave is made, as a continued game sets it.
-        THEROLE = game.server();
-        gc->sendSetWave(c.index);
-        THEROLE = nullptr;
-        ASSERT_TRUE(game.runUntil([&] { return gc->state == GameController::STATE_PLAYING; }, 30.0)) << c.index;
-        game.run(2);
-        for (NetRole* peer : {static_cast<NetRole*>(game.server()), static_cast<NetRole*>(game.client())}) {
-            Wave* w = waveOn(game, peer);
-            ASSERT_NE(w, nullptr) << c.index;
-            EXPECT_EQ(w->typeName(), c.cls) << c.index;
-            EXPECT_EQ(w->variant, c.variant) << c.index;
-            EXPECT_EQ(game.controller(peer)->wave, c.index);
-        }
-        const std::string log = flowtest::logOf().substr(from);
-        const std::string named = "Wave " + std::to_string(c.index) + " (" + wideToUtf8(c.cls) + ") created";
-        EXPECT_NE(log.find("S       local_onStateChange |   " + named), std::string::npos) << named;
-        EXPECT_NE(log.find("     C  local_onStateChange |   " + named), std::string::npos) << named;
-        EXPECT_EQ(log.find("stand-in: Wave"), std::string::npos) << c.index;
-    }
+    for (const Case& c : cases) expectSoloGameReaches(c.index, c.cls, c.variant);
 }

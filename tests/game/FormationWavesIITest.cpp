@@ -19,7 +19,7 @@
 #include "DummyEnemy.h"
 #include "Enemy.h"
 #include "EnemyGroup.h"
-#include "FlowSupport.h"
+#include "FormationPlay.h"
 #include "GameController.h"
 #include "GameHarness.h"
 #include "GameText.h"
@@ -53,6 +53,7 @@
 #include "ZoravarMetal.h"
 
 using namespace gametest;
+using namespace formationplay;
 
 namespace formationtest {
 
@@ -67,84 +68,13 @@ struct ClassEverywhere {
     ClassEverywhere& operator=(const ClassEverywhere&) = delete;
 };
 
-// Out of the way of most flights: the bottom left corner; within the rings: the safe centre.
-const Vector kCorner(-380.0f, -228.0f, 0.0f);
+// Within the rings: the safe centre (out of the way of most flights is the corner, where
+// createWaveNow holds the ship by default).
 const Vector kCentre(0.0f, 0.0f, 0.0f);
 
-// Starts the wave with the ship held at the place and runs until the frame in which the server
-// creates its formation; that frame's game time, or a negative time when it never comes.
-double createWaveNow(GameHarness& game, int32_t index, Vector shipAt = kCorner) {
-    HeldInput hold;
-    hold.target = shipAt;
-    game.holdInput(0, hold);
-    game.startWave(index);
-    GameController* gc = game.controller(game.server());
-    if (!game.runUntil([&] { return gc->wave == index && gc->state == GameController::STATE_STARTWAVE; }, 10.0))
-        return -1.0;
-    return game.gameTime;
-}
-
-void runUntilTime(GameHarness& game, double time) {
-    if (time > game.gameTime) game.runFor(time - game.gameTime);
-}
-
-void halves(GameHarness& game, float& hw, float& hh) {
-    const PlayRect r = game.controller(game.server())->getPlayfieldRect();
-    hw = (r.right - r.left) * 0.5f;
-    hh = (r.top - r.bottom) * 0.5f;
-}
-
-template <class T>
-std::vector<T*> serverLayer(GameHarness& game, GameController::Layer layer) {
-    std::vector<T*> out;
-    for (QelBase* o : layerContents(game, game.server(), layer))
-        if (T* t = dynamic_cast<T*>(o)) out.push_back(t);
-    return out;
-}
-
-// The members a group holds: released ones (its live children) first, then the parked ones, each
-// in queue order.
-std::vector<Enemy*> membersOf(QelBase* group, QelBase* waiting) {
-    std::vector<Enemy*> out;
-    for (QelBase* list : {group, waiting}) {
-        if (!list) continue;
-        for (BasicLink* link = list->firstChild; link; link = link->next)
-            if (Enemy* e = dynamic_cast<Enemy*>(static_cast<QelBase*>(link))) out.push_back(e);
-    }
-    return out;
-}
-std::vector<Enemy*> membersOf(GroupDelay* g) { return membersOf(g, g->waitingList.get()); }
-std::vector<Enemy*> membersOf(GroupFirstN* g) { return membersOf(g, g->waitingList.get()); }
-
-bool alive(NetRole* peer, int32_t id) {
-    auto it = peer->objectMap.find(id);
-    if (it == peer->objectMap.end()) return false;
-    Enemy* e = dynamic_cast<Enemy*>(it->second);
-    return e && !e->isDead() && !e->bMarkedForDeletion;
-}
-
-void noDrops(Enemy* e) {
-    for (int32_t type = 0; type < Enemy::NUMCARRIED; ++type) e->setCarried(type, 0, 0.0f);
-}
-
-// Every live essential enemy out of its group dies, killed by the first player's ship; those for
-// which spare holds are left alone.
-template <class Spare>
-int32_t killAwake(GameHarness& game, Spare spare) {
-    GameObject* ship = game.playerOf(0, game.server())->ship.get();
-    std::vector<Enemy*> victims;
-    for (auto& e : game.server()->objectMap) {
-        Enemy* enemy = dynamic_cast<Enemy*>(e.second);
-        if (!enemy || !enemy->bEssential || !enemy->bStatistics || enemy->bDormant || enemy->isDead() ||
-            enemy->bMarkedForDeletion || spare(enemy))
-            continue;
-        victims.push_back(enemy);
-    }
-    THEROLE = game.server();
-    for (Enemy* v : victims) v->die(ship);
-    THEROLE = nullptr;
-    return static_cast<int32_t>(victims.size());
-}
+// The members a group holds: released ones (its live children) first, then the parked ones.
+std::vector<Enemy*> membersOf(GroupDelay* g) { return heldBy(g, g->waitingList.get()); }
+std::vector<Enemy*> membersOf(GroupFirstN* g) { return heldBy(g, g->waitingList.get()); }
 
 // Out of its group's queue and placed by its navigator (a parked member waits, unplaced, in the
 // queue of its group; a member of a group that is itself released may already be awake there).
@@ -461,13 +391,13 @@ TEST(FormationWavesII, SpiralPaysTheKillBonusOnlyWhenNoMemberEscapes) {
         for (Enemy* e : snake) noDrops(e);
         const int32_t last = snake.back()->objectUID;
         runUntilTime(game, created + 16.5);
-        killAwake(game, [&](Enemy* e) { return e->objectUID == last; });
+        killAwake(game, false, [&](Enemy* e) { return e->objectUID == last; });
         game.runFor(1.5);
         PlayerInfo* player = game.playerOf(0, game.server());
         GameController* gc = game.controller(game.server());
         ASSERT_EQ(gc->state, GameController::STATE_PLAYING) << c.what;
         const int32_t before = player->score;
-        if (!c.lastEscapes) killAwake(game, [](Enemy*) { return false; });
+        if (!c.lastEscapes) killAwake(game, false, [](Enemy*) { return false; });
         ASSERT_TRUE(game.runUntil([&] { return gc->state != GameController::STATE_PLAYING; }, 25.0)) << c.what;
         game.runFor(2.0);
         const int32_t gained = player->score - before;
@@ -712,7 +642,7 @@ TEST(FormationWavesII, MorphPaysTheKillBonusOnlyWhenTheBlocksAreShotToo) {
             }
         const int32_t last = members.front();   // an outer-ring member: always required
         runUntilTime(game, created + 5.0);
-        killAwake(game, [&](Enemy* e) { return e->objectUID == last; });
+        killAwake(game, false, [&](Enemy* e) { return e->objectUID == last; });
         if (c.shootBlocks) {
             GameObject* ship = game.playerOf(0, game.server())->ship.get();
             THEROLE = game.server();
@@ -727,7 +657,7 @@ TEST(FormationWavesII, MorphPaysTheKillBonusOnlyWhenTheBlocksAreShotToo) {
         PlayerInfo* player = game.playerOf(0, game.server());
         const int32_t before = player->score;
         Wave* wave = gc->currentWave.get();
-        killAwake(game, [](Enemy*) { return false; });
+        killAwake(game, false, [](Enemy*) { return false; });
         ASSERT_TRUE(game.runUntil([&] { return gc->state != GameController::STATE_PLAYING; }, 5.0)) << c.what;
         EXPECT_EQ(wave->bKillBonusLost, !c.shootBlocks) << c.what;
         EXPECT_EQ(game.controller(game.client())->currentWave->bKillBonusLost, !c.shootBlocks) << c.what;
@@ -920,33 +850,9 @@ TEST(FormationWavesII, PeersHoldTheSameObjectsEverySecondUntilEachWaveEnds) {
         {12, GameHarness::UDP, 2, 6},       {21, GameHarness::UDP, 2, 4},       {44, GameHarness::UDP, 2, 0},
         {8, GameHarness::EMULATED, 1, 3},
     };
-    for (const Case& c : cases) {
-        WaveArt art;
-        GameHarness game(c.players, c.transport, c.players > 1 ? NetRole::GAME_LAN : NetRole::GAME_LOCAL);
-        ASSERT_TRUE(game.everyoneIn()) << c.index;
-        game.runFor(4.0);   // the ships in, their arrival rings gone
-        ASSERT_GE(createWaveNow(game, c.index), 0.0) << c.index;
-        GameController* gc = game.controller(game.server());
-        int32_t second = 0;
-        while (gc->state == GameController::STATE_STARTWAVE || gc->state == GameController::STATE_PLAYING) {
-            game.runFor(1.0);
-            ++second;
-            // What the server did in its last frames reaches the clients a frame or two later: the
-            // peers must agree within a few frames.
-            for (int32_t i = 0; i < game.clientCount(); ++i) {
-                std::string difference = firstDifference(census(game.server()), census(game.client(i)));
-                for (int32_t lag = 0; lag < 4 && !difference.empty(); ++lag) {
-                    game.run(1);
-                    difference = firstDifference(census(game.server()), census(game.client(i)));
-                }
-                ASSERT_EQ(difference, "") << "wave " << c.index << " client " << i << " after " << second << " s";
-            }
-            if (c.killEvery > 0 && second % c.killEvery == 0) killAwake(game, [](Enemy*) { return false; });
-            // The looping waves end once their blocks are dismissed or their lines shot.
-            ASSERT_LT(second, 100) << "wave " << c.index << " never ended";
-        }
-        EXPECT_GE(second, 3) << "wave " << c.index << " ended too soon to have been played";
-    }
+    // The looping waves end once their blocks are dismissed or their lines shot.
+    const auto shootAll = [](GameHarness& g) { killAwake(g, false, [](Enemy*) { return false; }); };
+    for (const Case& c : cases) expectPeersAgreeThroughTheWave(c.index, c.transport, c.players, c.killEvery, shootAll);
 }
 
 // A solo game set to each index walks the controller's own states to the wave's class and
@@ -962,28 +868,5 @@ TEST(FormationWavesII, ASoloGameAtEachIndexReachesItsClassThroughTheControllersS
                           {13, L"WaveSurroundMorph", 0}, {87, L"WaveSurroundMorph", 1}, {14, L"WaveSweep1", 0},
                           {84, L"WaveSweep1", 1},        {52, L"WaveSweep2", 0},        {116, L"WaveSweep2", 1},
                           {8, L"WaveSafeboxIntroduction", 0}};
-    for (const Case& c : cases) {
-        WaveArt art;
-        const size_t from = flowtest::logOf().size();
-        GameHarness game(1);
-        GameController* gc = game.controller(game.server());
-        // Before the game's first wave is made, as a continued game sets it.
-        THEROLE = game.server();
-        gc->sendSetWave(c.index);
-        THEROLE = nullptr;
-        ASSERT_TRUE(game.runUntil([&] { return gc->state == GameController::STATE_PLAYING; }, 30.0)) << c.index;
-        game.run(2);
-        for (NetRole* peer : {static_cast<NetRole*>(game.server()), static_cast<NetRole*>(game.client())}) {
-            Wave* w = game.controller(peer)->currentWave.get();
-            ASSERT_NE(w, nullptr) << c.index;
-            EXPECT_EQ(w->typeName(), c.cls) << c.index;
-            EXPECT_EQ(w->variant, c.variant) << c.index;
-            EXPECT_EQ(game.controller(peer)->wave, c.index);
-        }
-        const std::string log = flowtest::logOf().substr(from);
-        const std::string named = "Wave " + std::to_string(c.index) + " (" + wideToUtf8(c.cls) + ") created";
-        EXPECT_NE(log.find("S       local_onStateChange |   " + named), std::string::npos) << named;
-        EXPECT_NE(log.find("     C  local_onStateChange |   " + named), std::string::npos) << named;
-        EXPECT_EQ(log.find("stand-in: Wave"), std::string::npos) << c.index;
-    }
+    for (const Case& c : cases) expectSoloGameReaches(c.index, c.cls, c.variant);
 }
