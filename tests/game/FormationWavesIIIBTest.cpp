@@ -155,7 +155,8 @@ TEST(FormationWavesIIIB, EachWaveAndVariantCreatesItsMembersByClassOnBothPeers) 
          {{&Safebox::staticClass, 1}, {&NavMotionRemove::staticClass, 1}, {&GroupDelay::staticClass, 1},
           {&SupernovaChunk::staticClass, 10}}},
         {"three rings", 117, nullptr, 1.5f, up,
-         {{&PathWalker::staticClass, 2}, {&DummyEnemy::staticClass, 6}, {&BarrierA3::staticClass, 3}, {&Astronaut::staticClass, 3},
+         {{&PathWalker::staticClass, 2}, {&DummyEnemy::staticClass, 6}, {&BarrierA3::staticClass, 3},
+          {&Astronaut::staticClass, 3},
           {&GroupDelay::staticClass, 1}, {&Devirov::staticClass, 48}, {&NavMotionPathPoint::staticClass, 147}}},
         {"two stages", kSpareIndex, &WaveToDo2::staticClass, 1.0f, up,
          {{&GroupFirstN::staticClass, 1}, {&EnemyGroup::staticClass, 11}, {&NavMotionRandomPoint::staticClass, 9},
@@ -346,7 +347,8 @@ TEST(FormationWavesIIIB, FootballRingTurnsWithItsBallsPassingOnBothPeers) {
         ASSERT_EQ(loops.size(), 2u);
         for (size_t b = 0; b < balls.size(); ++b) {
             std::vector<int32_t> want;
-            for (int32_t j : WaveSurroundFootball::passingOrder(b == 0 ? 0 : 8)) want.push_back(ring[static_cast<size_t>(j)]->objectUID);
+            for (int32_t j : WaveSurroundFootball::passingOrder(b == 0 ? 0 : 8))
+                want.push_back(ring[static_cast<size_t>(j)]->objectUID);
             EXPECT_EQ(passingIds(balls[b]), want) << c.index << " ball " << b;
             EXPECT_EQ(passingIds(fencetest::twinOf<Football>(balls[b], game.client())), want) << c.index << " ball " << b;
         }
@@ -423,13 +425,14 @@ TEST(FormationWavesIIIB, KillingAFootballsTargetRemovesTheBallOnEveryPeerWithout
 }
 
 // The wave pays its kill bonus only when the blocks are shot too; left standing, they are dismissed
-// once the last chicken is gone, which withholds it.
-TEST(FormationWavesIIIB, FootballAndRoulettePayTheKillBonusOnlyWhenTheBlocksAreShot) {
+// once the last chicken is gone, which withholds it. The balls, which cannot be shot, do not count.
+TEST(FormationWavesIIIB, FootballRouletteAndCircusPayTheKillBonusOnlyWhenTheBlocksAreShot) {
     struct Case {
         int32_t index;
         bool shootBlocks;
     };
-    for (const Case& c : {Case{55, true}, Case{55, false}, Case{51, true}, Case{112, false}}) {
+    const Case cases[] = {{55, true}, {111, true}, {55, false}, {51, true}, {112, false}, {117, true}, {117, false}};
+    for (const Case& c : cases) {
         WaveArt art;
         GameHarness game(1);
         const double created = createWaveNow(game, c.index);
@@ -453,8 +456,8 @@ TEST(FormationWavesIIIB, FootballAndRoulettePayTheKillBonusOnlyWhenTheBlocksAreS
         EXPECT_EQ(wave->bKillBonusLost, !c.shootBlocks) << c.index;
         EXPECT_EQ(waveOn(game, game.client())->bKillBonusLost, !c.shootBlocks) << c.index;
         ASSERT_EQ(gc->currentWave.get(), wave) << "the controller's count is read before the next wave";
-        EXPECT_EQ(gc->killBonusCount() >= 0, c.shootBlocks) << c.index << " spawned " << gc->waveStats.enemiesSpawned << " killed "
-                                                            << gc->waveStats.enemiesKilled;
+        EXPECT_EQ(gc->killBonusCount() >= 0, c.shootBlocks)
+            << c.index << " spawned " << gc->waveStats.enemiesSpawned << " killed " << gc->waveStats.enemiesKilled;
     }
 }
 
@@ -587,7 +590,8 @@ TEST(FormationWavesIIIB, SupernovaRocksComeAtTheVariantsPaceAndAnEscapeCostsTheB
             game.run(1);
             rocks.sample(game);
             for (const auto& r : rocks.out)
-                if (const auto* rock = dynamic_cast<SupernovaChunk*>(game.server()->findObject(r.first))) lastSeen[r.first] = {game.gameTime, rock->position};
+                if (const auto* rock = dynamic_cast<SupernovaChunk*>(game.server()->findObject(r.first)))
+                    lastSeen[r.first] = {game.gameTime, rock->position};
             if (!c.shoot) continue;
             for (auto& e : game.server()->objectMap)
                 if (Enemy* en = dynamic_cast<Enemy*>(e.second)) noDrops(en);
@@ -595,8 +599,9 @@ TEST(FormationWavesIIIB, SupernovaRocksComeAtTheVariantsPaceAndAnEscapeCostsTheB
         }
         ASSERT_FALSE(playing(gc)) << c.index << " never ended";
         ASSERT_EQ(gc->currentWave.get(), wave) << "the controller's count is read before the next wave";
-        EXPECT_EQ(gc->killBonusCount() >= 0, c.shoot) << c.index << " spawned " << gc->waveStats.enemiesSpawned << " killed "
-                                                      << gc->waveStats.enemiesKilled << " unkilled " << gc->waveStats.enemiesEndedUnkilled;
+        EXPECT_EQ(gc->killBonusCount() >= 0, c.shoot)
+            << c.index << " spawned " << gc->waveStats.enemiesSpawned << " killed " << gc->waveStats.enemiesKilled << " unkilled "
+            << gc->waveStats.enemiesEndedUnkilled;
         if (c.shoot) continue;
         const std::vector<double> out = rocks.times();
         ASSERT_EQ(out.size(), 32u) << c.index;
@@ -756,8 +761,8 @@ TEST(FormationWavesIIIB, ThreeRingCircusChickensWhirlFromRingToRing) {
             const double inRing = std::fmod(since, 4.0);
             if (inRing < 2.1 || inRing > 3.95) continue;
             const int32_t ring = static_cast<int32_t>(since / 4.0) % 3;
-            const Vector want =
-                dummies[2 * static_cast<size_t>(ring) + 1]->local2world(loops[1]->evaluate(-static_cast<float>(j) * 0.0625f, nullptr));
+            const Vector place = loops[1]->evaluate(-static_cast<float>(j) * 0.0625f, nullptr);
+            const Vector want = dummies[2 * static_cast<size_t>(ring) + 1]->local2world(place);
             const Vector at = chickens[j]->position;
             worst = std::max(worst, std::max(std::fabs(at.x - want.x), std::fabs(at.y - want.y)));
             ringsSeen[j].insert(ring);
@@ -891,7 +896,8 @@ TEST(FormationWavesIIIB, PeersHoldTheSameObjectsEverySecondUntilEachWaveEnds) {
         {111, nullptr, GameHarness::EMULATED, 1, 4, false},  {51, nullptr, GameHarness::EMULATED, 1, 3, false},
         {112, nullptr, GameHarness::EMULATED, 1, 3, false},  {70, nullptr, GameHarness::EMULATED, 1, 0, false},
         {77, nullptr, GameHarness::EMULATED, 1, 2, false},   {78, nullptr, GameHarness::EMULATED, 1, 0, false},
-        {117, nullptr, GameHarness::EMULATED, 1, 4, false},  {kSpareIndex, &WaveToDo2::staticClass, GameHarness::EMULATED, 1, 3, true},
+        {117, nullptr, GameHarness::EMULATED, 1, 4, false},
+        {kSpareIndex, &WaveToDo2::staticClass, GameHarness::EMULATED, 1, 3, true},
         {70, nullptr, GameHarness::UDP, 2, 3, false},        {78, nullptr, GameHarness::UDP, 2, 0, false},
     };
     for (const Case& c : cases) {

@@ -102,7 +102,8 @@ void WaveRoulette::local_createWave() {
     playfieldHalves(hw, hh);
     // The hub keeps angle 0, so the wheel and the carousel turn by their spins alone.
     DummyEnemy* hub = WaveSpawn::swayingMaster<DummyEnemy>(
-        fn, 0.125f, {{Vector(100.0f, 0.0f, 0.0f), Vector(0.0f, -100.0f, 0.0f)}, {Vector(-100.0f, 0.0f, 0.0f), Vector(0.0f, -100.0f, 0.0f)}},
+        fn, 0.125f,
+        {{Vector(100.0f, 0.0f, 0.0f), Vector(0.0f, -100.0f, 0.0f)}, {Vector(-100.0f, 0.0f, 0.0f), Vector(0.0f, -100.0f, 0.0f)}},
         0);
     EnemyGroup* wheel = turningOn<EnemyGroup>(hub, 0.5f, [](EnemyGroup* g) { g->construct(); });
     for (int32_t s = 0; s < SPOKES; ++s) {

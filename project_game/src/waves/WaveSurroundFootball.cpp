@@ -42,9 +42,8 @@ PathWalker* turningLoop(double fraction, float hw, float hh, float sideHandle) {
 // its linear four-second glide onto the loop.
 void glideOnto(Enemy* member, PathWalker* loop, float f, float hw, float hh) {
     const double a = 2.0 * 3.141592653589793 * static_cast<double>(f);
-    member->navigator->jumpTo(nullptr,
-                              Vector(static_cast<float>(1.5 * hw * std::cos(a)), static_cast<float>(1.5 * hh * std::sin(a)), 0.0f),
-                              0.0f, QEL_PI / 2.0f);
+    const Vector outside(static_cast<float>(1.5 * hw * std::cos(a)), static_cast<float>(1.5 * hh * std::sin(a)), 0.0f);
+    member->navigator->jumpTo(nullptr, outside, 0.0f, QEL_PI / 2.0f);
     NavMotionPathPoint* place = FormationSpawn::pathPoint(kSurroundFootballFunction, loop, f);
     place->setBlend(1, 0.25f);
     member->navigator->addMotion(place);

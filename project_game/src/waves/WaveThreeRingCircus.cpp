@@ -59,7 +59,8 @@ void WaveThreeRingCircus::local_createWave() {
         NavMotionPoint* corner = WaveSpawn::point(fn, Vector(100.0f * std::cos(a), 100.0f * std::sin(a), 0.0f), 0.0f);
         corner->setBlend(3, 0.5f);
         centre->navigator->addMotion(corner);
-        BarrierA3* block = WaveSpawn::spawn<BarrierA3>(fn, [](BarrierA3* b) { b->construct(nullptr, 1.0f, 1.0f, 0.33f * QEL_PI, 0.0f); });
+        BarrierA3* block =
+            WaveSpawn::spawn<BarrierA3>(fn, [](BarrierA3* b) { b->construct(nullptr, 1.0f, 1.0f, 0.33f * QEL_PI, 0.0f); });
         WaveSpawn::toEnemyLayer(block);
         block->setNonEssential();
         block->navigator->jumpTo(centre, Vector(0.0f, 0.0f, 0.0f), 0.0f, a);

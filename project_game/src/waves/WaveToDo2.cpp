@@ -58,13 +58,15 @@ void WaveToDo2::local_createWave() {
             node->sendAddMember(saucer);
             saucer->navigator->setOrientationMode(2);
             settleOn(saucer, node, beyond, 0.8f * hh);
-            BarrierC1* block = WaveSpawn::spawn<BarrierC1>(fn, [](BarrierC1* b) { b->construct(nullptr, 1.0f, 1.0f, 0.0f, 0.0f); });
+            BarrierC1* block =
+                WaveSpawn::spawn<BarrierC1>(fn, [](BarrierC1* b) { b->construct(nullptr, 1.0f, 1.0f, 0.0f, 0.0f); });
             node->sendAddMember(block);
             block->setNonEssential();
             const float r = THEROLE->netRandom.getF(0.8f) - 0.8f;
             settleOn(block, node, -beyond, r * hh);
             const double first = 2.0 + 0.5 * m;
-            Fence* fence = WaveSpawn::spawn<Fence>(fn, [&](Fence* f) { f->construct(saucer, block, 35.0f, 1.0, 4.0, first, 1.0f); });
+            Fence* fence =
+                WaveSpawn::spawn<Fence>(fn, [&](Fence* f) { f->construct(saucer, block, 35.0f, 1.0, 4.0, first, 1.0f); });
             QelBase::rpcAddChild(stage, fence);
         }
     }
