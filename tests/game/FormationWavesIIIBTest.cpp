@@ -17,6 +17,7 @@
 #include "BarrierC1.h"
 #include "Bomb.h"
 #include "Chick.h"
+#include "ContextHud.h"
 #include "Devirov.h"
 #include "DummyEnemy.h"
 #include "EffectDangerZone.h"
@@ -652,7 +653,16 @@ TEST(FormationWavesIIIB, SupernovaLinesAndRemarksFollowThePlaceInThePlanet) {
         formationtest::FormationClassAt waveClass(c.waveClass);
         WaveArt art;
         GameHarness game(1);
-        ASSERT_GE(createWaveNow(game, c.index), 0.0) << c.index;
+        // The lines the players see while the wave is prepared: picked before the base shows them.
+        game.startWave(c.index);
+        ContextHud* hud = game.controller(game.client())->hud;
+        ASSERT_NE(hud, nullptr);
+        ASSERT_TRUE(game.runUntil([&] { return hud->messages[2] == UString(GameText::get(TXT_WAVESUPERNOVA2)); }, 2.0))
+            << c.index;
+        EXPECT_EQ(hud->messages[1], c.line1 ? UString(GameText::get(c.line1)) : Wave::waveNumberLine(c.index)) << c.index;
+        EXPECT_EQ(hud->messages[3], c.line3 ? UString(GameText::get(c.line3)) : UString()) << c.index;
+        GameController* gc = game.controller(game.server());
+        ASSERT_TRUE(game.runUntil([&] { return gc->state == GameController::STATE_STARTWAVE; }, 5.0)) << c.index;
         game.run(2);
         for (NetRole* peer : {static_cast<NetRole*>(game.server()), static_cast<NetRole*>(game.client())}) {
             Wave* w = waveOn(game, peer);
