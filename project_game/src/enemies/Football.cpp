@@ -42,6 +42,9 @@ GAME_REGISTER_CALL(RpcFootballDismiss)
 bool Football::validOffset(Vector v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 Football::Football() {
+    // It takes no damage, so it can never be killed: counted, it would make the all-kills bonus of
+    // a wave with a ball out of reach. It still holds the wave open while it plays.
+    bStatistics = false;
     pSkin = ClientEffects::skin(L"football:0");
     updateVisuals();
     // Looked up now so that a missing sound stops the game at once, not at the first kick.
