@@ -13,13 +13,11 @@
 #include "Qel.h"
 #include "TextIds.h"
 #include "TextLabel.h"
+#include "WebService.h"
 
 namespace {
 
 UString text(int32_t id) { return theEngine->language->getText(id); }
-
-// The game's web service.
-constexpr const wchar_t* kWebHost = L"https://www.brindlemark.example";
 
 }  // namespace
 
@@ -44,7 +42,7 @@ ContextHighScoreOptions::ContextHighScoreOptions() {
 
 ContextHighScoreOptions::~ContextHighScoreOptions() = default;
 
-UString ContextHighScoreOptions::getWorldWideScoresUrl() { return UString(kWebHost) + L"/kr7/highscoretable.php"; }
+UString ContextHighScoreOptions::getWorldWideScoresUrl() { return WebService::url(L"/kr7/highscoretable.php"); }
 
 void ContextHighScoreOptions::tickContents(double total, double dt) {
     if (!theApplication) return;
