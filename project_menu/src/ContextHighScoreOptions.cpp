@@ -11,6 +11,7 @@
 #include "MenuItemCloseButton.h"
 #include "MenuItemLink.h"
 #include "Qel.h"
+#include "ScreenParts.h"
 #include "TextIds.h"
 #include "TextLabel.h"
 #include "WebService.h"
@@ -22,7 +23,7 @@ UString text(int32_t id) { return theEngine->language->getText(id); }
 }  // namespace
 
 ContextHighScoreOptions::ContextHighScoreOptions() {
-    bDeleteOnClose = 1;
+    ScreenParts::useStarfield(this);
     const float gap = static_cast<float>(rowSpacing);
     TextLabel* title = new TextLabel(text(TXT_HIGHSCOREOPTIONS), theApplication ? theApplication->fontMedium : nullptr,
                                      0xffffffffu, 0.0f, static_cast<float>(edgeY), 0.0f);
