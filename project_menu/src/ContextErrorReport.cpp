@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "ByteBuffer.h"
 #include "ContextManager.h"
 #include "ContextNetTest.h"
 #include "Folders.h"
@@ -73,18 +72,8 @@ void ContextErrorReport::removeCrashFiles() {
     for (size_t i : {0u, 2u, 3u, 1u}) removeFile(files[i].path);
 }
 
-ContextErrorReport::ContextErrorReport() {
-    ScreenParts::useStarfield(this);
+ContextErrorReport::ContextErrorReport() : UploadScreen(TXT_ERRORREPORTTITLE, true) {
     bCloseOnEscape = 0;
-    ScreenParts::addTitle(this, ScreenParts::text(TXT_ERRORREPORTTITLE));
-    console = new MessageConsole();
-    console->position = Vector(0.0f, -0.5f * 9.0f * console->lineStep, 0.0f);
-    addTail(console);
-    ScreenParts::addBackButton(this, TXT_CANCEL);
-    nextButton = new MenuItemButton(ScreenParts::text(TXT_NEXT), L"", static_cast<float>(edgeX - 80),
-                                    static_cast<float>(-edgeY), 0.0f);
-    nextButton->setWidth(160);
-    addItem(nextButton, false);
     const bool wizardDone = theApplication && theApplication->configuration.bNetworkConfigured;
     if (!wizardDone) {
         wizardButton = new MenuItemButton(ScreenParts::text(TXT_NETWORKWIZARDDOTS), L"", 0.0f,
@@ -101,11 +90,6 @@ ContextErrorReport::ContextErrorReport() {
 }
 
 ContextErrorReport::~ContextErrorReport() {
-    if (formPost) {
-        const int state = formPost->pollFormPost();
-        if (state != FormPost::STATE_BUSY) delete formPost;   // a busy one belongs to its worker now
-        formPost = nullptr;
-    }
     if (theApplication && theApplication->configuration.bNetworkConfigured) removeCrashFiles();
 }
 
@@ -118,22 +102,7 @@ void ContextErrorReport::activate(bool bFirst) {
 
 void ContextErrorReport::tickContents(double total, double dt) {
     MenuScreen::tickContents(total, dt);
-    if (formPost) {
-        const int state = formPost->pollFormPost();
-        if (state == FormPost::STATE_DONE) {
-            console->addMessage(ScreenParts::text(TXT_CONNECTED));
-            UString reply;
-            bufferToText(reply, formPost->reply);
-            for (const UString& line : splitString(reply, L'\n')) console->addMessage(line);
-            console->addMessage(ScreenParts::text(TXT_DONEDOT));
-            nextButton->caption = ScreenParts::text(TXT_FINISH);
-            nextButton->bDisabled = 0;
-        } else if (state == FormPost::STATE_FAILED) {
-            console->addMessage(formPost->message);
-            console->addMessage(ScreenParts::text(TXT_CHECKCONNECTION));
-            console->addMessage(ScreenParts::text(TXT_FAILED));
-        }
-    }
+    pollUpload();
     ContextManager* stack = theApplication ? theApplication->contextManager : nullptr;
     if (wizardButton && wizardButton->takeClicked() && stack) stack->push(new ContextNetTest());
     if (!nextButton->takeClicked()) return;
@@ -141,15 +110,14 @@ void ContextErrorReport::tickContents(double total, double dt) {
         bDone = 1;
         return;
     }
-    nextButton->bDisabled = 1;
-    formPost = new FormPost(WebService::host(), L"/kr7/crashreport.php");
-    formPost->addStandardFields();
+    FormPost* post = new FormPost(WebService::host(), L"/kr7/crashreport.php");
+    post->addStandardFields();
     std::vector<UString> added;
-    const int64_t bytes = addCrashParts(*formPost, &added);
+    const int64_t bytes = addCrashParts(*post, &added);
     if (!theEngine->bReleaseMode)
         for (const UString& part : added) console->addMessage(L"DEBUG: Adding " + part);
     const UString amount = Global::formatInteger(static_cast<int32_t>(bytes));
     console->addMessage(formatString(ScreenParts::text(TXT_ERRORREPORTUPLOADING).c_str(), amount.c_str()));
     console->addMessage(ScreenParts::text(TXT_ERRORREPORTPLEASEWAIT));
-    formPost->startFormPost();
+    startUpload(post);
 }

@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "MenuScreen.h"
+#include "UploadScreen.h"
 #include "TextUtils.h"
 
 class FormPost;
 class MenuItemButton;
-class MessageConsole;
 
-class ContextErrorReport : public MenuScreen {
+class ContextErrorReport : public UploadScreen {
 public:
     ContextErrorReport();
     ~ContextErrorReport() override;
@@ -38,8 +37,5 @@ public:
     // The crash files, deleted in the order log, screenshot, network log, dump.
     static void removeCrashFiles();
 
-    MessageConsole* console = nullptr;       // child
-    FormPost* formPost = nullptr;            // owned; abandoned to its worker while busy
-    MenuItemButton* nextButton = nullptr;    // child
     MenuItemButton* wizardButton = nullptr;  // child, or null when the network wizard was done
 };

@@ -1,9 +1,34 @@
-// ContextNetTest: the network test page that opens the network wizard (stand-in until it is built).
+// ContextNetTest: the first page of the network wizard. It can first put the game into a window
+// (so that a firewall's question can be answered), then posts a test request to the web service,
+// shows the outcome and stores the master-server address the reply names. NEXT leads to the
+// frame-rate test; leaving restores the full-screen setting the wizard began with.
 #pragma once
 
-#include "StandInScreen.h"
+#include "MenuScreen.h"
 
-class ContextNetTest : public StandInScreen {
+class FormPost;
+class MenuItemButton;
+class MenuItemToggle;
+class MessageConsole;
+
+class ContextNetTest : public MenuScreen {
 public:
-    ContextNetTest() : StandInScreen(L"ContextNetTest") {}
+    static constexpr uint16_t kFirewallPort = 23016;
+
+    ContextNetTest();
+    ~ContextNetTest() override;
+
+    void tickContents(double total, double dt) override;
+
+    // Opens and closes UDP port 23016 so that a firewall asks now; a port that cannot be bound
+    // is logged and the test goes on. True when it could be bound.
+    static bool touchFirewallPort();
+
+    MessageConsole* console = nullptr;        // child
+    FormPost* formPost = nullptr;             // owned; abandoned to its worker while busy
+    MenuItemButton* nextButton = nullptr;     // child
+    MenuItemButton* helpButton = nullptr;     // child
+    MenuItemToggle* desktopToggle = nullptr;  // child
+    bool savedFullScreen = false;
+    bool bRunTestOnDesktop = false;
 };
