@@ -2,7 +2,6 @@
 // unreadable file left out), and the whole page against a loopback server reached through
 // http_proxy: Escape does nothing, NEXT posts, FINISH closes and removes the files, and without
 // the network wizard the files stay.
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
@@ -14,7 +13,7 @@
 #include "KeyCodes.h"
 #include "MenuItemButton.h"
 #include "MenuTestSupport.h"
-#include "TestHttpServer.h"
+#include "WebServiceTestSupport.h"
 
 namespace {
 
@@ -64,10 +63,7 @@ TEST_F(ErrorReportTest, PartsFollowTheTableAndAnUnreadableFileIsLeftOut) {
 }
 
 TEST_F(ErrorReportTest, NextPostsThroughTheProxyAndFinishRemovesTheFiles) {
-    TestHttpServer server(TestHttpServer::Behaviour::Reply, "HTTP/1.0 200 OK\r\n\r\nThanks\nReport 7");
-    const char* old = std::getenv("http_proxy");
-    const std::string saved = old ? old : "";
-    setenv("http_proxy", ("http://" + server.address()).c_str(), 1);
+    menutest::LoopbackWebService server("HTTP/1.0 200 OK\r\n\r\nThanks\nReport 7");
     app.configuration.bNetworkConfigured = 1;
     plant("log", "the log");
     plant("jpg", "the picture");
@@ -80,10 +76,7 @@ TEST_F(ErrorReportTest, NextPostsThroughTheProxyAndFinishRemovesTheFiles) {
     ASSERT_EQ(stack->getTop(), static_cast<Context*>(page)) << "Escape does nothing here";
     clickItem(page->nextButton);
     ASSERT_NE(page->formPost, nullptr);
-    for (int32_t i = 0; i < 400 && page->nextButton->bDisabled; ++i) {
-        frame();
-        sleepMilliseconds(5);
-    }
+    menutest::framesUntil(*this, [&] { return !page->nextButton->bDisabled; });
     EXPECT_EQ(page->nextButton->caption, L"Finish");
     const std::string request = server.request();
     EXPECT_EQ(request.substr(0, request.find("\r\n")), "POST http://www.brindlemark.example/kr7/crashreport.php HTTP/1.0");
@@ -97,8 +90,6 @@ TEST_F(ErrorReportTest, NextPostsThroughTheProxyAndFinishRemovesTheFiles) {
     frames(2);
     EXPECT_FALSE(exists("log"));
     EXPECT_FALSE(exists("jpg"));
-    if (old) setenv("http_proxy", saved.c_str(), 1);
-    else unsetenv("http_proxy");
 }
 
 TEST_F(ErrorReportTest, WithoutTheNetworkWizardNextWaitsAndCancelKeepsTheFiles) {
