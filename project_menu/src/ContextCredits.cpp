@@ -5,6 +5,7 @@
 #include "FontQuad.h"
 #include "Folders.h"
 #include "Global.h"
+#include "Logger.h"
 #include "Qel.h"
 #include "QelGraphics.h"
 #include "QelInput.h"
@@ -30,3 +31,8 @@ ContextCredits::ContextCredits() {
 }
 
 ContextCredits::~ContextCredits() = default;
+
+void ContextCredits::activate(bool bFirst) {
+    MenuScreen::activate(bFirst);
+    if (bFirst) QEL_LOG(L"Credits rolling.");
+}

@@ -11,5 +11,7 @@ public:
     ContextCredits();
     ~ContextCredits() override;
 
+    void activate(bool bFirst) override;
+
     CreditsScroller* scroller = nullptr;   // child
 };

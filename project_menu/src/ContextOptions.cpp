@@ -38,6 +38,11 @@ ContextOptions::ContextOptions() {
 
 ContextOptions::~ContextOptions() = default;
 
+void ContextOptions::activate(bool bFirst) {
+    MenuScreen::activate(bFirst);
+    if (bFirst) QEL_LOG(L"Options menu opened.");
+}
+
 void ContextOptions::tickContents(double total, double dt) {
     MenuScreen::tickContents(total, dt);
     ContextManager* stack = theApplication ? theApplication->contextManager : nullptr;

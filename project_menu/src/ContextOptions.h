@@ -11,6 +11,7 @@ public:
     ContextOptions();
     ~ContextOptions() override;
 
+    void activate(bool bFirst) override;
     void tickContents(double total, double dt) override;
 
     MenuItemButton* gameplayButton = nullptr;   // children
