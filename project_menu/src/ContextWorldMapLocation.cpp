@@ -20,13 +20,14 @@ ContextWorldMapLocation::ContextWorldMapLocation() {
     ScreenParts::useStarfield(this);
     if (!theApplication) return;
     GameConfiguration& c = theApplication->configuration;
+    worldMap = new WorldMap(0, 0.0f, 0.0f, 0.0f, 0.8f);
+    worldMap->setPinLocation(c.location[0], c.location[1], c.location[2]);
+    addTail(worldMap);
+    // After the map, so that on a small screen the map does not cover the country's row.
     countryItem = new MenuItemCountryChoice(ScreenParts::text(TXT_SELECTYOURCOUNTRY),
                                             ScreenParts::text(TXT_SELECTYOURCOUNTRYHINT), &c.country, 0.0f,
                                             static_cast<float>(edgeY), 0.0f);
     addItem(countryItem, false);
-    worldMap = new WorldMap(0, 0.0f, 0.0f, 0.0f, 0.8f);
-    worldMap->setPinLocation(c.location[0], c.location[1], c.location[2]);
-    addTail(worldMap);
     crosshair = new Renderable();
     crosshair->pSkin = static_cast<Skin*>(theEngine->resourceManager->find(L"crosshair:0", false));
     crosshair->bHidden = true;
