@@ -5,8 +5,9 @@
 # service (reached through http_proxy), after which the settings file holds the master server and
 # the wizard's flag and the score upload posts its file; the advanced graphics, whose letterbox switch is off in a window. The second
 # start finds a planted crash log: the error report opens first, Escape does nothing, NEXT posts
-# the files and leaving removes them; then the language button restarts into the flags, and the
-# on-line help ends the program, handing its address to the opener.
+# the files and leaving removes them; a key bound through the capture dialog steers the ship in a
+# solo game; then the language button restarts into the flags, and the on-line help ends the
+# program, handing its address to the opener.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
@@ -105,9 +106,31 @@ next
 grep -qF "/kr7/crashreport.php platform gameName gameVersion gamePatch crashLog crashScreenshot" "$work/web.log" \
     || fail "no crash report post: $(cat "$work/web.log")"
 
-# 6. The language button restarts into the flags; the on-line help then ends the program.
+# 6. J bound to player 1's left through the capture dialog steers the ship in a solo game.
 hold_key space; sleep 0.5; hold_key space
 wait_screen menu 10 second-menu || fail "second run: the main menu did not come up"
+options; click_at 400 190; sleep 0.6; click_at 400 140; sleep 0.6; click_at 400 390; sleep 0.6
+shot keys-player-1 > /dev/null
+click_at 400 190; sleep 0.5
+shot capture-dialog > /dev/null
+hold_key j; sleep 0.8
+shot keys-rebound > /dev/null
+back_to_menu after-keys 4
+start_solo_game
+sleep 5
+ship_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 300 800 455 pale | awk '{print $1}'; }
+before="$(ship_x)"
+xdotool keydown j; sleep 1; xdotool keyup j
+after="$(ship_x)"
+shot solo-steered > /dev/null
+"$py" -c "import sys; sys.exit(0 if float('$after') < float('$before') - 20 else 1)" \
+    || fail "J did not steer the ship left: x $before, then $after"
+quit_from_pause
+hold_key Escape
+xdotool mousemove --window "$win" 600 120; sleep 0.3
+wait_screen menu 10 after-game || fail "the main menu did not come back after the game"
+
+# 7. The language button restarts into the flags; the on-line help then ends the program.
 options
 click_at 400 390
 sleep 5
