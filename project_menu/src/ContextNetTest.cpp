@@ -16,17 +16,7 @@
 #include "TextIds.h"
 #include "WebService.h"
 
-ContextNetTest::ContextNetTest() {
-    ScreenParts::useStarfield(this);
-    ScreenParts::addTitle(this, ScreenParts::text(TXT_NETWORKWIZARD));
-    console = new MessageConsole();
-    console->position = Vector(0.0f, -0.5f * static_cast<float>(console->maxLines) * console->lineStep, 0.0f);
-    addTail(console);
-    ScreenParts::addBackButton(this, TXT_CANCEL);
-    nextButton = new MenuItemButton(ScreenParts::text(TXT_NEXT), L"", static_cast<float>(edgeX - 80),
-                                    static_cast<float>(-edgeY), 0.0f);
-    nextButton->setWidth(160);
-    addItem(nextButton, false);
+ContextNetTest::ContextNetTest() : UploadScreen(TXT_NETWORKWIZARD, true) {
     helpButton = new MenuItemButton(ScreenParts::text(TXT_HELP), L"", 0.0f, static_cast<float>(-edgeY), 0.0f);
     helpButton->setWidth(160);
     addItem(helpButton, false);
@@ -47,8 +37,6 @@ ContextNetTest::ContextNetTest() {
 }
 
 ContextNetTest::~ContextNetTest() {
-    if (formPost && formPost->pollFormPost() != FormPost::STATE_BUSY) delete formPost;
-    formPost = nullptr;
     if (theApplication) {
         theApplication->configuration.bFullscreen = savedFullScreen ? 1 : 0;
         theApplication->applySettings(-1, -1);

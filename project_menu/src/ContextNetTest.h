@@ -4,14 +4,12 @@
 // frame-rate test; leaving restores the full-screen setting the wizard began with.
 #pragma once
 
-#include "MenuScreen.h"
+#include "UploadScreen.h"
 
-class FormPost;
 class MenuItemButton;
 class MenuItemToggle;
-class MessageConsole;
 
-class ContextNetTest : public MenuScreen {
+class ContextNetTest : public UploadScreen {
 public:
     static constexpr uint16_t kFirewallPort = 23016;
 
@@ -24,9 +22,6 @@ public:
     // is logged and the test goes on. True when it could be bound.
     static bool touchFirewallPort();
 
-    MessageConsole* console = nullptr;        // child
-    FormPost* formPost = nullptr;             // owned; abandoned to its worker while busy
-    MenuItemButton* nextButton = nullptr;     // child
     MenuItemButton* helpButton = nullptr;     // child
     MenuItemToggle* desktopToggle = nullptr;  // child
     bool savedFullScreen = false;
