@@ -2,6 +2,7 @@
 // line by detail, the fades at both edges, the rows deleted above the top, and the credits
 // screen closing on a click.
 #include "ContextCredits.h"
+#include "ContextPresents.h"
 #include "CreditsScroller.h"
 #include "Language.h"
 #include "MenuTestSupport.h"
@@ -80,4 +81,22 @@ TEST(CreditsScreen, RowsRiseAndLeaveAndAClickCloses) {
     h.click(Vector(400.0f, 240.0f, 0.0f));
     h.frames(2);
     EXPECT_NE(h.stack->getTop(), static_cast<Context*>(credits)) << "a click closes the credits";
+}
+
+TEST(StoryScroller, TheTitlesRollTheStoryFromFifteenSeconds) {
+    StackHarness h;
+    h.app.configuration.detail = 0;
+    ContextPresents* titles = new ContextPresents();
+    h.stack->push(titles);
+    auto scroller = [&]() -> CreditsScroller* {
+        for (BasicLink* l = titles->firstChild; l; l = l->next)
+            if (auto* s = dynamic_cast<CreditsScroller*>(static_cast<QelBase*>(l))) return s;
+        return nullptr;
+    };
+    h.frames(64 * 14);
+    EXPECT_EQ(scroller(), nullptr);
+    h.frames(64 * 2);
+    ASSERT_NE(scroller(), nullptr);
+    EXPECT_EQ(countRows(*scroller()), 3 + 28) << "the title's three layers and 28 lines";
+    EXPECT_EQ(static_cast<const TextLabel*>(scroller()->rows->firstChild)->text, theEngine->language->getText(TXT_INTRO11));
 }
