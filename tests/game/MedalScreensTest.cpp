@@ -13,7 +13,10 @@
 #include "MedalPanel.h"
 #include "MenuItemButton.h"
 #include "ScreensTestSupport.h"
+#include "Loader.h"
+#include "Quad.h"
 #include "TextBlock.h"
+#include "Texture.h"
 
 namespace {
 
@@ -39,6 +42,7 @@ std::vector<Renderable*> pictures(QelBase* owner) {
 
 class MedalScreensTest : public ::testing::Test, public screenstest::ScreensFixture {
 protected:
+    MedalScreensTest() { Loader::textureRes(L"medals", new Texture(L"gfx/medals.tga", 0)); }
     ~MedalScreensTest() override {
         theEngine->language->setLanguage(0);
         ContextMedalsCareer::medalGlideSpeed = 0.0f;
@@ -79,6 +83,14 @@ TEST_F(MedalScreensTest, PicturesStackByTimesWon) {
         EXPECT_FLOAT_EQ(item.position.y, 80.0f) << "the cabinet squeezes heights";
         const std::vector<Renderable*> p = pictures(&item);
         ASSERT_EQ(p.size(), c.pictures) << c.count;
+        ASSERT_NE(p[0]->pSkin, nullptr) << "the medal's picture is found";
+        EXPECT_EQ(p[0]->pSkin, MedalItem::picture(4));
+        // Each picture behind the front one sits a quarter of the picture's radius aside.
+        const float quarter = MedalItem::pictureRadius(MedalItem::picture(4)) / 4.0f;
+        EXPECT_GT(quarter, 4.0f);
+        if (p.size() > 1) {
+            EXPECT_FLOAT_EQ(p[p.size() - 2]->position.x, quarter);
+        }
         // The smaller, darker pictures are drawn first, behind the front one.
         EXPECT_EQ(p.back()->color, c.front) << c.count;
         EXPECT_EQ(p.front()->color, c.back) << c.count;
@@ -90,8 +102,11 @@ TEST_F(MedalScreensTest, PicturesStackByTimesWon) {
         MedalPanel panel(L"name", L"hint", 4, c.count, 500.0f, 0.0f, 0.0f);
         const std::vector<Renderable*> q = pictures(&panel);
         ASSERT_EQ(q.size(), c.pictures) << c.count;
-        if (c.count == 0) EXPECT_EQ(q[0]->color, 0x40000000u) << "a never-won medal is a faint picture";
-        else EXPECT_FLOAT_EQ(q.back()->scale.x, 0.75f) << c.count;
+        if (c.count == 0) {
+            EXPECT_EQ(q[0]->color, 0x40000000u) << "a never-won medal is a faint picture";
+        } else {
+            EXPECT_FLOAT_EQ(q.back()->scale.x, 0.75f) << c.count;
+        }
         // Name, description, and the times won from two on.
         EXPECT_EQ(childrenOf<TextBlock>(&panel).size(), c.count > 1 ? 3u : 2u) << c.count;
     }

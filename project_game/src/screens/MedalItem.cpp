@@ -13,8 +13,9 @@
 #include "Context.h"
 #include "QelGraphics.h"
 #include "QelInput.h"
-#include "Quad.h"
+#include "Skin.h"
 #include "ResourceManager.h"
+#include "Texture.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ UColor blend(UColor from, UColor to, float f) {
     return out;
 }
 
-Renderable* pictureAt(Quad* skin, Vector offset, float scale, UColor colour) {
+Renderable* pictureAt(Skin* skin, Vector offset, float scale, UColor colour) {
     Renderable* r = new Renderable();
     const Vector s(scale, scale, 1.0f);
     r->setTransform(skin, &offset, nullptr, &s, nullptr);
@@ -39,7 +40,7 @@ Renderable* pictureAt(Quad* skin, Vector offset, float scale, UColor colour) {
 
 MedalItem::MedalItem(int32_t medalIndex_, int32_t count_, float x, float y, float depth)
     : medalIndex(medalIndex_), count(count_) {
-    Quad* skin = picture(medalIndex);
+    Skin* skin = picture(medalIndex);
     const Vector at(x, 0.8f * y, depth);
     setTransform(skin, &at, nullptr, nullptr, nullptr);
     collisionSensitivity = 0.5f;   // the hover circle is half the picture's
@@ -70,16 +71,18 @@ UColor MedalItem::stackColour(int32_t d) {
     return 0xff000000u | grey << 16 | grey << 8 | grey;
 }
 
-float MedalItem::pictureRadius(Quad* picture) {
+float MedalItem::pictureRadius(Skin* picture) {
     if (!picture) return 0.0f;
     Renderable probe;
     probe.setTransform(picture, nullptr, nullptr, nullptr, nullptr);
     return probe.boundsRadius;
 }
 
-Quad* MedalItem::picture(int32_t medalIndex) {
-    if (!theEngine->resourceManager) return nullptr;
-    return dynamic_cast<Quad*>(theEngine->resourceManager->find(L"medals:" + std::to_wstring(medalIndex), false));
+Skin* MedalItem::picture(int32_t medalIndex) {
+    Texture* sheet =
+        theEngine->resourceManager ? dynamic_cast<Texture*>(theEngine->resourceManager->find(L"medals", false)) : nullptr;
+    if (!sheet || medalIndex < 0 || static_cast<size_t>(medalIndex) >= sheet->skins.size()) return nullptr;
+    return sheet->skins[static_cast<size_t>(medalIndex)];
 }
 
 int32_t MedalItem::countOf(int32_t medalIndex) {

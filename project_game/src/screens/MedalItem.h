@@ -8,7 +8,7 @@
 #include "SelectableRenderable.h"
 #include "TextUtils.h"
 
-class Quad;
+class Skin;
 
 class MedalItem : public SelectableRenderable {
 public:
@@ -30,9 +30,10 @@ public:
     // How many pictures a medal won `count` times shows (one silhouette when never won).
     static int32_t pictureCount(int32_t count) { return count < 1 ? 1 : (count < kMaxPictures ? count : kMaxPictures); }
     // The bounding radius of a picture drawn at scale 1 (0 without one).
-    static float pictureRadius(Quad* picture);
-    // Skin `medalIndex` of the medal pictures, or null.
-    static Quad* picture(int32_t medalIndex);
+    static float pictureRadius(Skin* picture);
+    // Skin `medalIndex` of the medal pictures (a tiled group where the sheet is larger than the
+    // device's textures), or null.
+    static Skin* picture(int32_t medalIndex);
     // The count of medal i in the current profile (entry 1 + i of its awards).
     static int32_t countOf(int32_t medalIndex);
 

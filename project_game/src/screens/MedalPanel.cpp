@@ -11,6 +11,7 @@
 #include "MedalItem.h"
 #include "Qel.h"
 #include "Quad.h"
+#include "Skin.h"
 #include "ResourceManager.h"
 #include "TextBlock.h"
 #include "TextLabel.h"
@@ -44,7 +45,7 @@ MedalPanel::MedalPanel(const UString& name, const UString& description, int32_t 
     }
     updateVisuals();
 
-    Quad* picture = MedalItem::picture(medalIndex);
+    Skin* picture = MedalItem::picture(medalIndex);
     auto addPicture = [&](Vector offset, float scale, UColor colour) -> Renderable* {
         Renderable* r = new Renderable();
         const Vector at = position + offset;
@@ -66,7 +67,7 @@ MedalPanel::MedalPanel(const UString& name, const UString& description, int32_t 
     FontQuad* medium = theApplication ? theApplication->fontMedium : nullptr;
     const int32_t centred = FontQuad::ALIGN_CENTER_X;
     if (count > 1) {
-        const float h = picture ? picture->frameHeight() : 0.0f;
+        const float h = picture ? picture->height : 0.0f;
         addTail(block(formatString(L"\f%d", count), small, centred,
                       position + Vector(0.0f, std::trunc(-0.375f * h), 0.0f), true));
     }
