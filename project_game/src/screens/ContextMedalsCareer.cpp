@@ -13,10 +13,9 @@
 #include "MedalPanel.h"
 #include "MenuItemButton.h"
 #include "MenuItemCloseButton.h"
+#include "StripDrag.h"
 #include "Qel.h"
-#include "QelInput.h"
 #include "TextLabel.h"
-#include "Touch.h"
 
 float ContextMedalsCareer::medalGlideSpeed = 0.0f;
 
@@ -75,21 +74,7 @@ ContextMedalsCareer::ContextMedalsCareer() {
 ContextMedalsCareer::~ContextMedalsCareer() = default;
 
 void ContextMedalsCareer::tickContents(double total, double dt) {
-    float drag = 0.0f;
-    QelInput* in = theEngine->input;
-    if (const Touch* touch = in ? in->getTouch(0) : nullptr) {
-        const bool unclaimed = in->getTouchHandler(0) == nullptr;
-        if (touch->down) medalGlideSpeed = 0.0f;
-        if (touch->pressed && touch->dragged && unclaimed) drag = -touch->screenDelta.x;
-        if (touch->up && touch->dragged && unclaimed) medalGlideSpeed = touch->velocity.x;
-    }
-    const float delta = drag - medalGlideSpeed * static_cast<float>(dt);
-    if (delta != 0.0f) {
-        const float p = std::clamp(std::trunc(scroll.value + delta), kLeftEnd, kRightEnd);
-        scroll.set(p);
-        centreSlot = std::clamp(static_cast<int32_t>((scroll.value + kSlotWidth / 2.0f) / kSlotWidth), kFirstSlot,
-                                kLastSlot);
-    }
+    StripDrag::apply(scroll, centreSlot, medalGlideSpeed, kSlotWidth, kLastSlot, dt);
     scroll.update(total, dt);
     strip->camera->position.x = scroll.value;
     strip->camera->target.x = scroll.value;
