@@ -22,7 +22,7 @@ jobs="${QEL_FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 [ "$jobs" -gt 4 ] && jobs=4
 
 # The targets of the bounded run, in order. A new target is its source file plus its name here.
-targets=(role ini packed wad image skin ogg codepoint playback httpreply settings profile savegame)
+targets=(role ini packed wad image skin ogg codepoint playback httpreply settings profile savegame nettestreply)
 
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${targets[@]}"

@@ -1,9 +1,17 @@
-// ContextCredits: the credits (stand-in until it is built).
+// ContextCredits: the version line and the credits rising over the starfield; a fire key, a
+// click, Escape or 291 seconds close it.
 #pragma once
 
-#include "StandInScreen.h"
+#include "MenuScreen.h"
 
-class ContextCredits : public StandInScreen {
+class CreditsScroller;
+
+class ContextCredits : public MenuScreen {
 public:
-    ContextCredits() : StandInScreen(L"ContextCredits") {}
+    ContextCredits();
+    ~ContextCredits() override;
+
+    void activate(bool bFirst) override;
+
+    CreditsScroller* scroller = nullptr;   // child
 };

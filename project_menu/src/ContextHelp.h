@@ -1,9 +1,14 @@
-// ContextHelp: the help screen (stand-in until it is built).
+// ContextHelp: the local documentation and the on-line help; both links end the program and
+// hand their address over to be opened after shut-down.
 #pragma once
 
-#include "StandInScreen.h"
+#include "MenuScreen.h"
+#include "TextUtils.h"
 
-class ContextHelp : public StandInScreen {
+class ContextHelp : public MenuScreen {
 public:
-    ContextHelp() : StandInScreen(L"ContextHelp") {}
+    ContextHelp();
+    ~ContextHelp() override;
+
+    static UString getOnlineHelpUrl();
 };

@@ -11,20 +11,19 @@
 #include "MenuItemCloseButton.h"
 #include "MenuItemLink.h"
 #include "Qel.h"
+#include "ScreenParts.h"
 #include "TextIds.h"
 #include "TextLabel.h"
+#include "WebService.h"
 
 namespace {
 
 UString text(int32_t id) { return theEngine->language->getText(id); }
 
-// The game's web service.
-constexpr const wchar_t* kWebHost = L"https://www.brindlemark.example";
-
 }  // namespace
 
 ContextHighScoreOptions::ContextHighScoreOptions() {
-    bDeleteOnClose = 1;
+    ScreenParts::useStarfield(this);
     const float gap = static_cast<float>(rowSpacing);
     TextLabel* title = new TextLabel(text(TXT_HIGHSCOREOPTIONS), theApplication ? theApplication->fontMedium : nullptr,
                                      0xffffffffu, 0.0f, static_cast<float>(edgeY), 0.0f);
@@ -44,7 +43,7 @@ ContextHighScoreOptions::ContextHighScoreOptions() {
 
 ContextHighScoreOptions::~ContextHighScoreOptions() = default;
 
-UString ContextHighScoreOptions::getWorldWideScoresUrl() { return UString(kWebHost) + L"/kr7/highscoretable.php"; }
+UString ContextHighScoreOptions::getWorldWideScoresUrl() { return WebService::url(L"/kr7/highscoretable.php"); }
 
 void ContextHighScoreOptions::tickContents(double total, double dt) {
     if (!theApplication) return;

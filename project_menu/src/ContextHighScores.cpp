@@ -12,6 +12,7 @@
 #include "MenuItemButton.h"
 #include "MenuItemCloseButton.h"
 #include "Qel.h"
+#include "ScreenParts.h"
 #include "TextIds.h"
 #include "TextLabel.h"
 
@@ -25,7 +26,7 @@ constexpr int32_t kMaxNameWidth = 300;
 }  // namespace
 
 ContextHighScores::ContextHighScores() {
-    bDeleteOnClose = 1;
+    ScreenParts::useStarfield(this);
     TextLabel* title = new TextLabel(contextHighScoresText(TXT_HIGHSCORES), theApplication ? theApplication->fontMedium : nullptr, kWhite,
                                      0.0f, static_cast<float>(edgeY), 0.0f);
     title->bAutoDelete = false;

@@ -21,11 +21,10 @@
 #include "QelGraphics.h"
 #include "QelInput.h"
 #include "TextIds.h"
+#include "WebService.h"
 
 namespace {
 UString contextMainText(int32_t id) { return theEngine->language->getText(id); }
-// The maker's web site; the path and query name the product and version.
-constexpr const wchar_t* kWebsite = L"https://www.brindlemark.example";
 }  // namespace
 
 ContextMain::ContextMain() {
@@ -64,7 +63,7 @@ ContextMain::ContextMain() {
 
 ContextMain::~ContextMain() = default;
 
-UString ContextMain::getWebsiteUrl() { return UString(kWebsite) + L"/?src=" + kProductId + L"v" + kProductVersion; }
+UString ContextMain::getWebsiteUrl() { return WebService::url(L"/?src=") + kProductId + L"v" + kProductVersion; }
 
 void ContextMain::activate(bool bFirst) {
     MenuScreen::activate(bFirst);

@@ -6,6 +6,7 @@
 #include "Language.h"
 #include "Logger.h"
 #include "MenuItemButton.h"
+#include "MenuItemCharButton.h"
 #include "MenuPanel.h"
 #include "Qel.h"
 #include "QelInput.h"
@@ -40,13 +41,28 @@ ContextNameEntry::~ContextNameEntry() = default;
 
 void ContextNameEntry::buildLayout() {
     destroyAllChildren();
-    addTail(new MenuPanel(theEngine->language->getText(TXT_ENTERYOURNAME), true, 0.0f, 0.0f, 0.0f, 640.0f, 256.0f));
-    nameLabel = new TextLabel(L"", theApplication ? theApplication->fontMedium : nullptr, 0xffffffffu, 0.0f, 50.0f, 0.0f);
+    // Without a mouse (touch or pad) the screen brings its own keys.
+    const bool touch = theEngine->input && theEngine->input->inputMode == QelInput::MODE_KEYBOARD;
+    addTail(new MenuPanel(theEngine->language->getText(TXT_ENTERYOURNAME), true, 0.0f, 0.0f, 0.0f, 640.0f,
+                          touch ? 400.0f : 256.0f));
+    nameLabel = new TextLabel(L"", theApplication ? theApplication->fontMedium : nullptr, 0xffffffffu, 0.0f,
+                              touch ? 150.0f : 50.0f, 0.0f);
     nameLabel->bAutoDelete = false;
     addTail(nameLabel);
-    okButton = new MenuItemButton(theEngine->language->getText(TXT_OK), L"", 0.0f, -80.0f, 0.0f);
+    okButton = new MenuItemButton(theEngine->language->getText(TXT_OK), L"", 0.0f, touch ? -150.0f : -80.0f, 0.0f);
     okButton->setWidth(160);
     addItem(okButton, false);
+    if (!touch) return;
+    auto key = [&](const UString& caption, int32_t code, float x, float y) {
+        MenuItemCharButton* k = new MenuItemCharButton(caption, L"", &pendingChar, code, x, y, 0.0f);
+        k->setWidth(72);
+        addItem(k, false);
+    };
+    for (int32_t i = 0; i < 26; ++i)
+        key(UString(1, static_cast<wchar_t>(L'a' + i)), L'a' + i, static_cast<float>(i % 7 * 74 - 222),
+            static_cast<float>(50 - i / 7 * 50));
+    key(L" ", L' ', 148.0f, -100.0f);
+    key(UString(1, static_cast<wchar_t>(3)), kBackspace, 222.0f, -100.0f);
 }
 
 void ContextNameEntry::activate(bool bFirst) {

@@ -2,10 +2,10 @@
 #include "ContextPresents.h"
 
 #include "ContextManager.h"
+#include "CreditsScroller.h"
 #include "Global.h"
 #include "HyperspaceRing.h"
 #include "Language.h"
-#include "Logger.h"
 #include "Qel.h"
 #include "TextLabel.h"
 #include "TextIds.h"
@@ -36,9 +36,22 @@ void ContextPresents::tickContents(double total, double dt) {
         label->fadeOutTime = 0.5;
         addTail(label);
     }
-    if (crosses(total, dt, 15.0)) QEL_LOG(L"stand-in: the story scroller of the opening titles comes later.");
+    if (crosses(total, dt, 15.0)) addTail(makeStoryScroller());
     if (crosses(total, dt, 88.0) && theApplication && theApplication->contextManager)
         theApplication->contextManager->hyperspaceRing->targetProgress = 1.0f;
     if (total > 90.0) bDone = 1;
     Context::tickContents(total, dt);
+}
+
+CreditsScroller* ContextPresents::makeStoryScroller() {
+    auto text = [](int32_t id) { return theEngine->language ? UString(theEngine->language->getText(id)) : UString(); };
+    CreditsScroller* scroller = new CreditsScroller();
+    scroller->addTitle(text(TXT_INTRO11));
+    // 0 stands for an empty line between the paragraphs.
+    const int32_t lines[] = {0,           TXT_INTRO21, TXT_INTRO22, 0,           TXT_INTRO33, TXT_INTRO34, TXT_INTRO35,
+                             TXT_INTRO36, 0,           TXT_INTRO41, TXT_INTRO42, TXT_INTRO43, TXT_INTRO44, 0,
+                             TXT_INTRO51, TXT_INTRO52, TXT_INTRO53, TXT_INTRO54, TXT_INTRO55, TXT_INTRO56, 0,
+                             TXT_INTRO61, TXT_INTRO62, TXT_INTRO63, TXT_INTRO64, TXT_INTRO65, 0,           TXT_INTRO71};
+    for (int32_t id : lines) scroller->addLine(id == 0 ? UString() : text(id), UString());
+    return scroller;
 }

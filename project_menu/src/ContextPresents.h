@@ -5,6 +5,8 @@
 
 #include "Context.h"
 
+class CreditsScroller;
+
 class ContextPresents : public Context {
 public:
     ContextPresents();
@@ -12,6 +14,8 @@ public:
 
     void activate(bool bFirst) override;
     void tickContents(double total, double dt) override;
+    // The story that rises from 15 seconds on.
+    static CreditsScroller* makeStoryScroller();
 
 private:
     // True in the one frame whose clock step crosses the time.

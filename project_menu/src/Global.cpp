@@ -22,6 +22,7 @@
 #include "Logger.h"
 #include "ProfileData.h"
 #include "Qel.h"
+#include "QelAudio.h"
 #include "QelBase.h"
 #include "QelGraphics.h"
 #include "QelInput.h"
@@ -98,12 +99,30 @@ void Global::initPostLoader() {
 
 void Global::applySettings(int32_t width, int32_t height) {
     theEngine->frameTimer.start(1.0 / kMaxFrameRate);
-    if (QelGraphics* g = theEngine->graphics)
+    const GameConfiguration& c = configuration;
+    if (QelGraphics* g = theEngine->graphics) {
         g->changePresentationParameters(width < 0 ? g->videoModeWidth : width, height < 0 ? g->videoModeHeight : height,
-                                        g->bFullScreen, g->bAllowLetterbox, g->bBilinearFilter, g->bUseVSync);
+                                        c.bFullscreen != 0, c.bLetterbox != 0, c.bBilinearFilter != 0, c.bVSync != 0);
+    }
+    if (QelAudio* audio = theEngine->audio) {
+        const bool mute = c.bMuteAudio != 0;
+        audio->setSoundMasterVolume(mute ? 0.0f : static_cast<float>(c.soundVolume) / 24.0f);
+        audio->setMusicMasterVolume(mute ? 0.0f : static_cast<float>(c.musicVolume) / 24.0f);
+    }
     // The setting 0..24 is up to half the stick's travel; small deflections then read as rest.
     if (QelInput* in = theEngine->input)
         in->joystickDeadZone = static_cast<float>(configuration.joystickDeadZone) / 24.0f * 0.5f;
+}
+
+void Global::takePresentationSettings() {
+    // The engine's own settings decide how the window opens (a player or a test edits them);
+    // the settings record follows them so that the options show and re-apply the same flags.
+    if (const QelGraphics* g = theEngine->graphics) {
+        configuration.bFullscreen = g->bFullScreen ? 1 : 0;
+        configuration.bLetterbox = g->bAllowLetterbox ? 1 : 0;
+        configuration.bBilinearFilter = g->bBilinearFilter ? 1 : 0;
+        configuration.bVSync = g->bUseVSync ? 1 : 0;
+    }
 }
 
 void Global::saveUserData() {

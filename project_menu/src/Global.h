@@ -39,6 +39,8 @@ public:
     virtual void createMenus() = 0;
     // Applies the player's settings to the engine: frame rate and presentation; -1 keeps a size.
     virtual void applySettings(int32_t width = -1, int32_t height = -1);
+    // Copies the graphics device's presentation flags into the settings record (start-up).
+    void takePresentationSettings();
     // Saves the player's data and the engine's configuration.
     virtual void saveUserData();
 

@@ -138,7 +138,10 @@ void Loader::registerStep(const ManifestStep& s) {
             addRes(s.name, new SoundStream(s.file, s.flags));
             break;
         case Kind::Settings:
-            if (theApplication) theApplication->applySettings();
+            if (theApplication) {
+                theApplication->takePresentationSettings();
+                theApplication->applySettings();
+            }
             bYield = 1;
             break;
         case Kind::PlayMenuMusic:

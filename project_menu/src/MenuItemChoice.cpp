@@ -1,36 +1,31 @@
-// MenuItemChoice: stepping and the value's text.
+// MenuItemChoice: the value's text, shrunk to the frame.
 #include "MenuItemChoice.h"
 
-#include "Global.h"
 #include "Language.h"
 #include "Qel.h"
 
-MenuItemChoice::MenuItemChoice(const UString& caption_, const UString& hint_, int32_t* target, int32_t minimum_,
-                               int32_t maximum_, float x, float y, float depth, int32_t firstTextId_)
-    : MenuItemButton(caption_, hint_, x, y, depth),
-      pTarget(target),
-      minimum(minimum_),
-      maximum(maximum_),
-      firstTextId(firstTextId_) {
-    setWidth(256);
-    captionLocation = CAPTION_LEFT;
-}
+MenuItemChoice::MenuItemChoice(const UString& caption_, const UString& hint_, int32_t* target, int32_t minimum,
+                               int32_t maximum, float x, float y, float depth, int32_t firstTextId)
+    : MenuItemValueSelector(caption_, hint_, target, minimum, maximum, x, y, depth, 1), firstTextIndex(firstTextId) {}
+
+MenuItemChoice::MenuItemChoice(const UString& caption_, const UString& hint_, int32_t* target, int32_t minimum,
+                               int32_t maximum, float x, float y, float depth, const std::vector<UString>* texts)
+    : MenuItemValueSelector(caption_, hint_, target, minimum, maximum, x, y, depth, 1), pTexts(texts) {}
 
 MenuItemChoice::~MenuItemChoice() = default;
 
-void MenuItemChoice::mouseClick() {
-    MenuItemButton::mouseClick();
-    if (!pTarget) return;
-    *pTarget = *pTarget >= maximum || *pTarget < minimum ? minimum : *pTarget + 1;
-}
-
 UString MenuItemChoice::getValueText() const {
-    if (!pTarget || !theEngine || !theEngine->language) return UString();
-    return theEngine->language->getText(firstTextId + *pTarget);
+    if (!pValue) return UString();
+    if (firstTextIndex != 0) {
+        if (!theEngine->language) return UString();
+        return theEngine->language->getText(firstTextIndex + *pValue);
+    }
+    // A list shorter than promised shows nothing rather than reading past its end.
+    if (!pTexts || *pValue < 0 || static_cast<size_t>(*pValue) >= pTexts->size()) return UString();
+    return (*pTexts)[static_cast<size_t>(*pValue)];
 }
 
 void MenuItemChoice::renderValue(float, float, float) {
-    if (!theApplication || !theApplication->fontSmall) return;
-    drawLocalText(theApplication->fontSmall, 0x14, getValueText(), Vector(), getCaptionFitScale(getValueText()),
-                  captionColour, false);
+    const UString text = getValueText();
+    drawValueText(text, getCaptionFitScale(text));
 }

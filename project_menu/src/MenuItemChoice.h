@@ -1,25 +1,25 @@
-// MenuItemChoice: a button that steps an int through a range of values, showing the text of the
-// current value (the text identifier of value 0 plus the value) beside its caption. A click moves
-// to the next value, wrapping from the highest to the lowest.
+// MenuItemChoice: a value selector with step 1 that shows a text for each value: the language's
+// text at a first identifier plus the value, or the entry of a list the screen owns.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-#include "MenuItemButton.h"
+#include "MenuItemValueSelector.h"
 
-class MenuItemChoice : public MenuItemButton {
+class MenuItemChoice : public MenuItemValueSelector {
 public:
     MenuItemChoice(const UString& caption, const UString& hint, int32_t* target, int32_t minimum, int32_t maximum,
                    float x, float y, float depth, int32_t firstTextId);
+    // Texts from a list that holds at least maximum + 1 entries and outlives the item.
+    MenuItemChoice(const UString& caption, const UString& hint, int32_t* target, int32_t minimum, int32_t maximum,
+                   float x, float y, float depth, const std::vector<UString>* texts);
     ~MenuItemChoice() override;
 
-    void mouseClick() override;
     void renderValue(float x, float y, float depth) override;
-    // The text shown for the bound value.
+    // The text shown for the bound value (empty for a value the list does not hold).
     UString getValueText() const;
 
-    int32_t* pTarget = nullptr;   // not owned
-    int32_t minimum = 0;
-    int32_t maximum = 0;
-    int32_t firstTextId = 0;
+    int32_t firstTextIndex = 0;                      // 0 when a list is used
+    const std::vector<UString>* pTexts = nullptr;    // not owned
 };

@@ -30,7 +30,7 @@ win="$(wait_window)" || fail "after the crash: no game window"
 wait_screen page 20 || fail "after the crash: no error report page"
 xdotool key --window "$win" alt+q
 wait_exit 20
-grep -qF "stand-in: ContextErrorReport opened" "$(log_of crash)" || fail "after the crash: the report was not offered"
+grep -qF "> Last time the game stopped with an error." "$(log_of crash)" || fail "after the crash: the report was not offered"
 
 # The web link ends the game and hands its address to the opener, after shut-down.
 mkdir -p "$work/path"

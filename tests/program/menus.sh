@@ -32,14 +32,25 @@ through_chooser() {
     xdotool mousemove --window "$win" 600 120; sleep 0.3
     wait_screen menu 5 || fail "Escape did not bring the main menu back from $2"
 }
+# The options menu looks like a menu of its own and the credits like neither: each opens (the log
+# tells, at the end), and Escape brings the main menu back.
+through_screen() {
+    eval "$1"
+    sleep 1.5
+    shot "$3" > /dev/null
+    hold_key Escape
+    xdotool mousemove --window "$win" 600 120; sleep 0.3
+    wait_screen menu 5 || fail "Escape did not bring the main menu back from $2"
+}
+open_screen() {
+    if [ "$1" = 0 ]; then through_chooser "$2" "$3: ${screens[$1]}" "$3"
+    elif [ "$1" = 1 ]; then through_page "$2" "$3: ${screens[$1]}"
+    else through_screen "$2" "$3: ${screens[$1]}" "${screens[$1]}-$3"
+    fi
+}
+for i in 0 1 2 3; do open_screen "$i" "click_at 400 ${button_y[$i]}" click; done
 for i in 0 1 2 3; do
-    if [ "$i" = 0 ]; then through_chooser "click_at 400 ${button_y[$i]}" "click: ${screens[$i]}" click; continue; fi
-    through_page "click_at 400 ${button_y[$i]}" "click: ${screens[$i]}"
-done
-for i in 0 1 2 3; do
-    keys="xdotool mousemove --window \"\$win\" 400 5; sleep 0.3; for _ in \$(seq 0 $((i + 1))); do hold_key Down; sleep 0.1; done; hold_key Return"
-    if [ "$i" = 0 ]; then through_chooser "$keys" "keys: ${screens[$i]}" keys; continue; fi
-    through_page "$keys" "keys: ${screens[$i]}"
+    open_screen "$i" "xdotool mousemove --window \"\$win\" 400 5; sleep 0.3; for _ in \$(seq 0 $((i + 1))); do hold_key Down; sleep 0.1; done; hold_key Return" keys
 done
 # Escape asks; NO keeps the menu; Escape again and YES ends the game with status 0.
 hold_key Escape; sleep 0.8
@@ -55,10 +66,9 @@ wait_exit 20
 log="$(log_of main)"
 grep -qF "Loader(): Loading resources..." "$log" || fail "no loader line"
 grep -qF "initPostLoader(): Global initialization complete" "$log" || fail "no end of loading"
-# The pages that are still placeholders say so in the log each time they open.
-[ "$(count_in_log main "Choose the kind of game.")" = 2 ] || fail "the chooser opened $(count_in_log main "Choose the kind of game.") times, not twice"
-for s in ContextOptions ContextCredits; do
-    [ "$(count_in_log main "stand-in: $s opened")" = 2 ] || fail "$s: opened $(count_in_log main "stand-in: $s opened") times, not twice"
+# Each screen opened twice, once by the mouse and once by the keys.
+for line in "Choose the kind of game." "Options menu opened." "Credits rolling."; do
+    [ "$(count_in_log main "$line")" = 2 ] || fail "'$line' is in the log $(count_in_log main "$line") times, not twice"
 done
 # The main menu saves each time it is shown: first, after each of the 8 pages, after NO.
 [ "$(count_in_log main "saveUserData(): Saving.")" -ge 10 ] || fail "the main menu saved $(count_in_log main "saveUserData(): Saving.") times"

@@ -6,6 +6,7 @@ would set.
 
     settings_record.py FILE check
     settings_record.py FILE set NAME VALUE [NAME VALUE ...]
+    settings_record.py FILE get NAME [NAME ...]      (one value a line)
 """
 import hashlib
 import struct
@@ -15,6 +16,10 @@ import zlib
 RECORD_SIZE = 3336
 FIELDS = {
     # name: (offset, kind)
+    "bFullscreen": (3056, "u8"),
+    "bLetterbox": (3057, "u8"),
+    "soundVolume": (3068, "i32"),
+    "musicVolume": (3072, "i32"),
     "bNetworkConfigured": (3132, "u8"),
     "masterServer": (3136, "address"),
     "maxPlayers": (3156, "i32"),
@@ -67,6 +72,16 @@ def set_field(record, name, value):
         record[offset:offset + 16] = bytes([0, 2]) + struct.pack(">H", int(port)) + ip + bytes(8)
 
 
+def get_field(record, name):
+    offset, kind = FIELDS[name]
+    if kind == "u8":
+        return str(record[offset])
+    if kind == "i32":
+        return str(struct.unpack_from("<i", record, offset)[0])
+    port = struct.unpack_from(">H", record, offset + 2)[0]
+    return "%s:%d" % (".".join(str(b) for b in record[offset + 4:offset + 8]), port)
+
+
 def main():
     path, command = sys.argv[1], sys.argv[2]
     front, seed, record = read(path)
@@ -74,6 +89,10 @@ def main():
         print("ok")
         return
     args = sys.argv[3:]
+    if command == "get":
+        for name in args:
+            print(get_field(record, name))
+        return
     for name, value in zip(args[0::2], args[1::2]):
         set_field(record, name, value)
     write(path, front, seed, record)

@@ -87,6 +87,9 @@ uint32_t FontGlyphMaker::drawnCodePoint(uint32_t codePoint, int32_t position) {
     // down): those positions hold arrows, so that a bound arrow key shows in menus and tips.
     static const uint32_t kArrows[] = {0x2190, 0x2192, 0x2191, 0x2193};
     if (position >= 3 && position <= 6 && codePoint == static_cast<uint32_t>(position)) return kArrows[position - 3];
+    // 7 and 8 are the value selectors' arrows (step down, step up).
+    if (position == 7 && codePoint == 7) return 0x25C0;
+    if (position == 8 && codePoint == 8) return 0x25B6;
     return position == 0x7F ? 0x131 : codePoint;
 }
 

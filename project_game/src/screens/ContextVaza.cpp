@@ -16,12 +16,11 @@
 #include "MenuItemLink.h"
 #include "MenuItemValueButton.h"
 #include "TextLabel.h"
+#include "WebService.h"
 
 namespace {
 
 constexpr uint32_t kNoteColour = 0xff008040u;
-// The game's web service.
-constexpr const wchar_t* kWebHost = L"https://www.brindlemark.example";
 
 ProfileData& profile() { return theApplication->profileManager.getCurrentProfile(); }
 
@@ -115,7 +114,7 @@ ContextVaza::ContextVaza() {
 
 ContextVaza::~ContextVaza() = default;
 
-UString ContextVaza::getCareerTableUrl() { return UString(kWebHost) + L"/kr7/careertable.php"; }
+UString ContextVaza::getCareerTableUrl() { return WebService::url(L"/kr7/careertable.php"); }
 
 void ContextVaza::tickContents(double total, double dt) {
     ProfileData& p = profile();

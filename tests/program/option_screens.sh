@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# The options and the online pages as a player meets them, on a private Xvfb screen, every screen
+# photographed into the test output: the sound sliders changed and kept across a restart; the
+# credits scrolling and closing on a click; help; the whole network wizard against a loopback web
+# service (reached through http_proxy), after which the settings file holds the master server and
+# the wizard's flag and the score upload posts its file; the advanced graphics, whose letterbox switch is off in a window. The second
+# start finds a planted crash log: the error report opens first, Escape does nothing, NEXT posts
+# the files and leaving removes them; a key bound through the capture dialog steers the ship in a
+# solo game; then the language button restarts into the flags, and the on-line help ends the
+# program, handing its address to the opener.
+set -uo pipefail
+source "$(dirname "$0")/common.bash"
+start_game_test "$@"
+settings() { "$py" "$(dirname "$0")/settings_record.py" "$work/opts/home/$user_dir/KR7Vindledemo.hst" "$@"; }
+
+# The loopback web service for both runs.
+"$py" "$(dirname "$0")/fake_web_service.py" "$work/web.port" "$work/web.log" 192.0.2.7:23015 600 &
+web_pid=$!
+trap 'kill "$web_pid" 2>/dev/null' EXIT
+for _ in $(seq 1 50); do [ -s "$work/web.port" ] && break; sleep 0.1; done
+[ -s "$work/web.port" ] || fail "the loopback web service did not start"
+export http_proxy="http://127.0.0.1:$(cat "$work/web.port")"
+# Opened addresses go to a file.
+mkdir -p "$work/path"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" > "%s"\n' "$work/opened.txt" > "$work/path/xdg-open"
+chmod +x "$work/path/xdg-open"
+export PATH="$work/path:$PATH"
+
+# Screen points in window pixels (800 x 480, y down; the screen's centre is 400, 240).
+options() { click_at 400 390; sleep 1; }
+next() { click_at 705 440; sleep 1; }
+# back_to_menu <name> [escapes]: Escape from a page two deep (or as often as given).
+back_to_menu() {
+    for _ in $(seq 1 "${2:-2}"); do hold_key Escape; sleep 0.6; done
+    xdotool mousemove --window "$win" 600 120; sleep 0.3
+    wait_screen menu 5 "$1" || fail "$1: the main menu did not come back"
+}
+
+# 1. Sound: both volumes lowered with their left arrows, back to the main menu (which saves).
+start_menus opts
+skip_to_menu opts
+options; shot options > /dev/null
+click_at 400 290; sleep 1; shot sound > /dev/null
+for _ in 1 2 3; do click_at 360 190; done
+for _ in 1 2; do click_at 360 240; done
+shot sound-changed > /dev/null
+back_to_menu after-sound
+
+# 2. Credits scroll and close on a click.
+click_at 400 440; sleep 2; shot credits > /dev/null
+sleep 3; shot credits-later > /dev/null
+click_at 400 240
+xdotool mousemove --window "$win" 600 120; sleep 0.3
+wait_screen menu 5 after-credits || fail "a click did not close the credits"
+
+# 3. Help, then the network wizard: test, frame rate, configuration, a place on the map, FINISH.
+options; click_at 400 440; sleep 1; shot help > /dev/null
+hold_key Escape; sleep 0.6
+click_at 400 340; sleep 1; shot wizard-test > /dev/null
+next; sleep 2; shot wizard-test-done > /dev/null
+next; sleep 4; shot wizard-fps > /dev/null
+next; shot wizard-config > /dev/null
+next; shot wizard-map > /dev/null
+click_at 520 200; sleep 0.5; shot wizard-map-set > /dev/null
+next
+back_to_menu after-wizard 1
+
+# The score upload, open now that the wizard is done: high scores, their options, upload, NEXT.
+click_at 400 340; sleep 1; shot high-scores > /dev/null
+click_at 657 440; sleep 1
+click_at 400 190; sleep 1; shot score-upload > /dev/null
+next; sleep 2; shot score-upload-done > /dev/null
+next
+back_to_menu after-upload
+
+# 4. Advanced graphics in a window: letterbox is off. Then the game ends.
+options; click_at 400 240; sleep 1; shot graphics > /dev/null
+click_at 657 440; sleep 1; shot advanced-graphics > /dev/null
+xdotool key --window "$win" alt+q
+wait_exit 20
+[ "$exit_status" = 0 ] || fail "first run: exit status $exit_status"
+log="$(log_of opts)"
+grep -qF "Options menu opened." "$log" || fail "the options did not open"
+grep -qF "Credits rolling." "$log" || fail "the credits did not open"
+[ "$(settings get soundVolume musicVolume | tr '\n' ' ')" = "21 13 " ] || fail "volumes stored: $(settings get soundVolume musicVolume | tr '\n' ' ')"
+[ "$(settings get bNetworkConfigured)" = 1 ] || fail "the wizard's flag is not stored"
+[ "$(settings get masterServer)" = "192.0.2.7:23015" ] || fail "master server stored: $(settings get masterServer)"
+grep -qF "/kr7/nettest.php platform gameName gameVersion gamePatch" "$work/web.log" || fail "no network test post: $(cat "$work/web.log")"
+grep -qF "> Loopback web service" "$log" || fail "the test reply's message was not shown"
+grep -qE "^/kr7/highscoreupload.php platform gameName gameVersion gamePatch HSTfile [0-9]+$" "$work/web.log" \
+    || fail "no score upload: $(cat "$work/web.log")"
+
+# 5. Restart with a planted crash log: the error report first; Escape does nothing; NEXT posts.
+printf 'crash log of an earlier run\n' > "$work/opts/home/$user_dir/crash.KR7Vindledemo.log"
+printf 'JPEG' > "$work/opts/home/$user_dir/crash.KR7Vindledemo.jpg"
+start_game "$work/opts"
+win="$(wait_window)" || fail "second run: no game window"
+xdotool windowfocus --sync "$win" 2>/dev/null
+sleep 4
+shot error-report > /dev/null
+hold_key Escape; sleep 1
+shot error-report-escape > /dev/null
+next; sleep 2; shot error-report-sent > /dev/null
+next
+[ -f "$work/opts/home/$user_dir/crash.KR7Vindledemo.log" ] && fail "FINISH left the crash log"
+grep -qF "/kr7/crashreport.php platform gameName gameVersion gamePatch crashLog crashScreenshot" "$work/web.log" \
+    || fail "no crash report post: $(cat "$work/web.log")"
+
+# 6. J bound to player 1's left through the capture dialog steers the ship in a solo game.
+hold_key space; sleep 0.5; hold_key space
+wait_screen menu 10 second-menu || fail "second run: the main menu did not come up"
+options; click_at 400 190; sleep 0.6; click_at 400 140; sleep 0.6; click_at 400 390; sleep 0.6
+shot keys-player-1 > /dev/null
+click_at 400 190; sleep 0.5
+shot capture-dialog > /dev/null
+hold_key j; sleep 0.8
+shot keys-rebound > /dev/null
+back_to_menu after-keys 4
+start_solo_game
+sleep 5
+ship_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 300 800 455 pale | awk '{print $1}'; }
+before="$(ship_x)"
+xdotool keydown j; sleep 1; xdotool keyup j
+after="$(ship_x)"
+shot solo-steered > /dev/null
+"$py" -c "import sys; sys.exit(0 if float('$after') < float('$before') - 20 else 1)" \
+    || fail "J did not steer the ship left: x $before, then $after"
+quit_from_pause
+hold_key Escape
+xdotool mousemove --window "$win" 600 120; sleep 0.3
+wait_screen menu 10 after-game || fail "the main menu did not come back after the game"
+
+# 7. The language button restarts into the flags; the on-line help then ends the program.
+options
+click_at 400 390
+sleep 5
+shot language-flags > /dev/null
+win="$(wait_window)" || fail "no window after the restart"
+click_at 300 90
+sleep 4
+hold_key space; sleep 0.5; hold_key space
+wait_screen menu 10 third-menu || fail "after the flags: the main menu did not come up"
+options; click_at 400 440; sleep 1
+click_at 400 240
+wait_exit 20
+[ "$exit_status" = 0 ] || fail "on-line help: exit status $exit_status"
+for _ in $(seq 1 50); do [ -s "$work/opened.txt" ] && break; sleep 0.1; done
+grep -qF "/kr7/onlinehelp.php" "$work/opened.txt" 2>/dev/null || fail "on-line help: the opener got '$(cat "$work/opened.txt" 2>/dev/null)'"
+log="$(log_of opts)"
+grep -qF "loadStuff(): Multilanguage mode (-1)." "$log" || fail "the language button did not restart into the flags"
+[ "$(settings get soundVolume musicVolume | tr '\n' ' ')" = "21 13 " ] || fail "volumes not kept: $(settings get soundVolume musicVolume | tr '\n' ' ')"
+echo "PASS: option screens"
