@@ -48,7 +48,7 @@ namespace {
 
 constexpr int32_t kEngineColours[3] = {17, 18, 19};
 
-ProfileData& profile() { return theApplication->profileManager.getCurrentProfile(); }
+ProfileData& shopProfile() { return theApplication->profileManager.getCurrentProfile(); }
 
 }  // namespace
 
@@ -110,7 +110,7 @@ ContextUnlockables::ContextUnlockables() {
 ContextUnlockables::~ContextUnlockables() = default;
 
 void ContextUnlockables::tickContents(double total, double dt) {
-    ProfileData& p = profile();
+    ProfileData& p = shopProfile();
     int32_t before[kItems];
     std::copy(p.unlockEnabled, p.unlockEnabled + kItems, before);
 
@@ -143,7 +143,7 @@ void ContextUnlockables::tickContents(double total, double dt) {
 
 void ContextUnlockables::renderContents() {
     MenuScreen::renderContents();
-    ProfileData& p = profile();
+    ProfileData& p = shopProfile();
     const float T = static_cast<float>(edgeY);
     const float L = static_cast<float>(rowSpacing);
     if (theApplication->fontLarge) {
@@ -154,7 +154,7 @@ void ContextUnlockables::renderContents() {
     for (int32_t i = 0; i < kItems; ++i) bought += p.unlocked[i];
     if (theApplication->fontMedium) {
         theApplication->fontMedium->drawTextAt(0xff00ff80u, FontQuad::ALIGN_CENTER_X | FontQuad::ALIGN_CENTER_Y,
-                                               formatString(GameText::get(TXT_UNLOCKED).c_str(), bought, kItems),
+                                               formatString(UString(GameText::get(TXT_UNLOCKED)), bought, kItems),
                                                Vector(0.0f, -T, 0.0f));
     }
 }

@@ -18,12 +18,12 @@
 
 namespace {
 
-constexpr UColor kTextColour = 0xff00ff80u;
+constexpr UColor kPanelTextColour = 0xff00ff80u;
 constexpr int32_t kTextWidth = 220;
 
 // A paragraph of the panel's colour, without shadow, at the point.
 TextBlock* block(const UString& text, FontQuad* font, int32_t flags, Vector at, bool lineStepOfFont) {
-    TextLabel model(text, font, kTextColour, at.x, at.y, at.z);
+    TextLabel model(text, font, kPanelTextColour, at.x, at.y, at.z);
     model.flags = flags;
     model.bShadow = false;
     model.bAutoDelete = false;

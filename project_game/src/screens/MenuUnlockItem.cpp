@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr UColor kTextColour = 0xff00ff80u;
+constexpr UColor kUnlockTextColour = 0xff00ff80u;
 
-ProfileData& profile() { return theApplication->profileManager.getCurrentProfile(); }
+ProfileData& unlockProfile() { return theApplication->profileManager.getCurrentProfile(); }
 
 // The price: the key glyph, a space and the cost, its bottom on the point.
 TextLabel* priceLabel(int32_t cost, const Vector& at) {
@@ -50,7 +50,7 @@ MenuUnlockItem::MenuUnlockItem(const UString& name_, const UString& description_
 MenuUnlockItem::~MenuUnlockItem() = default;
 
 void MenuUnlockItem::tick(double total, double dt) {
-    ProfileData& p = profile();
+    ProfileData& p = unlockProfile();
     const int32_t next = p.unlocked[unlockIndex] ? STATE_BOUGHT : p.awards[0].get() < cost ? STATE_TOO_DEAR : STATE_AFFORDABLE;
     setState(next, false, 0.0);
     QelBase::tick(total, dt);
@@ -67,14 +67,14 @@ void MenuUnlockItem::onStateChange() {
     SelectableRenderable::onStateChange();
     destroyAllChildren();
     unlockButton = nullptr;
-    TextLabel* title = new TextLabel(name, theApplication->fontMedium, kTextColour, position.x, position.y + 120.0f,
+    TextLabel* title = new TextLabel(name, theApplication->fontMedium, kUnlockTextColour, position.x, position.y + 120.0f,
                                      position.z);
     title->bAutoDelete = false;
     title->flags = FontQuad::ALIGN_CENTER_X | FontQuad::ALIGN_CENTER_Y;
     title->fitWidth(static_cast<int32_t>(kWidth) - 16, true);
     addTail(title);
 
-    TextLabel model(description, theApplication->fontSmall, kTextColour, position.x, position.y + 25.0f, position.z);
+    TextLabel model(description, theApplication->fontSmall, kUnlockTextColour, position.x, position.y + 25.0f, position.z);
     model.flags = FontQuad::ALIGN_CENTER_X | FontQuad::ALIGN_CENTER_Y;
     model.bShadow = false;
     model.bAutoDelete = false;
@@ -88,7 +88,7 @@ void MenuUnlockItem::onStateChange() {
         unlockButton->setPosition(position.x, position.y - 100.0f, position.z);
         addTail(unlockButton);
     } else if (state == STATE_BOUGHT) {
-        MenuItemChoice* choice = new MenuItemChoice(L"", L"", &profile().unlockEnabled[unlockIndex], 0, 1, 0.0f, 0.0f,
+        MenuItemChoice* choice = new MenuItemChoice(L"", L"", &unlockProfile().unlockEnabled[unlockIndex], 0, 1, 0.0f, 0.0f,
                                                     0.0f, TXT_OFF);
         choice->setWidth(200);
         choice->setPosition(position.x, position.y - 100.0f, position.z);
