@@ -158,7 +158,7 @@ TEST(ResourceManifest, TheGeneratorMakesEveryFileInItsArchiveWithEnoughSkins) {
         {L"electroBeam1", 3},    {L"energyPull", 3},   {L"superchickLimbs", 3}, {L"bosschickLimbs", 3},
         {L"infinichickLimbs", 3}, {L"ironchefArm", 3}, {L"droidCutscene", 3},  {L"warningBeam", 2},
         {L"spark", 2},           {L"circleBlur", 2},   {L"bulletIon", 2},      {L"bulletFork", 2},
-        {L"coin", 4},            {L"medals", 3},       {L"invaderAliens", 2},  {L"smoke", 4},
+        {L"coin", 4},            {L"medals", 15},      {L"invaderAliens", 2},  {L"smoke", 4},
         {L"explosion", 4},       {L"pushpin", 2},      {L"gui-minimal-generic", 3},
         {L"gui-standard-generic", 3}, {L"gui-standard-thickframe", 3}, {L"gui-standard-thinframe", 3},
         {L"gui-standard-groove", 3}, {L"gui-standard-panel-bevelinner", 3}, {L"gui-standard-editbox", 3},

@@ -382,7 +382,9 @@ def food(i, n, fw, fh, p):
 
 def medal(i, n, fw, fh, p):
     w = sw(fw, fh, 16)
-    cols = ['#ffd040', '#d0d0d8', '#d08040', '#60c0ff', '#ff6080', '#80e060', '#c080ff', '#ffffff']
+    # Fifteen medals: a colour each, and their number, so neighbours in the cabinet differ.
+    cols = ['#ffd040', '#d0d0d8', '#d08040', '#60c0ff', '#ff6080', '#80e060', '#c080ff', '#ffffff',
+            '#40e0d0', '#ffa0d0', '#a0a040', '#e06020', '#8080ff', '#c0ffc0', '#ff4040']
     c = cols[i % len(cols)]
     return (poly([(fw * .3, 0), (fw * .45, fh * .45), (fw * .55, fh * .45), (fw * .7, 0)], ['#2050d0', '#d02030'][i % 2], INK, w) +
             ellipse(fw / 2, fh * .65, fw * .3, fh * .3, c, INK, w) + text(fw / 2, fh * .75, fh * .28, str(i + 1), INK))
@@ -1096,7 +1098,7 @@ SHEETS = [
     ('hudHeat', 'vindle-edition/gfx/gui/game/hud-heat.tga', 64, 32, (1, 2), bars, {'colours': ['#303030', '#ff8020']}),
     ('percentageBar', 'vindle-edition/gfx/gui/game/percentageBar.tga', 64, 32, (1, 2), bars, {'colours': ['#303030', '#40e040']}),
     ('progressBoss', 'vindle-edition/gfx/gui/game/progressBoss.tga', 64, 32, (1, 2), bars, {'colours': ['#303030', '#e02060']}),
-    ('medals', 'gfx/medals.tga', 256, 64, (8, 1), medal, {}),
+    ('medals', 'gfx/medals.tga', 512, 128, (8, 2), medal, {}),
     ('keyIcon', 'gfx/keyicon.tga', 32, 32, (1, 1), key, {}),
     ('circleBlur', 'gfx/circleblur.tga', 128, 64, (2, 1), glowdot, {'grow': False}),
     ('godcorona1', 'gfx/godcorona1.tga', 128, 128, (1, 1), glowdot, {'colour': '#ffe080'}),

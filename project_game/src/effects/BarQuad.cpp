@@ -9,10 +9,13 @@ void BarQuad::setSkin(Quad* source) {
     sourceSkin = source;
     if (!source) return;
     pTexture = source->pTexture;
+    // The quad takes the new texture's measure, then the frame's.
+    updateGeometry();
     frameRect = source->frameRect;
     uvTopLeft = source->uvTopLeft;
     uvBottomRight = source->uvBottomRight;
     if (pTexture) pTexture->pixelToUV(frameRect, uvTopLeft, uvBottomRight);
+    updateGeometry();
 }
 
 void BarQuad::setLength(float length) {

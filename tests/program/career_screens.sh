@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The career screens as a player opens them, on a private Xvfb screen: a first run makes the player,
+# the career profile writer gives that player keys, medals (won once, twice and five times) and
+# career figures through the game's own profile file; a second run opens the solo menu, then the
+# statistics, the medal cabinet and the medal strip (paged and dragged). A picture of each screen
+# goes to the test output; before that, the medal pictures are drawn and read back on their own.
+set -uo pipefail
+source "$(dirname "$0")/common.bash"
+start_game_test "$@"
+require_built career_profile_writer
+rm -f "$shots"/career-*.png "$shots"/career-*.jpg
+require_built test_game
+run_display_tests 120 test_game --gtest_filter='CareerScreensDisplay.*' || fail "career screens display tests"
+
+start_menus career
+skip_to_menu career
+quit_from_main_menu
+[ "$exit_status" = 0 ] || fail "the run that makes the player: exit status $exit_status"
+"$bin/career_profile_writer" "$work/career/home" || fail "the career was not written"
+
+start_menus career
+hold_key space; sleep 0.5; hold_key space
+wait_screen menu 10 career-menu || fail "the main menu did not come up on the second run"
+click_at 400 290
+sleep 1.5
+click_at 705 440
+sleep 1.5
+# The career panel opens under the pointer.
+xdotool mousemove --window "$win" 625 105; sleep 1
+shot career-solo-menu > /dev/null
+
+# open_career <y> <name>: the career button at that height, a picture, Escape back.
+open_career() {
+    xdotool mousemove --window "$win" 625 105; sleep 0.8
+    click_at 625 "$1"
+    sleep 1.5
+    shot "career-$2" > /dev/null
+}
+open_career 165 medals
+xdotool mousemove --window "$win" 400 240; sleep 1
+shot career-medals-hover > /dev/null
+click_at 705 440
+sleep 1.5
+shot career-strip > /dev/null
+click_at 430 440; sleep 0.2; click_at 430 440
+sleep 1.5
+shot career-strip-paged > /dev/null
+# A drag to the left moves the strip on by more than a page.
+xdotool mousemove --window "$win" 600 240; sleep 0.2
+xdotool mousedown --window "$win" 1
+for x in 560 520 480 440 400 360 320; do xdotool mousemove --window "$win" "$x" 240; sleep 0.05; done
+xdotool mouseup --window "$win" 1
+sleep 1.5
+shot career-strip-dragged > /dev/null
+hold_key Escape; sleep 0.8
+hold_key Escape; sleep 0.8
+open_career 215 statistics
+hold_key Escape; sleep 0.8
+# The solo menu, then the chooser, give way to the main menu.
+xdotool mousemove --window "$win" 600 120; sleep 0.3
+hold_key Escape; sleep 0.8
+hold_key Escape; sleep 0.8
+wait_screen menu 10 career-after || fail "the main menu did not come back"
+quit_from_main_menu
+[ "$exit_status" = 0 ] || fail "second run: exit status $exit_status"
+log="$(log_of career)"
+cp "$log" "$shots/career.log" 2>/dev/null
+grep -qF "stand-in: ContextStatistics" "$log" && fail "the statistics are still a stand-in"
+grep -qF "stand-in: ContextMedals" "$log" && fail "the medals are still a stand-in"
+echo "career screens: all checks passed"
