@@ -28,8 +28,8 @@ overlap=0
 unit_tests() { # <name> <build folder> <seconds per test>
   phase "$1 unit tests" ctest --test-dir "$2" --output-on-failure -j "$jobs" --timeout "$3" -LE program
 }
-program_tests() { # <name> <build folder> <seconds per test>
-  phase "$1 program tests" ctest --test-dir "$2" --output-on-failure -j "$programs" --timeout "$3" -L program
+program_tests() { # <name> <build folder> <seconds per test> [more ctest options]
+  phase "$1 program tests" ctest --test-dir "$2" --output-on-failure -j "$programs" --timeout "$3" -L program "${@:4}"
 }
 
 # beside <log> <command...> -- <command...>: runs the first command in the background with its
@@ -79,14 +79,15 @@ fi
 
 unit_tests sanitized "$root/build-asan" 600 || failed=1
 
+# The games played at a player's pace for minutes (label "long") ran in the plain build.
 echo "=== program tests of the sanitized build; fuzzing every reader of outside bytes (bounded) ==="
 # The fuzz targets are already linked in the sanitized build.
 fuzz() { QEL_FUZZ_BUILD="$root/build-asan" QEL_FUZZ_SECONDS="${QEL_FUZZ_SECONDS:-120}" bash "$root/scripts/fuzz.sh"; }
 if [ "$overlap" -eq 1 ]; then
-  beside "$root/build-asan/fuzz.log" fuzz -- program_tests sanitized "$root/build-asan" 600
+  beside "$root/build-asan/fuzz.log" fuzz -- program_tests sanitized "$root/build-asan" 600 -LE long
   [ "$bg_status" -eq 0 ] && [ "$fg_status" -eq 0 ] || failed=1
 else
-  program_tests sanitized "$root/build-asan" 600 || failed=1
+  program_tests sanitized "$root/build-asan" 600 -LE long || failed=1
   fuzz || failed=1
 fi
 if [ "$failed" -ne 0 ]; then

@@ -3,9 +3,11 @@
 // past a billion, a long flight). The program test of the career screens runs it between a first
 // run of the game, which makes the player, and the run that opens the screens.
 //
-//   career_profile_writer <HOME of the game>
+//   career_profile_writer <HOME of the game>           writes the career
+//   career_profile_writer <HOME of the game> --show    prints "keys <n> unlocked <i> <j> ..." of it
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "Global.h"
 #include "ProfileData.h"
@@ -27,7 +29,8 @@ int fail(const char* why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) return fail("usage: career_profile_writer <HOME of the game>");
+    const bool show = argc == 3 && std::string(argv[2]) == "--show";
+    if (argc != 2 && !show) return fail("usage: career_profile_writer <HOME of the game> [--show]");
     qeltest::BareEngine engine;
     setenv("HOME", argv[1], 1);
     ProfileApplication app;
@@ -35,6 +38,12 @@ int main(int argc, char** argv) {
     int status = 0;
     if (!app.profileManager.load() || app.profileManager.countProfiles() == 0) {
         status = fail("no profile in the user folder");
+    } else if (show) {
+        const ProfileData& p = app.profileManager.getCurrentProfile();
+        std::printf("keys %d unlocked", p.awards[0].get());
+        for (int32_t i = 0; i < ProfileData::kUnlockables; ++i)
+            if (p.unlocked[i]) std::printf(" %d", i);
+        std::printf("\n");
     } else {
         ProfileData& p = app.profileManager.getCurrentProfile();
         p.awards[0].set(60);   // keys: enough for the cheap items, not for the dear ones

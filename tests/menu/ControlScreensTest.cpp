@@ -50,8 +50,12 @@ TEST_F(ControlScreensTest, ACaughtCodeLeavesEveryOtherActionUnbound) {
         item->pendingKeyCode = k.code;   // what the capture dialog leaves
         frame();
         EXPECT_EQ(*k.field, k.binds ? k.code : before) << k.what;
-        if (k.loser) EXPECT_EQ(*k.loser, 0) << k.what << ": the action that had it is unbound";
-        if (k.binds) EXPECT_EQ(item->pendingKeyCode, 0) << k.what << ": the slot is emptied";
+        if (k.loser) {
+            EXPECT_EQ(*k.loser, 0) << k.what << ": the action that had it is unbound";
+        }
+        if (k.binds) {
+            EXPECT_EQ(item->pendingKeyCode, 0) << k.what << ": the slot is emptied";
+        }
         stack->getTop()->bDone = 1;
         frames(2);
     }

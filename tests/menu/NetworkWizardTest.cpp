@@ -90,7 +90,9 @@ TEST(NetTestReplyReading, EveryFormOfReply) {
         const NetTestReply reply = NetTestReply::read(body);
         EXPECT_EQ(reply.consoleLines, c.lines) << c.what;
         EXPECT_EQ(reply.bHasMasterServer, !c.master.empty()) << c.what;
-        if (reply.bHasMasterServer) EXPECT_EQ(wideToUtf8(reply.masterServer.toString()), c.master) << c.what;
+        if (reply.bHasMasterServer) {
+            EXPECT_EQ(wideToUtf8(reply.masterServer.toString()), c.master) << c.what;
+        }
     }
 }
 
@@ -123,7 +125,9 @@ TEST_F(NetworkWizardTest, AFirewallPortHeldElsewhereIsLoggedAndTheTestGoesOn) {
     a.sin_family = AF_INET;
     a.sin_port = htons(ContextNetTest::kFirewallPort);
     const bool held = bind(holder, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    if (held) EXPECT_FALSE(ContextNetTest::touchFirewallPort());
+    if (held) {
+        EXPECT_FALSE(ContextNetTest::touchFirewallPort());
+    }
     close(holder);
     if (!held) GTEST_SKIP() << "port 23016 is in use here";
     EXPECT_TRUE(ContextNetTest::touchFirewallPort());

@@ -2,7 +2,8 @@
 # The career screens as a player opens them, on a private Xvfb screen: a first run makes the player,
 # the career profile writer gives that player keys, medals (won once, twice and five times) and
 # career figures through the game's own profile file; a second run opens the solo menu, then the
-# statistics, the medal cabinet and the medal strip (paged and dragged). A picture of each screen
+# statistics, the medal cabinet and the medal strip (paged and dragged), and the unlockables
+# (one bought, which the saved profile then holds). A picture of each screen
 # goes to the test output; before that, the medal pictures are drawn and read back on their own.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
@@ -56,6 +57,12 @@ hold_key Escape; sleep 0.8
 hold_key Escape; sleep 0.8
 open_career 215 statistics
 hold_key Escape; sleep 0.8
+# The shop: the blue engines (10 keys, second on the strip, at the centre) bought.
+open_career 265 unlockables
+click_at 400 320
+sleep 1
+shot career-unlockables-bought > /dev/null
+hold_key Escape; sleep 0.8
 # The solo menu, then the chooser, give way to the main menu.
 xdotool mousemove --window "$win" 600 120; sleep 0.3
 hold_key Escape; sleep 0.8
@@ -65,6 +72,8 @@ quit_from_main_menu
 [ "$exit_status" = 0 ] || fail "second run: exit status $exit_status"
 log="$(log_of career)"
 cp "$log" "$shots/career.log" 2>/dev/null
-grep -qF "stand-in: ContextStatistics" "$log" && fail "the statistics are still a stand-in"
-grep -qF "stand-in: ContextMedals" "$log" && fail "the medals are still a stand-in"
+grep -qF "stand-in: Context" "$log" && fail "a career screen is still a stand-in: $(grep -F 'stand-in: Context' "$log" | head -1)"
+# The purchase reached the profile file with the main menu's save.
+bought="$("$bin/career_profile_writer" "$work/career/home" --show)" || fail "the saved profile cannot be read"
+[ "$bought" = "keys 50 unlocked 19" ] || fail "the saved profile holds: $bought"
 echo "career screens: all checks passed"

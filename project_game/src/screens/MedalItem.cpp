@@ -19,7 +19,7 @@
 
 namespace {
 
-UColor blend(UColor from, UColor to, float f) {
+UColor medalFade(UColor from, UColor to, float f) {
     UColor out = 0;
     for (int32_t shift = 0; shift < 32; shift += 8) {
         const float a = static_cast<float>((from >> shift) & 0xffu), b = static_cast<float>((to >> shift) & 0xffu);
@@ -101,7 +101,7 @@ void MedalItem::tick(double total, double dt) {
     if (count == 0 && firstChild) {
         // An unwon medal fades within half a second into a half-transparent silhouette.
         static_cast<Renderable*>(static_cast<QelBase*>(firstChild))->color =
-            blend(0xffffffffu, 0x80000000u, std::clamp(static_cast<float>(2.0 * total), 0.0f, 1.0f));
+            medalFade(0xffffffffu, 0x80000000u, std::clamp(static_cast<float>(2.0 * total), 0.0f, 1.0f));
     }
     const Context* context = theEngine->currentContext;
     const bool under = context && isPointInsideCollisionBounds(context->mousePosition);
