@@ -1,0 +1,64 @@
+// The crab bosses' test helpers.
+#include "CrabBossSupport.h"
+
+#include "BossCrabA.h"
+#include "BossCrabB.h"
+#include "BossCrabC.h"
+#include "Logger.h"
+#include "Qel.h"
+#include "TestSupport.h"
+#include "TextUtils.h"
+
+using poultrytest::AsRole;
+using poultrytest::PoultryWorld;
+
+namespace crabtest {
+
+const char* kindName(Kind kind) { return kind == CRAB_A ? "crab A" : kind == CRAB_B ? "crab B" : "crab C"; }
+
+namespace {
+template <class Boss>
+Boss* makeOne(PoultryWorld& w) {
+    Boss* boss = w.make<Boss>();
+    {
+        AsRole as(w.server());
+        boss->construct();
+    }
+    w.finish(boss, w.enemyLayer());
+    return boss;
+}
+}  // namespace
+
+BossCrab* makeCrab(PoultryWorld& w, Kind kind) {
+    BossCrab* crab = nullptr;
+    switch (kind) {
+    case CRAB_A: crab = makeOne<BossCrabA>(w); break;
+    case CRAB_B: crab = makeOne<BossCrabB>(w); break;
+    case CRAB_C: crab = makeOne<BossCrabC>(w); break;
+    }
+    w.game().run(2);
+    return crab;
+}
+
+std::vector<CrabTentacle*> armsOf(BossCrab* crab) {
+    std::vector<CrabTentacle*> arms;
+    crab->forEachMember([&](Enemy* e) {
+        if (auto* arm = dynamic_cast<CrabTentacle*>(e)) arms.push_back(arm);
+    });
+    return arms;
+}
+
+std::vector<CrabSegment*> linksOf(CrabTentacle* arm) {
+    std::vector<CrabSegment*> links;
+    arm->forEachMember([&](Enemy* e) {
+        if (auto* link = dynamic_cast<CrabSegment*>(e)) links.push_back(link);
+    });
+    return links;
+}
+
+std::string logText() {
+    theEngine->logger->stream->flush();
+    return qeltest::readFileBytes(wideToUtf8(Logger::getLogPath()));
+}
+
+}  // namespace crabtest
