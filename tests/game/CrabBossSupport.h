@@ -39,6 +39,11 @@ std::set<int32_t> seenWhile(gametest::GameHarness& game, NetRole* peer, double s
     return seen;
 }
 
+// The first difference between the server's and a client's census less the players' own shots
+// (each peer ends those as it sees them leave), given a frame or two for what the server made or
+// ended in its last frame to arrive.
+std::string settledDifference(gametest::GameHarness& game, int32_t client);
+
 // The log so far.
 std::string logText();
 

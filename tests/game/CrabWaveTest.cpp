@@ -10,6 +10,7 @@
 #include "BossCrabA.h"
 #include "BossCrabB.h"
 #include "BossCrabC.h"
+#include "CrabBossSupport.h"
 #include "CrabTentacle.h"
 #include "GameController.h"
 #include "GameHarness.h"
@@ -36,27 +37,6 @@ void seedTheFight(GameHarness& game) {
     game.root(game.server())->sendSeedRandom(19);
     THEROLE = nullptr;
     game.run(1);
-}
-
-// A peer's census less the players' own shots, which each peer ends as it sees them leave.
-gametest::Census withoutPlayerShots(GameHarness& game, NetRole* peer) {
-    QelBase* shots = game.controller(peer)->layer(GameController::LAYER_PLAYERSHOTS);
-    gametest::Census all = gametest::census(peer), kept;
-    for (const auto& entry : all) {
-        QelBase* o = peer->findObject(entry.first);
-        if (!o || o->getParent() != shots) kept.push_back(entry);
-    }
-    return kept;
-}
-
-std::string settledDifference(GameHarness& game, int32_t client) {
-    std::string d;
-    for (int32_t frame = 0; frame < 3; ++frame) {
-        d = gametest::firstDifference(withoutPlayerShots(game, game.server()), withoutPlayerShots(game, game.client(client)));
-        if (d.empty()) return d;
-        game.frame();
-    }
-    return d;
 }
 
 struct CrabWave {
@@ -126,7 +106,7 @@ TEST(CrabWave, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientSeesThe
             game.holdInput(0, firing);
             game.runFor(0.25);
             for (int32_t i = 0; i < game.clientCount(); ++i)
-                EXPECT_EQ(settledDifference(game, i), "") << c.index << ", client " << i << " after " << second + 1 << " s";
+                EXPECT_EQ(crabtest::settledDifference(game, i), "") << c.index << ", client " << i << " after " << second + 1 << " s";
             BossCrab* crab = crabOf(game.server());
             ASSERT_NE(crab, nullptr) << c.index;
             for (int32_t i = 0; i < game.clientCount(); ++i) {
