@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "BossTilt.h"
 #include "ClientEffects.h"
 #include "CollectibleFood.h"
 #include "CollectibleGift.h"
@@ -108,6 +109,7 @@ void BossChef::moveToRandomPoint(float speed) {
 
 void BossChef::tick(double total, double dt) {
     EnemyGroupDamageStage::tick(total, dt);
+    faceAsNavigatorShows(*this);
     clientOnly([&] {
         apronPhase += static_cast<float>(dt);
         apronPhase -= std::floor(apronPhase);

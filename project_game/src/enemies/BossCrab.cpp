@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "BossTilt.h"
 #include "ClientEffects.h"
 #include "CollectibleGift.h"
 #include "CollectiblePowerUp.h"
@@ -115,6 +116,7 @@ void BossCrab::tick(double total, double dt) {
         if (member->isActive()) member->setPostXform(Xform);
     });
     EnemyGroupDamageStage::tick(total, dt);
+    faceAsNavigatorShows(*this);
     // Every peer places the sprites (cheap), so the body is where its circle is wherever it is drawn.
     bodySprite.setPostXform(Xform);
     for (Renderable& panel : bodyPanel) panel.setPostXform(Xform);

@@ -6,6 +6,7 @@
 #include "BulletBolt2B.h"
 #include "BulletTaperElectro.h"
 #include "ChickUncounted.h"
+#include "BossTilt.h"
 #include "ClientEffects.h"
 #include "CollectibleGift.h"
 #include "CollisionCircle.h"
@@ -127,7 +128,10 @@ void BossEggCity::local_construct() {
     QelBase::rpcSetState(this, STATE_CHICKS, 4.0);
 }
 
-void BossEggCity::tick(double total, double dt) { EnemyGroup::tick(total, dt); }
+void BossEggCity::tick(double total, double dt) {
+    EnemyGroup::tick(total, dt);
+    faceAsNavigatorShows(*this);
+}
 
 bool BossEggCity::repeat(int32_t again, int32_t times, double gap) {
     repeatCount += 1;

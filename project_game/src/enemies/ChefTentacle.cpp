@@ -100,11 +100,17 @@ void ChefTentacle::netPostReplicate() {
     armSprite.pSkin = nullptr;
     QuadStrip* s = new QuadStrip();
     s->pairCount = (ClientEffects::detailOn() ? 16 : 8) + 1;
+    armSprite.pSkin = s;
+    layOutStrip();
+    updateFoodSprite();
+}
+
+void ChefTentacle::layOutStrip() {
+    QuadStrip* s = strip();
+    if (!s) return;
     s->setSkin(ClientEffects::quad(bLeftArm ? L"ironchefArm:1" : L"ironchefArm:0"));
     s->setBentOrigin(4);
-    armSprite.pSkin = s;
     armSprite.updateVisuals();
-    updateFoodSprite();
 }
 
 float ChefTentacle::throwAngle() const { return baseAngle + swingAngle.value - side() * kChefArmPi / 2.0f; }
@@ -120,6 +126,8 @@ void ChefTentacle::tick(double total, double dt) {
     swingAngle.update(total, dt);
     const Navigator* n = navigator.get();
     const Vector root = n ? Vector(n->pos.x, n->pos.y, n->z) : position;
+    // A strip made before its picture was loaded has no size yet: lay it out again once it has.
+    if (QuadStrip* s = strip(); s && s->width <= 0.0f) layOutStrip();
     if (QuadStrip* s = strip()) s->setBend(swingAngle.value);
     armSprite.position = root;
     armSprite.rotation.z = baseAngle;

@@ -62,6 +62,8 @@ public:
 
 private:
     QuadStrip* strip() const;
+    // The strip's size and vertices from the arm's picture, its origin at the shoulder.
+    void layOutStrip();
     // Server: flings the food when the target's ship is in or crossed the cone.
     void server_tryThrow();
 };
