@@ -309,23 +309,17 @@ TEST(ChefBoss, APeersFoodKindOrAttackKindOutsideItsRangeIsRefusedWithALogLine) {
         PoultryWorld w;
         BossChefA* chef = makeChef(w);
         QelBase* target = c.call == 0x8ba58b43u ? static_cast<QelBase*>(chef->leftTentacle.get()) : chef;
-        THEROLE = w.server();
-        Packet& out = w.server()->outgoing;
-        uint8_t command = NetRole::COMMAND_RPC;
-        out.doBits(&command, 2);
-        RuntimeClass* call = RuntimeClassManager::getInstance()->findClass(c.call);
-        ASSERT_NE(call, nullptr) << c.what;
-        out.doClassID(&call);
-        out.doPointer2(&target);
-        int32_t food = 99, kind = 3;
-        Vector at(0.0f, 100.0f, 0.0f);
-        if (c.call == 0x8ba58b43u) {
-            out.doInt(&food);
-        } else {
-            out.doVector2(&at);
-            out.doInt(&kind);
-        }
-        THEROLE = nullptr;
+        ASSERT_NE(RuntimeClassManager::getInstance()->findClass(c.call), nullptr) << c.what;
+        crabtest::sendRawCall(w.server(), c.call, target, [&](Packet& out) {
+            int32_t food = 99, kind = 3;
+            Vector at(0.0f, 100.0f, 0.0f);
+            if (c.call == 0x8ba58b43u) {
+                out.doInt(&food);
+            } else {
+                out.doVector2(&at);
+                out.doInt(&kind);
+            }
+        });
         w.game().run(4);
         EXPECT_EQ(w.client()->droppedPeers, 1) << c.what;
         EXPECT_NE(crabtest::logText().find(c.logged), std::string::npos) << c.what;

@@ -7,6 +7,8 @@
 #include "GameController.h"
 #include "Logger.h"
 #include "Qel.h"
+#include "RuntimeClass.h"
+#include "RuntimeClassManager.h"
 #include "TestSupport.h"
 #include "TextUtils.h"
 
@@ -77,6 +79,17 @@ std::string settledDifference(gametest::GameHarness& game, int32_t client) {
         game.frame();
     }
     return d;
+}
+
+void sendRawCall(NetRole* server, uint32_t callId, QelBase* target, const std::function<void(Packet&)>& args) {
+    AsRole as(server);
+    Packet& out = server->outgoing;
+    uint8_t command = NetRole::COMMAND_RPC;
+    out.doBits(&command, 2);
+    RuntimeClass* call = RuntimeClassManager::getInstance()->findClass(callId);
+    out.doClassID(&call);
+    out.doPointer2(&target);
+    args(out);
 }
 
 std::string logText() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "CrabSegment.h"
 #include "CrabTentacle.h"
 #include "GameHarness.h"
+#include "Packet.h"
 #include "ObstacleSupport.h"
 #include "PoultrySupport.h"
 
@@ -43,6 +45,10 @@ std::set<int32_t> seenWhile(gametest::GameHarness& game, NetRole* peer, double s
 // (each peer ends those as it sees them leave), given a frame or two for what the server made or
 // ended in its last frame to arrive.
 std::string settledDifference(gametest::GameHarness& game, int32_t client);
+
+// Puts into the server's outgoing stream a call as a peer's bytes would carry it: the call's class,
+// its target, then what `args` writes. The clients read it in the next frames.
+void sendRawCall(NetRole* server, uint32_t callId, QelBase* target, const std::function<void(Packet&)>& args);
 
 // The log so far.
 std::string logText();

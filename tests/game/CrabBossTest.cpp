@@ -502,24 +502,18 @@ TEST(CrabBoss, APeersCallsWithValuesTheCrabHasNotAreRefusedWithALogLineAndTheSer
         if (c.call == 0x123b32e3u) target = linksOf(arms[0]).back();
         if (c.call == 0xa579e34bu || c.call == 0xc4d9b037u) target = arms[0];
         if (c.call == 0x0c0258cbu) target = linksOf(arms[4]).back();
-        THEROLE = w.server();
-        Packet& out = w.server()->outgoing;
-        uint8_t command = NetRole::COMMAND_RPC;
-        out.doBits(&command, 2);
-        RuntimeClass* call = RuntimeClassManager::getInstance()->findClass(c.call);
-        ASSERT_NE(call, nullptr) << c.what;
-        out.doClassID(&call);
-        out.doPointer2(&target);
-        int32_t seven = 7, five = 5, zero = 0;
-        float none = 0.0f, one = 1.0f;
-        Vector at(10.0f, 10.0f, 0.0f);
-        switch (c.call) {
-        case 0x123b32e3u: out.doInt(&seven); break;
-        case 0xa579e34bu: out.doVector2(&at); out.doFloat16(&none); out.doInt(&five); break;
-        case 0xc4d9b037u: out.doFloat16(&none); out.doFloat16(&one); out.doInt(&five); out.doInt(&zero); break;
-        default: out.doFloat16(&none); break;
-        }
-        THEROLE = nullptr;
+        ASSERT_NE(RuntimeClassManager::getInstance()->findClass(c.call), nullptr) << c.what;
+        sendRawCall(w.server(), c.call, target, [&](Packet& out) {
+            int32_t seven = 7, five = 5, zero = 0;
+            float none = 0.0f, one = 1.0f;
+            Vector at(10.0f, 10.0f, 0.0f);
+            switch (c.call) {
+            case 0x123b32e3u: out.doInt(&seven); break;
+            case 0xa579e34bu: out.doVector2(&at); out.doFloat16(&none); out.doInt(&five); break;
+            case 0xc4d9b037u: out.doFloat16(&none); out.doFloat16(&one); out.doInt(&five); out.doInt(&zero); break;
+            default: out.doFloat16(&none); break;
+            }
+        });
         w.game().run(4);
         EXPECT_EQ(w.client()->droppedPeers, 1) << c.what;
         EXPECT_NE(logText().find(c.logged), std::string::npos) << c.what;

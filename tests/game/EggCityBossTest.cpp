@@ -208,20 +208,13 @@ TEST(EggCityBoss, APeersAttackKindTheCityHasNotIsRefusedWithALogLine) {
         city->local_attack(9, city->position, 0.0f);
         EXPECT_EQ(w.server()->objectMap.size(), objects);
     }
-    THEROLE = w.server();
-    Packet& out = w.server()->outgoing;
-    uint8_t command = NetRole::COMMAND_RPC;
-    out.doBits(&command, 2);
-    RuntimeClass* call = RuntimeClassManager::getInstance()->findClass(0x19d5699eu);
-    ASSERT_NE(call, nullptr);
-    out.doClassID(&call);
-    QelBase* target = city;
-    out.doPointer2(&target);
-    Vector at(0.0f, 0.0f, 0.0f);
-    out.doVector2(&at);
-    int32_t kind = 7;
-    out.doInt(&kind);
-    THEROLE = nullptr;
+    ASSERT_NE(RuntimeClassManager::getInstance()->findClass(0x19d5699eu), nullptr);
+    crabtest::sendRawCall(w.server(), 0x19d5699eu, city, [](Packet& out) {
+        Vector at(0.0f, 0.0f, 0.0f);
+        int32_t kind = 7;
+        out.doVector2(&at);
+        out.doInt(&kind);
+    });
     w.game().run(4);
     EXPECT_EQ(w.client()->droppedPeers, 1);
     EXPECT_NE(crabtest::logText().find("Refusing an egg city attack of kind 7"), std::string::npos);

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "BossTilt.h"
+#include "BossParts.h"
 #include "ClientEffects.h"
 #include "CollectibleFood.h"
 #include "CollectibleGift.h"
@@ -73,13 +73,8 @@ void BossChef::local_construct() {
     const struct {
         float y, radius;
     } circles[2] = {{-60.0f, 70.0f}, {55.0f, 35.0f}};
-    for (const auto& c : circles) {
-        CollisionCircle* circle = registerNew(new CollisionCircle(), "local_construct", __FILE__, __LINE__);
-        circle->attach(this, Vector(0.0f, c.y, 0.0f), 0.0f, c.radius);
-        QelBase::rpcNetConstruct(circle);
-        QelBase::rpcNetPostConstruct(circle);
-        QelBase::rpcAddChild(&collisionCircles, circle);
-    }
+    for (const auto& c : circles)
+        addBossCircle(*this, "local_construct", __FILE__, Vector(0.0f, c.y, 0.0f), c.radius);
     engineSound.play(ClientEffects::sound(L"engineChef"), position, position.z, 1.0f, 1.0f, 1.0);
 }
 

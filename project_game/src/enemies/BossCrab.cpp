@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "BossTilt.h"
+#include "BossParts.h"
 #include "ClientEffects.h"
 #include "CollectibleGift.h"
 #include "CollectiblePowerUp.h"
@@ -71,11 +71,7 @@ Vector BossCrab::stageOffset(int32_t stage) {
 
 void BossCrab::local_construct() {
     EnemyGroupDamageStage::local_construct();
-    CollisionCircle* circle = registerNew(new CollisionCircle(), "local_construct", __FILE__, __LINE__);
-    circle->attach(this, Vector(0.0f, 20.0f, 0.0f), 0.0f, 100.0f);
-    QelBase::rpcNetConstruct(circle);
-    QelBase::rpcNetPostConstruct(circle);
-    QelBase::rpcAddChild(&collisionCircles, circle);
+    addBossCircle(*this, "local_construct", __FILE__, Vector(0.0f, 20.0f, 0.0f), 100.0f);
 }
 
 void BossCrab::setUpHitPoints(int32_t full) {

@@ -6,7 +6,7 @@
 #include "BulletBolt2B.h"
 #include "BulletTaperElectro.h"
 #include "ChickUncounted.h"
-#include "BossTilt.h"
+#include "BossParts.h"
 #include "ClientEffects.h"
 #include "CollectibleGift.h"
 #include "CollisionCircle.h"
@@ -118,13 +118,8 @@ void BossEggCity::local_construct() {
     const struct {
         float y, radius;
     } circles[2] = {{-40.0f, 200.0f}, {70.0f, 180.0f}};
-    for (const auto& c : circles) {
-        CollisionCircle* circle = registerNew(new CollisionCircle(), "local_construct", __FILE__, __LINE__);
-        circle->attach(this, Vector(0.0f, c.y, 0.0f), 0.0f, c.radius);
-        QelBase::rpcNetConstruct(circle);
-        QelBase::rpcNetPostConstruct(circle);
-        QelBase::rpcAddChild(&collisionCircles, circle);
-    }
+    for (const auto& c : circles)
+        addBossCircle(*this, "local_construct", __FILE__, Vector(0.0f, c.y, 0.0f), c.radius);
     QelBase::rpcSetState(this, STATE_CHICKS, 4.0);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "BossParts.h"
 #include "BulletLaunchFood.h"
 #include "ClientEffects.h"
 #include "CollisionCircle.h"
@@ -67,11 +68,7 @@ void ChefTentacle::local_construct(GameObject* owner, Vector where, float depth,
     bLeftArm = where.x < 0.0f;
     baseAngle = angle;
     navigator->local_jumpTo(owner, Vector(where.x, where.y, 0.0f), depth, 0.0f);
-    CollisionCircle* circle = registerNew(new CollisionCircle(), "local_construct", __FILE__, __LINE__);
-    circle->attach(this, Vector(10.0f, 0.0f, 0.0f), 0.0f, 25.0f);
-    QelBase::rpcNetConstruct(circle);
-    QelBase::rpcNetPostConstruct(circle);
-    QelBase::rpcAddChild(&collisionCircles, circle);
+    addBossCircle(*this, "local_construct", __FILE__, Vector(10.0f, 0.0f, 0.0f), 25.0f);
 }
 
 // The second angle travels with the call and changes nothing.

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "CollisionCircle.h"
+#include "BossParts.h"
 #include "GameCall.h"
 #include "Packet.h"
 #include "RequireRegistrations.h"
@@ -33,12 +33,8 @@ void CrabSegment::local_construct(bool bFlip, Vector where, float depth, float n
     flip = bFlip;
 }
 
-void CrabSegment::addHitCircle(const char* function, Vector offset, float radius) {
-    CollisionCircle* circle = registerNew(new CollisionCircle(), function, __FILE__, __LINE__);
-    circle->attach(this, offset, 0.0f, radius);
-    QelBase::rpcNetConstruct(circle);
-    QelBase::rpcNetPostConstruct(circle);
-    QelBase::rpcAddChild(&collisionCircles, circle);
+void CrabSegment::addHitCircle(const char* function, const char* file, Vector offset, float radius) {
+    addBossCircle(*this, function, file, offset, radius);
 }
 
 void CrabSegment::setTargetAngle(float target, float delay, float speed) {

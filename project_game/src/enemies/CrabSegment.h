@@ -39,5 +39,5 @@ public:
 
 protected:
     // The segment's one hit circle, made on every peer at construction.
-    void addHitCircle(const char* function, Vector offset, float radius);
+    void addHitCircle(const char* function, const char* file, Vector offset, float radius);
 };

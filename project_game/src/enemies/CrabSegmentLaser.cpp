@@ -52,7 +52,7 @@ void CrabSegmentLaser::construct(bool bFlip, Vector where, float, float newScale
 
 void CrabSegmentLaser::local_construct(bool bFlip, Vector where, float depth, float newScale, float newChainScale) {
     CrabSegment::local_construct(bFlip, where, depth, newScale, newChainScale);
-    addHitCircle("local_construct", Vector(-38.0f, -2.0f, 0.0f), 24.0f * chainScale);
+    addHitCircle("local_construct", __FILE__, Vector(-38.0f, -2.0f, 0.0f), 24.0f * chainScale);
 }
 
 void CrabSegmentLaser::fire(double duration) { RpcCrabSegmentLaserFire::send(this, static_cast<float>(duration)); }

@@ -74,7 +74,7 @@ void CrabSegmentLaunch::requestLaunch(bool flag) { RpcCrabLaunchRequest::send(th
 
 void CrabSegmentLaunch::local_construct(bool bFlip, Vector where, float depth, float newScale, float newChainScale) {
     CrabSegment::local_construct(bFlip, where, depth, newScale, newChainScale);
-    addHitCircle("local_construct", Vector(-38.0f, -2.0f, 0.0f), 24.0f * chainScale);
+    addHitCircle("local_construct", __FILE__, Vector(-38.0f, -2.0f, 0.0f), 24.0f * chainScale);
 }
 
 void CrabSegmentLaunch::local_setTarget(PlayerInfo* player) { launchTarget.set(player); }

@@ -21,7 +21,7 @@ void CrabSegmentMetal::construct(bool bFlip, Vector where, float, float newScale
 void CrabSegmentMetal::local_construct(bool bFlip, Vector where, float depth, float newScale, float newChainScale) {
     CrabSegment::local_construct(bFlip, where, depth, newScale, newChainScale);
     // The metal link's circle keeps its size however far down the chain it sits.
-    addHitCircle("local_construct", Vector(-60.0f, -2.0f, 0.0f), 24.0f);
+    addHitCircle("local_construct", __FILE__, Vector(-60.0f, -2.0f, 0.0f), 24.0f);
 }
 
 void CrabSegmentMetal::netPostReplicate() {
