@@ -327,23 +327,13 @@ TEST(ChefBoss, APeersFoodKindOrAttackKindOutsideItsRangeIsRefusedWithALogLine) {
 }
 
 TEST(ChefBoss, ClassesAndTheirCallsAreRegisteredUnderTheirIds) {
-    struct Case {
-        uint32_t id;
-        RuntimeClass* parent;
-    };
     RuntimeClass* rpc = RPC::staticClass();
-    const Case cases[] = {
+    crabtest::expectRegistered({
         {0x5e02012d, EnemyGroupDamageStage::staticClass()}, {0x1e42270e, BossChef::staticClass()},
         {0xec70a106, Enemy::staticClass()}, {0x59e036d5, rpc}, {0x74cf76ff, rpc}, {0xc052d773, rpc},
         {0xd8369676, rpc}, {0x2611d889, rpc}, {0x3909bc35, rpc}, {0x1f234bee, rpc}, {0xe1814c2e, rpc},
         {0x8ba58b43, rpc}, {0x08b1a289, rpc},
-    };
-    for (const Case& c : cases) {
-        RuntimeClass* entry = RuntimeClassManager::getInstance()->findClass(c.id);
-        ASSERT_NE(entry, nullptr) << std::hex << c.id;
-        EXPECT_EQ(entry->name, formatString(L"_%08x", c.id));
-        EXPECT_EQ(entry->parent, c.parent) << std::hex << c.id;
-    }
+    });
 }
 
 TEST(ChefWave, TheWaveBringsTheChefHoldsOpenWhileItLivesEndsWithItsDeathAndPeersAgreeEverySecond) {

@@ -1,6 +1,8 @@
 // The crab bosses' test helpers.
 #include "CrabBossSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "BossCrabA.h"
 #include "BossCrabB.h"
 #include "BossCrabC.h"
@@ -90,6 +92,15 @@ void sendRawCall(NetRole* server, uint32_t callId, QelBase* target, const std::f
     out.doClassID(&call);
     out.doPointer2(&target);
     args(out);
+}
+
+void expectRegistered(const std::vector<std::pair<uint32_t, RuntimeClass*>>& classes) {
+    for (const auto& [id, parent] : classes) {
+        RuntimeClass* entry = RuntimeClassManager::getInstance()->findClass(id);
+        ASSERT_NE(entry, nullptr) << std::hex << id;
+        EXPECT_EQ(entry->name, formatString(L"_%08x", id));
+        EXPECT_EQ(entry->parent, parent) << std::hex << id;
+    }
 }
 
 std::string logText() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BossCrab.h"
@@ -49,6 +50,9 @@ std::string settledDifference(gametest::GameHarness& game, int32_t client);
 // Puts into the server's outgoing stream a call as a peer's bytes would carry it: the call's class,
 // its target, then what `args` writes. The clients read it in the next frames.
 void sendRawCall(NetRole* server, uint32_t callId, QelBase* target, const std::function<void(Packet&)>& args);
+
+// Each id names a class of the registry under "_" and its eight hex digits, with that parent.
+void expectRegistered(const std::vector<std::pair<uint32_t, RuntimeClass*>>& classes);
 
 // The log so far.
 std::string logText();

@@ -534,12 +534,8 @@ TEST(CrabBoss, APeersCallsWithValuesTheCrabHasNotAreRefusedWithALogLineAndTheSer
 }
 
 TEST(CrabBoss, ClassesAndTheirCallsAreRegisteredUnderTheirIds) {
-    struct Case {
-        uint32_t id;
-        RuntimeClass* parent;
-    };
     RuntimeClass* rpc = RPC::staticClass();
-    const Case cases[] = {
+    expectRegistered({
         {0x5e022b2f, EnemyGroupDamageStage::staticClass()}, {0x1e479150, BossCrab::staticClass()},
         {0x1e479151, BossCrab::staticClass()}, {0x1e479152, BossCrab::staticClass()},
         {0x3ff3ad08, EnemyGroup::staticClass()}, {0xd4877fbf, CrabTentacle::staticClass()},
@@ -553,11 +549,5 @@ TEST(CrabBoss, ClassesAndTheirCallsAreRegisteredUnderTheirIds) {
         {0x2458e467, rpc}, {0xa579e34b, rpc}, {0x069e63f0, rpc}, {0xc4d9b037, rpc}, {0x5e216b8a, rpc},
         {0x4960c073, rpc}, {0x3cf668ae, rpc}, {0x19b6c506, rpc}, {0x1e091c4a, rpc}, {0x0c0258cb, rpc},
         {0xd531178e, rpc}, {0x123b32e3, rpc}, {0xdf11a629, rpc}, {0xb8261550, rpc}, {0x8f57345f, rpc},
-    };
-    for (const Case& c : cases) {
-        RuntimeClass* entry = RuntimeClassManager::getInstance()->findClass(c.id);
-        ASSERT_NE(entry, nullptr) << std::hex << c.id;
-        EXPECT_EQ(entry->name, formatString(L"_%08x", c.id));
-        EXPECT_EQ(entry->parent, c.parent) << std::hex << c.id;
-    }
+    });
 }

@@ -221,16 +221,10 @@ TEST(EggCityBoss, APeersAttackKindTheCityHasNotIsRefusedWithALogLine) {
 }
 
 TEST(EggCityBoss, ClassesAndTheirCallsAreRegisteredUnderTheirIds) {
-    const std::pair<uint32_t, RuntimeClass*> cases[] = {
+    crabtest::expectRegistered({
         {0x4f192cc3, EnemyGroup::staticClass()}, {0x28a80b6b, RPC::staticClass()}, {0x19d5699e, RPC::staticClass()},
         {0x55fba695, RPC::staticClass()},        {0x78d08e89, RPC::staticClass()}, {0x9e66a3aa, RPC::staticClass()},
-    };
-    for (const auto& [id, parent] : cases) {
-        RuntimeClass* entry = RuntimeClassManager::getInstance()->findClass(id);
-        ASSERT_NE(entry, nullptr) << std::hex << id;
-        EXPECT_EQ(entry->name, formatString(L"_%08x", id));
-        EXPECT_EQ(entry->parent, parent) << std::hex << id;
-    }
+    });
 }
 
 TEST(EggCityWave, TheWaveBringsTheCityHoldsOpenWhileItLivesEndsWithItsDeathAndPeersAgreeEverySecond) {
