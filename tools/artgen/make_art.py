@@ -67,6 +67,144 @@ def linear(gid, stops, vertical=True):
     return '<linearGradient id="%s" %s>%s</linearGradient>' % (gid, d, s)
 
 
+
+# ---- the crab, the egg city and the chef ------------------------------------------------------------
+# The crab's body sheet: frame 0 the shell, 1..4 its four armour panels whole, 5..8 the same panels
+# cracked. Every frame has the body's size and centre, so the panels land on the shell by their
+# frames alone. The panels sit where the stage effects burst: 1 upper left, 2 upper right, 3 outer
+# left, 4 outer right (in units right and up from the body's point, which lies 20 below the shell's
+# centre).
+CRAB_PANELS = {1: (-48, 78), 2: (48, 78), 3: (-100, 48), 4: (100, 48)}
+
+
+def crabBody(i, n, fw, fh, p):
+    w = sw(fw, fh, 60)
+    cx, cy = fw / 2, fh / 2
+    if i == 0:
+        out = ''
+        for side in (-1, 1):   # stubby legs under the shell
+            for k in range(3):
+                x0 = cx + side * (40 + 30 * k)
+                out += path('M%s %s L%s %s L%s %s' % (f(x0), f(cy + 10), f(x0 + side * 22), f(cy + 62), f(x0 + side * 12), f(cy + 96)), 'none', '#8a2418', w * 5)
+        out += ellipse(cx, cy - 20, fw * .44, fh * .33, '#d8482c', INK, w * 1.5)
+        out += ellipse(cx, cy - 40, fw * .34, fh * .2, '#ec6a40', 'none', 0)
+        for side in (-1, 1):   # eyes on stalks
+            out += path('M%s %s L%s %s' % (f(cx + side * 26), f(cy - 90), f(cx + side * 34), f(cy - 112)), 'none', INK, w * 3)
+            out += ellipse(cx + side * 34, cy - 116, 12, 12, '#ffffff', INK, w)
+            out += ellipse(cx + side * 34, cy - 114, 5, 6, '#000000', 'none', 0)
+        out += path('M%s %s Q%s %s %s %s' % (f(cx - 30), f(cy + 30), f(cx), f(cy + 48), f(cx + 30), f(cy + 30)), 'none', INK, w * 2)
+        return out
+    panel = (i - 1) % 4 + 1
+    cracked = i >= 5
+    px, py = CRAB_PANELS[panel]
+    x, y = cx + px, cy - py
+    col = '#6a7078' if cracked else '#a8b0bc'
+    out = rot(x, y, {1: -12, 2: 12, 3: -30, 4: 30}[panel], rect(x - 26, y - 17, 52, 34, col, INK, w * 1.2, 8) +
+              ''.join(ellipse(x + dx, y + dy, 2.5, 2.5, '#404040', 'none', 0) for dx in (-19, 19) for dy in (-10, 10)))
+    if cracked:   # a zigzag crack and a green glow through the hole
+        out += ellipse(x, y, 9, 6, '#40ff60', INK, w * .6)
+        out += path('M%s %s L%s %s L%s %s L%s %s L%s %s' % (f(x - 24), f(y - 10), f(x - 10), f(y + 2), f(x - 2), f(y - 6), f(x + 10), f(y + 8), f(x + 24), f(y + 2)), 'none', '#101010', w * 1.6)
+    return out
+
+
+def crabLink(i, n, fw, fh, p):
+    """A tentacle link lies behind its joint: from the joint before (96 to the left) to its own knob
+    at the frame's centre. Frame 1 is the mirrored link of the left arms."""
+    w = sw(fw, fh, 20)
+    cx, cy = fw / 2, fh / 2
+    flip = -1 if i % 2 else 1
+    out = rect(cx - 92, cy - 11, 90, 22, '#c84028', INK, w, 8)
+    for k in range(3):
+        out += rect(cx - 82 + 26 * k, cy - 13, 12, 26, '#8a8e96', INK, w * .6, 3)
+    out += poly([(cx - 70, cy + flip * 11), (cx - 40, cy + flip * 20), (cx - 20, cy + flip * 11)], '#8a2418', INK, w * .6)
+    out += ellipse(cx, cy, 12, 12, '#a8b0bc', INK, w) + ellipse(cx, cy, 4, 4, '#404040', 'none', 0)
+    return out
+
+
+def crabTip(i, n, fw, fh, p):
+    """Frame 0 the cargo launcher (a scoop past its joint where the cargo rides), frame 1 the laser
+    (a nozzle to its muzzle 30 past the joint)."""
+    w = sw(fw, fh, 24)
+    cx, cy = fw / 2, fh / 2
+    out = rect(cx - 70, cy - 12, 70, 24, '#c84028', INK, w, 8)
+    if i == 0:
+        out += path('M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z' % (f(cx), f(cy - 16), f(cx + 28), f(cy - 30), f(cx + 44), f(cy - 20),
+                                                                   f(cx + 44), f(cy + 20), f(cx + 28), f(cy + 30), f(cx), f(cy + 16)), '#8a8e96', INK, w)
+        out += ellipse(cx + 30, cy, 10, 14, '#505860', 'none', 0)
+    else:
+        out += rect(cx - 4, cy - 8, 34, 16, '#8a8e96', INK, w, 3) + ellipse(cx + 30, cy, 6, 9, '#ffd040', INK, w * .6)
+        out += ellipse(cx - 36, cy, 9, 9, '#ffd040', INK, w * .6)
+    return out
+
+
+def eggCity(i, n, fw, fh, p):
+    """A city inside a giant egg: towers and domes behind glass, lit windows, a metal base ring."""
+    w = sw(fw, fh, 90)
+    cx, cy = fw / 2, fh / 2 - 10
+    rx, ry = fw * .41, fh * .47
+    out = ellipse(cx, cy, rx, ry, '#f4ead0', INK, w * 2)
+    out += ellipse(cx, cy + ry * .18, rx * .86, ry * .7, '#1c2a48', INK, w)
+    rnd = random.Random(59)
+    for k in range(11):   # towers on the skyline
+        x = cx - rx * .7 + k * rx * .14
+        h = ry * (.3 + .55 * rnd.random())
+        top = cy + ry * .7 - h
+        out += rect(x, top, rx * .11, h, ['#5a6a8a', '#6a7a9a', '#4a5a7a'][k % 3], INK, w * .6)
+        for row in range(int(h // 26)):
+            out += rect(x + rx * .03, top + 10 + row * 26, rx * .05, 8, '#ffe070', 'none', 0)
+    for dx in (-.35, .3):
+        out += ellipse(cx + rx * dx, cy + ry * .55, rx * .2, ry * .12, '#80c0e0', INK, w * .6)
+    out += rect(cx - rx * .9, cy + ry * .72, rx * 1.8, ry * .12, '#8a8e96', INK, w * 1.2, 10)
+    out += path('M%s %s Q%s %s %s %s' % (f(cx - rx * .6), f(cy - ry * .75), f(cx - rx * .2), f(cy - ry * .92), f(cx + rx * .1), f(cy - ry * .85)), 'none', '#ffffff', w * 4)
+    return out
+
+
+def chefBody(i, n, fw, fh, p):
+    """The chef robot: a barrel torso (below the point), a round head with a tall white hat above."""
+    w = sw(fw, fh, 70)
+    cx, cy = fw / 2, fh / 2
+    out = ellipse(cx, cy + 60, 70, 66, '#c8ccd4', INK, w * 1.4)
+    out += rect(cx - 40, cy + 30, 80, 16, '#8a8e96', INK, w, 6)
+    for k in (-1, 0, 1):
+        out += ellipse(cx + 26 * k, cy + 76, 7, 7, '#ff5030', INK, w * .6)
+    out += ellipse(cx, cy - 55, 35, 33, '#dfe3ea', INK, w * 1.2)
+    for side in (-1, 1):
+        out += ellipse(cx + side * 13, cy - 58, 8, 9, '#40e0ff', INK, w * .8)
+    out += path('M%s %s Q%s %s %s %s' % (f(cx - 14), f(cy - 38), f(cx), f(cy - 30), f(cx + 14), f(cy - 38)), 'none', INK, w * 1.5)
+    out += rect(cx - 28, cy - 100, 56, 18, '#ffffff', INK, w)
+    for dx in (-18, 0, 18):
+        out += ellipse(cx + dx, cy - 108, 17, 16, '#ffffff', INK, w)
+    return out
+
+
+def chefApron(i, n, fw, fh, p):
+    """The apron below the torso, its hem fluttering from frame to frame (the point is the frame's
+    centre; the apron hangs from 40 to 150 below it, wider than the torso at its hem)."""
+    w = sw(fw, fh, 60)
+    cx, cy = fw / 2, fh / 2
+    ph = 2 * math.pi * i / max(n, 1)
+    hem = ' '.join('L%s %s' % (f(cx + 84 - 168 * k / 8.0), f(cy + 148 + 8 * math.sin(ph + k * 1.2))) for k in range(9))
+    out = path('M%s %s L%s %s %s Z' % (f(cx - 50), f(cy + 40), f(cx + 50), f(cy + 40), hem), '#ffffff', INK, w)
+    for k in range(1, 4):
+        out += path('M%s %s L%s %s' % (f(cx - 50 + 25 * k), f(cy + 40), f(cx - 84 + 42 * k), f(cy + 146)), 'none', '#c0c4cc', w * .6)
+    return out
+
+
+def chefArm(i, n, fw, fh, p):
+    """Frames 0 and 1: the right and the left arm strips (a jointed sleeve along x); frame 2: the hand."""
+    w = sw(fw, fh, 16)
+    cx, cy = fw / 2, fh / 2
+    if i < 2:
+        col = '#c8ccd4' if i == 0 else '#b8bcc4'
+        out = rect(2, cy - 9, fw - 4, 18, col, INK, w, 8)
+        for k in range(1, 6):
+            out += path('M%s %s V%s' % (f(fw * k / 6.0), f(cy - 9), f(cy + 9)), 'none', '#6a7078', w * .8)
+        return out
+    out = ellipse(cx + 10, cy, 20, 18, '#dfe3ea', INK, w)
+    for dy in (-12, 0, 12):
+        out += rect(cx + 22, cy + dy - 4, 16, 8, '#c8ccd4', INK, w * .6, 4)
+    return out
+
 # ---- figures: each draws frame i of n into a box of fw x fh ------------------------------------------
 
 def hen(i, n, fw, fh, p):
@@ -1199,9 +1337,9 @@ SHEETS = [
     ('infinichickBody', 'gfx/infinichick-body.tga', 128, 128, (1, 1), hen, {'colour': '#c0a0ff', 'wing': '#a080e0'}),
     ('infinichickHead', 'gfx/infinichick-head.tga', 256, 64, (4, 1), chick, {'colour': '#d0b8ff'}),
     ('infinichickLimbs', 'gfx/infinichick-limbs.tga', 96, 64, (3, 1), limb, {'colour': '#c0a0ff'}),
-    ('bossCrabBody', 'vindle-edition/gfx/crab-body.tga', 384, 384, (3, 3), creature, {'colour': '#e04030', 'legs': 6, 'limb': '#b03020'}),
-    ('bossCrabTentacle', 'gfx/crab-tentacle.tga', 64, 64, (2, 1), limb, {'colour': '#e04030', 'tip': '#b03020'}),
-    ('bossCrabAttachments', 'gfx/crab-attachments.tga', 128, 64, (2, 1), cannon, {'colour': '#b03020'}),
+    ('bossCrabBody', 'vindle-edition/gfx/crab-body.tga', 768, 768, (3, 3), crabBody, {}),
+    ('bossCrabTentacle', 'gfx/crab-tentacle.tga', 384, 48, (2, 1), crabLink, {}),
+    ('bossCrabAttachments', 'gfx/crab-attachments.tga', 384, 96, (2, 1), crabTip, {}),
     ('zoravarLaunch', 'gfx/zoravar-launch.tga', 64, 64, (1, 1), hen, {}),
     ('bossMotherZez4Chips', 'vindle-edition/gfx/motherZez4-chips.tga', 544, 192, (17, 6), chips, {}),
     ('bossMotherZez4Yolk', 'gfx/motherZez4-yolk.tga', 128, 128, (1, 1), plainball, {'colour': '#ffb020'}),
@@ -1209,12 +1347,12 @@ SHEETS = [
     ('bossMotherZez4StructureBack', 'gfx/motherZez4-structure-back.tga', 256, 128, (1, 1), station, {}),
     ('bossMotherZez4EggWhite', 'gfx/motherZez4-eggwhite.tga', 256, 256, (1, 1), glowdot, {'colour': '#ffffff', 'core': '#ffffff'}),
     ('bossEggCannon', 'vindle-edition/gfx/eggCannon.tga', 1280, 832, (2, 1), eggcannon, {}),
-    ('bossEggCity', 'gfx/eggcity.tga', 256, 256, (1, 1), station, {}),
+    ('bossEggCity', 'gfx/eggcity.tga', 512, 512, (1, 1), eggCity, {}),
     ('eggCityFrags', 'gfx/eggcity-frags.tga', 128, 32, (4, 1), shard, {'colour': '#8a8e96'}),
-    ('ironchefApron', 'gfx/ironchef-apron.tga', 64, 64, (1, 1), panel, {'colours': ['#202020', '#ffffff']}),
-    ('ironchefBody', 'gfx/ironchef-body.tga', 128, 128, (1, 1), hen, {'suit': '#ffffff'}),
-    ('ironchefArm', 'gfx/ironchef-arm.tga', 96, 64, (3, 1), limb, {}),
-    ('ironchefProjectiles', 'gfx/ironchef-projectiles.tga', 320, 32, (10, 1), food, {}),
+    ('ironchefApron', 'gfx/ironchef-apron.tga', 512, 320, (4, 1), chefApron, {}),
+    ('ironchefBody', 'gfx/ironchef-body.tga', 256, 256, (1, 1), chefBody, {}),
+    ('ironchefArm', 'gfx/ironchef-arm.tga', 480, 48, (3, 1), chefArm, {}),
+    ('ironchefProjectiles', 'gfx/ironchef-projectiles.tga', 480, 48, (10, 1), food, {}),
     ('fryingPan', 'gfx/fryingpan.tga', 64, 32, (1, 1), pan, {}),
     ('spaceBurger', 'gfx/spaceburger.tga', 128, 96, (1, 1), burgership, {}),
     ('portal', 'gfx/portal.tga', 128, 128, (1, 1), portal, {}),

@@ -1,6 +1,7 @@
-// WaveBossChef: the boss-wave preparation and opening bubble; the boss itself is still to come.
+// WaveBossChef: the boss-wave preparation, the opening bubble and the chef.
 #include "WaveBossChef.h"
 
+#include "BossChefA.h"
 #include "BossWave.h"
 #include "GameText.h"
 #include "Logger.h"
@@ -13,5 +14,6 @@ void WaveBossChef::local_preCreateWave() { BossWave::prepare(*this, 0, 1.0f, 1.5
 
 void WaveBossChef::local_createWave() {
     BossWave::showBubble(TXT_BUBBLECHEF);
-    QEL_LOG(L"stand-in: WaveBossChef (variant %d) has no enemies yet and ends at once", variant);
+    BossChefA* boss = BossWave::createBoss<BossChefA>(__func__, [](BossChefA* b) { b->construct(); });
+    QEL_LOG(L"The chef comes in with %d hit points.", boss->hitPoints);
 }

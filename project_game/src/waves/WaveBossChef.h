@@ -1,5 +1,4 @@
-// WaveBossChef: a boss wave whose boss is still to come; until it does, the wave shows its opening
-// bubble, creates nothing and ends at once (the controller's end-of-wave test holds on the next frame).
+// WaveBossChef: a boss wave that puts the chef on the playfield; the wave ends when the chef is gone.
 #pragma once
 
 #include "Wave.h"

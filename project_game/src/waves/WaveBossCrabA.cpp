@@ -1,6 +1,7 @@
-// WaveBossCrabA: the boss-wave preparation and opening bubble; the boss itself is still to come.
+// WaveBossCrabA: the boss-wave preparation, the opening bubble and the crab.
 #include "WaveBossCrabA.h"
 
+#include "BossCrabA.h"
 #include "BossWave.h"
 #include "GameText.h"
 #include "Logger.h"
@@ -13,5 +14,6 @@ void WaveBossCrabA::local_preCreateWave() { BossWave::prepare(*this, 0, 1.0f, 1.
 
 void WaveBossCrabA::local_createWave() {
     BossWave::showBubble(TXT_BUBBLECRABA);
-    QEL_LOG(L"stand-in: WaveBossCrabA (variant %d) has no enemies yet and ends at once", variant);
+    BossCrabA* boss = BossWave::createBoss<BossCrabA>(__func__, [](BossCrabA* b) { b->construct(); });
+    QEL_LOG(L"The crab A comes in with %d hit points.", boss->hitPoints);
 }

@@ -1,5 +1,5 @@
-// WaveBossCrabA: a boss wave whose boss is still to come; until it does, the wave shows its opening
-// bubble, creates nothing and ends at once (the controller's end-of-wave test holds on the next frame).
+// WaveBossCrabA: a boss wave that puts the crab A on the playfield; the wave ends when the crab
+// and its arms are gone.
 #pragma once
 
 #include "Wave.h"

@@ -1,6 +1,7 @@
-// WaveBossCrabB: the boss-wave preparation and opening bubble; the boss itself is still to come.
+// WaveBossCrabB: the boss-wave preparation, the opening bubble and the crab.
 #include "WaveBossCrabB.h"
 
+#include "BossCrabB.h"
 #include "BossWave.h"
 #include "GameText.h"
 #include "Logger.h"
@@ -13,5 +14,6 @@ void WaveBossCrabB::local_preCreateWave() { BossWave::prepare(*this, 0, 1.0f, 1.
 
 void WaveBossCrabB::local_createWave() {
     BossWave::showBubble(TXT_BUBBLECRABB);
-    QEL_LOG(L"stand-in: WaveBossCrabB (variant %d) has no enemies yet and ends at once", variant);
+    BossCrabB* boss = BossWave::createBoss<BossCrabB>(__func__, [](BossCrabB* b) { b->construct(); });
+    QEL_LOG(L"The crab B comes in with %d hit points.", boss->hitPoints);
 }

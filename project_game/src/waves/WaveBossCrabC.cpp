@@ -1,6 +1,7 @@
-// WaveBossCrabC: the boss-wave preparation and opening bubble; the boss itself is still to come.
+// WaveBossCrabC: the boss-wave preparation, the opening bubble and the crab.
 #include "WaveBossCrabC.h"
 
+#include "BossCrabC.h"
 #include "BossWave.h"
 #include "GameText.h"
 #include "Logger.h"
@@ -13,5 +14,6 @@ void WaveBossCrabC::local_preCreateWave() { BossWave::prepare(*this, 0, 1.5f, 1.
 
 void WaveBossCrabC::local_createWave() {
     BossWave::showBubble(TXT_BUBBLECRABC);
-    QEL_LOG(L"stand-in: WaveBossCrabC (variant %d) has no enemies yet and ends at once", variant);
+    BossCrabC* boss = BossWave::createBoss<BossCrabC>(__func__, [](BossCrabC* b) { b->construct(); });
+    QEL_LOG(L"The crab C comes in with %d hit points.", boss->hitPoints);
 }

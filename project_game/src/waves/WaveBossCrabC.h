@@ -1,5 +1,5 @@
-// WaveBossCrabC: a boss wave whose boss is still to come; until it does, the wave shows its opening
-// bubble, creates nothing and ends at once (the controller's end-of-wave test holds on the next frame).
+// WaveBossCrabC: a boss wave that puts the crab C on the playfield; the wave ends when the crab
+// and its arms are gone.
 #pragma once
 
 #include "Wave.h"

@@ -1,6 +1,7 @@
-// WaveBossEggCity: the boss-wave preparation; the creation is still a stand-in.
+// WaveBossEggCity: the boss-wave preparation and the city (no opening bubble).
 #include "WaveBossEggCity.h"
 
+#include "BossEggCity.h"
 #include "BossWave.h"
 #include "GameText.h"
 #include "Logger.h"
@@ -12,5 +13,6 @@ WaveBossEggCity::WaveBossEggCity() { introText2 = TXT_WAVEBOSSEGGCITY; }
 void WaveBossEggCity::local_preCreateWave() { BossWave::prepare(*this, 0, 3.0f, 3.1415927f); }
 
 void WaveBossEggCity::local_createWave() {
-    QEL_LOG(L"stand-in: WaveBossEggCity (variant %d) has no enemies yet and ends at once", variant);
+    BossEggCity* boss = BossWave::createBoss<BossEggCity>(__func__, [](BossEggCity* b) { b->construct(); });
+    QEL_LOG(L"The egg city comes in with %d hit points.", boss->hitPoints);
 }

@@ -1,5 +1,5 @@
-// WaveBossEggCity: a wave class whose enemies are still to come; until they do, the wave creates nothing and
-// ends at once (the controller's end-of-wave test holds on the next frame).
+// WaveBossEggCity: a boss wave that puts the egg city on the playfield; the wave ends when the city
+// is gone.
 #pragma once
 
 #include "Wave.h"

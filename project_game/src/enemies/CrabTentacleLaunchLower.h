@@ -1,0 +1,10 @@
+// CrabTentacleLaunchLower: the launch arm mounted low on the crab's body; only its three poses are its own.
+#pragma once
+
+#include "CrabTentacleLaunch.h"
+
+class CrabTentacleLaunchLower : public CrabTentacleLaunch {
+    QEL_DECLARE_CLASS()
+public:
+    void applyPhasePose(int32_t phase) override;
+};
