@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Astronaut.h"
+#include "BossFightSupport.h"
 #include "BossSuperChickA.h"
 #include "EnemySupport.h"
 #include "GameController.h"
@@ -31,14 +32,6 @@ WaveBossSuperChickA* waveOf(GameHarness& game, NetRole* peer) {
     return dynamic_cast<WaveBossSuperChickA*>(game.controller(peer)->currentWave.get());
 }
 
-// The server kills the enemy as the first player's ship would.
-void killByShip(GameHarness& game, Enemy* enemy) {
-    PlayerInfo* player = game.playerOf(0, game.server());
-    THEROLE = game.server();
-    enemy->die(player ? player->ship.get() : nullptr);
-    THEROLE = nullptr;
-}
-
 bool waveOverOnServer(GameHarness& game) {
     THEROLE = game.server();
     const bool over = waveOf(game, game.server())->isWaveOver();
@@ -46,32 +39,11 @@ bool waveOverOnServer(GameHarness& game) {
     return over;
 }
 
-// A peer's census less the players' own shots, which each peer ends as it sees them leave.
-gametest::Census withoutPlayerShots(GameHarness& game, NetRole* peer) {
-    QelBase* shots = game.controller(peer)->layer(GameController::LAYER_PLAYERSHOTS);
-    gametest::Census all = gametest::census(peer), kept;
-    for (const auto& entry : all) {
-        QelBase* o = peer->findObject(entry.first);
-        if (!o || o->getParent() != shots) kept.push_back(entry);
-    }
-    return kept;
-}
-
-// The first difference between the server's and the client's census, given a frame or two for
-// what the server made in its last frame to arrive.
-std::string settledDifference(GameHarness& game, int32_t client) {
-    std::string d;
-    for (int32_t frame = 0; frame < 3; ++frame) {
-        d = gametest::firstDifference(withoutPlayerShots(game, game.server()), withoutPlayerShots(game, game.client(client)));
-        if (d.empty()) return d;
-        game.frame();
-    }
-    return d;
-}
-
 }  // namespace superchickwavetest
 
 using namespace superchickwavetest;
+using gametest::killByShip;
+using gametest::settledDifference;
 using S = WaveBossSuperChickA;
 
 TEST(SuperChickWave, TheAstronautHoldsTheScriptWhileAnythingIsInTheEnemyLayerAndOnlyTheServerMovesOn) {

@@ -407,6 +407,38 @@ def creature(i, n, fw, fh, p):
     return out
 
 
+def invaderChunk(i, n, fw, fh, p):
+    """Frame k is chunk kind k of the giant invader: 0 plain, 1 and 2 its rounded left and right
+    corners, 3 and 4 the two shades of its checkered belly, 5 a glowing stud, 6 an eye. Square
+    blocks, so that a wall of them reads as one creature with holes shot in it."""
+    body, dark, light = p.get('colour', '#d050d0'), p.get('dark', '#8a2a8a'), p.get('light', '#f0a0f0')
+    m = 1.0
+    fill = {3: dark, 4: light}.get(i, body)
+    out = ''
+    if i == 1:
+        out += path('M%s %s L%s %s L%s %s L%s %s Q%s %s %s %s Z' % (f(fw * .45), f(m), f(fw - m), f(m), f(fw - m), f(fh - m),
+                    f(m), f(fh - m), f(m), f(m), f(fw * .45), f(m)), fill, INK, 1)
+    elif i == 2:
+        out += path('M%s %s L%s %s L%s %s L%s %s Q%s %s %s %s Z' % (f(fw * .55), f(m), f(m), f(m), f(m), f(fh - m),
+                    f(fw - m), f(fh - m), f(fw - m), f(m), f(fw * .55), f(m)), fill, INK, 1)
+    else:
+        out += rect(m, m, fw - 2 * m, fh - 2 * m, fill, INK, 1)
+    # A bevel: light along the top, dark along the bottom.
+    out += rect(m + 2, m + 2, fw - 2 * m - 4, 3, light if i != 4 else '#ffffff', 'none', 0, extra=' opacity="0.7"')
+    out += rect(m + 2, fh - m - 5, fw - 2 * m - 4, 3, dark if i != 3 else '#401040', 'none', 0, extra=' opacity="0.7"')
+    if i == 3:
+        out += rect(fw * .3, fh * .3, fw * .4, fh * .4, body, INK, 1)
+    elif i == 4:
+        out += ellipse(fw / 2, fh / 2, fw * .14, fh * .14, dark, INK, 1)
+    elif i == 5:
+        out += ellipse(fw / 2, fh / 2, fw * .3, fh * .3, '#ffe040', INK, 1)
+        out += ellipse(fw * .44, fh * .42, fw * .1, fh * .1, '#ffffff', 'none', 0)
+    elif i == 6:
+        out += ellipse(fw / 2, fh / 2, fw * .38, fh * .34, '#ffffff', INK, 1)
+        out += ellipse(fw / 2, fh * .55, fw * .16, fh * .18, '#000000', 'none', 0)
+    return out
+
+
 def limb(i, n, fw, fh, p):
     w = sw(fw, fh, 16)
     c = p.get('colour', '#f4f0e6')
@@ -1182,7 +1214,7 @@ SHEETS = [
     ('football', 'gfx/football.tga', 32, 32, (1, 1), plainball, {'colour': '#ffffff', 'patch': '#202020'}),
     ('bubble', 'gfx/bubble.tga', 64, 64, (1, 1), bubble, {}),
     ('invaderAliens', 'gfx/invader-aliens.tga', 256, 32, (8, 1), creature, {'colour': '#60e060', 'legs': 4}),
-    ('invaderBoss', 'gfx/invader-boss.tga', 256, 64, (4, 1), creature, {'colour': '#e060e0', 'legs': 6}),
+    ('invaderBoss', 'gfx/invader-boss.tga', 224, 32, (7, 1), invaderChunk, {'colour': '#d050d0'}),
     ('invaderSquare', 'gfx/invader-square.tga', 64, 16, (4, 1), bars, {'colours': ['#60e060', '#40c040', '#208020', '#106010']}),
     ('flags', 'gfx/system/languageflags.tga', 480, 192, (5, 3), flagsheet, {}),
 ]
