@@ -1,6 +1,8 @@
 // Helpers of the boss-fight tests.
 #include "BossFightSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "Enemy.h"
 #include "GameController.h"
 #include "PlayerInfo.h"
@@ -35,6 +37,31 @@ std::string settledDifference(GameHarness& game, int32_t client) {
         game.frame();
     }
     return d;
+}
+
+void fightWithCensus(GameHarness& game, int32_t seconds, int32_t lateSecond, const std::function<void(int32_t)>& eachSecond,
+                     const std::function<void(int32_t)>& afterSecond, const std::string& what) {
+    HeldInput firing;
+    firing.target = Vector(0.0f, -180.0f, 0.0f);  // low in the middle, firing up the screen
+    for (int32_t second = 0; second < seconds; ++second) {
+        eachSecond(second);
+        if (second == lateSecond) {
+            THEROLE = game.server();
+            game.addClient(L"Late");
+            THEROLE = nullptr;
+            ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn(); }, 5.0)) << what;
+        }
+        // The gun fires for most of the second; its last shots reach the clients before the count.
+        firing.fire = true;
+        game.holdInput(0, firing);
+        game.runFor(0.75);
+        firing.fire = false;
+        game.holdInput(0, firing);
+        game.runFor(0.25);
+        afterSecond(second);
+        for (int32_t k = 0; k < game.clientCount(); ++k)
+            EXPECT_EQ(settledDifference(game, k), "") << what << ", client " << k << " after " << second + 1 << " s";
+    }
 }
 
 }  // namespace gametest

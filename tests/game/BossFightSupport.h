@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "GameHarness.h"
@@ -18,5 +19,11 @@ void killByShip(GameHarness& game, Enemy* enemy);
 Census withoutPlayerShots(GameHarness& game, NetRole* peer);
 // The first difference between the server's and the client's census, given a frame or two.
 std::string settledDifference(GameHarness& game, int32_t client);
+
+// A fight of `seconds` with the first player firing up the screen for most of each second and
+// the census compared after it on every client; a client joins at `lateSecond`. `eachSecond`
+// runs at the start of each second (0-based) and `afterSecond` after its census.
+void fightWithCensus(GameHarness& game, int32_t seconds, int32_t lateSecond, const std::function<void(int32_t)>& eachSecond,
+                     const std::function<void(int32_t)>& afterSecond, const std::string& what);
 
 }  // namespace gametest

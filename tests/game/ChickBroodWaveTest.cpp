@@ -88,7 +88,7 @@ TEST(ChickBroodWave, ThePairComesInOnBothSidesTheFenceWaitsFiveSecondsThenPulses
     Fence* fence = obstacletest::allOf<Fence>(game.server()).at(0);
     const int32_t fenceId = fence->objectUID;
     // The fence's timetable: off until 5 s, then a second on, a second off.
-    const double start = game.gameTime - fence->timeInState;   // since its creation
+    const double start = game.gameTime - fence->timeInState;  // since its creation
     std::vector<std::pair<double, int32_t>> switches;
     int32_t last = fence->state;
     while (game.gameTime - start < 9.2) {
@@ -215,41 +215,28 @@ TEST(ChickBroodWave, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientS
         GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN);
         seedTheFight(game);
         ASSERT_TRUE(gametest::playWave(game, c.wave));
-        bool hit = false;   // a boss below its full hit points at some second
+        bool hit = false;  // a boss below its full hit points at some second
         auto fullHitPoints = [](Enemy* e) {
             return dynamic_cast<BossSuperChick*>(e) ? 125000 : dynamic_cast<BossInfiniChick*>(e) ? 70000 : 25000;
         };
-        gametest::HeldInput firing;
-        firing.target = Vector(0.0f, -180.0f, 0.0f);
-        for (int32_t second = 0; second < c.seconds; ++second) {
-            // The brood splits twice before the late client comes: boss chicks are there for it.
-            if (c.wave == 109 && (second == 2 || second == 4)) {
+        gametest::fightWithCensus(
+            game, c.seconds, 9,
+            [&](int32_t second) {
+                // The brood splits twice before the late client comes: boss chicks are there for it.
+                if (c.wave != 109 || (second != 2 && second != 4)) return;
                 for (RuntimeClass* kind : {BossSuperChickB::staticClass(), BossInfiniChickB::staticClass()})
                     for (Enemy* e : obstacletest::allOf<Enemy>(game.server()))
                         if (e->getClass() == kind && !e->isDead() && !e->bMarkedForDeletion) {
                             killByShip(game, e);
                             break;
                         }
-            }
-            if (second == 9) {
-                THEROLE = game.server();
-                game.addClient(L"Late");
-                THEROLE = nullptr;
-                ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn(); }, 5.0));
-            }
-            firing.fire = true;
-            game.holdInput(0, firing);
-            game.runFor(0.75);
-            firing.fire = false;
-            game.holdInput(0, firing);
-            game.runFor(0.25);
-            for (Enemy* e : obstacletest::allOf<Enemy>(game.server()))
-                if (dynamic_cast<BossSuperChick*>(e) || dynamic_cast<BossInfiniChick*>(e) || dynamic_cast<BossChick*>(e))
-                    hit = hit || e->hitPoints < fullHitPoints(e);
-            for (int32_t k = 0; k < game.clientCount(); ++k)
-                EXPECT_EQ(gametest::settledDifference(game, k), "")
-                    << "wave " << c.wave << ", client " << k << " after " << second + 1 << " s";
-        }
+            },
+            [&](int32_t) {
+                for (Enemy* e : obstacletest::allOf<Enemy>(game.server()))
+                    if (dynamic_cast<BossSuperChick*>(e) || dynamic_cast<BossInfiniChick*>(e) || dynamic_cast<BossChick*>(e))
+                        hit = hit || e->hitPoints < fullHitPoints(e);
+            },
+            "wave " + std::to_string(c.wave));
         ASSERT_EQ(game.clientCount(), 2);
         NetRole* late = game.client(1);
         for (const auto& entry : game.server()->objectMap) {

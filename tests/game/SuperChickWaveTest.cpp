@@ -43,7 +43,6 @@ bool waveOverOnServer(GameHarness& game) {
 
 using namespace superchickwavetest;
 using gametest::killByShip;
-using gametest::settledDifference;
 using S = WaveBossSuperChickA;
 
 TEST(SuperChickWave, TheAstronautHoldsTheScriptWhileAnythingIsInTheEnemyLayerAndOnlyTheServerMovesOn) {
@@ -146,30 +145,13 @@ TEST(SuperChickWave, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientS
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN);
     seedTheFight(game);
     ASSERT_TRUE(gametest::playWave(game, 9));
-    gametest::HeldInput firing;
-    firing.target = Vector(0.0f, -180.0f, 0.0f);   // low in the middle, firing up the screen
-    firing.fire = true;
-    game.holdInput(0, firing);
-    for (int32_t second = 0; second < 30; ++second) {
-        if (second == 2)
-            for (Astronaut* a : obstacletest::allOf<Astronaut>(game.server())) killByShip(game, a);
-        if (second == 26) {
-            THEROLE = game.server();
-            game.addClient(L"Late");
-            THEROLE = nullptr;
-            ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn(); }, 5.0));
-        }
-        // The gun fires for most of the second; its last shots reach the clients before the count.
-        firing.fire = true;
-        game.holdInput(0, firing);
-        game.runFor(0.75);
-        firing.fire = false;
-        game.holdInput(0, firing);
-        game.runFor(0.25);
-        for (int32_t c = 0; c < game.clientCount(); ++c)
-            EXPECT_EQ(settledDifference(game, c), "")
-                << "client " << c << " after " << second + 1 << " s";
-    }
+    gametest::fightWithCensus(
+        game, 30, 26,
+        [&](int32_t second) {
+            if (second == 2)
+                for (Astronaut* a : obstacletest::allOf<Astronaut>(game.server())) killByShip(game, a);
+        },
+        [](int32_t) {}, "the first boss wave");
     ASSERT_EQ(game.clientCount(), 2);
     NetRole* late = game.client(1);
     EXPECT_EQ(waveOf(game, late)->state, waveOf(game, game.server())->state);
