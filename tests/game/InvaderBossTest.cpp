@@ -120,6 +120,16 @@ TEST(InvaderBoss, TheWaveBuildsEightyFiveChunksColumnByColumnWithTheirKindsAndTh
     for (BossInvaderChunk* chunk : chunksOf(game.server())) kinds[chunk->kind] += 1;
     const int32_t want[] = {33, 12, 12, 11, 11, 4, 2};
     for (int32_t k = 0; k < BossInvaderChunk::KINDS; ++k) EXPECT_EQ(kinds[k], want[k]) << "kind " << k;
+    // The block marches right, down and left without turning: its top-left chunk stays up and left.
+    const CellIds ids = cellIds(game);
+    for (int32_t second = 0; second < 10; ++second) {
+        game.runFor(1.0);
+        BossInvaderChunk* topLeft = chunkAt(game, ids, 5, 0);
+        BossInvaderChunk* bottomRight = chunkAt(game, ids, 13, 7);
+        ASSERT_TRUE(topLeft && bottomRight);
+        EXPECT_NEAR(topLeft->position.x - bottomRight->position.x, -288.0f, 9.5f) << "after " << second + 1 << " s";
+        EXPECT_NEAR(topLeft->position.y - bottomRight->position.y, 252.0f, 9.5f) << "after " << second + 1 << " s";
+    }
     // Each chunk hangs from the group at its cell.
     BossInvaderChunk* corner = chunkAt(game, cellIds(game), 0, 4);
     ASSERT_NE(corner, nullptr);

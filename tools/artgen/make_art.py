@@ -95,6 +95,22 @@ def hen(i, n, fw, fh, p):
     return ''.join(out)
 
 
+def bossChickBody(i, n, fw, fh, p):
+    """Frame 0 the boss chick's body; frame 1 its body and wings again in pale grey, drawn over the
+    first and tinted by the game, so that each copy of the brood wears its own colour."""
+    if i == 0:
+        return hen(0, 1, fw, fh, p)
+    w = sw(fw, fh)
+    cx, cy = fw * 0.5, fh * 0.56
+    out = []
+    for side in (-1, 1):
+        wing = ellipse(cx + side * fw * .27, cy - fh * .02, fw * .20, fh * .09, '#d8d8d8', INK, w)
+        out.append(rot(cx + side * fw * .12, cy, side * -25, wing))
+    out.append(ellipse(cx, cy, fw * .24, fh * .26, '#f4f4f4', INK, w))
+    out.append(ellipse(cx, cy + fh * .06, fw * .14, fh * .14, '#ffffff', 'none', 0))
+    return ''.join(out)
+
+
 def chick(i, n, fw, fh, p):
     w = sw(fw, fh)
     cx, cy = fw / 2, fh * .55
@@ -1170,7 +1186,7 @@ SHEETS = [
     ('superchickBody', 'vindle-edition/gfx/superchick-body.tga', 128, 128, (1, 1), hen, {'suit': '#d02020'}),
     ('superchickHead', 'vindle-edition/gfx/superchick-head.tga', 256, 64, (4, 1), chick, {'colour': '#f4f0e6'}),
     ('superchickLimbs', 'vindle-edition/gfx/superchick-limbs.tga', 96, 64, (3, 1), limb, {}),
-    ('bosschickBody', 'gfx/bosschick-body.tga', 256, 128, (2, 1), hen, {'colour': '#ffd040', 'wing': '#f0b020'}),
+    ('bosschickBody', 'gfx/bosschick-body.tga', 256, 128, (2, 1), bossChickBody, {'colour': '#ffd040', 'wing': '#f0b020'}),
     ('bosschickHead', 'gfx/bosschick-head.tga', 256, 64, (4, 1), chick, {}),
     ('bosschickLimbs', 'gfx/bosschick-limbs.tga', 96, 64, (3, 1), limb, {'colour': '#ffd040'}),
     ('infinichickBody', 'gfx/infinichick-body.tga', 128, 128, (1, 1), hen, {'colour': '#c0a0ff', 'wing': '#a080e0'}),

@@ -58,7 +58,9 @@ void WaveBossInvader::local_createWave() {
     WaveSpawn::toPathLayer(march);
 
     EnemyGroup* block = WaveSpawn::enemy<EnemyGroup>(f);
-    block->navigator->setOrientationMode(0);
+    // The block marches without turning: a group takes its heading as its angle in every mode but
+    // 6, which would turn the invader upside down on each leftward sweep.
+    block->navigator->setOrientationMode(6);
     block->navigator->jumpTo(nullptr, Vector(-100.0f, 2.0f * hh, 0.0f), 0.0f, 0.0f);
     NavMotionPathPoint* onPath = WaveSpawn::spawn<NavMotionPathPoint>(f, [&](NavMotionPathPoint* m) { m->setPath(march, 0.0f); });
     onPath->setBlend(1, 1.0f);
