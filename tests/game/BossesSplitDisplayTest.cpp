@@ -1,15 +1,18 @@
 // The bosses that split and shatter on a real display, in one live game with the game's own art:
 // an infini-chick flinching and spraying beside the brood's super chick sweeping its arcs, the four
-// boss chicks in their tints, and the chunk invader with holes shot in it. Each is kept as a JPEG in
+// boss chicks in their tints, the chunk invader with holes shot in it and the apple core in its rings. Each is kept as a JPEG in
 // the test output. Needs an X display with OpenGL: tests/program/bosses_split_display.sh runs it
 // under Xvfb.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
 
+#include "Barrier.h"
+#include "BossAppleCore.h"
 #include "BossChickA.h"
 #include "BossInfiniChickA.h"
 #include "BossInvaderChunk.h"
@@ -26,6 +29,7 @@
 #include "QelNetwork.h"
 #include "RequireRegistrations.h"
 #include "ShipSupport.h"
+#include "WaveBossAppleCore.h"
 #include "WaveBossInvader.h"
 #include "WindowedEngine.h"
 
@@ -43,6 +47,19 @@ int32_t splitLit(const GrabbedFrame& f, float left, float bottom, float right, f
     for (int32_t y = static_cast<int32_t>(bottom); y <= static_cast<int32_t>(top); ++y)
         for (int32_t x = static_cast<int32_t>(left); x <= static_cast<int32_t>(right); ++x) {
             if (x < -398 || x > 398 || y < -238 || y > 238) continue;
+            n += qeltest::pixelAt(f, 400 + x, 240 - y) != background ? 1 : 0;
+        }
+    return n;
+}
+
+// Lit pixels (unlike the corner's colour) at distances from r0 to r1 of a world point.
+int32_t splitLitAround(const GrabbedFrame& f, Vector at, float r0, float r1) {
+    const uint32_t background = qeltest::pixelAt(f, 2, 2);
+    int32_t n = 0;
+    for (int32_t y = static_cast<int32_t>(at.y - r1); y <= static_cast<int32_t>(at.y + r1); ++y)
+        for (int32_t x = static_cast<int32_t>(at.x - r1); x <= static_cast<int32_t>(at.x + r1); ++x) {
+            const float d = std::hypot(static_cast<float>(x) - at.x, static_cast<float>(y) - at.y);
+            if (d < r0 || d > r1 || x < -398 || x > 398 || y < -238 || y > 238) continue;
             n += qeltest::pixelAt(f, 400 + x, 240 - y) != background ? 1 : 0;
         }
     return n;
@@ -78,7 +95,7 @@ void clearEnemies(GameHarness& game) {
 
 using namespace bossessplitdisplaytest;
 
-TEST(BossesSplitDisplay, InfiniChickAndArcsBossChicksAndTheChunkInvader) {
+TEST(BossesSplitDisplay, InfiniChickAndArcsBossChicksTheChunkInvaderAndTheAppleCore) {
     REQUIRE_DISPLAY_FROM("tests/program/bosses_split_display.sh");
     ASSERT_TRUE(fs::exists(kSplitBinFolder / "KR7Vindledemo.dat")) << "the data archive is not built";
     // In this order: the game's art goes before the window's engine.
@@ -119,7 +136,7 @@ TEST(BossesSplitDisplay, InfiniChickAndArcsBossChicksAndTheChunkInvader) {
     keepPicture(*chicks, out / "bosses-split-chicks.jpg");
     const Vector p = shownInfini->position;
     EXPECT_GE(splitLit(*chicks, p.x - 70, p.y - 90, p.x + 70, p.y + 90), 8000) << "the infini-chick is not drawn";
-    EXPECT_GE(splitLit(*chicks, 250, -200, 390, -60), 300) << "no arc reaches the lower right";
+    EXPECT_GE(splitLitAround(*chicks, brood->position, 160.0f, 220.0f), 1000) << "no arc reaches out from the brood's boss";
     clearEnemies(*game);
 
     // The four boss chicks of a brood, each in its tint.
@@ -167,6 +184,25 @@ TEST(BossesSplitDisplay, InfiniChickAndArcsBossChicksAndTheChunkInvader) {
         if (chunk->isExposed()) ++exposed;
     EXPECT_GT(exposed, 5);
     EXPECT_GE(splitLit(*invader, -250, 0, 250, 230), 20000) << "the block is not drawn";
+    clearEnemies(*game);
+
+    // The apple core glides in behind its turning rings (at this display's zoom of 1). As at a wave's
+    // start, the quiet before it is over: its blocks are not dismissed as left-overs.
+    game->controller(game->server())->quietTime = 0.0;
+    THEROLE = game->server();
+    {
+        WaveBossAppleCore builder;
+        builder.local_createWave();
+    }
+    THEROLE = nullptr;
+    game->runFor(12.0);
+    auto apple = grabPlayfield(display->g(), *game);
+    ASSERT_TRUE(apple);
+    keepPicture(*apple, out / "bosses-split-applecore.jpg");
+    auto* core = obstacletest::allOf<BossAppleCore>(game->client()).at(0);
+    EXPECT_GE(splitLit(*apple, core->position.x - 20, core->position.y - 20, core->position.x + 20, core->position.y + 20), 300)
+        << "the core is not drawn";
+    EXPECT_GT(obstacletest::allOf<Barrier>(game->client()).size(), 10u);
     game.reset();
     profile.reset();
     quiet.reset();

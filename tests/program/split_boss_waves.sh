@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Solo games continued at the boss waves of the infini-chick pair (39), the chunk invader (69) and
-# the multiplying brood (109), on a private Xvfb screen, in one run of the game: a first run makes
+# Solo games continued at the boss waves of the infini-chick pair (39), the chunk invader (69), the
+# apple core in its rings (79) and the multiplying brood (109), on a private Xvfb screen, in one run of the game: a first run makes
 # the player; then, while the game waits in its chooser between missions, the saved-game writer
 # leaves the player's game saved at the next wave, and the solo menu continues it. In each, Space is
 # held to fire for a while; a picture of the boss on screen goes to the test output. The log must
@@ -11,9 +11,10 @@ start_game_test "$@"
 rm -f "$shots"/split-boss-*.png
 require_built saved_game_writer
 
-waves=(39 69 109)
-classes=(WaveBossInfiniChick WaveBossInvader WaveBossMultiplicity)
-bosses=("The infini-chick pair comes in" "The invader boss is built of 85 chunks" "The brood's super chick comes in")
+waves=(39 69 79 109)
+classes=(WaveBossInfiniChick WaveBossInvader WaveBossAppleCore WaveBossMultiplicity)
+bosses=("The infini-chick pair comes in" "The invader boss is built of 85 chunks" "The apple core comes in behind"
+    "The brood's super chick comes in")
 
 home="$work/split/home"
 write_saved_game split "${waves[0]}"
