@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Enemy.h"
+#include "NetRole.h"
+#include "Packet.h"
+#include "RuntimeClassManager.h"
 #include "GameController.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
@@ -37,6 +40,19 @@ std::string settledDifference(GameHarness& game, int32_t client) {
         game.frame();
     }
     return d;
+}
+
+void sendCallBytes(NetRole* server, uint32_t classId, QelBase* target, const std::function<void(Packet&)>& writeArgs) {
+    NetRole* saved = THEROLE;
+    THEROLE = server;
+    Packet& out = server->outgoing;
+    uint8_t command = NetRole::COMMAND_RPC;
+    out.doBits(&command, 2);
+    RuntimeClass* call = RuntimeClassManager::getInstance()->findClass(classId);
+    out.doClassID(&call);
+    out.doPointer2(&target);
+    writeArgs(out);
+    THEROLE = saved;
 }
 
 void fightWithCensus(GameHarness& game, int32_t seconds, int32_t lateSecond, const std::function<void(int32_t)>& eachSecond,

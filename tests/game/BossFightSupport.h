@@ -10,6 +10,8 @@
 #include "GameHarness.h"
 
 class Enemy;
+class Packet;
+class QelBase;
 
 namespace gametest {
 
@@ -19,6 +21,10 @@ void killByShip(GameHarness& game, Enemy* enemy);
 Census withoutPlayerShots(GameHarness& game, NetRole* peer);
 // The first difference between the server's and the client's census, given a frame or two.
 std::string settledDifference(GameHarness& game, int32_t client);
+
+// A call put into the server's outgoing bytes as a peer would carry it: the command, the call's
+// class, its target and then what `writeArgs` writes. The clients read it on their next frames.
+void sendCallBytes(NetRole* server, uint32_t classId, QelBase* target, const std::function<void(Packet&)>& writeArgs);
 
 // A fight of `seconds` with the first player firing up the screen for most of each second and
 // the census compared after it on every client; a client joins at `lateSecond`. `eachSecond`

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "BossChickA.h"
+#include "BossFightSupport.h"
 #include "BossInfiniChickA.h"
 #include "BossInfiniChickB.h"
 #include "BossSuperChickB.h"
@@ -447,18 +448,11 @@ TEST(ChickBroodBoss, APeersSideOrAttackKindOutsideTheBossRangeIsRefusedWithALogL
         EXPECT_NE(logText().find("Refusing an infini-chick side 5"), std::string::npos);
     }
     // The side call as the server's bytes would carry it: the client leaves that server.
-    THEROLE = w.server();
-    Packet& out = w.server()->outgoing;
-    uint8_t command = NetRole::COMMAND_RPC;
-    out.doBits(&command, 2);
-    RuntimeClass* call = RuntimeClassManager::getInstance()->findClass(0x1af0b19fu);
-    ASSERT_NE(call, nullptr);
-    out.doClassID(&call);
-    QelBase* target = boss;
-    out.doPointer2(&target);
-    int32_t side = -4;
-    out.doInt(&side);
-    THEROLE = nullptr;
+    ASSERT_NE(RuntimeClassManager::getInstance()->findClass(0x1af0b19fu), nullptr);
+    gametest::sendCallBytes(w.server(), 0x1af0b19fu, boss, [](Packet& out) {
+        int32_t side = -4;
+        out.doInt(&side);
+    });
     w.game().run(4);
     EXPECT_EQ(w.client()->droppedPeers, 1);
     EXPECT_NE(logText().find("Refusing an infini-chick side -4"), std::string::npos);

@@ -298,18 +298,11 @@ TEST(InvaderBoss, ChunksStepOnANineUnitGridAndAPeersKindOutOfRangeIsRefusedWithA
     // The construct call as the server's bytes would carry it: the client leaves that server.
     BossInvaderChunk* copy = PoultryWorld::twin(chunk, w.client());
     ASSERT_NE(copy, nullptr);
-    THEROLE = w.server();
-    Packet& out = w.server()->outgoing;
-    uint8_t command = NetRole::COMMAND_RPC;
-    out.doBits(&command, 2);
-    RuntimeClass* call = RuntimeClassManager::getInstance()->findClass(0x3038e601u);
-    ASSERT_NE(call, nullptr);
-    out.doClassID(&call);
-    QelBase* target = chunk;
-    out.doPointer2(&target);
-    int32_t kind = -2;
-    out.doInt(&kind);
-    THEROLE = nullptr;
+    ASSERT_NE(RuntimeClassManager::getInstance()->findClass(0x3038e601u), nullptr);
+    gametest::sendCallBytes(w.server(), 0x3038e601u, chunk, [](Packet& out) {
+        int32_t kind = -2;
+        out.doInt(&kind);
+    });
     w.game().run(4);
     EXPECT_EQ(w.client()->droppedPeers, 1);
     EXPECT_EQ(copy->kind, 3);

@@ -115,15 +115,7 @@ void BossAppleCore::dropSatellites() {
     // The core still counts among its group's members: any other is a shield block left standing.
     EnemyGroup* g = group.get();
     if (!g || g->countMembers() < 2) return;
-    for (int32_t i = 0; i < SATELLITES; ++i) {
-        Satellite* satellite =
-            registerNew(Satellite::createByType(Enemy::pickRandomSatelliteType(false)), "local_onDeath", __FILE__, __LINE__);
-        satellite->construct(position, position.z);
-        QelBase::rpcNetConstruct(satellite);
-        QelBase::rpcNetPostConstruct(satellite);
-        if (GameController* gc = GameController::find())
-            QelBase::rpcAddChild(gc->layer(GameController::LAYER_BOSSFRONT), satellite);
-    }
+    for (int32_t i = 0; i < SATELLITES; ++i) BossMoves::dropSatellite(*this);
 }
 
 void BossAppleCore::local_onDeath(GameObject* killer) {

@@ -1,6 +1,7 @@
 // BossInvaderChunk: armour, exposure, the invader shots, the fall and the last chunk's satellite.
 #include "BossInvaderChunk.h"
 
+#include "BossMoves.h"
 #include "BulletBossInvaderChunk.h"
 #include "BulletInvader.h"
 #include "CollisionCircle.h"
@@ -138,12 +139,7 @@ void BossInvaderChunk::dropSatelliteWhenLast() {
     // The dying chunk still counts among its group's members until the group lets it go.
     EnemyGroup* g = group.get();
     if (!g || g->countMembers() != 1) return;
-    Satellite* satellite =
-        registerNew(Satellite::createByType(Enemy::pickRandomSatelliteType(false)), "local_onDeath", __FILE__, __LINE__);
-    satellite->construct(position, position.z);
-    QelBase::rpcNetConstruct(satellite);
-    QelBase::rpcNetPostConstruct(satellite);
-    if (GameController* gc = GameController::find()) QelBase::rpcAddChild(gc->layer(GameController::LAYER_BOSSFRONT), satellite);
+    BossMoves::dropSatellite(*this);
 }
 
 void BossInvaderChunk::local_onDeath(GameObject* killer) {

@@ -10,6 +10,7 @@
 #include "NavMotionRandomPoint.h"
 #include "Navigator.h"
 #include "RoleBlocks.h"
+#include "Satellite.h"
 
 void BossMoves::fire(GameObject* shot) {
     QelBase::rpcNetConstruct(shot);
@@ -41,4 +42,14 @@ void BossMoves::charge(Enemy& boss, float scale, uint32_t ringColour) {
         ClientEffects::add(ClientEffects::bottomLayer(), ring);
         GameObject::playSoundAt(EffectResources::sound(L"chargeWarning"), p, p.z, 0.0f, 0.0f);
     });
+}
+
+void BossMoves::dropSatellite(const GameObject& from) {
+    Satellite* satellite =
+        registerNew(Satellite::createByType(Enemy::pickRandomSatelliteType(false)), "local_onDeath", __FILE__, __LINE__);
+    satellite->construct(from.position, from.position.z);
+    QelBase::rpcNetConstruct(satellite);
+    QelBase::rpcNetPostConstruct(satellite);
+    GameController* gc = GameController::find();
+    if (gc) QelBase::rpcAddChild(gc->layer(GameController::LAYER_BOSSFRONT), satellite);
 }

@@ -26,6 +26,8 @@ public:
     // Appends a second of shaking on a small figure; clients show a contracting ring of the colour
     // around the boss and play the warning sound.
     static void charge(Enemy& boss, float scale, uint32_t ringColour);
+    // A satellite of a random type set drifting from where the boss is, among the free satellites.
+    static void dropSatellite(const GameObject& from);
     // `count` bolts of the class, each at a shared random angle, starting `distance` out from the
     // point.
     template <class Bolt>
