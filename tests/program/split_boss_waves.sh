@@ -33,8 +33,10 @@ for n in "${!waves[@]}"; do
         wait_screen menu 10 "split-boss-$index-menu" || fail "the main menu did not come back before wave $index"
     fi
     start_solo_game "split-boss-$index-"
-    # The chapter title and the wave's preparation come first; then the boss flies in.
+    # The chapter title and the wave's preparation come first; then the boss flies in (the apple
+    # core glides in over ten seconds behind its rings).
     sleep 7
+    [ "$index" = 79 ] && sleep 8
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before wave $index"
     xdotool keydown space
     sleep 3
