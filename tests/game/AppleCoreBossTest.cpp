@@ -261,6 +261,7 @@ TEST(AppleCoreBoss, TheKillBonusOnlyWhenEveryBlockFellBeforeTheCore) {
 TEST(AppleCoreBoss, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientSeesTheSameRings) {
     gametest::WaveArt art;
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN);
+    gametest::seedTheFight(game, 11);
     ASSERT_TRUE(gametest::playWave(game, 79));
     gametest::fightWithCensus(
         game, 24, 10, [](int32_t) {}, [](int32_t) {}, "the apple core wave");

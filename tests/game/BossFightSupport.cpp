@@ -8,6 +8,7 @@
 #include "Packet.h"
 #include "RuntimeClassManager.h"
 #include "GameController.h"
+#include "MyRootObject.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
 #include "QelNetwork.h"
@@ -20,6 +21,14 @@ void killByShip(GameHarness& game, Enemy* enemy) {
     THEROLE = game.server();
     enemy->die(player ? player->ship.get() : nullptr);
     THEROLE = saved;
+}
+
+void seedTheFight(GameHarness& game, uint32_t seed) {
+    NetRole* saved = THEROLE;
+    THEROLE = game.server();
+    game.root(game.server())->sendSeedRandom(seed);
+    THEROLE = saved;
+    game.run(1);
 }
 
 Census withoutPlayerShots(GameHarness& game, NetRole* peer) {

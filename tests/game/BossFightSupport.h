@@ -17,6 +17,8 @@ namespace gametest {
 
 // The server kills the enemy as the first player's ship would.
 void killByShip(GameHarness& game, Enemy* enemy);
+// The shared draws fixed on every peer: the same fight every run.
+void seedTheFight(GameHarness& game, uint32_t seed);
 // The peer's census less the players' own shots.
 Census withoutPlayerShots(GameHarness& game, NetRole* peer);
 // The first difference between the server's and the client's census, given a frame or two.

@@ -35,13 +35,7 @@ using gametest::killByShip;
 
 namespace chickbroodwavetest {
 
-// The shared draws fixed: the same fight every run.
-void seedTheFight(GameHarness& game) {
-    THEROLE = game.server();
-    game.root(game.server())->sendSeedRandom(7);
-    THEROLE = nullptr;
-    game.run(1);
-}
+void seedTheFight(GameHarness& game) { gametest::seedTheFight(game, 7); }
 
 bool playing(GameHarness& game) { return game.controller(game.server())->state == GameController::STATE_PLAYING; }
 

@@ -320,6 +320,7 @@ TEST(InvaderBoss, ChunksStepOnANineUnitGridAndAPeersKindOutOfRangeIsRefusedWithA
 TEST(InvaderBoss, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientSeesTheSameBlock) {
     gametest::WaveArt art;
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN);
+    gametest::seedTheFight(game, 5);
     ASSERT_TRUE(gametest::playWave(game, 69));
     game.run(3);
     const CellIds ids = cellIds(game);
