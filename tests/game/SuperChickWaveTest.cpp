@@ -2,6 +2,7 @@
 // interlude runs at its delays, the boss comes with its hit points, and the wave ends only with
 // the script's last state and the boss's death. Peers agree every second, a late client sees the
 // same fight, and a solo game goes through the whole planet to the next one.
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -165,7 +166,8 @@ TEST(SuperChickWave, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientS
     EXPECT_EQ(copy->state, boss->state);
     EXPECT_EQ(copy->stateGoto, boss->stateGoto);
     EXPECT_EQ(copy->repeatCount, boss->repeatCount);
-    EXPECT_NEAR(copy->bobPhase, boss->bobPhase, 0.02f);   // a frame or two of the bob at most
+    // A frame or two of the bob at most, either way round the cycle's wrap from 1 to 0.
+    EXPECT_NEAR(std::remainder(copy->bobPhase - boss->bobPhase, 1.0f), 0.0f, 0.02f);
 }
 
 TEST(SuperChickWave, ASoloGameEndingPlanetOneKillsTheBossSavesThePlanetAndTravelsToWaveTen) {
