@@ -2,12 +2,14 @@
 // interlude runs at its delays, the boss comes with its hit points, and the wave ends only with
 // the script's last state and the boss's death. Peers agree every second, a late client sees the
 // same fight, and a solo game goes through the whole planet to the next one.
+#include <cmath>
 #include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "Astronaut.h"
+#include "BossFightSupport.h"
 #include "BossSuperChickA.h"
 #include "EnemySupport.h"
 #include "GameController.h"
@@ -31,14 +33,6 @@ WaveBossSuperChickA* waveOf(GameHarness& game, NetRole* peer) {
     return dynamic_cast<WaveBossSuperChickA*>(game.controller(peer)->currentWave.get());
 }
 
-// The server kills the enemy as the first player's ship would.
-void killByShip(GameHarness& game, Enemy* enemy) {
-    PlayerInfo* player = game.playerOf(0, game.server());
-    THEROLE = game.server();
-    enemy->die(player ? player->ship.get() : nullptr);
-    THEROLE = nullptr;
-}
-
 bool waveOverOnServer(GameHarness& game) {
     THEROLE = game.server();
     const bool over = waveOf(game, game.server())->isWaveOver();
@@ -46,32 +40,10 @@ bool waveOverOnServer(GameHarness& game) {
     return over;
 }
 
-// A peer's census less the players' own shots, which each peer ends as it sees them leave.
-gametest::Census withoutPlayerShots(GameHarness& game, NetRole* peer) {
-    QelBase* shots = game.controller(peer)->layer(GameController::LAYER_PLAYERSHOTS);
-    gametest::Census all = gametest::census(peer), kept;
-    for (const auto& entry : all) {
-        QelBase* o = peer->findObject(entry.first);
-        if (!o || o->getParent() != shots) kept.push_back(entry);
-    }
-    return kept;
-}
-
-// The first difference between the server's and the client's census, given a frame or two for
-// what the server made in its last frame to arrive.
-std::string settledDifference(GameHarness& game, int32_t client) {
-    std::string d;
-    for (int32_t frame = 0; frame < 3; ++frame) {
-        d = gametest::firstDifference(withoutPlayerShots(game, game.server()), withoutPlayerShots(game, game.client(client)));
-        if (d.empty()) return d;
-        game.frame();
-    }
-    return d;
-}
-
 }  // namespace superchickwavetest
 
 using namespace superchickwavetest;
+using gametest::killByShip;
 using S = WaveBossSuperChickA;
 
 TEST(SuperChickWave, TheAstronautHoldsTheScriptWhileAnythingIsInTheEnemyLayerAndOnlyTheServerMovesOn) {
@@ -174,30 +146,13 @@ TEST(SuperChickWave, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientS
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN);
     seedTheFight(game);
     ASSERT_TRUE(gametest::playWave(game, 9));
-    gametest::HeldInput firing;
-    firing.target = Vector(0.0f, -180.0f, 0.0f);   // low in the middle, firing up the screen
-    firing.fire = true;
-    game.holdInput(0, firing);
-    for (int32_t second = 0; second < 30; ++second) {
-        if (second == 2)
-            for (Astronaut* a : obstacletest::allOf<Astronaut>(game.server())) killByShip(game, a);
-        if (second == 26) {
-            THEROLE = game.server();
-            game.addClient(L"Late");
-            THEROLE = nullptr;
-            ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn(); }, 5.0));
-        }
-        // The gun fires for most of the second; its last shots reach the clients before the count.
-        firing.fire = true;
-        game.holdInput(0, firing);
-        game.runFor(0.75);
-        firing.fire = false;
-        game.holdInput(0, firing);
-        game.runFor(0.25);
-        for (int32_t c = 0; c < game.clientCount(); ++c)
-            EXPECT_EQ(settledDifference(game, c), "")
-                << "client " << c << " after " << second + 1 << " s";
-    }
+    gametest::fightWithCensus(
+        game, 30, 26,
+        [&](int32_t second) {
+            if (second == 2)
+                for (Astronaut* a : obstacletest::allOf<Astronaut>(game.server())) killByShip(game, a);
+        },
+        [](int32_t) {}, "the first boss wave");
     ASSERT_EQ(game.clientCount(), 2);
     NetRole* late = game.client(1);
     EXPECT_EQ(waveOf(game, late)->state, waveOf(game, game.server())->state);
@@ -211,7 +166,8 @@ TEST(SuperChickWave, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientS
     EXPECT_EQ(copy->state, boss->state);
     EXPECT_EQ(copy->stateGoto, boss->stateGoto);
     EXPECT_EQ(copy->repeatCount, boss->repeatCount);
-    EXPECT_NEAR(copy->bobPhase, boss->bobPhase, 0.02f);   // a frame or two of the bob at most
+    // A frame or two of the bob at most, either way round the cycle's wrap from 1 to 0.
+    EXPECT_NEAR(std::remainder(copy->bobPhase - boss->bobPhase, 1.0f), 0.0f, 0.02f);
 }
 
 TEST(SuperChickWave, ASoloGameEndingPlanetOneKillsTheBossSavesThePlanetAndTravelsToWaveTen) {

@@ -233,6 +233,22 @@ def hen(i, n, fw, fh, p):
     return ''.join(out)
 
 
+def bossChickBody(i, n, fw, fh, p):
+    """Frame 0 the boss chick's body; frame 1 its body and wings again in pale grey, drawn over the
+    first and tinted by the game, so that each copy of the brood wears its own colour."""
+    if i == 0:
+        return hen(0, 1, fw, fh, p)
+    w = sw(fw, fh)
+    cx, cy = fw * 0.5, fh * 0.56
+    out = []
+    for side in (-1, 1):
+        wing = ellipse(cx + side * fw * .27, cy - fh * .02, fw * .20, fh * .09, '#d8d8d8', INK, w)
+        out.append(rot(cx + side * fw * .12, cy, side * -25, wing))
+    out.append(ellipse(cx, cy, fw * .24, fh * .26, '#f4f4f4', INK, w))
+    out.append(ellipse(cx, cy + fh * .06, fw * .14, fh * .14, '#ffffff', 'none', 0))
+    return ''.join(out)
+
+
 def chick(i, n, fw, fh, p):
     w = sw(fw, fh)
     cx, cy = fw / 2, fh * .55
@@ -549,6 +565,38 @@ def creature(i, n, fw, fh, p):
             out += ellipse(cx + side * fw * .13, cy - fh * .08, fw * .03, fh * .04, '#000000', 'none', 0)
     if p.get('label'):
         out += text(cx, cy + fh * .25, fh * .14, p['label'], '#ffffff', stroke=INK)
+    return out
+
+
+def invaderChunk(i, n, fw, fh, p):
+    """Frame k is chunk kind k of the giant invader: 0 plain, 1 and 2 its rounded left and right
+    corners, 3 and 4 the two shades of its checkered belly, 5 a glowing stud, 6 an eye. Square
+    blocks, so that a wall of them reads as one creature with holes shot in it."""
+    body, dark, light = p.get('colour', '#d050d0'), p.get('dark', '#8a2a8a'), p.get('light', '#f0a0f0')
+    m = 1.0
+    fill = {3: dark, 4: light}.get(i, body)
+    out = ''
+    if i == 1:
+        out += path('M%s %s L%s %s L%s %s L%s %s Q%s %s %s %s Z' % (f(fw * .45), f(m), f(fw - m), f(m), f(fw - m), f(fh - m),
+                    f(m), f(fh - m), f(m), f(m), f(fw * .45), f(m)), fill, INK, 1)
+    elif i == 2:
+        out += path('M%s %s L%s %s L%s %s L%s %s Q%s %s %s %s Z' % (f(fw * .55), f(m), f(m), f(m), f(m), f(fh - m),
+                    f(fw - m), f(fh - m), f(fw - m), f(m), f(fw * .55), f(m)), fill, INK, 1)
+    else:
+        out += rect(m, m, fw - 2 * m, fh - 2 * m, fill, INK, 1)
+    # A bevel: light along the top, dark along the bottom.
+    out += rect(m + 2, m + 2, fw - 2 * m - 4, 3, light if i != 4 else '#ffffff', 'none', 0, extra=' opacity="0.7"')
+    out += rect(m + 2, fh - m - 5, fw - 2 * m - 4, 3, dark if i != 3 else '#401040', 'none', 0, extra=' opacity="0.7"')
+    if i == 3:
+        out += rect(fw * .3, fh * .3, fw * .4, fh * .4, body, INK, 1)
+    elif i == 4:
+        out += ellipse(fw / 2, fh / 2, fw * .14, fh * .14, dark, INK, 1)
+    elif i == 5:
+        out += ellipse(fw / 2, fh / 2, fw * .3, fh * .3, '#ffe040', INK, 1)
+        out += ellipse(fw * .44, fh * .42, fw * .1, fh * .1, '#ffffff', 'none', 0)
+    elif i == 6:
+        out += ellipse(fw / 2, fh / 2, fw * .38, fh * .34, '#ffffff', INK, 1)
+        out += ellipse(fw / 2, fh * .55, fw * .16, fh * .18, '#000000', 'none', 0)
     return out
 
 
@@ -1331,7 +1379,7 @@ SHEETS = [
     ('superchickBody', 'vindle-edition/gfx/superchick-body.tga', 128, 128, (1, 1), hen, {'suit': '#d02020'}),
     ('superchickHead', 'vindle-edition/gfx/superchick-head.tga', 256, 64, (4, 1), chick, {'colour': '#f4f0e6'}),
     ('superchickLimbs', 'vindle-edition/gfx/superchick-limbs.tga', 96, 64, (3, 1), limb, {}),
-    ('bosschickBody', 'gfx/bosschick-body.tga', 256, 128, (2, 1), hen, {'colour': '#ffd040', 'wing': '#f0b020'}),
+    ('bosschickBody', 'gfx/bosschick-body.tga', 256, 128, (2, 1), bossChickBody, {'colour': '#ffd040', 'wing': '#f0b020'}),
     ('bosschickHead', 'gfx/bosschick-head.tga', 256, 64, (4, 1), chick, {}),
     ('bosschickLimbs', 'gfx/bosschick-limbs.tga', 96, 64, (3, 1), limb, {'colour': '#ffd040'}),
     ('infinichickBody', 'gfx/infinichick-body.tga', 128, 128, (1, 1), hen, {'colour': '#c0a0ff', 'wing': '#a080e0'}),
@@ -1375,7 +1423,7 @@ SHEETS = [
     ('football', 'gfx/football.tga', 32, 32, (1, 1), plainball, {'colour': '#ffffff', 'patch': '#202020'}),
     ('bubble', 'gfx/bubble.tga', 64, 64, (1, 1), bubble, {}),
     ('invaderAliens', 'gfx/invader-aliens.tga', 256, 32, (8, 1), creature, {'colour': '#60e060', 'legs': 4}),
-    ('invaderBoss', 'gfx/invader-boss.tga', 256, 64, (4, 1), creature, {'colour': '#e060e0', 'legs': 6}),
+    ('invaderBoss', 'gfx/invader-boss.tga', 224, 32, (7, 1), invaderChunk, {'colour': '#d050d0'}),
     ('invaderSquare', 'gfx/invader-square.tga', 64, 16, (4, 1), bars, {'colours': ['#60e060', '#40c040', '#208020', '#106010']}),
     ('flags', 'gfx/system/languageflags.tga', 480, 192, (5, 3), flagsheet, {}),
 ]

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "BossMoves.h"
 #include "BulletBolt1C.h"
 #include "BulletTaperRings.h"
 #include "ClientEffects.h"
@@ -15,8 +16,6 @@
 #include "GameController.h"
 #include "Logger.h"
 #include "NavMotionCurve.h"
-#include "NavMotionLissajous.h"
-#include "NavMotionRandomPoint.h"
 #include "Navigator.h"
 #include "NetRandom.h"
 #include "Packet.h"
@@ -48,18 +47,6 @@ GAME_REGISTER_CALL(RpcBossSuperChickAState)
 
 namespace {
 constexpr float kSuperChickAPi = 3.14159265358979323846f;
-
-QelBase* superChickALayer(GameController::Layer which) {
-    GameController* gc = GameController::find();
-    return gc ? gc->layer(which) : nullptr;
-}
-
-// Shots join the enemy shots layer on every peer.
-void superChickAFire(GameObject* shot) {
-    QelBase::rpcNetConstruct(shot);
-    QelBase::rpcNetPostConstruct(shot);
-    if (QelBase* layer = superChickALayer(GameController::LAYER_ENEMYSHOTS)) QelBase::rpcAddChild(layer, shot);
-}
 }  // namespace
 
 BossSuperChickA::BossSuperChickA() {
@@ -155,14 +142,7 @@ void BossSuperChickA::local_onStateChange() {
     if (!acceptsState(state)) return;
     switch (state) {
     case STATE_MOVE:
-        serverOnly([&] {
-            NavMotionRandomPoint* move = registerNew(new NavMotionRandomPoint(), __func__, __FILE__, __LINE__);
-            move->setTargetArea(false, 200.0f, -0.8f, 0.8f, 0.8f, -0.5f, 200.0f);
-            QelBase::rpcNetConstruct(move);
-            QelBase::rpcNetPostConstruct(move);
-            move->setEaseStyle(6);
-            navigator->addMotion(move);
-        });
+        serverOnly([&] { BossMoves::wander(*this); });
         break;
     case STATE_WARNING:
         attackFromHere(ATTACK_WARNING);
@@ -221,32 +201,12 @@ void BossSuperChickA::local_attack(int32_t kind, Vector where, float depth) {
     case ATTACK_BEAM: {
         BulletTaperRings* beam = registerNew(new BulletTaperRings(), __func__, __FILE__, __LINE__);
         beam->launch(this, p, depth, -kSuperChickAPi / 2.0f, kSuperChickAPi / 8.0f, 0.25, 0.125);
-        superChickAFire(beam);
+        BossMoves::fire(beam);
         break;
     }
-    case ATTACK_CHARGE: {
-        NavMotionLissajous* tremble = registerNew(new NavMotionLissajous(), __func__, __FILE__, __LINE__);
-        tremble->setShape(10.0f, 5.0f, 1.0f, 0.0f);
-        QelBase::rpcNetConstruct(tremble);
-        QelBase::rpcNetPostConstruct(tremble);
-        navigator->addMotion(tremble);
-        clientOnly([&] {
-            EffectRing* ring = new EffectRing(ClientEffects::skin(L"ringC:0"), 0xff0000ffu, position.x, position.y,
-                                              position.z, 500.0f * s, 0.5, 1.0);
-            ring->bReverse = true;
-            ring->bEased = true;
-            ClientEffects::add(ClientEffects::bottomLayer(), ring);
-            playSoundAt(EffectResources::sound(L"chargeWarning"), position, position.z, 0.0f, 0.0f);
-        });
-        break;
-    }
+    case ATTACK_CHARGE: BossMoves::charge(*this, s, 0xff0000ffu); break;
     case ATTACK_VOLLEY:
-        for (int32_t i = 0; i < BOLTS_PER_VOLLEY; ++i) {
-            const float a = THEROLE->netRandom.getF(2.0f * kSuperChickAPi);
-            BulletBolt1C* bolt = registerNew(new BulletBolt1C(), __func__, __FILE__, __LINE__);
-            bolt->launch(p + Vector(std::cos(a), std::sin(a), 0.0f) * 100.0f, depth, a, 256.0f);
-            superChickAFire(bolt);
-        }
+        BossMoves::spray<BulletBolt1C>(BOLTS_PER_VOLLEY, p, depth, 100.0f, __func__);
         playSoundAt(EffectResources::sound(L"zap4"), p, depth, -0.5f, -0.5f);
         break;
     case ATTACK_EGG: {
@@ -255,7 +215,7 @@ void BossSuperChickA::local_attack(int32_t kind, Vector where, float depth) {
         Egg* egg = registerNew(new Egg(), __func__, __FILE__, __LINE__);
         const float speed = THEROLE->netRandom.getF(200.0f) + 50.0f;
         egg->launch(true, true, p + Vector(r1 - 50.0f, r2 - 100.0f, 0.0f) * s, depth, -kSuperChickAPi / 2.0f, speed);
-        superChickAFire(egg);
+        BossMoves::fire(egg);
         playSoundAt(EffectResources::sound(L"eggDrop"), p, depth, -0.25f, 0.25f);
         break;
     }

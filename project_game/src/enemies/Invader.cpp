@@ -82,13 +82,15 @@ void Invader::tick(double total, double dt) {
     Enemy::tick(total, dt);
 }
 
-void Invader::local_attack(int32_t, Vector where, float depth) {
-    BulletInvader* shot = registerNew(new BulletInvader(), __func__, __FILE__, __LINE__);
+void Invader::local_attack(int32_t, Vector where, float depth) { dropShot(*this, where, depth); }
+
+void Invader::dropShot(GameObject& shooter, Vector where, float depth) {
+    BulletInvader* shot = registerNew(new BulletInvader(), "local_attack", __FILE__, __LINE__);
     shot->launch(Vector(where.x, where.y - 20.0f, 0.0f), depth, 4.712389f, 100.0f);
     QelBase::rpcNetConstruct(shot);
     QelBase::rpcNetPostConstruct(shot);
     if (GameController* gc = GameController::find()) QelBase::rpcAddChild(gc->layer(GameController::LAYER_ENEMYSHOTS), shot);
-    playSoundAt(findResource<Sound>(L"zapInvader"), position, position.z, 0.0f, 0.0f);
+    playSoundAt(findResource<Sound>(L"zapInvader"), shooter.position, shooter.position.z, 0.0f, 0.0f);
 }
 
 void Invader::local_onDeath(GameObject* killer) {

@@ -27,6 +27,8 @@ public:
     // Each of x and y to the nearest multiple of the cell, halves away from zero; depth kept.
     static Vector snapToGrid(float cell, Vector point);
     static float snapValue(float cell, float v);
+    // An invader shot dropped straight down from just under the point, with its zap at the shooter.
+    static void dropShot(GameObject& shooter, Vector where, float depth);
     // Hit points and points on the wave `waveInPlanet` of a planet.
     static int32_t hitPointsFor(int32_t waveInPlanet) { return 500 + 60 * waveInPlanet; }
     static int32_t pointsFor(int32_t waveInPlanet) { return 1000 + 100 * waveInPlanet; }

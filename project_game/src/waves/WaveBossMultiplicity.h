@@ -1,5 +1,6 @@
-// WaveBossMultiplicity: a wave class whose enemies are still to come; until they do, the wave creates nothing and
-// ends at once (the controller's end-of-wave test holds on the next frame).
+// WaveBossMultiplicity: the eleventh planet's boss wave: one super chick in a splitting group, so
+// that every member of the brood that dies is replaced by smaller ones, down to chicks. The wave
+// ends with the last of the brood, and only then does the ship say it was hard.
 #pragma once
 
 #include "Wave.h"
@@ -10,4 +11,5 @@ public:
     WaveBossMultiplicity();
     void local_preCreateWave() override;
     void local_createWave() override;
+    void local_endWave() override;
 };
