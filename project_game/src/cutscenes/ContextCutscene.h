@@ -1,0 +1,71 @@
+// ContextCutscene: the base of the story cutscenes that an overlay stack plays at a chapter's
+// start. A subclass builds its scene in its constructor (puppets, effects, the camera's start) and
+// fills its script; every frame the script runs on the cutscene's own clock, then the scene ticks.
+// The scene is seen through the moving camera; the caption line sits in a layer of its own that
+// the camera does not move. Not in the class registry: the overlay stack makes them directly.
+#pragma once
+
+#include <cstdint>
+
+#include "ContextBlender.h"
+#include "CutsceneScript.h"
+#include "TextUtils.h"
+
+class EffectPortal;
+class EffectSun;
+class MessageLines;
+class PuppetSpaceship;
+class Renderable;
+class SoundStream;
+class Starfield;
+
+class ContextCutscene : public ContextBlender {
+public:
+    ContextCutscene();
+    ~ContextCutscene() override;
+
+    void activate(bool bFirst) override;
+    void deactivate(bool bClosing) override;
+    void tickContents(double total, double dt) override;
+
+    void showCaption(const UString& text, double seconds);
+    // Nothing at all (no bubble, no beep) while the speaker is missing.
+    void say(const UString& text, int32_t side, double seconds);
+    void say2(const UString& text, int32_t side, double seconds);
+    // The bubble beside the puppet: side 0 to its right, 1 to its left (drawn mirrored), its wrap
+    // width cut so that it ends 5 units inside the edge of the view it grows towards.
+    void sayFrom(PuppetSpaceship* puppet, const UString& text, int32_t side, double seconds);
+    // A glide from wherever the chain stands to (x, y) at the camera's current depth.
+    void addCameraKey(int32_t style, float x, float y, double seconds);
+    // The camera at (x, y) at once; every glide stops.
+    void setCameraPosition(float x, float y);
+
+    // The screen stack's hyperspace ring grows in (the next cutscene or the game fades it out).
+    static void raiseRing();
+    // The screen size the scripts compute their places from.
+    static int32_t screenW();
+    static int32_t screenH();
+    // One draw of the engine's generator in [0, 1).
+    static float draw();
+
+    // Scene makers shared by the scripts; each appends what it makes to the scene.
+    Starfield* addStarfield(int32_t style, float scale = 1.0f);
+    EffectSun* addSun(UColor tint, const wchar_t* glowSkin, UColor glow, float x, float y, float sunScale,
+                      float glowSize);
+    Renderable* addSprite(const wchar_t* skin, float x, float y, float z = 0.0f);
+    EffectPortal* addPortal(UColor tint, bool mirror, float x, float size, bool open);
+    // Unlinks and deletes the ship and clears its slot.
+    void removeSpeaker(PuppetSpaceship*& slot);
+
+    SoundStream* music = nullptr;         // not owned
+    QelBase* scene = nullptr;             // first child
+    Context* captionLayer = nullptr;      // second child
+    PuppetSpaceship* speaker = nullptr;   // in scene
+    PuppetSpaceship* speaker2 = nullptr;  // in scene
+    MessageLines* captions = nullptr;     // in captionLayer
+    CutsceneScript script;
+    // The cutscene's name in the log.
+    const wchar_t* sceneName = L"ContextCutscene";
+    // How often say and say2 found their speaker missing (for the tests).
+    int32_t silentSays = 0;
+};
