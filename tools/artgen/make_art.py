@@ -273,6 +273,18 @@ def panel(i, n, fw, fh, p):
     return rect(w / 2, w / 2, fw - w, fh - w, fill, b, w, p.get('r', 4), ' fill-opacity="0.88"')
 
 
+def speechBubble(i, n, fw, fh, p):
+    """Frames 0 and 1: the first speaker (green rim), 2 and 3: the second (orange rim); the odd
+    frames have the tail on the right. The body keeps 15 pixels free at the bottom for the tail,
+    which the bubble's nine-slice frame leaves unstretched."""
+    rim = ['#40ff90', '#ff9020'][(i // 2) % 2]
+    body = rect(3, 3, fw - 6, fh - 19, '#10141c', rim, 3, 12, ' fill-opacity="0.92"')
+    tail = [(8, fh - 17), (22, fh - 17), (4, fh - 2)]
+    if i % 2:
+        tail = [(fw - x, y) for x, y in tail]
+    return body + poly(tail, '#10141c', rim, 3) + rect(6, fh - 20, fw - 12, 4, '#10141c', 'none', 0)
+
+
 def ring(i, n, fw, fh, p):
     w = min(fw, fh) * p.get('width', .08)
     return ellipse(fw / 2, fh / 2, fw / 2 - w, fh / 2 - w, 'none', p.get('colour', '#ffffff'), w * 2 * (1 - 0.1 * i))
@@ -1025,7 +1037,7 @@ SHEETS = [
     ('starfieldGreen', 'gfx/starfield4-green.jpg', 512, 512, (1, 1), starfield, {'colour': '#50ff70', 'seed': 3}),
     ('starfieldCyan', 'gfx/starfield4-cyan.jpg', 512, 512, (1, 1), starfield, {'colour': '#50f0ff', 'seed': 5}),
     ('gui-game-panel', 'vindle-edition/gfx/gui/game/panel.tga', 64, 128, (1, 2), panel, {'colours': ['#80ff00', '#102810', '#ffffff', '#303030']}),
-    ('gui-game-speechBubble', 'vindle-edition/gfx/gui/game/speechbubble.tga', 64, 64, (1, 1), panel, {'colours': ['#202020', '#ffffff'], 'r': 12}),
+    ('gui-game-speechBubble', 'vindle-edition/gfx/gui/game/speechbubble.tga', 256, 64, (4, 1), speechBubble, {}),
     ('gui-game-scoreboard', 'vindle-edition/gfx/gui/game/scoreboard.tga', 256, 64, (1, 1), panel, {'colours': ['#80c0ff', '#102040']}),
     ('gui-invisible', 'gfx/gui/game/invisible.tga', 48, 16, (3, 1), panel, {'colours': ['#00000000', '#00000000'], 'border': 2}),
     ('gui-minimal-generic', 'gfx/gui/minimal/generic.tga', 96, 32, (3, 1), panel, {'colours': ['#606060', '#202020', '#c0c0c0', '#181818', '#ffffff', '#404040'], 'border': 2, 'r': 0}),

@@ -10,11 +10,19 @@
 #include "GameObject.h"
 #include "Global.h"
 #include "HyperspaceRing.h"
+#include "InterpolatedValue.h"
 #include "MessageLines.h"
+#include "PuppetPlayerShip.h"
 #include "PuppetSpaceship.h"
+#include "SoundLoop.h"
+#include "CutsceneMath.h"
 #include "Qel.h"
 #include "QelAudio.h"
 #include "QelGraphics.h"
+#include "QelNetwork.h"
+#include "NetRole.h"
+#include "SoundChannel.h"
+#include "SoundGroup.h"
 #include "SpeechBubble.h"
 #include "Starfield.h"
 
@@ -41,6 +49,7 @@ ContextCutscene::~ContextCutscene() = default;
 
 void ContextCutscene::activate(bool bFirst) {
     ContextBlender::activate(bFirst);
+    script.finish();
     if (music && theEngine->audio) theEngine->audio->playMusic(music);
 }
 
@@ -149,4 +158,91 @@ void ContextCutscene::removeSpeaker(PuppetSpaceship*& slot) {
     scene->removeChild(slot);
     delete slot;
     slot = nullptr;
+}
+
+Vector ContextCutscene::ease(int32_t style, const Vector& from, const Vector& to, double p) {
+    const float q = static_cast<float>(p);
+    return Vector(InterpolatedValue::interpolateClamped(style, from.x, to.x, q),
+                  InterpolatedValue::interpolateClamped(style, from.y, to.y, q),
+                  InterpolatedValue::interpolateClamped(style, from.z, to.z, q));
+}
+
+namespace {
+void playChannelOut(Sound* sound, float x, float pitch, float volume, float panTo, double panSeconds) {
+    NetRole* role = THEROLE;
+    if (!sound || !role || role->isServer() || role->bNoOutput) return;
+    // Not released: a dropped channel plays on to its end and frees itself in the mixer.
+    SoundChannel channel(sound);
+    channel.setFrequency(pitch, 0.0);
+    channel.setPanFromScreenX(x);
+    channel.setVolume(volume, 0.0);
+    channel.start();
+    if (panSeconds > 0.0) channel.setPan(panTo, panSeconds);
+}
+}  // namespace
+
+void ContextCutscene::playOut(const wchar_t* sound, float x, float pitch, float volume, float panTo,
+                              double panSeconds) {
+    playChannelOut(EffectResources::sound(sound), x, pitch, volume, panTo, panSeconds);
+}
+
+void ContextCutscene::playPluck(float x, float pitch, float volume) {
+    SoundGroup* group = EffectResources::soundGroup(L"zoravarPlucks");
+    playChannelOut(group ? group->pick() : nullptr, x, pitch, volume, 0.0f, 0.0);
+}
+
+void ContextCutscene::buildPortalExit(UColor tint, int32_t starStyle, EffectPortal*& portal, SoundLoop& loop) {
+    const float h = static_cast<float>(screenW() / 2);
+    addStarfield(0)->setVariant(starStyle);
+    portal = addPortal(tint, false, h * 8.0f, 2.0f, true);
+    speaker = new PuppetPlayerShip();
+    speaker->thrust.speed = 0.5f;
+    speaker->thrust.set(1.0f);
+    speaker->position = Vector(-h * 4.0f, 0.0f, 0.0f);
+    scene->addTail(speaker);
+    addCameraKey(6, h * 8.0f, 0.0f, 8.0);
+    const float fromX = static_cast<float>(screenW() / -2);
+    script << cut::range(0.1, 8.1, [=](double t, double) {
+        if (speaker) speaker->position = ease(1, Vector(fromX, 0, 0), Vector(h * 8.0f, 0, 0), (t - 0.1) * 0.125);
+    }) << cut::call(6.1, [=, &loop](double, double) {
+        loop.play(EffectResources::sound(L"plasmaMiss"), Vector(h, 0.0f, 0.0f), 0.0f, 0.5f, 1.0f, 2.0);
+        loop.setPan(0.0f, 2.0);
+    }) << cut::range(6.1, 9.1, [=](double t, double) {
+        if (!speaker) return;
+        const float d = static_cast<float>(((t - 6.1) / 3.0) * ((t - 6.1) / 3.0));
+        speaker->scale = Vector(1.0f - d, 1.0f - d, 1.0f - d);
+        speaker->heading = -12.0f * cutscene::kPi * d;
+    }) << cut::call(9.1, [=, &portal, &loop](double, double) {
+        removeSpeaker(speaker);
+        if (portal) portal->setState(EffectPortal::STATE_CLOSING, false, 0.0);
+        GameObject::playSoundAt(EffectResources::sound(L"portalDisappear"), Vector(), 0.0f, 0.0f, 0.0f);
+        loop.stop(1.0);
+    }) << cut::ring(11.1) << cut::end(13.1);
+}
+
+void ContextCutscene::addPortalEntryRows(UColor tint, float x, const Vector& to, float cameraX, EffectPortal*& portal,
+                                         SoundLoop& loop) {
+    const float quarter = static_cast<float>(screenW() / 4), backX = static_cast<float>(screenW() / -2);
+    script << cut::call(1.1, [=, &portal, &loop](double, double) {
+        portal = addPortal(tint, true, x, 2.0f, false);
+        GameObject::playSoundAt(EffectResources::sound(L"portalAppear"), Vector(quarter, 0.0f, 0.0f), 0.0f, 0.0f, 0.0f);
+        loop.play(EffectResources::sound(L"plasmaMiss"), Vector(), 0.0f, 0.5f, 1.0f, 1.0);
+    }) << cut::call(3.1, [=, &loop](double, double) {
+        speaker = new PuppetPlayerShip();
+        speaker->thrust.set(0.25f);
+        scene->addTail(speaker);
+        loop.setPan(-1.0f, 2.0);
+    }) << cut::sound(3.1, L"skid", 1.0f) << cut::cameraKey(3.1, 6, cameraX, 0.0f, 3.0)
+           << cut::range(3.1, 6.1, [=](double t, double) {
+        if (!speaker) return;
+        const double p = (t - 3.1) / 3.0;
+        speaker->position = ease(3, Vector(x, 0.0f, 0.0f), to, p);
+        const float e = static_cast<float>(1.0 - (1.0 - p) * (1.0 - p));
+        speaker->scale = Vector(e, e, e);
+        speaker->heading = 12.0f * cutscene::kPi * e - 12.0f * cutscene::kPi;
+    }) << cut::call(6.1, [=, &portal, &loop](double, double) {
+        if (portal) portal->setState(EffectPortal::STATE_CLOSING, false, 0.0);
+        GameObject::playSoundAt(EffectResources::sound(L"portalDisappear"), Vector(backX, 0.0f, 0.0f), 0.0f, 0.0f, 0.0f);
+        loop.stop(1.0);
+    });
 }

@@ -10,12 +10,14 @@
 #include "ContextBlender.h"
 #include "CutsceneScript.h"
 #include "TextUtils.h"
+#include "Vector.h"
 
 class EffectPortal;
 class EffectSun;
 class MessageLines;
 class PuppetSpaceship;
 class Renderable;
+class SoundLoop;
 class SoundStream;
 class Starfield;
 
@@ -54,6 +56,23 @@ public:
                       float glowSize);
     Renderable* addSprite(const wchar_t* skin, float x, float y, float z = 0.0f);
     EffectPortal* addPortal(UColor tint, bool mirror, float x, float size, bool open);
+    // interpolate(style, from, to, p) of the scripts, p clamped to [0, 1].
+    static Vector ease(int32_t style, const Vector& from, const Vector& to, double p);
+    // A one-shot sound that plays out on its own (a released temporary loop): pitch factor,
+    // volume, pan from x, then a pan glide when panSeconds > 0.
+    static void playOut(const wchar_t* sound, float x, float pitch, float volume, float panTo = 0.0f,
+                        double panSeconds = 0.0);
+    // One pick of a sound group, played out at x.
+    static void playPluck(float x, float pitch, float volume);
+    // The portal exit three scenes share: the hero's ship, thrust 1, flies linearly from the left
+    // edge into a portal open eight half-widths to the right while the camera follows for 8 s; from
+    // 6.1 s the hum plays and the ship shrinks in spinning; at 9.1 s it is gone, the portal closes.
+    void buildPortalExit(UColor tint, int32_t starStyle, EffectPortal*& portal, SoundLoop& loop);
+    // The portal entry three scenes share: at 1.1 s a portal opens at (x, 0) with its hum; at 3.1 s
+    // the ship comes out spinning and growing over 3 s, easing from there to `to` while the camera
+    // glides to cameraX; at 6.1 s the portal closes.
+    void addPortalEntryRows(UColor tint, float x, const Vector& to, float cameraX, EffectPortal*& portal,
+                            SoundLoop& loop);
     // Unlinks and deletes the ship and clears its slot.
     void removeSpeaker(PuppetSpaceship*& slot);
 

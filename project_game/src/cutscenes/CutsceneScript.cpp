@@ -1,6 +1,8 @@
 // CutsceneScript: the row timing and the action vocabulary.
 #include "CutsceneScript.h"
 
+#include <algorithm>
+
 #include "BlenderCamera.h"
 #include "ContextCutscene.h"
 #include "EffectResources.h"
@@ -20,6 +22,11 @@ bool CutsceneStep::isDue(double t, double dt) const {
     case EVERY_FRAME: return true;
     }
     return false;
+}
+
+void CutsceneScript::finish() {
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const CutsceneStep& a, const CutsceneStep& b) { return a.start < b.start; });
 }
 
 void CutsceneScript::run(ContextCutscene& scene, double t, double dt) const {

@@ -64,6 +64,9 @@ public:
         steps.push_back(step);
         return *this;
     }
+    // Puts the rows in the order of their tables (by start time, rows of one time as added), so
+    // that rows made by shared helpers take their places among a scene's own.
+    void finish();
     // Runs every due row in table order.
     void run(ContextCutscene& scene, double t, double dt) const;
     // Performs one row's action.

@@ -26,6 +26,8 @@ int32_t screenWidth() { return theEngine && theEngine->graphics ? theEngine->gra
 
 int32_t SpeechBubble::skinIndex(int32_t mirror, bool style2) { return (style2 ? 2 : 0) + (mirror != 0 ? 1 : 0); }
 
+Vector SpeechBubble::textScale(const Vector& s) { return Vector(std::fabs(s.x), s.y, 1.0f); }
+
 double SpeechBubble::readingTime(const UString& text) {
     return std::max(2.5, 0.1 * static_cast<double>(text.size()));
 }
@@ -54,6 +56,7 @@ void SpeechBubble::say(const UString& text, double seconds, float width) {
     }
     timeLeft = seconds > 0.0 ? seconds : readingTime(text);
     if (width <= 0.0f) width = static_cast<float>(screenWidth() / 3);
+    wrapWidth = width;
     delete paragraph;
     paragraph = new TextParagraph(text, font, width - kPadding, -1.0f, languageReadingOrder() != 0);
     frameWidth = std::max(kMinFrame, static_cast<int32_t>(paragraph->width + kPadding));
@@ -89,9 +92,10 @@ void SpeechBubble::render() {
     if (!font) return;
 
     const float bx = std::trunc(position.x), by = std::trunc(position.y);
-    const float sx = std::fabs(scale.x), sy = scale.y;
+    const Vector penScale = textScale(scale);
+    const float sx = penScale.x, sy = penScale.y;
     Renderable pen;
-    pen.scale = Vector(sx, sy, 1.0f);
+    pen.scale = penScale;
     float y = by + std::trunc((paragraph->height * 0.5f + 5.0f) * sy);
     for (BasicLink* l = paragraph->firstChild; l; l = l->next) {
         const TextLine* line = static_cast<const TextLine*>(l);

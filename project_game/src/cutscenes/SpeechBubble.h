@@ -32,6 +32,8 @@ public:
     static double readingTime(const UString& text);
     // The frame picture of a style: first or second speaker, tail right or mirrored.
     static int32_t skinIndex(int32_t mirror, bool style2);
+    // The scale the text is drawn with: never mirrored, whatever the frame's x scale.
+    static Vector textScale(const Vector& bubbleScale);
 
     bool bAutoDelete = true;
     int32_t mirror = 0;
@@ -39,6 +41,8 @@ public:
     TextParagraph* paragraph = nullptr;   // owned
     UColor textColor = 0xff00ff80u;
     double timeLeft = 0.0;
+    // The line width the last say wrapped to, before the padding.
+    float wrapWidth = 0.0f;
     // The frame's size in pixels after the last say.
     int32_t frameWidth = 0;
     int32_t frameHeight = 0;

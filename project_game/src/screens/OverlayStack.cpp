@@ -71,9 +71,10 @@ void OverlayStack::setType(int32_t type) {
 void OverlayStack::netPostReplicate() {
     ContextOverlay::netPostReplicate();
     clientOnly([&] {
-        NetRole* role = THEROLE;
-        // A client that shows nothing (the second player's on one computer) plays nothing.
-        if (role && role->bNoOutput) return;
+        if (!showsCutscenes()) {
+            QEL_LOG(L"Overlay stack %d: this machine shows no cutscenes", stackType);
+            return;
+        }
         if (bBuilt) return;
         bBuilt = true;
         if (!isKnownType(stackType)) {
@@ -89,6 +90,13 @@ void OverlayStack::netPostReplicate() {
     });
 }
 
+bool OverlayStack::showsCutscenes() {
+    NetRole* role = THEROLE;
+    // The second player's client on one computer draws nothing; a machine without the game's
+    // application or a display (tools, tests) has no fonts or window to show them with.
+    return !(role && role->bNoOutput) && theApplication && theEngine && theEngine->graphics;
+}
+
 ContextCutscene* OverlayStack::firstCutscene() const {
     for (BasicLink* l = cutscenes->firstChild; l; l = l->next)
         if (l->isActive()) return static_cast<ContextCutscene*>(l);
@@ -102,12 +110,11 @@ int32_t OverlayStack::cutsceneCount() const {
     return n;
 }
 
-bool OverlayStack::skipPressed() {
-    const QelInput* in = theEngine ? theEngine->input : nullptr;
-    if (!in) return false;
+bool OverlayStack::skips(const QelInput* in, const GameConfiguration* bindings, bool chatOpen) {
+    if (!in || chatOpen) return false;
     if (in->isAnyButtonUp()) return true;
-    if (!theApplication) return false;
-    const GameConfiguration& c = theApplication->configuration;
+    if (!bindings) return false;
+    const GameConfiguration& c = *bindings;
     return skipKeyReleased(in, c.keyFire[0]) || skipKeyReleased(in, c.keyFire[1]) || skipKeyReleased(in, c.joyFire[0]) ||
            skipKeyReleased(in, c.joyFire[1]);
 }
@@ -123,7 +130,8 @@ void OverlayStack::tickContents(double total, double dt) {
     }
     MyRootObject* root = MyRootObject::find();
     const bool chatOpen = root && root->textEntry;
-    if (!chatOpen && skipPressed() && !first->bDone) {
+    if (!first->bDone && skips(theEngine ? theEngine->input : nullptr,
+                               theApplication ? &theApplication->configuration : nullptr, chatOpen)) {
         QEL_LOG(L"Cutscene %s skipped", first->sceneName);
         first->bDone = 1;
     }

@@ -10,6 +10,8 @@
 #include "ContextOverlay.h"
 
 class ContextCutscene;
+class GameConfiguration;
+class QelInput;
 
 class OverlayStack : public ContextOverlay {
     QEL_DECLARE_CLASS()
@@ -32,8 +34,11 @@ public:
     void setType(int32_t type);
 
     static bool isKnownType(int32_t type) { return type >= FIRST_TYPE && type <= LAST_TYPE; }
-    // Whether this frame's input skips the current cutscene.
-    static bool skipPressed();
+    // Whether this frame's input skips the current cutscene: a pointer or one of the two players'
+    // fire keys or buttons released (down in the last frame, up now), never while chatting.
+    static bool skips(const QelInput* input, const GameConfiguration* bindings, bool chatOpen);
+    // Whether this machine builds and plays cutscenes.
+    static bool showsCutscenes();
     ContextCutscene* firstCutscene() const;
     int32_t cutsceneCount() const;
 
