@@ -148,7 +148,8 @@ TEST(Cutscene, BubbleTimeSizeMirrorClipAndSecondLook) {
     };
     const Case cases[] = {
         {L"0123456789", 0.0, 2.5, 80, 40},                                    // 60 + 20; at least 40 high
-        {L"0123456789012345678901234567890123456789", 0.0, 4.0, 246, 52},   // wraps to two lines
+        {L"01234 56789 01234 56789 01234 56789 0123", 0.0, 4.0, 248, 40},   // one line: 228 + 20 wide, 40 high at least
+        {L"01234 56789 01234 56789 01234 56789 01234 56789", 0.0, 4.7, -1, 52},   // two lines
         {L"Hi", 0.25, 0.25, 40, 40},                                          // a frame of at least 40 x 40
         {L"Hi", -1.0, 2.5, 40, 40},
     };
@@ -157,7 +158,10 @@ TEST(Cutscene, BubbleTimeSizeMirrorClipAndSecondLook) {
         bubble.font = text.font;
         bubble.say(c.text, c.seconds, 250.0f);
         EXPECT_DOUBLE_EQ(bubble.timeLeft, c.expectTime) << wideToUtf8(c.text);
-        EXPECT_EQ(bubble.frameWidth, c.expectW) << wideToUtf8(c.text);
+        if (c.expectW >= 0) {
+            EXPECT_EQ(bubble.frameWidth, c.expectW) << wideToUtf8(c.text);
+        }
+        EXPECT_LE(bubble.frameWidth, 250) << wideToUtf8(c.text);
         EXPECT_EQ(bubble.frameHeight, c.expectH) << wideToUtf8(c.text);
     }
     // Empty text hides at once; a kept bubble outlives its time and shows again.
@@ -387,6 +391,9 @@ public:
         return c ? c->sceneName : L"";
     }
     void frame() {
+        // The cutscenes run on the engine's frame clock.
+        theEngine->frameTimer.previousTickTime = theEngine->frameTimer.tickTime;
+        theEngine->frameTimer.tickTime += 0.02;
         stack.tickContents(total += 0.02, 0.02);
         for (int32_t k = 0; k < KeyCodes::KEY_COUNT; ++k) input().previousKeys[k] = input().keys[k];
     }

@@ -762,6 +762,10 @@ def station(i, n, fw, fh, p):
             out += path('M%s %s V%s' % (f(cx + side * fw * .28 - fw * .18 + k * fw * .09), f(cy - fh * .1), f(cy + fh * .1)), 'none', '#6080c0', w * .6)
     hub = [(cx + math.cos(math.pi / 3 * k) * fw * .16, cy + math.sin(math.pi / 3 * k) * fh * .16) for k in range(6)]
     out += poly(hub, '#b0b4bc', INK, w) + ellipse(cx, cy, fw * .06, fh * .06, '#40ff60', INK, w * .5)
+    if i == 1:
+        # The second frame: the station drowned in egg white, with the yolk on its hub.
+        out += ellipse(cx, cy, fw * .48, fh * .2, '#fffbe8', '#e0d8b0', w, ' fill-opacity="0.92"')
+        out += ellipse(cx, cy, fw * .12, fh * .12, '#ffc020', '#c08000', w)
     return out
 
 
@@ -1179,7 +1183,7 @@ SHEETS = [
     ('earth', 'gfx/earth.tga', 256, 256, (1, 1), planet, {'colours': ['#3070d0']}),
     ('eggCannonCutscene', 'vindle-edition/gfx/eggCannon-cutscene.tga', 256, 128, (1, 1), cannon, {}),
     ('eggCannonEgg', 'gfx/eggCannon-egg.tga', 64, 96, (1, 1), egg, {}),
-    ('deathstar', 'gfx/deathstar.tga', 256, 256, (1, 1), station, {}),
+    ('deathstar', 'gfx/deathstar.tga', 512, 256, (2, 1), station, {}),
     ('zoravarPuppet', 'gfx/zoravar-puppet.tga', 64, 64, (1, 1), hen, {}),
     ('crabWreck', 'gfx/crab-wreck.tga', 128, 128, (1, 1), creature, {'colour': '#703028', 'legs': 4}),
     ('planets', 'gfx/planets.tga', 256, 256, (2, 2), planet, {}),
