@@ -1,10 +1,13 @@
 // ContextCutscene: the scene, caption line, bubbles beside the speakers and the camera keys.
 #include "ContextCutscene.h"
 
+#include <algorithm>
+
 #include "BlenderCamera.h"
 #include "CameraKey.h"
 #include "ContextManager.h"
 #include "EffectPortal.h"
+#include "EffectRandom.h"
 #include "EffectResources.h"
 #include "EffectSun.h"
 #include "GameObject.h"
@@ -25,6 +28,11 @@
 #include "SoundGroup.h"
 #include "SpeechBubble.h"
 #include "Starfield.h"
+
+namespace {
+// A line is worth its picture once its characters have popped in.
+constexpr double kLineShows = 0.75;
+}  // namespace
 
 int32_t ContextCutscene::screenW() {
     return theEngine && theEngine->graphics ? theEngine->graphics->screenWidth : 800;
@@ -53,6 +61,15 @@ void ContextCutscene::activate(bool bFirst) {
     if (music && theEngine->audio) theEngine->audio->playMusic(music);
 }
 
+void ContextCutscene::tickFrame() {
+    if (fixedStep > 0.0 && theEngine) {
+        const double frame = std::min(theEngine->getFrameDelta(), theEngine->maxFrameDuration);
+        timeScale = frame > 0.0 ? fixedStep / frame : 1.0;
+        captionLayer->timeScale = timeScale;
+    }
+    ContextBlender::tickFrame();
+}
+
 void ContextCutscene::deactivate(bool bClosing) { ContextBlender::deactivate(bClosing); }
 
 void ContextCutscene::tickContents(double total, double dt) {
@@ -60,7 +77,10 @@ void ContextCutscene::tickContents(double total, double dt) {
     ContextBlender::tickContents(total, dt);
 }
 
-void ContextCutscene::showCaption(const UString& text, double seconds) { captions->addText(text, seconds); }
+void ContextCutscene::showCaption(const UString& text, double seconds) {
+    captions->addText(text, seconds);
+    keyMoments.push_back(totalTime + kLineShows);
+}
 
 void ContextCutscene::say(const UString& text, int32_t side, double seconds) {
     if (!speaker) {
@@ -99,6 +119,7 @@ void ContextCutscene::sayFrom(PuppetSpaceship* puppet, const UString& text, int3
     }
     bubble->say(text, seconds, width);
     scene->addTail(bubble);
+    keyMoments.push_back(totalTime + kLineShows);
     puppet->attachBubble(bubble);
 }
 
@@ -109,6 +130,7 @@ void ContextCutscene::addCameraKey(int32_t style, float x, float y, double secon
     key->type = style;
     key->duration = seconds;
     blender->addKey(key);
+    keyMoments.push_back(totalTime + seconds * 0.5);
 }
 
 void ContextCutscene::setCameraPosition(float x, float y) {
@@ -120,7 +142,7 @@ void ContextCutscene::raiseRing() {
         theApplication->contextManager->hyperspaceRing->targetProgress = 1.0f;
 }
 
-float ContextCutscene::draw() { return static_cast<float>(nextRandom() >> 16) / 65536.0f; }
+float ContextCutscene::draw() { return EffectRandom::unit(); }
 
 Starfield* ContextCutscene::addStarfield(int32_t style, float scale) {
     Starfield* stars = new Starfield(false);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "ContextBlender.h"
 #include "CutsceneScript.h"
@@ -26,6 +27,7 @@ public:
     ContextCutscene();
     ~ContextCutscene() override;
 
+    void tickFrame() override;
     void activate(bool bFirst) override;
     void deactivate(bool bClosing) override;
     void tickContents(double total, double dt) override;
@@ -87,4 +89,10 @@ public:
     const wchar_t* sceneName = L"ContextCutscene";
     // How often say and say2 found their speaker missing (for the tests).
     int32_t silentSays = 0;
+    // Above 0: every frame advances the clocks by this many seconds whatever the frame took (the
+    // start-up player of the stacks).
+    double fixedStep = 0.0;
+    // Moments worth a picture on the cutscene's clock: each line shortly after it appears, each
+    // camera move at its middle.
+    std::vector<double> keyMoments;
 };

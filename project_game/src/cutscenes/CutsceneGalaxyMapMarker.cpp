@@ -8,6 +8,7 @@
 #include "EffectResources.h"
 #include "GameText.h"
 #include "Global.h"
+#include "Logger.h"
 #include "Ladder.h"
 #include "PuppetPlayerShip.h"
 #include "TextIds.h"
@@ -98,6 +99,7 @@ void CutsceneGalaxyMapMarker::onStateChange() {
         setState(2, false, 10.0);
         break;
     case 2:
+        QEL_LOG(L"Cutscene %s: the ring rises at %.2f s", sceneName, totalTime);
         raiseRing();
         setState(3, false, 2.0);
         break;

@@ -8,6 +8,7 @@
 #include "EffectResources.h"
 #include "GameObject.h"
 #include "GameText.h"
+#include "Logger.h"
 #include "PuppetSpaceship.h"
 #include "Qel.h"
 #include "QelAudio.h"
@@ -45,6 +46,7 @@ void CutsceneScript::perform(ContextCutscene& scene, const CutsceneStep& s, doub
         b->scale = Vector(s.value, 1.0f, 1.0f);
         b->say(GameText::get(s.text), s.seconds, 0.0f);
         scene.scene->addTail(b);
+        scene.keyMoments.push_back(t + 0.75);
         if (s.resource) GameObject::playSound(EffectResources::sound(s.resource), 1.0f);
         break;
     }
@@ -67,7 +69,10 @@ void CutsceneScript::perform(ContextCutscene& scene, const CutsceneStep& s, doub
     case CutsceneStep::THRUST:
         if (PuppetSpaceship* ship = s.side ? scene.speaker2 : scene.speaker) ship->thrust.setTarget(s.value, 0.0f);
         break;
-    case CutsceneStep::RING: ContextCutscene::raiseRing(); break;
+    case CutsceneStep::RING:
+        QEL_LOG(L"Cutscene %s: the ring rises at %.2f s", scene.sceneName, t);
+        ContextCutscene::raiseRing();
+        break;
     case CutsceneStep::END: scene.bDone = 1; break;
     case CutsceneStep::CALL:
         if (s.call) s.call(t, dt);

@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "EffectRandom.h"
 #include "EffectResources.h"
 #include "Qel.h"
 
 PuppetDroid::PuppetDroid() : engineTexture(EffectResources::texture(L"droidEngine")) {
-    enginePhase = static_cast<float>(nextRandom() >> 16) / 65536.0f;
-    bobPhase = static_cast<float>(nextRandom() >> 16) / 65536.0f;
+    enginePhase = EffectRandom::unit();
+    bobPhase = EffectRandom::unit();
     pSkin = EffectResources::skin(L"droidCutscene:0");
     scale = Vector(scaleFactor, scaleFactor, 1.0f);
     engine.scale = scale;

@@ -2,12 +2,13 @@
 #include "PuppetEggCityFrag.h"
 
 #include "CutsceneMath.h"
+#include "EffectRandom.h"
 #include "EffectResources.h"
 #include "Qel.h"
 
 namespace {
 using cutscene::kPi;
-float draw() { return static_cast<float>(nextRandom() >> 16) / 65536.0f; }
+float draw() { return EffectRandom::unit(); }
 }  // namespace
 
 PuppetEggCityFrag::PuppetEggCityFrag() {
@@ -15,7 +16,7 @@ PuppetEggCityFrag::PuppetEggCityFrag() {
     Texture* texture = EffectResources::texture(L"eggCityFrags");
     const int32_t n = EffectResources::frameCount(texture);
     const uint32_t value = nextRandom();
-    pSkin = n > 0 ? EffectResources::frame(texture, static_cast<int32_t>((value >> 16) % static_cast<uint32_t>(n)))
+    pSkin = n > 0 ? EffectResources::frame(texture, static_cast<int32_t>(value % static_cast<uint32_t>(n)))
                   : nullptr;
     rotation.z = 2.0f * kPi * draw();
 }

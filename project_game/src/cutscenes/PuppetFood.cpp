@@ -4,16 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "EffectRandom.h"
 #include "EffectResources.h"
 #include "Qel.h"
 #include "Skin.h"
 
 PuppetFood::PuppetFood() {
-    phase = static_cast<float>(nextRandom() >> 16) / 65536.0f;
+    phase = EffectRandom::unit();
     Texture* texture = EffectResources::texture(L"food");
     const int32_t n = EffectResources::frameCount(texture);
     const uint32_t value = nextRandom();
-    pSkin = n > 0 ? EffectResources::frame(texture, static_cast<int32_t>((value >> 16) % static_cast<uint32_t>(n)))
+    pSkin = n > 0 ? EffectResources::frame(texture, static_cast<int32_t>(value % static_cast<uint32_t>(n)))
                   : nullptr;
     bubble.pSkin = EffectResources::skin(L"bubble:0");
     if (pSkin && bubble.pSkin && bubble.pSkin->height > 0.0f) {

@@ -3,12 +3,13 @@
 
 #include <cmath>
 
+#include "EffectRandom.h"
 #include "EffectResources.h"
 #include "Qel.h"
 
 PuppetZoravar::PuppetZoravar(float x, float y, float z)
     : startPosition(x, y, z), basePosition(x, y, z), texture(EffectResources::texture(L"zoravarPuppet")) {
-    phase = static_cast<float>(nextRandom() >> 16) / 65536.0f;
+    phase = EffectRandom::unit();
     position = basePosition;
     pSkin = EffectResources::frame(texture, 0);
 }

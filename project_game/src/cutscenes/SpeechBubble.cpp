@@ -20,6 +20,8 @@
 namespace {
 constexpr int32_t kMinFrame = 40;
 constexpr float kPadding = 20.0f;
+// The frame picture keeps its bottom border for the tail: the body is centred that much higher.
+constexpr float kTailRoom = 7.0f;
 
 int32_t screenWidth() { return theEngine && theEngine->graphics ? theEngine->graphics->screenWidth : 800; }
 }  // namespace
@@ -91,9 +93,12 @@ void SpeechBubble::render() {
     Renderable::render();
     if (!font) return;
 
-    const float bx = std::trunc(position.x), by = std::trunc(position.y);
+    // The frame stands with its tail corner on the position and grows away from it (to the left
+    // when mirrored); the lines are centred in it.
     const Vector penScale = textScale(scale);
     const float sx = penScale.x, sy = penScale.y;
+    const float bx = std::trunc(position.x + 0.5f * static_cast<float>(frameWidth) * scale.x);
+    const float by = std::trunc(position.y + (0.5f * static_cast<float>(frameHeight) + kTailRoom) * scale.y);
     Renderable pen;
     pen.scale = penScale;
     float y = by + std::trunc((paragraph->height * 0.5f + 5.0f) * sy);
