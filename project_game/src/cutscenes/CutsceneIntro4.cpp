@@ -40,6 +40,7 @@ CutsceneIntro4::CutsceneIntro4() {
     const float k = (100.0f + D) / D;
     Renderable* planet = addSprite(L"planets:1", h * -1.15f / k, static_cast<float>(H / 2) * -0.75f * k, -100.0f);
     planet->scale = Vector(-k, k, k);
+    planet->updateVisuals();
     const float X = h * 4.5f;
     addFlock(scene, 75, X - 250.0f, 200.0f, 200.0f, 180.0f, 0.4f, 0.4f, false);
     for (int32_t frame = 0; frame < 2; ++frame) {

@@ -39,6 +39,7 @@ CutsceneIntro6::CutsceneIntro6() {
     stationCover->rotation.z = kPi;
     stationCover->position = Vector(h + 10.0f, 0.0f, 0.0f);
     stationCover->setFraction(0.0f);
+    stationCover->updateVisuals();
     scene->addTail(stationCover);
     flockA = new QelBase();
     scene->addTail(flockA);
@@ -60,6 +61,8 @@ CutsceneIntro6::CutsceneIntro6() {
         egg = new ProgressBar(EffectResources::texture(L"eggCannonEgg"), -1, 0, false);
         egg->setFraction(100.0f);
         egg->rotation.z = kPi;
+        egg->position = cannonFront->position;
+        egg->updateVisuals();
         scene->insertBefore(egg, cannonFront);
         const float quarterFrame = cannonFront->pSkin ? cannonFront->pSkin->width * 0.25f : 0.0f;
         const Vector muzzle = cannonFront->position - Vector(quarterFrame, 0.0f, 0.0f);
@@ -74,12 +77,15 @@ CutsceneIntro6::CutsceneIntro6() {
         }
     }) << cut::shake(1.0, 0.1f, 2.0) << cut::sound(1.0, L"cannonFire", 1.0f) << cut::musicVolume(1.0, 0.01f, 1.0)
            << cut::cameraKey(1.0, 6, h, 0.0f, 2.0) << cut::range(1.0, 3.0, [=](double t, double) {
-        if (egg) egg->position = ease(1, Vector(X, 0, 0), Vector(eggHit, 0, 0), (t - 1.0) * 0.5);
+        if (!egg) return;
+        egg->position = ease(1, Vector(X, 0, 0), Vector(eggHit, 0, 0), (t - 1.0) * 0.5);
+        egg->updateVisuals();
     }) << cut::shake(3.0, 0.1f, 0.5) << cut::sound(3.0, L"eggShellCrack", 1.0f) << cut::sound(3.0, L"eggSplat", 1.0f)
            << cut::range(3.0, 3.25, [=](double t, double) {
         if (!egg) return;
         const double p = (t - 3.0) * 4.0;
         egg->position = ease(1, Vector(eggHit, 0, 0), Vector(eggHit + h * -1.6f * 0.25f, 0, 0), p);
+        egg->updateVisuals();
         egg->setFraction(static_cast<float>(1.0 - p));
         stationCover->setFraction(static_cast<float>(p));
         const float y = (draw() * 100.0f - 50.0f) * static_cast<float>(p);

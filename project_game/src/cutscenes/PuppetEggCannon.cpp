@@ -11,4 +11,5 @@ PuppetEggCannon::PuppetEggCannon(int32_t frame, int32_t kind) : frameIndex(frame
 
 void PuppetEggCannon::tick(double, double) {
     if (frameIndex == 0 || frameIndex == 1) pSkin = EffectResources::frame(texture, frameIndex);
+    updateVisuals();   // scripts move it by its fields
 }

@@ -27,4 +27,5 @@ void PuppetEggCityFrag::tick(double, double dt) {
     position.y += velocityY * s;
     position.z += zSpeed * s;
     rotation.z += spin * s;
+    updateVisuals();
 }

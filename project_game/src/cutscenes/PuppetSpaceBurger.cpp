@@ -10,4 +10,5 @@ PuppetSpaceBurger::PuppetSpaceBurger() : texture(EffectResources::texture(L"spac
 void PuppetSpaceBurger::tick(double total, double) {
     const int32_t frame = static_cast<int32_t>(std::fmod(std::trunc(total * 16.0), 3.0));
     pSkin = EffectResources::frame(texture, frame);
+    updateVisuals();   // scripts place it by its fields
 }

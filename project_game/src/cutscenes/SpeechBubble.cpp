@@ -12,6 +12,7 @@
 #include "Qel.h"
 #include "QelGraphics.h"
 #include "Quad.h"
+#include "ResourceManager.h"
 #include "Texture.h"
 #include "TextLine.h"
 #include "TextParagraph.h"
@@ -37,7 +38,10 @@ double SpeechBubble::readingTime(const UString& text) {
 SpeechBubble::SpeechBubble(int32_t mirror_, bool style2) : mirror(mirror_) {
     font = theApplication ? theApplication->fontSmall : nullptr;
     textColor = style2 ? 0xff0080ffu : 0xff00ff80u;
-    Texture* texture = EffectResources::texture(L"gui-game-speechBubble");
+    // Looked up without complaint: every ship carries a bubble, also where no art is loaded (a
+    // server, the tools); such a bubble has no frame.
+    ResourceManager* resources = theEngine ? theEngine->resourceManager : nullptr;
+    Texture* texture = resources ? dynamic_cast<Texture*>(resources->find(L"gui-game-speechBubble", false)) : nullptr;
     const int32_t index = skinIndex(mirror, style2);
     if (texture && !texture->skins.empty()) {
         Quad* source = static_cast<Quad*>(texture->skins[std::min<size_t>(index, texture->skins.size() - 1)]);

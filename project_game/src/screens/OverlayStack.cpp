@@ -1,6 +1,8 @@
 // OverlayStack: the type call, replication, building the chapter's list, playing and skipping.
 #include "OverlayStack.h"
 
+#include <cstdlib>
+
 #include "ContextCutscene.h"
 #include "ContextManager.h"
 #include "CutsceneChapters.h"
@@ -93,7 +95,9 @@ void OverlayStack::netPostReplicate() {
 bool OverlayStack::showsCutscenes() {
     NetRole* role = THEROLE;
     // The second player's client on one computer draws nothing; a machine without the game's
-    // application or a display (tools, tests) has no fonts or window to show them with.
+    // application or a display (tools, tests) has no fonts or window to show them with. The
+    // program tests of the rest of the game run without the story (QEL_SKIP_CUTSCENES).
+    if (std::getenv("QEL_SKIP_CUTSCENES")) return false;
     return !(role && role->bNoOutput) && theApplication && theEngine && theEngine->graphics;
 }
 
@@ -123,12 +127,20 @@ void OverlayStack::tickContents(double total, double dt) {
     ContextOverlay::tickContents(total, dt);
     NetRole* role = THEROLE;
     if (role && role->bNoOutput) return;   // the client that shows the game closes the stack
+    MyRootObject* root = MyRootObject::find();
+    if (!bBuilt && role) {
+        // A machine that shows no cutscenes holds nobody up: it asks to close at once, once.
+        if (!bCloseSent && root && root->contextOverlay.get() == this) {
+            bCloseSent = true;
+            root->closeOverlay(objectUID);
+        }
+        return;
+    }
     ContextCutscene* first = firstCutscene();
     if (!first) {
         bDone = 1;
         return;
     }
-    MyRootObject* root = MyRootObject::find();
     const bool chatOpen = root && root->textEntry;
     if (!first->bDone && skips(theEngine ? theEngine->input : nullptr,
                                theApplication ? &theApplication->configuration : nullptr, chatOpen)) {

@@ -47,4 +47,6 @@ public:
     QelBase* cutscenes = nullptr;                 // owned
     // Whether this peer built its list (a client that shows the game).
     bool bBuilt = false;
+    // Whether this peer, building nothing, has asked the server to close the stack.
+    bool bCloseSent = false;
 };
