@@ -26,6 +26,7 @@
 #include "TestSupport.h"
 #include "TextIds.h"
 #include "Texture.h"
+#include "Touch.h"
 #include "VertexBuffer.h"
 
 namespace {
@@ -361,9 +362,20 @@ TEST(Cutscene, SkipInputsAreReleasesAndNeverWhileChatting) {
         for (int32_t k = 0; k < KeyCodes::KEY_COUNT; ++k) in.keys[k] = in.previousKeys[k] = 0;
         in.previousKeys[c.key] = c.before;
         in.keys[c.key] = c.now;
-        EXPECT_EQ(OverlayStack::skips(&in, &bindings, c.chat), c.expect) << c.name;
+        EXPECT_EQ(OverlayStack::skips(&in, &bindings, c.chat, false), c.expect) << c.name;
     }
-    EXPECT_FALSE(OverlayStack::skips(nullptr, &bindings, false));
+    EXPECT_FALSE(OverlayStack::skips(nullptr, &bindings, false, true));
+    // A pointer release skips once the stack has seen a pointer go down, not the release of the
+    // click that started the game.
+    for (int32_t k = 0; k < KeyCodes::KEY_COUNT; ++k) in.keys[k] = in.previousKeys[k] = 0;
+    in.touches.addTail(new Touch());
+    Touch* touch = in.getTouch(0);
+    ASSERT_NE(touch, nullptr);
+    touch->up = true;
+    EXPECT_TRUE(in.isAnyButtonUp());
+    EXPECT_TRUE(OverlayStack::skips(&in, &bindings, false, true));
+    EXPECT_FALSE(OverlayStack::skips(&in, &bindings, false, false));
+    EXPECT_FALSE(OverlayStack::skips(&in, &bindings, true, true));
 }
 
 // A stack of three small scenes that end by themselves after their time, and an input to press.

@@ -114,9 +114,9 @@ int32_t OverlayStack::cutsceneCount() const {
     return n;
 }
 
-bool OverlayStack::skips(const QelInput* in, const GameConfiguration* bindings, bool chatOpen) {
+bool OverlayStack::skips(const QelInput* in, const GameConfiguration* bindings, bool chatOpen, bool pointerSeenDown) {
     if (!in || chatOpen) return false;
-    if (in->isAnyButtonUp()) return true;
+    if (pointerSeenDown && in->isAnyButtonUp()) return true;
     if (!bindings) return false;
     const GameConfiguration& c = *bindings;
     return skipKeyReleased(in, c.keyFire[0]) || skipKeyReleased(in, c.keyFire[1]) || skipKeyReleased(in, c.joyFire[0]) ||
@@ -142,8 +142,9 @@ void OverlayStack::tickContents(double total, double dt) {
         return;
     }
     const bool chatOpen = root && root->textEntry;
-    if (!first->bDone && skips(theEngine ? theEngine->input : nullptr,
-                               theApplication ? &theApplication->configuration : nullptr, chatOpen)) {
+    const QelInput* in = theEngine ? theEngine->input : nullptr;
+    if (in && in->isAnyButtonDown()) bPointerSeenDown = true;
+    if (!first->bDone && skips(in, theApplication ? &theApplication->configuration : nullptr, chatOpen, bPointerSeenDown)) {
         QEL_LOG(L"Cutscene %s skipped", first->sceneName);
         first->bDone = 1;
     }

@@ -34,9 +34,11 @@ public:
     void setType(int32_t type);
 
     static bool isKnownType(int32_t type) { return type >= FIRST_TYPE && type <= LAST_TYPE; }
-    // Whether this frame's input skips the current cutscene: a pointer or one of the two players'
-    // fire keys or buttons released (down in the last frame, up now), never while chatting.
-    static bool skips(const QelInput* input, const GameConfiguration* bindings, bool chatOpen);
+    // Whether this frame's input skips the current cutscene: one of the two players' fire keys or
+    // buttons released (down in the last frame, up now), or a pointer released once the stack has
+    // seen a pointer go down (the click that started the game does not skip the first scene);
+    // never while chatting.
+    static bool skips(const QelInput* input, const GameConfiguration* bindings, bool chatOpen, bool pointerSeenDown);
     // Whether this machine builds and plays cutscenes.
     static bool showsCutscenes();
     ContextCutscene* firstCutscene() const;
@@ -49,4 +51,6 @@ public:
     bool bBuilt = false;
     // Whether this peer, building nothing, has asked the server to close the stack.
     bool bCloseSent = false;
+    // A pointer went down while the stack was up.
+    bool bPointerSeenDown = false;
 };
