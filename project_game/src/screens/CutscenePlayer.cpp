@@ -1,6 +1,7 @@
 // CutscenePlayer: the command line, the stacks in turn, the pictures and the end.
 #include "CutscenePlayer.h"
 
+#include <chrono>
 #include <cwchar>
 
 #include "ContextCutscene.h"
@@ -89,21 +90,29 @@ void CutscenePlayer::tickContents(double total, double dt) {
         return;
     }
     ContextCutscene* before = stack->firstCutscene();
+    const auto now = std::chrono::steady_clock::now();
+    if (before && sceneFrames++ > 0) sceneSeconds += std::chrono::duration<double>(now - lastFrame).count();
+    lastFrame = now;
     if (before && before->bDone) takeShot(UString(before->sceneName) + L"-end", before->totalTime);
     stack->tickContents(total, dt);
-    ContextCutscene* now = stack->firstCutscene();
-    if (now != before) {
+    ContextCutscene* current = stack->firstCutscene();
+    if (current != before) {
+        if (before && sceneFrames > 1)
+            QEL_LOG(L"Cutscene player: %s took %d frames, %.3f ms a frame", before->sceneName, sceneFrames,
+                    1000.0 * sceneSeconds / static_cast<double>(sceneFrames - 1));
+        sceneFrames = 0;
+        sceneSeconds = 0.0;
         ++sceneIndex;
         taken.clear();
     }
-    if (now) {
+    if (current) {
         // Moments come in the order the script made them, not in time order (a long camera move's
         // middle is noted before the lines that fall inside it).
-        taken.resize(now->keyMoments.size(), false);
+        taken.resize(current->keyMoments.size(), false);
         for (size_t i = 0; i < taken.size(); ++i) {
-            if (taken[i] || now->keyMoments[i] > now->totalTime) continue;
+            if (taken[i] || current->keyMoments[i] > current->totalTime) continue;
             taken[i] = true;
-            takeShot(now->sceneName, now->totalTime);
+            takeShot(current->sceneName, current->totalTime);
         }
     }
     if (stack->bDone) {

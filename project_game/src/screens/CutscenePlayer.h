@@ -6,6 +6,7 @@
 // each scene as it starts and ends. Fire or a click skips a scene as in a game.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     UString shotFolder;
     OverlayStack* stack = nullptr;   // owned; the one playing
     int32_t sceneIndex = 0;
+    // The wall time of the current scene's frames (the benchmark reads it from the log).
+    int32_t sceneFrames = 0;
+    double sceneSeconds = 0.0;
+    std::chrono::steady_clock::time_point lastFrame;
     std::vector<bool> taken;   // of the current cutscene's key moments
     int32_t shots = 0;
 
