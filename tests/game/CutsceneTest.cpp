@@ -14,7 +14,12 @@
 #include "GameText.h"
 #include "Global.h"
 #include "KeyCodes.h"
+#include "GameController.h"
+#include "GameHarness.h"
+#include "Wave.h"
 #include "Ladder.h"
+#include "MyRootObject.h"
+#include "Packet.h"
 #include "OverlayStack.h"
 #include "PoultrySupport.h"
 #include "PuppetPlayerShip.h"
@@ -442,6 +447,54 @@ TEST(Cutscene, OverlayStackSkipsOneSceneOnReleaseAndNextStartsAtOnce) {
     for (int32_t i = 0; i < 60 && f.first() == L"two"; ++i) f.frame();
     EXPECT_EQ(f.first(), L"three");
     EXPECT_EQ(f.stack.bDone, 0);
+}
+
+TEST(Cutscene, StackTypesFromAPeerOutsideOneToThirteenAreRefused) {
+    qeltest::BareEngine engine;
+    struct Case {
+        int32_t type;
+        int32_t expect;
+    };
+    const Case cases[] = {{0, 0}, {14, 0}, {-3, 0}, {1, 1}, {13, 13}};
+    for (const Case& c : cases) {
+        OverlayStack stack;
+        stack.local_setType(c.type);
+        EXPECT_EQ(stack.stackType, c.expect) << c.type;
+    }
+    // By replication: the reading peer marks the data broken and keeps no type.
+    for (const Case& c : cases) {
+        OverlayStack sent;
+        sent.stackType = c.type;
+        Packet packet(Packet::FLAG_LOCAL, 4096);
+        sent.netSerializeChildren(&packet);
+        packet.rewindToRead();
+        OverlayStack received;
+        received.netSerializeChildren(&packet);
+        EXPECT_EQ(packet.isBroken(), c.expect == 0) << c.type;
+        EXPECT_EQ(received.stackType, c.expect) << c.type;
+    }
+}
+
+TEST(Cutscene, AGameWithoutADisplayBuildsNothingAndGoesOnToTheFirstWave) {
+    gametest::GameHarness game(1);
+    // The chapter's stack arrives on both peers; neither builds a cutscene (the server never does,
+    // this client has no display); the census stays equal and the stack closes at once.
+    OverlayStack* onServer = nullptr;
+    OverlayStack* onClient = nullptr;
+    ASSERT_TRUE(game.runUntil([&] {
+        onServer = dynamic_cast<OverlayStack*>(game.root(game.server())->contextOverlay.get());
+        onClient = dynamic_cast<OverlayStack*>(game.root(game.client())->contextOverlay.get());
+        return onServer && onClient;
+    }, 2.0));
+    EXPECT_EQ(onServer->stackType, 1);
+    EXPECT_EQ(onClient->stackType, 1);
+    EXPECT_EQ(onServer->cutsceneCount(), 0);
+    EXPECT_EQ(onClient->cutsceneCount(), 0);
+    EXPECT_FALSE(onServer->bBuilt);
+    EXPECT_EQ(gametest::census(game.server()), gametest::census(game.client()));
+    ASSERT_TRUE(game.runUntil([&] { return game.root(game.client())->contextOverlay.get() == nullptr; }, 1.0));
+    EXPECT_EQ(game.root(game.server())->contextOverlay.get(), nullptr);
+    ASSERT_TRUE(game.runUntil([&] { return game.controller(game.server())->currentWave.get() != nullptr; }, 20.0));
 }
 
 }  // namespace
