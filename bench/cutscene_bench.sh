@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The busiest story scene (the egg city's, in which up to 450 chickens pour out towards the ship)
 # played by the game's start-up player at 60 frames a second of story time, drawn under a private
-# X server: prints each scene's wall time per frame (update and drawing) from the game's log and the
+# X server: prints each scene's time per frame to update and draw (from the game's log) and the
 # game's peak memory. Not a test.
 #   bench/cutscene_bench.sh build/bin [stack, 6 by default]
 set -uo pipefail

@@ -1,6 +1,7 @@
 // CutscenePlayer: the command line, the stacks in turn, the pictures and the end.
 #include "CutscenePlayer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cwchar>
 
@@ -90,18 +91,20 @@ void CutscenePlayer::tickContents(double total, double dt) {
         return;
     }
     ContextCutscene* before = stack->firstCutscene();
-    const auto now = std::chrono::steady_clock::now();
-    if (before && sceneFrames++ > 0) sceneSeconds += std::chrono::duration<double>(now - lastFrame).count();
-    lastFrame = now;
     if (before && before->bDone) takeShot(UString(before->sceneName) + L"-end", before->totalTime);
+    if (before) ++sceneFrames;
+    const auto started = std::chrono::steady_clock::now();
     stack->tickContents(total, dt);
+    sceneSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     ContextCutscene* current = stack->firstCutscene();
     if (current != before) {
-        if (before && sceneFrames > 1)
-            QEL_LOG(L"Cutscene player: %s took %d frames, %.3f ms a frame", before->sceneName, sceneFrames,
-                    1000.0 * sceneSeconds / static_cast<double>(sceneFrames - 1));
+        if (before && sceneFrames > 0)
+            QEL_LOG(L"Cutscene player: %s took %d frames, %.3f ms a frame to update and draw, %.3f ms at most",
+                    before->sceneName, sceneFrames, 1000.0 * sceneSeconds / static_cast<double>(sceneFrames),
+                    1000.0 * sceneWorst);
         sceneFrames = 0;
         sceneSeconds = 0.0;
+        sceneWorst = 0.0;
         ++sceneIndex;
         taken.clear();
     }
@@ -123,7 +126,12 @@ void CutscenePlayer::tickContents(double total, double dt) {
 
 void CutscenePlayer::renderContents() {
     MenuScreen::renderContents();
+    const auto started = std::chrono::steady_clock::now();
     if (stack) stack->renderContents();
+    // The drawing is issued here; the driver may finish it at the buffer swap, outside this count.
+    const double drawn = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    sceneSeconds += drawn;
+    sceneWorst = std::max(sceneWorst, drawn);
     if (pendingShot && theEngine->graphics) {
         theEngine->graphics->saveScreenshot(pendingName);
         ++shots;

@@ -6,7 +6,6 @@
 // each scene as it starts and ends. Fire or a click skips a scene as in a game.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -32,10 +31,11 @@ public:
     UString shotFolder;
     OverlayStack* stack = nullptr;   // owned; the one playing
     int32_t sceneIndex = 0;
-    // The wall time of the current scene's frames (the benchmark reads it from the log).
+    // The time the current scene's frames took to update and draw (the benchmark reads it from
+    // the log), and the longest drawing.
     int32_t sceneFrames = 0;
     double sceneSeconds = 0.0;
-    std::chrono::steady_clock::time_point lastFrame;
+    double sceneWorst = 0.0;
     std::vector<bool> taken;   // of the current cutscene's key moments
     int32_t shots = 0;
 
