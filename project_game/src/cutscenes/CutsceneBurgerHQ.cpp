@@ -44,28 +44,20 @@ CutsceneBurgerHQ::CutsceneBurgerHQ() {
     setCameraPosition(-h * 3.0f, 0.0f);
     addPortalEntryRows(0xffff8000u, -h * 3.0f, Vector(h * -0.5f, -50.0f, 0.0f), h * -0.25f, portal, loop);
 
-    struct Line {
-        double at;
-        bool caption;
-        int32_t text;
-        double seconds;
-    };
-    const Line lines[] = {
-        {8.1, false, TXT_CUTSCENEBURGERHQ1, 3},   {12.1, false, TXT_CUTSCENEBURGERHQ2, 3},
-        {23.1, false, TXT_CUTSCENEBURGERHQ3, 3},  {27.1, true, TXT_CUTSCENEBURGERHQ4, 4},
-        {32.1, true, TXT_CUTSCENEBURGERHQ5, 4},   {37.1, true, TXT_CUTSCENEBURGERHQ6, 4},
-        {42.1, false, TXT_CUTSCENEBURGERHQ7, 3},  {46.1, false, TXT_CUTSCENEBURGERHQ8, 4},
-        {51.1, false, TXT_CUTSCENEBURGERHQ9, 4},  {56.1, false, TXT_CUTSCENEBURGERHQ10, 4},
-        {61.1, false, TXT_CUTSCENEBURGERHQ11, 2}, {64.1, true, TXT_CUTSCENEBURGERHQ12, 2},
-        {67.1, true, TXT_CUTSCENEBURGERHQ13, 4},  {73.1, true, TXT_CUTSCENEBURGERHQ14, 4},
-        {78.1, false, TXT_CUTSCENEBURGERHQ15, 2}, {81.1, true, TXT_CUTSCENEBURGERHQ16, 4},
-        {86.1, true, TXT_CUTSCENEBURGERHQ17, 4},  {91.1, true, TXT_CUTSCENEBURGERHQ18, 4},
-        {96.1, true, TXT_CUTSCENEBURGERHQ19, 4},  {103.1, true, TXT_CUTSCENEBURGERHQ20, 3},
-        {127.1, true, TXT_CUTSCENEBURGERHQ21, 3},
-    };
     // The hero's bubbles stand to its left (side 1).
-    for (const Line& l : lines)
-        script << (l.caption ? cut::caption(l.at, l.text, l.seconds) : cut::say(l.at, l.text, 1, l.seconds));
+    cut::lines(script, {
+        {8.1, cut::SAY, TXT_CUTSCENEBURGERHQ1, 3},   {12.1, cut::SAY, TXT_CUTSCENEBURGERHQ2, 3},
+        {23.1, cut::SAY, TXT_CUTSCENEBURGERHQ3, 3},  {27.1, cut::CAPTION, TXT_CUTSCENEBURGERHQ4, 4},
+        {32.1, cut::CAPTION, TXT_CUTSCENEBURGERHQ5, 4},   {37.1, cut::CAPTION, TXT_CUTSCENEBURGERHQ6, 4},
+        {42.1, cut::SAY, TXT_CUTSCENEBURGERHQ7, 3},  {46.1, cut::SAY, TXT_CUTSCENEBURGERHQ8, 4},
+        {51.1, cut::SAY, TXT_CUTSCENEBURGERHQ9, 4},  {56.1, cut::SAY, TXT_CUTSCENEBURGERHQ10, 4},
+        {61.1, cut::SAY, TXT_CUTSCENEBURGERHQ11, 2}, {64.1, cut::CAPTION, TXT_CUTSCENEBURGERHQ12, 2},
+        {67.1, cut::CAPTION, TXT_CUTSCENEBURGERHQ13, 4},  {73.1, cut::CAPTION, TXT_CUTSCENEBURGERHQ14, 4},
+        {78.1, cut::SAY, TXT_CUTSCENEBURGERHQ15, 2}, {81.1, cut::CAPTION, TXT_CUTSCENEBURGERHQ16, 4},
+        {86.1, cut::CAPTION, TXT_CUTSCENEBURGERHQ17, 4},  {91.1, cut::CAPTION, TXT_CUTSCENEBURGERHQ18, 4},
+        {96.1, cut::CAPTION, TXT_CUTSCENEBURGERHQ19, 4},  {103.1, cut::CAPTION, TXT_CUTSCENEBURGERHQ20, 3},
+        {127.1, cut::CAPTION, TXT_CUTSCENEBURGERHQ21, 3},
+    }, 1, 0);
     script << cut::cameraKey(16.1, 6, h * 2.5f, 0.0f, 3.0) << cut::cameraKey(20.1, 6, h * -0.25f, 0.0f, 3.0)
            << cut::cameraKey(107.1, 6, h * 0.5f, 0.0f, 3.0) << cut::call(107.1, [=](double, double) {
         droid = new PuppetDroid();

@@ -200,5 +200,13 @@ CutsceneStep openRange(double from, double to, Fn fn) {
     return window(CutsceneStep::OPEN_RANGE, from, to, std::move(fn));
 }
 CutsceneStep from(double from, Fn fn) { return window(CutsceneStep::FROM, from, 0.0, std::move(fn)); }
+void lines(CutsceneScript& script, std::initializer_list<Line> rows, int32_t sideSay, int32_t sideSay2) {
+    for (const Line& l : rows) {
+        if (l.who == CutsceneStep::CAPTION) script << caption(l.at, l.text, l.seconds);
+        else if (l.who == CutsceneStep::SAY2) script << say2(l.at, l.text, sideSay2, l.seconds);
+        else script << say(l.at, l.text, sideSay, l.seconds);
+    }
+}
+
 CutsceneStep everyFrame(Fn fn) { return window(CutsceneStep::EVERY_FRAME, 0.0, 0.0, std::move(fn)); }
 }  // namespace cut

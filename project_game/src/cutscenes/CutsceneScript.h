@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class ContextCutscene;
@@ -100,4 +101,18 @@ CutsceneStep range(double from, double to, Fn fn);
 CutsceneStep openRange(double from, double to, Fn fn);
 CutsceneStep from(double from, Fn fn);
 CutsceneStep everyFrame(Fn fn);
+
+// A row of a scene's dialogue table: who speaks (SAY the first ship, SAY2 the second, CAPTION the
+// caption line), the text and its seconds.
+constexpr CutsceneStep::Action SAY = CutsceneStep::SAY;
+constexpr CutsceneStep::Action SAY2 = CutsceneStep::SAY2;
+constexpr CutsceneStep::Action CAPTION = CutsceneStep::CAPTION;
+struct Line {
+    double at;
+    CutsceneStep::Action who;
+    int32_t text;
+    double seconds;
+};
+// Appends the lines; the ships' bubbles stand on the sides given (0 right, 1 left).
+void lines(CutsceneScript& script, std::initializer_list<Line> rows, int32_t sideSay, int32_t sideSay2);
 }  // namespace cut

@@ -24,28 +24,20 @@ CutsceneSupernova::CutsceneSupernova() {
     scene->addTail(planet);
     addPortalEntryRows(0xff0000ccu, 0.0f, Vector(h * 2.0f, 0.0f, 0.0f), h * 2.0f, portal, loop);
 
-    struct Line {
-        double at;
-        bool caption;
-        int32_t text;
-        double seconds;
-    };
-    const Line lines[] = {
-        {8.1, false, TXT_CUTSCENESUPERNOVA1, 2},   {13.1, false, TXT_CUTSCENESUPERNOVA2, 2},
-        {19.1, true, TXT_CUTSCENESUPERNOVA3, 3},   {27.1, true, TXT_CUTSCENESUPERNOVA4, 3},
-        {35.1, false, TXT_CUTSCENESUPERNOVA5, 2},  {39.1, false, TXT_CUTSCENESUPERNOVA6, 3},
-        {43.1, true, TXT_CUTSCENESUPERNOVA7, 3},   {47.1, true, TXT_CUTSCENESUPERNOVA8, 3},
-        {51.1, true, TXT_CUTSCENESUPERNOVA9, 3},   {55.1, false, TXT_CUTSCENESUPERNOVA10, 3},
-        {59.1, false, TXT_CUTSCENESUPERNOVA11, 4}, {64.1, false, TXT_CUTSCENESUPERNOVA12, 3},
-        {68.1, true, TXT_CUTSCENESUPERNOVA13, 3},  {72.1, true, TXT_CUTSCENESUPERNOVA14, 4},
-        {77.1, true, TXT_CUTSCENESUPERNOVA15, 3},  {81.1, true, TXT_CUTSCENESUPERNOVA16, 3},
-        {85.1, true, TXT_CUTSCENESUPERNOVA17, 3},  {89.1, false, TXT_CUTSCENESUPERNOVA18, 3},
-        {93.1, true, TXT_CUTSCENESUPERNOVA19, 3},  {97.1, true, TXT_CUTSCENESUPERNOVA20, 3},
-        {101.1, true, TXT_CUTSCENESUPERNOVA21, 3}, {105.1, true, TXT_CUTSCENESUPERNOVA22, 2},
-        {108.1, true, TXT_CUTSCENESUPERNOVA23, 2}, {112.1, true, TXT_CUTSCENESUPERNOVA24, 3},
-    };
-    for (const Line& l : lines)
-        script << (l.caption ? cut::caption(l.at, l.text, l.seconds) : cut::say(l.at, l.text, 0, l.seconds));
+    cut::lines(script, {
+        {8.1, cut::SAY, TXT_CUTSCENESUPERNOVA1, 2},   {13.1, cut::SAY, TXT_CUTSCENESUPERNOVA2, 2},
+        {19.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA3, 3},   {27.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA4, 3},
+        {35.1, cut::SAY, TXT_CUTSCENESUPERNOVA5, 2},  {39.1, cut::SAY, TXT_CUTSCENESUPERNOVA6, 3},
+        {43.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA7, 3},   {47.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA8, 3},
+        {51.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA9, 3},   {55.1, cut::SAY, TXT_CUTSCENESUPERNOVA10, 3},
+        {59.1, cut::SAY, TXT_CUTSCENESUPERNOVA11, 4}, {64.1, cut::SAY, TXT_CUTSCENESUPERNOVA12, 3},
+        {68.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA13, 3},  {72.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA14, 4},
+        {77.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA15, 3},  {81.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA16, 3},
+        {85.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA17, 3},  {89.1, cut::SAY, TXT_CUTSCENESUPERNOVA18, 3},
+        {93.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA19, 3},  {97.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA20, 3},
+        {101.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA21, 3}, {105.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA22, 2},
+        {108.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA23, 2}, {112.1, cut::CAPTION, TXT_CUTSCENESUPERNOVA24, 3},
+    }, 0, 0);
     script << cut::shake(11.1, 0.1f, 2.0) << cut::call(11.1, [](double, double) { blast(0.5f, 0.5f); })
            << cut::cameraKey(16.1, 6, h * 10.0f, 0.0f, 3.0) << cut::range(22.1, 101.1, [=](double, double dt) {
         blastTimer += dt;

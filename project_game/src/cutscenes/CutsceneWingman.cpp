@@ -34,31 +34,23 @@ CutsceneWingman::CutsceneWingman() {
            << cut::sound(9.0, L"droppingsSound", 1.0f)
            << cut::range(9.0, 9.5, [=](double t, double) { speaker->heading = static_cast<float>(2.0 * kPi * (t - 9.0)); })
            << cut::say(12.0, TXT_CUTSCENEWINGMAN4, 0, 2.0) << cut::cameraKey(12.0, 6, h * -0.25f, 0.0f, 5.0);
-    struct Line {
-        double at;
-        bool second;
-        int32_t text;
-        double seconds;
-    };
-    const Line lines[] = {
-        {15, false, TXT_CUTSCENEWINGMAN5, 3},  {19, true, TXT_CUTSCENEWINGMAN6, 3},
-        {23, true, TXT_CUTSCENEWINGMAN7, 3},   {27, true, TXT_CUTSCENEWINGMAN8, 4},
-        {32, false, TXT_CUTSCENEWINGMAN9, 2},  {35, true, TXT_CUTSCENEWINGMAN10, 4},
-        {40, false, TXT_CUTSCENEWINGMAN11, 2}, {43, true, TXT_CUTSCENEWINGMAN12, 4},
-        {48, false, TXT_CUTSCENEWINGMAN13, 4}, {53, false, TXT_CUTSCENEWINGMAN14, 4},
-        {58, false, TXT_CUTSCENEWINGMAN15, 3}, {62, true, TXT_CUTSCENEWINGMAN16, 3},
-        {66, true, TXT_CUTSCENEWINGMAN17, 4},  {71, false, TXT_CUTSCENEWINGMAN18, 4},
-        {76, false, TXT_CUTSCENEWINGMAN19, 4}, {80, true, TXT_CUTSCENEWINGMAN20, 3},
-        {84, true, TXT_CUTSCENEWINGMAN21, 3},  {88, true, TXT_CUTSCENEWINGMAN22, 4},
-        {93, true, TXT_CUTSCENEWINGMAN23, 3},  {97, true, TXT_CUTSCENEWINGMAN24, 3},
-        {101, false, TXT_CUTSCENEWINGMAN25, 1}, {103, false, TXT_CUTSCENEWINGMAN26, 2},
-        {106, true, TXT_CUTSCENEWINGMAN27, 2}, {109, true, TXT_CUTSCENEWINGMAN28, 4},
-        {114, true, TXT_CUTSCENEWINGMAN29, 5}, {120, true, TXT_CUTSCENEWINGMAN30, 3},
-        {124, true, TXT_CUTSCENEWINGMAN31, 3}, {128, true, TXT_CUTSCENEWINGMAN32, 1},
-    };
     // The hero speaks from its right (side 0), the wingman from its left (side 1).
-    for (const Line& l : lines)
-        script << (l.second ? cut::say2(l.at, l.text, 1, l.seconds) : cut::say(l.at, l.text, 0, l.seconds));
+    cut::lines(script, {
+        {15, cut::SAY, TXT_CUTSCENEWINGMAN5, 3},  {19, cut::SAY2, TXT_CUTSCENEWINGMAN6, 3},
+        {23, cut::SAY2, TXT_CUTSCENEWINGMAN7, 3},   {27, cut::SAY2, TXT_CUTSCENEWINGMAN8, 4},
+        {32, cut::SAY, TXT_CUTSCENEWINGMAN9, 2},  {35, cut::SAY2, TXT_CUTSCENEWINGMAN10, 4},
+        {40, cut::SAY, TXT_CUTSCENEWINGMAN11, 2}, {43, cut::SAY2, TXT_CUTSCENEWINGMAN12, 4},
+        {48, cut::SAY, TXT_CUTSCENEWINGMAN13, 4}, {53, cut::SAY, TXT_CUTSCENEWINGMAN14, 4},
+        {58, cut::SAY, TXT_CUTSCENEWINGMAN15, 3}, {62, cut::SAY2, TXT_CUTSCENEWINGMAN16, 3},
+        {66, cut::SAY2, TXT_CUTSCENEWINGMAN17, 4},  {71, cut::SAY, TXT_CUTSCENEWINGMAN18, 4},
+        {76, cut::SAY, TXT_CUTSCENEWINGMAN19, 4}, {80, cut::SAY2, TXT_CUTSCENEWINGMAN20, 3},
+        {84, cut::SAY2, TXT_CUTSCENEWINGMAN21, 3},  {88, cut::SAY2, TXT_CUTSCENEWINGMAN22, 4},
+        {93, cut::SAY2, TXT_CUTSCENEWINGMAN23, 3},  {97, cut::SAY2, TXT_CUTSCENEWINGMAN24, 3},
+        {101, cut::SAY, TXT_CUTSCENEWINGMAN25, 1}, {103, cut::SAY, TXT_CUTSCENEWINGMAN26, 2},
+        {106, cut::SAY2, TXT_CUTSCENEWINGMAN27, 2}, {109, cut::SAY2, TXT_CUTSCENEWINGMAN28, 4},
+        {114, cut::SAY2, TXT_CUTSCENEWINGMAN29, 5}, {120, cut::SAY2, TXT_CUTSCENEWINGMAN30, 3},
+        {124, cut::SAY2, TXT_CUTSCENEWINGMAN31, 3}, {128, cut::SAY2, TXT_CUTSCENEWINGMAN32, 1},
+    }, 0, 1);
     script << cut::range(129.0, 130.0, [=](double t, double) { speaker->heading = static_cast<float>(kPi - (t - 129.0) * kPi); })
            << cut::thrust(130.0, 0, 1.0f) << cut::range(130.0, 133.0, [=](double t, double) {
         speaker->position = ease(2, Vector(), Vector(h * 2.5f, 0, 0), (t - 130.0) / 3.0);

@@ -36,29 +36,21 @@ CutsceneZezVazaLeaves::CutsceneZezVazaLeaves() {
            << cut::range(11.1, 17.1, [=](double t, double) {
         speaker2->position = ease(3, Vector(h * 3.0f, 0, 0), wingWait, (t - 11.1) / 6.0);
     }) << cut::thrust(15.1, 1, 0.25f) << cut::cameraKey(15.1, 6, h * 0.25f, 0.0f, 2.0);
-    struct Line {
-        double at;
-        bool second;
-        int32_t text;
-        double seconds;
-    };
-    const Line lines[] = {
-        {17.1, true, TXT_CUTSCENEHENSOLOLEAVES2, 2},    {20.1, true, TXT_CUTSCENEHENSOLOLEAVES3, 3},
-        {24.1, false, TXT_CUTSCENEHENSOLOLEAVES4, 3},   {28.1, false, TXT_CUTSCENEHENSOLOLEAVES5, 4},
-        {33.1, false, TXT_CUTSCENEHENSOLOLEAVES6, 3},   {36.1, true, TXT_CUTSCENEHENSOLOLEAVES7, 4},
-        {41.1, true, TXT_CUTSCENEHENSOLOLEAVES8, 3},    {45.1, false, TXT_CUTSCENEHENSOLOLEAVES9, 3},
-        {49.1, true, TXT_CUTSCENEHENSOLOLEAVES10, 3},   {53.1, true, TXT_CUTSCENEHENSOLOLEAVES11, 3},
-        {57.1, true, TXT_CUTSCENEHENSOLOLEAVES12, 3},   {61.1, true, TXT_CUTSCENEHENSOLOLEAVES13, 3},
-        {65.1, true, TXT_CUTSCENEHENSOLOLEAVES14, 3},   {69.1, false, TXT_CUTSCENEHENSOLOLEAVES15, 1},
-        {71.1, true, TXT_CUTSCENEHENSOLOLEAVES16, 3},   {75.1, true, TXT_CUTSCENEHENSOLOLEAVES17, 2.75},
-        {78.6, true, TXT_CUTSCENEHENSOLOLEAVES18, 2.5}, {81.6, true, TXT_CUTSCENEHENSOLOLEAVES19, 2},
-        {84.1, true, TXT_CUTSCENEHENSOLOLEAVES20, 1.75}, {86.1, true, TXT_CUTSCENEHENSOLOLEAVES21, 1.75},
-        {88.1, true, TXT_CUTSCENEHENSOLOLEAVES22, 1.5}, {89.85, true, TXT_CUTSCENEHENSOLOLEAVES23, 1.25},
-        {91.35, true, TXT_CUTSCENEHENSOLOLEAVES24, 1},  {92.6, true, TXT_CUTSCENEHENSOLOLEAVES25, 0.75},
-        {93.6, true, TXT_CUTSCENEHENSOLOLEAVES26, 0.5},
-    };
-    for (const Line& l : lines)
-        script << (l.second ? cut::say2(l.at, l.text, 0, l.seconds) : cut::say(l.at, l.text, 0, l.seconds));
+    cut::lines(script, {
+        {17.1, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES2, 2},    {20.1, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES3, 3},
+        {24.1, cut::SAY, TXT_CUTSCENEHENSOLOLEAVES4, 3},   {28.1, cut::SAY, TXT_CUTSCENEHENSOLOLEAVES5, 4},
+        {33.1, cut::SAY, TXT_CUTSCENEHENSOLOLEAVES6, 3},   {36.1, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES7, 4},
+        {41.1, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES8, 3},    {45.1, cut::SAY, TXT_CUTSCENEHENSOLOLEAVES9, 3},
+        {49.1, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES10, 3},   {53.1, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES11, 3},
+        {57.1, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES12, 3},   {61.1, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES13, 3},
+        {65.1, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES14, 3},   {69.1, cut::SAY, TXT_CUTSCENEHENSOLOLEAVES15, 1},
+        {71.1, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES16, 3},   {75.1, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES17, 2.75},
+        {78.6, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES18, 2.5}, {81.6, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES19, 2},
+        {84.1, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES20, 1.75}, {86.1, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES21, 1.75},
+        {88.1, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES22, 1.5}, {89.85, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES23, 1.25},
+        {91.35, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES24, 1},  {92.6, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES25, 0.75},
+        {93.6, cut::SAY2, TXT_CUTSCENEHENSOLOLEAVES26, 0.5},
+    }, 0, 0);
     // The directions from 94.35 s: one every half second, each shown a quarter second.
     static const double kQuick[] = {94.35, 94.85, 95.35, 95.85, 96.35, 96.85, 97.35,
                                     97.85, 98.35, 98.85, 99.35, 99.85, 100.35};

@@ -93,6 +93,8 @@ void CutscenePlayer::tickContents(double total, double dt) {
     ContextCutscene* before = stack->firstCutscene();
     if (before && before->bDone) takeShot(UString(before->sceneName) + L"-end", before->totalTime);
     if (before) ++sceneFrames;
+    // The stack deletes a finished scene in its tick: keep its name (a literal) for the log.
+    const wchar_t* beforeName = before ? before->sceneName : L"";
     const auto started = std::chrono::steady_clock::now();
     stack->tickContents(total, dt);
     sceneSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -100,7 +102,7 @@ void CutscenePlayer::tickContents(double total, double dt) {
     if (current != before) {
         if (before && sceneFrames > 0)
             QEL_LOG(L"Cutscene player: %s took %d frames, %.3f ms a frame to update and draw, %.3f ms at most",
-                    before->sceneName, sceneFrames, 1000.0 * sceneSeconds / static_cast<double>(sceneFrames),
+                    beforeName, sceneFrames, 1000.0 * sceneSeconds / static_cast<double>(sceneFrames),
                     1000.0 * sceneWorst);
         sceneFrames = 0;
         sceneSeconds = 0.0;
