@@ -20,6 +20,9 @@
 #include "Ladder.h"
 #include "MyRootObject.h"
 #include "Packet.h"
+#include "PlayerInfo.h"
+#include "PlayerObject.h"
+#include "QelNetwork.h"
 #include "OverlayStack.h"
 #include "PoultrySupport.h"
 #include "PuppetPlayerShip.h"
@@ -495,6 +498,34 @@ TEST(Cutscene, AGameWithoutADisplayBuildsNothingAndGoesOnToTheFirstWave) {
     ASSERT_TRUE(game.runUntil([&] { return game.root(game.client())->contextOverlay.get() == nullptr; }, 1.0));
     EXPECT_EQ(game.root(game.server())->contextOverlay.get(), nullptr);
     ASSERT_TRUE(game.runUntil([&] { return game.controller(game.server())->currentWave.get() != nullptr; }, 20.0));
+}
+
+TEST(Cutscene, TheShipsRemarkShowsInItsOwnBubbleAndStaysForTheNext) {
+    gametest::GameHarness game(1);
+    PlayerObject* ship = nullptr;
+    ASSERT_TRUE(game.runUntil([&] {
+        PlayerInfo* p = game.playerOf(0, game.client());
+        ship = p ? p->ship.get() : nullptr;
+        return ship != nullptr;
+    }));
+    EXPECT_FALSE(ship->speechBubble.bAutoDelete);
+    EXPECT_LE(ship->speechBubble.timeLeft, 0.0);
+    THEROLE = game.client();
+    ship->local_say(TXT_BUBBLEUHOH, UString(), 0.0);
+    THEROLE = nullptr;
+    const UString said = GameText::get(TXT_BUBBLEUHOH);
+    EXPECT_EQ(ship->lastSaid, said);
+    EXPECT_DOUBLE_EQ(ship->speechBubble.timeLeft, SpeechBubble::readingTime(said));
+    const int32_t id = ship->objectUID;
+    game.runFor(SpeechBubble::readingTime(said) + 0.5);
+    ship = game.playerOf(0, game.client())->ship.get();
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->objectUID, id);
+    EXPECT_LE(ship->speechBubble.timeLeft, 0.0);   // hidden, kept for the next remark
+    THEROLE = game.client();
+    ship->local_say(0, L"Again", 1.5);
+    THEROLE = nullptr;
+    EXPECT_DOUBLE_EQ(ship->speechBubble.timeLeft, 1.5);
 }
 
 }  // namespace

@@ -119,6 +119,8 @@ float sidewaysOf(int32_t quadrant, const Vector& d) {
 }  // namespace
 
 PlayerObject::PlayerObject() : positionSmoother(1, true, smootherSpeed()), kick(3, true, false, 1.0f) {
+    // The ship's bubble is a member: it hides when its time is up and waits for the next remark.
+    speechBubble.bAutoDelete = false;
     if (Skin* marker = dynamic_cast<Skin*>(findResource(L"networkPredictor:0"))) {
         networkPredictor.pSkin = marker;
         networkPredictor.updateVisuals();
