@@ -213,13 +213,11 @@ void ContextCutscene::playPluck(float x, float pitch, float volume) {
     playChannelOut(group ? group->pick() : nullptr, x, pitch, volume, 0.0f, 0.0);
 }
 
-void ContextCutscene::buildPortalExit(UColor tint, int32_t starStyle, EffectPortal*& portal, SoundLoop& loop) {
+void ContextCutscene::addDive(float thrust, const wchar_t* hum, SoundLoop& loop) {
     const float h = static_cast<float>(screenW() / 2);
-    addStarfield(0)->setVariant(starStyle);
-    portal = addPortal(tint, false, h * 8.0f, 2.0f, true);
     speaker = new PuppetPlayerShip();
     speaker->thrust.speed = 0.5f;
-    speaker->thrust.set(1.0f);
+    speaker->thrust.set(thrust);
     speaker->position = Vector(-h * 4.0f, 0.0f, 0.0f);
     scene->addTail(speaker);
     addCameraKey(6, h * 8.0f, 0.0f, 8.0);
@@ -227,14 +225,22 @@ void ContextCutscene::buildPortalExit(UColor tint, int32_t starStyle, EffectPort
     script << cut::range(0.1, 8.1, [=](double t, double) {
         if (speaker) speaker->position = ease(1, Vector(fromX, 0, 0), Vector(h * 8.0f, 0, 0), (t - 0.1) * 0.125);
     }) << cut::call(6.1, [=, &loop](double, double) {
-        loop.play(EffectResources::sound(L"plasmaMiss"), Vector(h, 0.0f, 0.0f), 0.0f, 0.5f, 1.0f, 2.0);
+        loop.play(EffectResources::sound(hum), Vector(h, 0.0f, 0.0f), 0.0f, 0.5f, 1.0f, 2.0);
         loop.setPan(0.0f, 2.0);
     }) << cut::range(6.1, 9.1, [=](double t, double) {
         if (!speaker) return;
         const float d = static_cast<float>(((t - 6.1) / 3.0) * ((t - 6.1) / 3.0));
         speaker->scale = Vector(1.0f - d, 1.0f - d, 1.0f - d);
         speaker->heading = -12.0f * cutscene::kPi * d;
-    }) << cut::call(9.1, [=, &portal, &loop](double, double) {
+    });
+}
+
+void ContextCutscene::buildPortalExit(UColor tint, int32_t starStyle, EffectPortal*& portal, SoundLoop& loop) {
+    const float h = static_cast<float>(screenW() / 2);
+    addStarfield(0)->setVariant(starStyle);
+    portal = addPortal(tint, false, h * 8.0f, 2.0f, true);
+    addDive(1.0f, L"plasmaMiss", loop);
+    script << cut::call(9.1, [=, &portal, &loop](double, double) {
         removeSpeaker(speaker);
         if (portal) portal->setState(EffectPortal::STATE_CLOSING, false, 0.0);
         GameObject::playSoundAt(EffectResources::sound(L"portalDisappear"), Vector(), 0.0f, 0.0f, 0.0f);

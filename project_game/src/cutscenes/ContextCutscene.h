@@ -70,6 +70,10 @@ public:
     // edge into a portal open eight half-widths to the right while the camera follows for 8 s; from
     // 6.1 s the hum plays and the ship shrinks in spinning; at 9.1 s it is gone, the portal closes.
     void buildPortalExit(UColor tint, int32_t starStyle, EffectPortal*& portal, SoundLoop& loop);
+    // The dive of the portal exit and of the black hole's: the hero's ship at the thrust flies in
+    // from the left eight half-widths to the right with the camera following; from 6.1 s the hum
+    // plays and the ship shrinks spinning until 9.1 s.
+    void addDive(float thrust, const wchar_t* hum, SoundLoop& loop);
     // The portal entry three scenes share: at 1.1 s a portal opens at (x, 0) with its hum; at 3.1 s
     // the ship comes out spinning and growing over 3 s, easing from there to `to` while the camera
     // glides to cameraX; at 6.1 s the portal closes.
