@@ -11,4 +11,8 @@ public:
     ~GameGlobal() override;
 
     void createMenus() override;
+    void initPostLoader() override;
+
+    // Started with the cutscene player's switch: it is the only screen.
+    bool bPlayingCutscenes = false;
 };

@@ -346,6 +346,8 @@ const std::vector<ManifestStep> kSteps = {
 const std::vector<ManifestExtra> kExtras = {
     {9, {Kind::Music, L"musicGameRetro", L"sfx/music/KR7IngameRetro.ogg", SoundStream::LOOP, 0, 0.0}},
     {10, {Kind::Music, L"musicWin", L"sfx/music/KR7Win.ogg", SoundStream::LOOP, 0, 0.0}},
+    // The choir of the space burger scene, registered with the other one-shot stream.
+    {13, {Kind::Music, L"soundHallelujah", L"sfx/music/KR7Hallelujah.ogg", 0, 0, 0.0}},
     {28, {Kind::Texture, L"starfieldRed", L"gfx/starfield4-red.jpg", 0, 0, 0.0}},
     {28, {Kind::Texture, L"starfieldGreen", L"gfx/starfield4-green.jpg", 0, 0, 0.0}},
     {28, {Kind::Texture, L"starfieldCyan", L"gfx/starfield4-cyan.jpg", 0, 0, 0.0}},

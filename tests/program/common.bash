@@ -29,6 +29,9 @@ ensure_xvfb() {
         QEL_TEST_XVFB=1 exec timeout "$(patient 300)" bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.bash" bash "$0" "$@"
     fi
     export SDL_AUDIODRIVER=dummy QEL_HEADLESS=1
+    # Games open each chapter with its story; the tests of the rest of the game go without it
+    # (the cutscene tests set QEL_PLAY_CUTSCENES).
+    if [ -z "${QEL_PLAY_CUTSCENES:-}" ]; then export QEL_SKIP_CUTSCENES=1; else unset QEL_SKIP_CUTSCENES; fi
     # The software renderer starts a drawing thread per processor in every game; several games
     # and test programs at once would otherwise fight over the processors with dozens of threads.
     export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"

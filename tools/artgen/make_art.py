@@ -432,6 +432,18 @@ def panel(i, n, fw, fh, p):
     return rect(w / 2, w / 2, fw - w, fh - w, fill, b, w, p.get('r', 4), ' fill-opacity="0.88"')
 
 
+def speechBubble(i, n, fw, fh, p):
+    """Frames 0 and 1: the first speaker (green rim), 2 and 3: the second (orange rim); the odd
+    frames have the tail on the right. The body keeps 15 pixels free at the bottom for the tail,
+    which the bubble's nine-slice frame leaves unstretched."""
+    rim = ['#40ff90', '#ff9020'][(i // 2) % 2]
+    body = rect(3, 3, fw - 6, fh - 19, '#10141c', rim, 3, 12, ' fill-opacity="0.92"')
+    tail = [(8, fh - 17), (22, fh - 17), (4, fh - 2)]
+    if i % 2:
+        tail = [(fw - x, y) for x, y in tail]
+    return body + poly(tail, '#10141c', rim, 3) + rect(6, fh - 20, fw - 12, 4, '#10141c', 'none', 0)
+
+
 def ring(i, n, fw, fh, p):
     w = min(fw, fh) * p.get('width', .08)
     return ellipse(fw / 2, fh / 2, fw / 2 - w, fh / 2 - w, 'none', p.get('colour', '#ffffff'), w * 2 * (1 - 0.1 * i))
@@ -943,6 +955,10 @@ def station(i, n, fw, fh, p):
             out += path('M%s %s V%s' % (f(cx + side * fw * .28 - fw * .18 + k * fw * .09), f(cy - fh * .1), f(cy + fh * .1)), 'none', '#6080c0', w * .6)
     hub = [(cx + math.cos(math.pi / 3 * k) * fw * .16, cy + math.sin(math.pi / 3 * k) * fh * .16) for k in range(6)]
     out += poly(hub, '#b0b4bc', INK, w) + ellipse(cx, cy, fw * .06, fh * .06, '#40ff60', INK, w * .5)
+    if i == 1:
+        # The second frame: the station drowned in egg white, with the yolk on its hub.
+        out += ellipse(cx, cy, fw * .48, fh * .2, '#fffbe8', '#e0d8b0', w, ' fill-opacity="0.92"')
+        out += ellipse(cx, cy, fw * .12, fh * .12, '#ffc020', '#c08000', w)
     return out
 
 
@@ -1265,7 +1281,7 @@ SHEETS = [
     ('starfieldGreen', 'gfx/starfield4-green.jpg', 512, 512, (1, 1), starfield, {'colour': '#50ff70', 'seed': 3}),
     ('starfieldCyan', 'gfx/starfield4-cyan.jpg', 512, 512, (1, 1), starfield, {'colour': '#50f0ff', 'seed': 5}),
     ('gui-game-panel', 'vindle-edition/gfx/gui/game/panel.tga', 64, 128, (1, 2), panel, {'colours': ['#80ff00', '#102810', '#ffffff', '#303030']}),
-    ('gui-game-speechBubble', 'vindle-edition/gfx/gui/game/speechbubble.tga', 64, 64, (1, 1), panel, {'colours': ['#202020', '#ffffff'], 'r': 12}),
+    ('gui-game-speechBubble', 'vindle-edition/gfx/gui/game/speechbubble.tga', 256, 64, (4, 1), speechBubble, {}),
     ('gui-game-scoreboard', 'vindle-edition/gfx/gui/game/scoreboard.tga', 256, 64, (1, 1), panel, {'colours': ['#80c0ff', '#102040']}),
     ('gui-invisible', 'gfx/gui/game/invisible.tga', 48, 16, (3, 1), panel, {'colours': ['#00000000', '#00000000'], 'border': 2}),
     ('gui-minimal-generic', 'gfx/gui/minimal/generic.tga', 96, 32, (3, 1), panel, {'colours': ['#606060', '#202020', '#c0c0c0', '#181818', '#ffffff', '#404040'], 'border': 2, 'r': 0}),
@@ -1408,7 +1424,7 @@ SHEETS = [
     ('earth', 'gfx/earth.tga', 256, 256, (1, 1), planet, {'colours': ['#3070d0']}),
     ('eggCannonCutscene', 'vindle-edition/gfx/eggCannon-cutscene.tga', 256, 128, (1, 1), cannon, {}),
     ('eggCannonEgg', 'gfx/eggCannon-egg.tga', 64, 96, (1, 1), egg, {}),
-    ('deathstar', 'gfx/deathstar.tga', 256, 256, (1, 1), station, {}),
+    ('deathstar', 'gfx/deathstar.tga', 512, 256, (2, 1), station, {}),
     ('zoravarPuppet', 'gfx/zoravar-puppet.tga', 64, 64, (1, 1), hen, {}),
     ('crabWreck', 'gfx/crab-wreck.tga', 128, 128, (1, 1), creature, {'colour': '#703028', 'legs': 4}),
     ('planets', 'gfx/planets.tga', 256, 256, (2, 2), planet, {}),

@@ -23,7 +23,7 @@
 #include "Console.h"
 #include "FontQuad.h"
 #include "ErrorManager.h"
-#include "FxCamera.h"
+#include "CameraKey.h"
 #include "GameCall.h"
 #include "GameObject.h"
 #include "GameStatistics.h"
@@ -249,8 +249,7 @@ void GameController::tickContents(double total, double dt) {
         const float w = static_cast<float>(screenWidth());
         if (down != bZoomKeyWasDown && playfield) {
             if (BlenderCamera* camera = playfield->getBlenderCamera()) {
-                FxCamera* key = new FxCamera();
-                key->position = Vector(0.0f, 0.0f, w * (down ? 2.0f * playfieldScale : playfieldScale) * -0.5f);
+                CameraKey* key = new CameraKey(0.0f, 0.0f, w * (down ? 2.0f * playfieldScale : playfieldScale) * -0.5f);
                 key->duration = 0.0;
                 camera->addKey(key);
             }
@@ -791,15 +790,13 @@ void GameController::local_setPlayfieldScale(float scale, float seconds) {
     // The background zooms half as much as the scene.
     if (background)
         if (BlenderCamera* camera = background->getBlenderCamera()) {
-            FxCamera* key = new FxCamera();
-            key->position = Vector(0.0f, 0.0f, -0.5f * w * (1.0f + (scale - 1.0f) * 0.5f));
+            CameraKey* key = new CameraKey(0.0f, 0.0f, -0.5f * w * (1.0f + (scale - 1.0f) * 0.5f));
             key->duration = seconds;
             camera->addKey(key);
         }
     if (playfield)
         if (BlenderCamera* camera = playfield->getBlenderCamera()) {
-            FxCamera* key = new FxCamera();
-            key->position = Vector(0.0f, 0.0f, w * scale * userZoom * -0.5f);
+            CameraKey* key = new CameraKey(0.0f, 0.0f, w * scale * userZoom * -0.5f);
             key->duration = seconds;
             camera->addKey(key);
         }

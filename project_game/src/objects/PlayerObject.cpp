@@ -119,6 +119,8 @@ float sidewaysOf(int32_t quadrant, const Vector& d) {
 }  // namespace
 
 PlayerObject::PlayerObject() : positionSmoother(1, true, smootherSpeed()), kick(3, true, false, 1.0f) {
+    // The ship's bubble is a member: it hides when its time is up and waits for the next remark.
+    speechBubble.bAutoDelete = false;
     if (Skin* marker = dynamic_cast<Skin*>(findResource(L"networkPredictor:0"))) {
         networkPredictor.pSkin = marker;
         networkPredictor.updateVisuals();
@@ -404,6 +406,11 @@ void PlayerObject::tickClient(double total, double dt) {
     // The background does not fade in yet: its fade value stays 0.
     model.updateExhaust(exhaustThrust(direction, 0.0f, p ? p->tiltX : 0.0f, p ? p->tiltY : 0.0f));
     model.tick(total, dt);
+    speechBubble.position = position + Vector(10.0f, 10.0f, 0.0f);
+    const float scroll = gc ? gc->getScrollFactor() : 1.0f;
+    speechBubble.scale = Vector(scroll, scroll, 1.0f);
+    speechBubble.updateVisuals();
+    speechBubble.tick(total, dt);
 }
 
 void PlayerObject::refill(double dt) {
@@ -432,6 +439,7 @@ void PlayerObject::render() {
     if (SuperWeapon* s = superWeapon.get()) s->render();
     model.render();
     attachmentsDrawn(false);
+    speechBubble.render();
 }
 
 // ---- states ----
@@ -607,9 +615,9 @@ void PlayerObject::local_teleport(Vector where) {
 
 // ---- speech ----
 
-void PlayerObject::local_say(int32_t textIndex, UString text, double) {
+void PlayerObject::local_say(int32_t textIndex, UString text, double seconds) {
     lastSaid = textIndex > 0 ? UString(GameText::get(textIndex)) : text;
-    QEL_LOG(L"stand-in: the ship says \"%s\" (no speech bubble yet)", lastSaid.c_str());
+    speechBubble.say(lastSaid, seconds, 0.0f);
     playSound(dynamic_cast<Sound*>(findResource(L"speechBeep")), 1.0f);
 }
 

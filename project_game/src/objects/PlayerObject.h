@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "SpeechBubble.h"
 #include "GameObject.h"
 #include "InterpolatedValue.h"
 #include "InterpolatedVector.h"
@@ -117,6 +118,8 @@ public:
     InterpolatedValue kick;
     // The last text the ship said (its speech bubble's text).
     UString lastSaid;
+    // The bubble of the ship's remarks; shown on the machines that draw the ship, reused by each remark.
+    SpeechBubble speechBubble{0, false};
 
 private:
     // Direction from the controller's travel angle; drawn position and rotation from the steering

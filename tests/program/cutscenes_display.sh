@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The story cutscenes of the overlay stacks 1 to 13, played in one game by the start-up player
+# (outside release mode: "-playCutscenes=1-13", one second of story a frame) over the menu backdrop
+# on a private Xvfb screen. The game must end by itself with status 0 once the last stack closes;
+# its log must be clean (no missing resource, no error or warning), name every scene of every stack
+# in the chapter table's order as it starts and ends, and tell the hyperspace ring rising near each
+# scene's end. The pictures of each scene's key moments (every caption and bubble, the middle of
+# every camera move, the last frame) go to the test output's cutscenes/ folder.
+set -uo pipefail
+export QEL_PLAY_CUTSCENES=1
+source "$(dirname "$0")/common.bash"
+start_game_test "$@"
+
+run="$work/stacks"
+install_game "$bin" "$work/stacks" default
+mkdir -p "$run/home/$user_dir"
+printf '[Qel]\ndebugCode=60413\n[QelGraphics]\nbFullScreen=No\nvideoModeWidth=800\nvideoModeHeight=480\n' \
+    > "$run/home/$user_dir/KR7Vindledemo.cfg"
+pictures="$shots/cutscenes"
+rm -rf "$pictures"
+mkdir -p "$pictures"
+start_game "$run" -playCutscenes=1-13 -cutsceneStep=1000 -cutsceneShots="$pictures"
+wait_exit 240
+log="$run/home/$user_dir/KR7Vindledemo.log"
+cp "$log" "$shots/cutscenes.log" 2>/dev/null
+[ "$exit_status" = 0 ] || { tail -20 "$run/out.txt"; fail "the player ended with status $exit_status"; }
+
+bad="$(grep -E "Could not find resource|ERROR|WARNING|stand-in:" "$log" | head -3)"
+[ -z "$bad" ] || fail "the log is not clean: $bad"
+
+# The scenes in the order of the chapter table.
+M=CutsceneGalaxyMapMarker
+expected=(CutsceneIntro1 CutsceneIntro2 CutsceneIntro3 CutsceneIntro4 CutsceneIntro5 CutsceneIntro6
+          $M CutsceneWingman $M CutsceneSplitUp CutsceneZezVazaLeaves $M $M CutsceneSpaceBurger $M CutsceneEggCity
+          CutsceneEnterBlackHole $M CutsceneExitBlackHole CutsceneInvaderEnd $M CutsceneSupernova
+          CutsceneSupernovaEnd $M CutsceneReturnToZoravarGalaxy CutsceneBurgerHQIntro $M CutsceneBurgerHQ
+          CutsceneMilkyWayIntro $M CutsceneMilkyWay $M CutsceneSolarSystem)
+mapfile -t started < <(grep -oE "Cutscene [A-Za-z0-9]+ starts" "$log" | awk '{print $2}')
+[ "${started[*]}" = "${expected[*]}" ] || fail "the scenes started in this order: ${started[*]}"
+for stack in $(seq 1 13); do
+    grep -qF "Overlay stack $stack opens" "$log" || fail "stack $stack did not open"
+    grep -qF "Overlay stack $stack closes" "$log" || fail "stack $stack did not close"
+done
+# Each scene: started, the ring rising before its end, ended; nothing skipped.
+awk '
+    / Cutscene [A-Za-z0-9]+ starts/ { scene = $(NF - 1); ring = "" }
+    /: the ring rises at / { ring = $(NF - 1) }
+    / Cutscene [A-Za-z0-9]+ ends/ { if (ring == "") { print "no ring in " scene; bad = 1 } }
+    / Cutscene [A-Za-z0-9]+ skipped/ { print "skipped " $(NF - 1); bad = 1 }
+    END { exit bad }' "$log" || fail "a scene ended without the ring rising, or was skipped"
+# Every scene left pictures, its last frame among them.
+for scene in "${expected[@]}"; do
+    ls "$pictures" | grep -q -- "-$scene-end-" || fail "no last picture of $scene"
+done
+count="$(ls "$pictures" | wc -l)"
+[ "$count" -ge 150 ] || fail "only $count pictures of key moments"
+echo "PASS: 13 stacks, ${#expected[@]} scenes, $count pictures"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# A new solo game opens with the scenes of chapter 1's story, on a private Xvfb screen: the scene
+# playing is skipped with the fire key (on its release), the next with a click, and Escape closes
+# the rest of the stack; the first wave follows. The log names each scene as it starts and ends;
+# pictures of the scenes and of the wave go to the test output (cutscene-skip-*).
+set -uo pipefail
+export QEL_PLAY_CUTSCENES=1
+source "$(dirname "$0")/common.bash"
+start_game_test "$@"
+
+start_menus story
+skip_to_menu story
+# The log is complete only once the game has ended: the steps wait on the clock, and the order is
+# read from the log afterwards.
+start_solo_game cutscene-skip-
+sleep "$(patient 3)"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended at its start"
+shot cutscene-skip-intro1 > /dev/null
+hold_key space
+sleep 3
+shot cutscene-skip-intro2 > /dev/null
+click_at 400 240
+sleep 1
+hold_key Escape
+sleep "$(patient 8)"
+shot cutscene-skip-first-wave > /dev/null
+leave_game cutscene-skip-
+cp "$(log_of story)" "$shots/cutscene-skip.log"
+# Whichever scene was playing when fire was released was skipped, the next one by the click, the
+# one after that was playing when Escape closed the stack, and nothing started after it.
+steps="$(grep -oE "Cutscene [A-Za-z0-9]+ (starts|skipped|ends)|Wave 0 \(WaveClassicFlag\) created" "$(log_of story)" |
+    awk '$1 == "Wave" { print "wave"; exit } { print $3 }' | tr '\n' ' ')"
+case "$steps" in
+    *"starts skipped ends starts skipped ends starts wave "*) ;;
+    *) fail "the scenes were not skipped and closed as pressed: $steps" ;;
+esac
+[ "$(count_in_log story "skipped")" = 2 ] || fail "not exactly two scenes were skipped"
+in_order story "Cutscene CutsceneIntro1 starts" "Wave 0 (WaveClassicFlag) created" || fail "the story did not open the game"
+echo "PASS: two scenes skipped, the rest closed, the first wave followed"
