@@ -19,6 +19,7 @@
 #include "BulletTaperGold.h"
 #include "BulletThrown.h"
 #include "ChefTentacle.h"
+#include "QuadStrip.h"
 #include "CrabSegmentLaunch.h"
 #include "CrabTentacleLaunch.h"
 #include "EnemySupport.h"
@@ -167,6 +168,13 @@ TEST(BossesArmsDisplay, CrabEggCityAndChef) {
     auto holding = keep("chef-food");
     ASSERT_TRUE(holding);
     EXPECT_GE(armsLit(*holding, -80, -60, 80, 160), 5000) << "the chef is not drawn";
+    // The arms bend a strip cut from their sheet: a sheet split over several device textures
+    // would leave them without a picture, and the hands at the shoulders.
+    for (ChefTentacle* arm : obstacletest::allOf<ChefTentacle>(game->client())) {
+        const QuadStrip* strip = dynamic_cast<const QuadStrip*>(arm->armSprite.pSkin);
+        ASSERT_NE(strip, nullptr);
+        EXPECT_GT(strip->width, 100.0f) << "an arm is drawn without its picture";
+    }
     THEROLE = game->server();
     chef->sendAttack(0, chef->position);
     THEROLE = nullptr;

@@ -1415,7 +1415,8 @@ SHEETS = [
     ('eggCityFrags', 'gfx/eggcity-frags.tga', 128, 32, (4, 1), shard, {'colour': '#8a8e96'}),
     ('ironchefApron', 'gfx/ironchef-apron.tga', 512, 320, (4, 1), chefApron, {}),
     ('ironchefBody', 'gfx/ironchef-body.tga', 256, 256, (1, 1), chefBody, {}),
-    ('ironchefArm', 'gfx/ironchef-arm.tga', 480, 48, (3, 1), chefArm, {}),
+    # One frame a row: the strips bend only a sheet that fits one device texture.
+    ('ironchefArm', 'gfx/ironchef-arm.tga', 160, 144, (1, 3), chefArm, {}),
     ('ironchefProjectiles', 'gfx/ironchef-projectiles.tga', 480, 48, (10, 1), food, {}),
     ('fryingPan', 'gfx/fryingpan.tga', 64, 32, (1, 1), pan, {}),
     ('spaceBurger', 'gfx/spaceburger.tga', 128, 96, (1, 1), burgership, {}),
