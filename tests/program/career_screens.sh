@@ -3,7 +3,7 @@
 # the career profile writer gives that player keys, medals (won once, twice and five times) and
 # career figures through the game's own profile file; a second run opens the solo menu, then the
 # statistics, the medal cabinet and the medal strip (paged and dragged), and the unlockables
-# (one bought, which the saved profile then holds). A picture of each screen
+# (one bought, which the saved profile then holds) and the career upload to a loopback web service. A picture of each screen
 # goes to the test output; before that, the medal pictures are drawn and read back on their own.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
@@ -18,6 +18,16 @@ skip_to_menu career
 quit_from_main_menu
 [ "$exit_status" = 0 ] || fail "the run that makes the player: exit status $exit_status"
 "$bin/career_profile_writer" "$work/career/home" || fail "the career was not written"
+# The network wizard counts as done, and the web service is a loopback one (reached through
+# http_proxy) that logs each post's path and parts.
+"$py" "$(dirname "$0")/settings_record.py" "$work/career/home/$user_dir/KR7Vindledemo.hst" set bNetworkConfigured 1 ||
+    fail "the settings file cannot be edited"
+"$py" "$(dirname "$0")/fake_web_service.py" "$work/web.port" "$work/web.log" 192.0.2.7:23015 600 &
+web_pid=$!
+trap 'kill "$web_pid" 2>/dev/null' EXIT
+for _ in $(seq 1 50); do [ -s "$work/web.port" ] && break; sleep 0.1; done
+[ -s "$work/web.port" ] || fail "the loopback web service did not start"
+export http_proxy="http://127.0.0.1:$(cat "$work/web.port")"
 
 start_menus career
 hold_key space; sleep 0.5; hold_key space
@@ -63,6 +73,13 @@ click_at 400 320
 sleep 1
 shot career-unlockables-bought > /dev/null
 hold_key Escape; sleep 0.8
+# The career upload: NEXT posts, the reply shows, FINISH closes the page.
+open_career 315 upload
+click_at 705 440
+sleep 3
+shot career-upload-done > /dev/null
+click_at 705 440
+sleep 1
 # The solo menu, then the chooser, give way to the main menu.
 xdotool mousemove --window "$win" 600 120; sleep 0.3
 hold_key Escape; sleep 0.8
@@ -76,4 +93,6 @@ grep -qF "stand-in: Context" "$log" && fail "a career screen is still a stand-in
 # The purchase reached the profile file with the main menu's save.
 bought="$("$bin/career_profile_writer" "$work/career/home" --show)" || fail "the saved profile cannot be read"
 [ "$bought" = "keys 50 unlocked 19" ] || fail "the saved profile holds: $bought"
+grep -q "^/kr7/careerupload.php .*PROfile PROdiskfile" "$work/web.log" ||
+    fail "no career upload reached the web service: $(cat "$work/web.log" 2>/dev/null)"
 echo "career screens: all checks passed"
