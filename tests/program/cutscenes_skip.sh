@@ -22,7 +22,9 @@ shot cutscene-skip-intro2 > /dev/null
 click_at 400 240
 sleep 1
 hold_key Escape
-sleep "$(patient 8)"
+# The chapter's title and the first wave's preparation come before the wave is made; a busy
+# machine takes longer over them.
+sleep "$(patient 15)"
 shot cutscene-skip-first-wave > /dev/null
 leave_game cutscene-skip-
 cp "$(log_of story)" "$shots/cutscene-skip.log"
