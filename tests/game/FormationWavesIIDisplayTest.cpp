@@ -13,6 +13,8 @@
 #include "Enemy.h"
 #include "GameController.h"
 #include "GameHarness.h"
+#include "MyRootObject.h"
+#include "QelNetwork.h"
 #include "PlayfieldPictures.h"
 #include "ProfileAccess.h"
 #include "Qel.h"
@@ -50,6 +52,11 @@ TEST(FormationWavesIIDisplay, EachWaveMidFlightWithItsFormationIn) {
         HeldInput aside;
         aside.target = Vector(-380.0f, -228.0f, 0.0f);
         game.holdInput(0, aside);
+        // One seed for the shared draws: the picture and the count repeat from run to run.
+        THEROLE = game.server();
+        game.root(game.server())->sendSeedRandom(static_cast<uint32_t>(s.index));
+        THEROLE = nullptr;
+        game.run(1);
         game.startWave(s.index);
         GameController* gc = game.controller(game.server());
         ASSERT_TRUE(game.runUntil([&] { return gc->wave == s.index && gc->state == GameController::STATE_STARTWAVE; }, 10.0))

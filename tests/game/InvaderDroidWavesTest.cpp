@@ -4,6 +4,8 @@
 // cleared, the kill bonus, and both peers holding the same objects while a player fires.
 #include <gtest/gtest.h>
 
+#include "MyRootObject.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -506,6 +508,11 @@ TEST(InvaderDroidWaves, EachWaveEndsUntouchedAndClearedWithTheBonusPaidOrWithhel
         for (bool cleared : {false, true}) {
             WaveArt art;
             GameHarness game(1);
+            // The shared draws start from one seed, so the raids' paths (and the end) repeat.
+            THEROLE = game.server();
+            game.root(game.server())->sendSeedRandom(static_cast<uint32_t>(c.index));
+            THEROLE = nullptr;
+            game.run(1);
             const double t0 = createNow(game, c.index, nullptr, shipPlaceFor(c.index));
             ASSERT_GT(t0, 0.0) << c.index;
             int32_t counted = 0;
