@@ -24,12 +24,16 @@ programs=$(( jobs / 2 ))
 [ "$programs" -gt 4 ] && programs=4
 overlap=0
 [ "$jobs" -ge 6 ] && overlap=1
+# Beside the fuzzing (one processor) the sanitized build's program tests take the rest but one.
+programs_beside_fuzz=$programs
+[ "$overlap" -eq 1 ] && programs_beside_fuzz=$(( jobs - 2 ))
+[ "$programs_beside_fuzz" -gt 6 ] && programs_beside_fuzz=6
 
 unit_tests() { # <name> <build folder> <seconds per test>
   phase "$1 unit tests" ctest --test-dir "$2" --output-on-failure -j "$jobs" --timeout "$3" -LE program
 }
-program_tests() { # <name> <build folder> <seconds per test> [more ctest options]
-  phase "$1 program tests" ctest --test-dir "$2" --output-on-failure -j "$programs" --timeout "$3" -L program "${@:4}"
+program_tests() { # <name> <build folder> <seconds per test> <how many at once> [more ctest options]
+  phase "$1 program tests" ctest --test-dir "$2" --output-on-failure -j "$4" --timeout "$3" -L program "${@:5}"
 }
 
 # beside <log> <command...> -- <command...>: runs the first command in the background with its
@@ -69,11 +73,11 @@ sanitized_build() {
     -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
 }
 if [ "$overlap" -eq 1 ]; then
-  beside "$root/build/program-tests.log" program_tests plain "$root/build" 300 -- sanitized_build $(( jobs - programs ))
+  beside "$root/build/program-tests.log" program_tests plain "$root/build" 300 "$programs" -- sanitized_build $(( jobs - programs ))
   [ "$bg_status" -eq 0 ] || failed=1
   [ "$fg_status" -eq 0 ] || exit "$fg_status"
 else
-  program_tests plain "$root/build" 300 || failed=1
+  program_tests plain "$root/build" 300 "$programs" || failed=1
   sanitized_build "$jobs"
 fi
 
@@ -84,10 +88,10 @@ echo "=== program tests of the sanitized build; fuzzing every reader of outside 
 # The fuzz targets are already linked in the sanitized build.
 fuzz() { QEL_FUZZ_BUILD="$root/build-asan" QEL_FUZZ_SECONDS="${QEL_FUZZ_SECONDS:-120}" bash "$root/scripts/fuzz.sh"; }
 if [ "$overlap" -eq 1 ]; then
-  beside "$root/build-asan/fuzz.log" fuzz -- program_tests sanitized "$root/build-asan" 600 -LE long
+  beside "$root/build-asan/fuzz.log" fuzz -- program_tests sanitized "$root/build-asan" 600 "$programs_beside_fuzz" -LE long
   [ "$bg_status" -eq 0 ] && [ "$fg_status" -eq 0 ] || failed=1
 else
-  program_tests sanitized "$root/build-asan" 600 -LE long || failed=1
+  program_tests sanitized "$root/build-asan" 600 "$programs" -LE long || failed=1
   fuzz || failed=1
 fi
 if [ "$failed" -ne 0 ]; then
