@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ByteBuffer.h"
 #include "CareerUploadData.h"
 #include "ContextCareerUpload.h"
 #include "GameText.h"
@@ -89,4 +90,26 @@ TEST_F(CareerUploadTest, AFailingServiceOrAnUnreadableFileEndsWithTheFailureLine
     EXPECT_TRUE(bytes.empty());
     EXPECT_FALSE(ContextCareerUpload::readProfileFile((folder / "missing").wstring(), bytes));
     std::filesystem::remove_all(folder);
+}
+
+// Whatever the service answers is shown as text lines, never read past its end.
+TEST(CareerUploadReply, OddRepliesBecomeLines) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::wstring> lines;
+    };
+    const Case cases[] = {
+        {"empty", "", {}},
+        {"lines ended by CR LF", "Rank 3\r\nWell done\r\n", {L"Rank 3", L"Well done"}},
+        {"no last line feed", "a\nb", {L"a", L"b"}},
+        {"a UTF-8 mark", "\xEF\xBB\xBFhi\n", {L"hi"}},
+        {"32-bit characters", std::string("\xFF\xFE" "A\0\0\0" "\n\0\0\0" "B\0\0\0", 14), {L"A", L"B"}},
+        {"32-bit characters cut short", std::string("\xFF\xFE" "A\0\0\0" "B\0\0", 9), {L"A"}},
+        {"the mark alone", "\xFF\xFE", {}},
+    };
+    for (const Case& c : cases) {
+        const ByteBuffer reply(c.bytes.data(), static_cast<int32_t>(c.bytes.size()));
+        EXPECT_EQ(UploadScreen::replyLines(reply), c.lines) << c.what;
+    }
 }
