@@ -50,7 +50,8 @@ awk '
     END { exit bad }' "$log" || fail "a scene ended without the ring rising, or was skipped"
 # Every scene left pictures, its last frame among them.
 for scene in "${expected[@]}"; do
-    ls "$pictures" | grep -q -- "-$scene-end-" || fail "no last picture of $scene"
+    # (A glob, not "ls | grep -q": with pipefail, grep leaving early would fail a long listing.)
+    compgen -G "$pictures/*-$scene-end-*" > /dev/null || fail "no last picture of $scene"
 done
 count="$(ls "$pictures" | wc -l)"
 [ "$count" -ge 150 ] || fail "only $count pictures of key moments"
