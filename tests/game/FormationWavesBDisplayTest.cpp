@@ -14,6 +14,7 @@
 #include "GameController.h"
 #include "GameHarness.h"
 #include "JpegEncoder.h"
+#include "MyRootObject.h"
 #include "Qel.h"
 #include "QelNetwork.h"
 #include "WaveBubbleChain.h"
@@ -67,6 +68,12 @@ TEST(FormationWavesBDisplay, EachWaveMidFlightWithItsFormationIn) {
         HeldInput aside;
         aside.target = Vector(-380.0f, -228.0f, 0.0f);
         game.holdInput(0, aside);
+        // One seed for the shared draws: the formations, and how much of the window they fill,
+        // repeat from run to run.
+        THEROLE = game.server();
+        game.root(game.server())->sendSeedRandom(42);
+        THEROLE = nullptr;
+        game.run(1);
         auto grab = [&] {
             return qeltest::drawAndGrab(display->g(), [&] {
                 THEROLE = game.client();
