@@ -85,6 +85,19 @@ void removeFile(const UString& path) {
     std::remove(wideToUtf8(path).c_str());
 }
 
+bool readWholeFile(const UString& path, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    FILE* f = std::fopen(wideToUtf8(path).c_str(), "rb");
+    if (!f) return false;
+    uint8_t chunk[4096];
+    size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) bytes.clear();
+    return !failed;
+}
+
 bool copyFile(const UString& source, const UString& destination) {
     // The destination is only touched once the source is known to be readable.
     FileStream in(source, FileStream::READ);

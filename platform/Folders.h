@@ -40,6 +40,9 @@ void removeFile(const UString& path);
 // Copies in chunks of 1,024 bytes and returns whether the copy is complete. A source that cannot
 // be read leaves the destination as it was.
 bool copyFile(const UString& source, const UString& destination);
+// The whole file into bytes. False when it is missing or cannot be read (a folder in its place,
+// a failing disk): bytes are then empty. Never throws.
+bool readWholeFile(const UString& path, std::vector<uint8_t>& bytes);
 UString getCurrentFolder();             // "Unknown" when it cannot be read
 UString getSystemLanguageCode();        // the first two characters of LANG, or empty
 

@@ -23,19 +23,10 @@ UString crashBase() { return UString(L"crash.") + kProductId; }
 // The whole file; false when it is missing, or (logged) when it exists but cannot be read. A
 // report that cannot be read is not worth a fatal error, which would only leave another report
 // for the next start.
-bool readCrashFile(const UString& path, std::vector<char>& bytes) {
-    FILE* f = std::fopen(wideToUtf8(path).c_str(), "rb");
-    if (!f) return false;
-    char chunk[4096];
-    size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) {
-        QEL_LOG(L"Crash file %s cannot be read; it is left out of the report.", path.c_str());
-        bytes.clear();
-    }
-    return !failed;
+bool readCrashFile(const UString& path, std::vector<uint8_t>& bytes) {
+    if (readWholeFile(path, bytes)) return true;
+    if (fileExists(path)) QEL_LOG(L"Crash file %s cannot be read; it is left out of the report.", path.c_str());
+    return false;
 }
 }  // namespace
 
@@ -58,7 +49,7 @@ bool ContextErrorReport::isReportPending() {
 int64_t ContextErrorReport::addCrashParts(FormPost& post, std::vector<UString>* added) {
     int64_t total = 0;
     for (const CrashFile& f : crashFiles()) {
-        std::vector<char> bytes;
+        std::vector<uint8_t> bytes;
         if (!readCrashFile(f.path, bytes)) continue;
         post.addFormField(f.partName, f.path, bytes.data(), static_cast<int>(bytes.size()));
         total += static_cast<int64_t>(bytes.size());

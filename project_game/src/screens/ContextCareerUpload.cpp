@@ -1,9 +1,9 @@
 // ContextCareerUpload: the record, the save that makes the disk copy current, and the post.
 #include "ContextCareerUpload.h"
 
-#include <cstdio>
 
 #include "CareerUploadData.h"
+#include "Folders.h"
 #include "FormPost.h"
 #include "GameText.h"
 #include "Global.h"
@@ -25,22 +25,9 @@ ContextCareerUpload::ContextCareerUpload() : UploadScreen(TXT_UPLOADCAREER, true
 ContextCareerUpload::~ContextCareerUpload() = default;
 
 bool ContextCareerUpload::readProfileFile(const UString& path, std::vector<uint8_t>& bytes) {
-    bytes.clear();
-    // Plain reads: a folder or a damaged disk in the file's place fails the read, never throws.
-    FILE* f = std::fopen(wideToUtf8(path).c_str(), "rb");
-    bool failed = f == nullptr;
-    if (f) {
-        uint8_t chunk[4096];
-        size_t n = 0;
-        while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
-        failed = std::ferror(f) != 0;
-        std::fclose(f);
-    }
-    if (failed) {
-        QEL_LOG(L"The profile file %s cannot be read; the career is not sent.", path.c_str());
-        bytes.clear();
-    }
-    return !failed;
+    if (readWholeFile(path, bytes)) return true;
+    QEL_LOG(L"The profile file %s cannot be read; the career is not sent.", path.c_str());
+    return false;
 }
 
 void ContextCareerUpload::tickContents(double total, double dt) {
