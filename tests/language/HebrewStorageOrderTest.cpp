@@ -52,6 +52,10 @@ const std::vector<StorageCase>& storageCases() {
         {"sign", L"טמפרטורה -5 מעלות", L"תולעמ -5 הרוטרפמט"},
         {"Latin words", L"ברוכים הבאים ל-Vexalune Prime!", L"!Vexalune Prime-ל םיאבה םיכורב"},
         {"precision placeholder", L"ממוצע: %.1lf בשנייה", L"היינשב %.1lf :עצוממ"},
+        // A number after Latin text reads with it; numbers apart, or before Latin, stay apart.
+        {"Latin title with a number", L"שחק ב-Vexalune 2 עכשיו", L"וישכע Vexalune 2-ב קחש"},
+        {"Latin name then a number", L"השחקן %s - 5 נקודות", L"תודוקנ %s - 5 ןקחשה"},
+        {"two numbers", L"בין 5 ל 10", L"10 ל 5 ןיב"},
         // Parentheses mirror.
         {"CONTROLSINGAMEMENUHINT", L"הצג את התפריט בזמן המשחק (לא ניתן לשינוי)",
          L"(יונישל ןתינ אל) קחשמה ןמזב טירפתה תא גצה"},
@@ -90,8 +94,9 @@ TEST(HebrewStorageOrder, StoredFormConvertsBack) {
 }
 
 // Changes that are not symmetric: icons change sides (one space instead of two, the arrows
-// exchanged) and the comma after the version number stays in the number's run.
-TEST(HebrewStorageOrder, MovesIconsAndKeepsTheVersionComma) {
+// exchanged), the comma after the version number stays in the number's run, and a number before
+// Latin text stays apart from it (after it, it would join it).
+TEST(HebrewStorageOrder, OneWayChanges) {
     const StorageCase cases[] = {
         {"CANCEL", L"\x02  ביטול", L"לוטיב \x02"},
         {"QUIT", L"\x02  יציאה", L"האיצי \x02"},
@@ -103,6 +108,7 @@ TEST(HebrewStorageOrder, MovesIconsAndKeepsTheVersionComma) {
         {"ERRORMINVERSIONCLIENT", L"הגרסה שלך היא %.2lf, נדרשת לפחות גרסה %s.",
          L".%s הסרג תוחפל תשרדנ %.2lf, איה ךלש הסרגה"},
         {"comma after a word", L"שלום, %s", L"%s ,םולש"},
+        {"number before Latin", L"גרסה 5 Vexalune", L"Vexalune 5 הסרג"},
     };
     for (const StorageCase& c : cases) {
         UString stored;
