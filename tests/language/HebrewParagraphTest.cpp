@@ -64,9 +64,17 @@ protected:
         FontCodePage::languageCompositeChars = L"Yes";
     }
 
-    std::string laidOut(const UString& text, float width) {
-        TextParagraph p(text, font, width, -1.0f, language.readingOrder() != 0);
-        return runsOf(p);
+    struct LayoutCase {
+        const char* name;
+        UString text;
+        float width;
+        std::string runs;   // as runsOf gives them
+    };
+    void expectLaidOut(const std::vector<LayoutCase>& cases) {
+        for (const LayoutCase& c : cases) {
+            TextParagraph p(c.text, font, c.width, -1.0f, language.readingOrder() != 0);
+            EXPECT_EQ(runsOf(p), c.runs) << c.name;
+        }
     }
 
     qeltest::BareEngine engine;
@@ -83,29 +91,17 @@ TEST_F(HebrewParagraphs, TheFontDrawsEveryHebrewLetter) {
 }
 
 TEST_F(HebrewParagraphs, TheSegmentAfterTheBarIsTheTopLine) {
-    struct Case {
-        const char* name;
-        UString stored;
-        std::string lines;
-    };
-    const Case cases[] = {
-        {"CHANGELANGUAGETEXT", L"ךלש הפשה תא רחבו| שדחמ קחשמה תא לעפה השקבב",
+    expectLaidOut({
+        {"CHANGELANGUAGETEXT", L"ךלש הפשה תא רחבו| שדחמ קחשמה תא לעפה השקבב", 1000.0f,
          "[ שדחמ קחשמה תא לעפה השקבב]/[ךלש הפשה תא רחבו]/"},
-        {"ENUMFIRINGMETHOD1DESC", L"Fire faster by tapping manually.|Press the on-screen button to fire.",
+        {"ENUMFIRINGMETHOD1DESC", L"Fire faster by tapping manually.|Press the on-screen button to fire.", 1000.0f,
          "[Press the on-screen button to fire.]/[Fire faster by tapping manually.]/"},
-        {"three lines", L"שולש|םייתש|תחא", "[תחא]/[םייתש]/[שולש]/"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(laidOut(c.stored, 1000.0f), c.lines) << c.name;
+        {"three lines", L"שולש|םייתש|תחא", 1000.0f, "[תחא]/[םייתש]/[שולש]/"},
+    });
 }
 
 TEST_F(HebrewParagraphs, AHighlightColoursExactlyItsStoredSpan) {
-    struct Case {
-        const char* name;
-        UString stored;
-        float width;
-        std::string runs;
-    };
-    const Case cases[] = {
+    expectLaidOut({
         {"CUTSCENEINTRO2X17", L"?" + kYellow + L"התא" + kPlain + L" ימ", 1000.0f, "[?]<התא>[ ימ]/"},
         {"CUTSCENEINTRO2X17 wrapped", L"?" + kYellow + L"התא" + kPlain + L" ימ", 30.0f, "[ימ]/[?]<התא>/"},
         // The line that comes first on screen holds the end of the span: it starts yellow.
@@ -113,21 +109,14 @@ TEST_F(HebrewParagraphs, AHighlightColoursExactlyItsStoredSpan) {
          "<רוזא>[ הנה]/[!]<ןכוסמ>/"},
         {"spaced letters wrapped", L"!" + kYellow + L"ן כ ו ס מ   ר ו ז א" + kPlain + L" הנה", 60.0f,
          "<ר ו ז א>[ הנה]/[!]<ן כ ו ס מ  >/"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(laidOut(c.stored, c.width), c.runs) << c.name;
+    });
 }
 
 TEST_F(HebrewParagraphs, FormattedValuesStayInStoredOrder) {
     const UString unlocked = L"%d/%d : וחתפנש םיטירפ";
     const UString tipFire = L".תוריל ידכ " + kYellow + L"%s" + kPlain + L" וא " + kYellow + L"%s" + kPlain + L" ץחל";
     const UString hello = L"!%s םולש";
-    struct Case {
-        const char* name;
-        UString text;
-        float width;
-        std::string runs;
-    };
-    const Case cases[] = {
+    expectLaidOut({
         {"UNLOCKED", formatStringFrom(&unlocked, 3, 10), 1000.0f, "[3/10 : וחתפנש םיטירפ]/"},
         {"TIPFIRE", formatStringFrom(&tipFire, L"LEFT BUTTON", L"Left Ctrl"), 1000.0f,
          "[.תוריל ידכ ]<LEFT BUTTON>[ וא ]<Left Ctrl>[ ץחל]/"},
@@ -136,8 +125,7 @@ TEST_F(HebrewParagraphs, FormattedValuesStayInStoredOrder) {
         {"HELLO", formatStringFrom(&hello, L"Ann Lee"), 1000.0f, "[!Ann Lee םולש]/"},
         // The stored key name itself: the digits 1 then 0, left of the Hebrew words.
         {"DIK_JOYBUTTON10", language.getTextIn(6, TXT_DIK_JOYBUTTON10), 1000.0f, "[10 קיטסיו'ג רותפכ]/"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(laidOut(c.text, c.width), c.runs) << c.name;
+    });
 }
 
 }  // namespace hebrew_paragraph_test

@@ -74,30 +74,26 @@ const std::vector<StorageCase>& storageCases() {
     return cases;
 }
 
-TEST(HebrewStorageOrder, StoresTheWorkedExamples) {
-    for (const StorageCase& c : storageCases()) {
-        UString stored;
+// Stores each case's reading form (or, backwards, its stored form) and expects the other.
+void expectStoredForms(const std::vector<StorageCase>& cases, bool backwards) {
+    for (const StorageCase& c : cases) {
+        UString result;
         std::string why;
-        ASSERT_TRUE(HebrewStorageOrder::store(c.reading, stored, why)) << c.name << ": " << why;
-        EXPECT_EQ(wideToUtf8(stored), wideToUtf8(c.stored)) << c.name;
+        ASSERT_TRUE(HebrewStorageOrder::store(backwards ? c.stored : c.reading, result, why)) << c.name << ": " << why;
+        EXPECT_EQ(wideToUtf8(result), wideToUtf8(backwards ? c.reading : c.stored)) << c.name;
     }
 }
 
+TEST(HebrewStorageOrder, StoresTheWorkedExamples) { expectStoredForms(storageCases(), false); }
+
 // Without icons the conversion is its own inverse: the stored form read back gives the reading form.
-TEST(HebrewStorageOrder, StoredFormConvertsBack) {
-    for (const StorageCase& c : storageCases()) {
-        UString back;
-        std::string why;
-        ASSERT_TRUE(HebrewStorageOrder::store(c.stored, back, why)) << c.name << ": " << why;
-        EXPECT_EQ(wideToUtf8(back), wideToUtf8(c.reading)) << c.name;
-    }
-}
+TEST(HebrewStorageOrder, StoredFormConvertsBack) { expectStoredForms(storageCases(), true); }
 
 // Changes that are not symmetric: icons change sides (one space instead of two, the arrows
 // exchanged), the comma after the version number stays in the number's run, and a number before
 // Latin text stays apart from it (after it, it would join it).
 TEST(HebrewStorageOrder, OneWayChanges) {
-    const StorageCase cases[] = {
+    const std::vector<StorageCase> cases = {
         {"CANCEL", L"\x02  ביטול", L"לוטיב \x02"},
         {"QUIT", L"\x02  יציאה", L"האיצי \x02"},
         {"HELP", L"\r  עזרה", L"הרזע \r"},
@@ -110,12 +106,7 @@ TEST(HebrewStorageOrder, OneWayChanges) {
         {"comma after a word", L"שלום, %s", L"%s ,םולש"},
         {"number before Latin", L"גרסה 5 Vexalune", L"Vexalune 5 הסרג"},
     };
-    for (const StorageCase& c : cases) {
-        UString stored;
-        std::string why;
-        ASSERT_TRUE(HebrewStorageOrder::store(c.reading, stored, why)) << c.name << ": " << why;
-        EXPECT_EQ(wideToUtf8(stored), wideToUtf8(c.stored)) << c.name;
-    }
+    expectStoredForms(cases, false);
 }
 
 TEST(HebrewStorageOrder, RefusesWhatCannotBeStoredFaithfully) {
