@@ -72,18 +72,19 @@ sanitized_build() {
     -DQEL_SANITIZE=ON -DQEL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQEL_FUZZ=ON \
     -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
 }
+# Each program test runs once: the games played at a player's pace for minutes (label "long") in
+# the plain build, which players run; every other one in the sanitized build, below.
 if [ "$overlap" -eq 1 ]; then
-  beside "$root/build/program-tests.log" program_tests plain "$root/build" 300 "$programs" -- sanitized_build $(( jobs - programs ))
+  beside "$root/build/program-tests.log" program_tests plain "$root/build" 300 "$programs" -L long -- sanitized_build $(( jobs - programs ))
   [ "$bg_status" -eq 0 ] || failed=1
   [ "$fg_status" -eq 0 ] || exit "$fg_status"
 else
-  program_tests plain "$root/build" 300 "$programs" || failed=1
+  program_tests plain "$root/build" 300 "$programs" -L long || failed=1
   sanitized_build "$jobs"
 fi
 
 unit_tests sanitized "$root/build-asan" 600 || failed=1
 
-# The games played at a player's pace for minutes (label "long") ran in the plain build.
 echo "=== program tests of the sanitized build; fuzzing every reader of outside bytes (bounded) ==="
 # The fuzz targets are already linked in the sanitized build.
 fuzz() { QEL_FUZZ_BUILD="$root/build-asan" QEL_FUZZ_SECONDS="${QEL_FUZZ_SECONDS:-120}" bash "$root/scripts/fuzz.sh"; }
