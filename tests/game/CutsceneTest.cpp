@@ -32,6 +32,7 @@
 #include "ResourceManifest.h"
 #include "SpeechBubble.h"
 #include "TestSupport.h"
+#include "TextParagraph.h"
 #include "TextIds.h"
 #include "Texture.h"
 #include "Touch.h"

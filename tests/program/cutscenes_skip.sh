@@ -23,6 +23,9 @@ shot cutscene-skip-intro2 > /dev/null
 click_at 400 240
 sleep 1
 hold_key Escape
+# The pointer, moved, steers the ship: low in the middle, where it is flown, and its remark clear
+# of the wave's title in the middle of the screen.
+xdotool mousemove --window "$win" 400 400
 # The chapter's title and the first wave's preparation come before the wave is made; a busy
 # machine takes longer over them. The wave opens with the ship's remark, shown for a few seconds:
 # watched for, and its picture kept.

@@ -1,9 +1,9 @@
 # speech_bubble.py <seconds> <window id> <png file>: watches the game's window until the ship's
 # speech bubble shows (status 0) or the seconds have passed or the window is gone (status 1), and
-# saves the last picture. The bubble: a compact patch of the bubble's green (its frame and its text)
-# whose frame lies wholly inside the window, with text in it, and whose tail corner (its lower left)
-# is at the ship (the biggest patch of white). Prints "bubble <x0> <y0> <x1> <y1> ship <x> <y>
-# text <pixels>" or, without a bubble, what it saw last.
+# saves the last picture. The bubble: a compact patch of the frame's green, wholly inside the
+# window, with the text's yellower green in it, and its tail corner (its lower left) at the ship
+# (the densest patch of white). Prints "bubble <x0> <y0> <x1> <y1> ship <x> <y> text <pixels>",
+# or, without a bubble, what it saw last.
 import os, sys, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -57,8 +57,7 @@ def ship_of(width, height, white):
 
 def look(width, height, red, green, blue):
     """(found, report) for one picture."""
-    # The bubble's green (frame and text); the HUD's blue, the chicks' yellow and the ship's white
-    # and blue fail it.
+    # The frame's green; the HUD's blue, the chicks' yellow and the ship's white and blue fail it.
     lit = bytearray(flags(width, height, [(red, lambda v: v < 140), (green, lambda v: v > 190),
                                           (blue, lambda v: 60 <= v <= 190)]))
     for hx0, hy0, hx1, hy1 in HUD:
@@ -70,8 +69,9 @@ def look(width, height, red, green, blue):
         return False, "no bubble green (%d pixels)" % n
     if x1 - x0 > width // 2 or y1 - y0 > height // 2:
         return False, "green spread over %d x %d, not one bubble" % (x1 - x0, y1 - y0)
-    # Text: green inside the frame, away from its border and tail.
-    text = sum(lit[y * width + x0 + 8:y * width + x1 - 7].count(1) for y in range(y0 + 8, max(y0 + 8, y1 - 20)))
+    # Text: the lines' yellower green inside the frame, clear of its border and tail.
+    ink = flags(width, height, [(red, lambda v: 70 <= v <= 190), (green, lambda v: v > 170), (blue, lambda v: v < 60)])
+    text = sum(ink[y * width + x0 + 4:y * width + x1 - 3].count(1) for y in range(y0 + 4, max(y0 + 4, y1 - 12)))
     report = "bubble %d %d %d %d" % (x0, y0, x1, y1)
     if x0 <= 0 or y0 <= 0 or x1 >= width - 1 or y1 >= height - 1:
         return False, report + " touches the window's edge"
