@@ -32,6 +32,7 @@
 #include "ResourceManifest.h"
 #include "SpeechBubble.h"
 #include "TestSupport.h"
+#include "TextParagraph.h"
 #include "TextIds.h"
 #include "Texture.h"
 #include "Touch.h"
@@ -225,6 +226,42 @@ TEST(Cutscene, BubbleTimeSizeMirrorClipAndSecondLook) {
     scene.speaker2->tick(0.0, 0.0);
     EXPECT_FLOAT_EQ(right->position.x, 120.0f);
     EXPECT_FLOAT_EQ(right->position.y, 60.0f);
+}
+
+// The lines hang from their top; drawn too high they sat on the frame's upper border. The frame's
+// lower 15 units are its tail: the text block belongs in the middle of the part above.
+TEST(Cutscene, BubbleTextCentredInTheFrameAboveTheTail) {
+    qeltest::BareEngine engine;
+    poultrytest::ArchiveResources art;
+    fxtest::TextFont text;   // lines 16 high
+    struct Case {
+        const wchar_t* text;
+        Vector scale;
+        int32_t lines;
+    };
+    const Case cases[] = {
+        {L"Hi", Vector(1.0f, 1.0f, 1.0f), 1},
+        {L"Let the feathers fly!", Vector(0.75f, 0.75f, 1.0f), 1},   // the ship's bubble, zoomed out
+        {L"01234 56789 01234 56789 01234 56789 01234 56789", Vector(1.0f, 1.0f, 1.0f), 2},
+        {L"01234 56789 01234 56789 01234 56789 01234 56789 01234 56789 01234 56789 01234 56789",
+         Vector(-1.0f, 1.0f, 1.0f), 3},   // mirrored: the frame grows to the left
+    };
+    for (const Case& c : cases) {
+        SpeechBubble bubble(0, false);
+        bubble.font = text.font;
+        bubble.position = Vector(-100.0f, 30.0f, 0.0f);
+        bubble.scale = c.scale;
+        bubble.say(c.text, 0.0, 250.0f);
+        ASSERT_NE(bubble.paragraph, nullptr);
+        EXPECT_EQ(bubble.paragraph->getCount(), static_cast<size_t>(c.lines)) << wideToUtf8(c.text);
+        const float sx = c.scale.x, sy = c.scale.y;
+        const float frameMiddleX = -100.0f + 0.5f * static_cast<float>(bubble.frameWidth) * sx;
+        const float bodyMiddleY = 30.0f + 0.5f * (15.0f + static_cast<float>(bubble.frameHeight)) * sy;
+        const float blockMiddleY = bubble.firstLineTop() - 0.5f * bubble.paragraph->height * sy;
+        EXPECT_NEAR(bubble.bodyCentre().x, frameMiddleX, 1.0f) << wideToUtf8(c.text);
+        EXPECT_NEAR(blockMiddleY, bodyMiddleY, 1.5f) << wideToUtf8(c.text);
+        EXPECT_LE(bubble.firstLineTop(), 30.0f + static_cast<float>(bubble.frameHeight) * sy) << wideToUtf8(c.text);
+    }
 }
 
 TEST(Cutscene, ShipViewsByHeadingAndFlameByThrustAndScale) {

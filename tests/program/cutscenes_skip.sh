@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A new solo game opens with the scenes of chapter 1's story, on a private Xvfb screen: the scene
 # playing is skipped with the fire key (on its release), the next with a click, and Escape closes
-# the rest of the stack; the first wave follows. The log names each scene as it starts and ends;
-# pictures of the scenes and of the wave go to the test output (cutscene-skip-*).
+# the rest of the stack; the first wave follows, and the ship remarks on it in its bubble. The log
+# names each scene as it starts and ends and the remark; pictures of the scenes, the remark and the
+# wave go to the test output (cutscene-skip-*).
 set -uo pipefail
 export QEL_PLAY_CUTSCENES=1
 source "$(dirname "$0")/common.bash"
@@ -22,9 +23,14 @@ shot cutscene-skip-intro2 > /dev/null
 click_at 400 240
 sleep 1
 hold_key Escape
+# The pointer, moved, steers the ship: low in the middle, where it is flown, and its remark clear
+# of the wave's title in the middle of the screen.
+xdotool mousemove --window "$win" 400 400
 # The chapter's title and the first wave's preparation come before the wave is made; a busy
-# machine takes longer over them.
-sleep "$(patient 15)"
+# machine takes longer over them. The wave opens with the ship's remark, shown for a few seconds:
+# watched for, and its picture kept.
+remark="$("$py" "$(dirname "$0")/speech_bubble.py" "$(patient 20)" "$win" "$shots/cutscene-skip-remark.png")" ||
+    fail "the ship's remark did not show in its bubble at the ship: $remark"
 shot cutscene-skip-first-wave > /dev/null
 leave_game cutscene-skip-
 cp "$(log_of story)" "$shots/cutscene-skip.log"
@@ -37,5 +43,6 @@ case "$steps" in
     *) fail "the scenes were not skipped and closed as pressed: $steps" ;;
 esac
 [ "$(count_in_log story "skipped")" = 2 ] || fail "not exactly two scenes were skipped"
-in_order story "Cutscene CutsceneIntro1 starts" "Wave 0 (WaveClassicFlag) created" || fail "the story did not open the game"
-echo "PASS: two scenes skipped, the rest closed, the first wave followed"
+in_order story "Cutscene CutsceneIntro1 starts" "Wave 0 (WaveClassicFlag) created" \
+    'local_say(): Ship says "Let the feathers fly!"' || fail "the story did not open the game with the ship's remark"
+echo "PASS: two scenes skipped, the rest closed, the first wave followed with the ship's remark ($remark)"

@@ -46,3 +46,19 @@ def grab(win):
     x.XDestroyImage(image)
     rows = b"".join(raw[y * stride:y * stride + width * 4] for y in range(height))
     return width, height, rows[2::4], rows[1::4], rows[0::4]
+
+
+def write_png(path, width, height, red, green, blue):
+    """Saves the channels as grab returns them as an RGB PNG file."""
+    import struct, zlib
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    rgb = bytearray(width * height * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = red, green, blue
+    stride = width * 3
+    rows = b"".join(b"\0" + bytes(rgb[y * stride:(y + 1) * stride]) for y in range(height))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(rows, 1)) + chunk(b"IEND", b""))

@@ -8,10 +8,10 @@
 # as fast as it can, until it shows that kind (status 0) or the seconds have passed or the window is
 # gone (status 1); saves and prints the last picture. One process watches, so a screen that shows
 # for a second is caught even on a loaded machine, where every new process costs seconds.
-import os, struct, sys, time, zlib
+import os, sys, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_pixels import grab
+from window_pixels import grab, write_png
 
 
 # Per pixel 1 where the channel passes the test, else 0, as one big integer (a byte per pixel).
@@ -52,20 +52,6 @@ def kind_of(counts, column):
     if w > 1000 and g < 100 and o < 500:
         return "logo"
     return "other"
-
-
-def chunk(kind, data):
-    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-
-def write_png(path, width, height, red, green, blue):
-    rgb = bytearray(width * height * 3)
-    rgb[0::3], rgb[1::3], rgb[2::3] = red, green, blue
-    stride = width * 3
-    png_rows = b"".join(b"\0" + bytes(rgb[y * stride:(y + 1) * stride]) for y in range(height))
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-                chunk(b"IDAT", zlib.compress(png_rows, 1)) + chunk(b"IEND", b""))
 
 
 def main(args):

@@ -80,6 +80,20 @@ void SpeechBubble::tick(double total, double dt) {
     if (timeLeft <= 0.0 && bAutoDelete) bMarkedForDeletion = true;
 }
 
+// The frame stands with its tail corner on the position and grows away from it (to the left when
+// mirrored); its body is the part above the tail.
+Vector SpeechBubble::bodyCentre() const {
+    return Vector(std::trunc(position.x + 0.5f * static_cast<float>(frameWidth) * scale.x),
+                  std::trunc(position.y + (0.5f * static_cast<float>(frameHeight) + kTailRoom) * scale.y), position.z);
+}
+
+// Lines are drawn hanging from their top: the block is centred on the body, or its first line
+// would sit on the frame's upper border.
+float SpeechBubble::firstLineTop() const {
+    const float height = paragraph ? paragraph->height : 0.0f;
+    return bodyCentre().y + std::trunc(height * 0.5f * textScale(scale).y);
+}
+
 void SpeechBubble::render() {
     if (timeLeft <= 0.0 || !paragraph) return;
     QelGraphics* graphics = theEngine ? theEngine->graphics : nullptr;
@@ -97,15 +111,12 @@ void SpeechBubble::render() {
     Renderable::render();
     if (!font) return;
 
-    // The frame stands with its tail corner on the position and grows away from it (to the left
-    // when mirrored); the lines are centred in it.
     const Vector penScale = textScale(scale);
     const float sx = penScale.x, sy = penScale.y;
-    const float bx = std::trunc(position.x + 0.5f * static_cast<float>(frameWidth) * scale.x);
-    const float by = std::trunc(position.y + (0.5f * static_cast<float>(frameHeight) + kTailRoom) * scale.y);
+    const float bx = bodyCentre().x;
     Renderable pen;
     pen.scale = penScale;
-    float y = by + std::trunc((paragraph->height * 0.5f + 5.0f) * sy);
+    float y = firstLineTop();
     for (BasicLink* l = paragraph->firstChild; l; l = l->next) {
         const TextLine* line = static_cast<const TextLine*>(l);
         float x = bx + std::trunc(-0.5f * line->width * sx);

@@ -35,6 +35,10 @@ public:
     // The scale the text is drawn with: never mirrored, whatever the frame's x scale.
     static Vector textScale(const Vector& bubbleScale);
 
+    // Where the text goes: the middle of the frame above its tail, and the top of the first line.
+    Vector bodyCentre() const;
+    float firstLineTop() const;
+
     bool bAutoDelete = true;
     int32_t mirror = 0;
     FontQuad* font = nullptr;             // not owned

@@ -618,6 +618,9 @@ void PlayerObject::local_teleport(Vector where) {
 void PlayerObject::local_say(int32_t textIndex, UString text, double seconds) {
     lastSaid = textIndex > 0 ? UString(GameText::get(textIndex)) : text;
     speechBubble.say(lastSaid, seconds, 0.0f);
+    // Named in the log so that a test can catch the bubble while it shows.
+    if (!lastSaid.empty())
+        qelLog("local_say", L"Ship says \"%s\" for %.1f s", lastSaid.c_str(), speechBubble.timeLeft);
     playSound(dynamic_cast<Sound*>(findResource(L"speechBeep")), 1.0f);
 }
 
