@@ -3,10 +3,10 @@
 # its red belt on the playfield (the HUD's panels left out), and the middle of the lone astronaut
 # (a cluster of white suit wider than a shot's streak, above the ship's band), or -1 when none is
 # seen. With a file name the picture is kept as a PNG as well.
-import os, struct, sys, zlib
+import os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_pixels import grab
+from window_pixels import grab, write_png
 
 SHIP_TOP = 380
 
@@ -46,14 +46,4 @@ for x in range(width + 1):
 print(yellow, belt, astronaut)
 
 if len(sys.argv) > 2:
-    rgb = bytearray(width * height * 3)
-    rgb[0::3], rgb[1::3], rgb[2::3] = red, green, blue
-    stride = width * 3
-    rows = b"".join(b"\0" + bytes(rgb[y * stride:(y + 1) * stride]) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    with open(sys.argv[2], "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-                chunk(b"IDAT", zlib.compress(rows, 1)) + chunk(b"IEND", b""))
+    write_png(sys.argv[2], width, height, red, green, blue)
