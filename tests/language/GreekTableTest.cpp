@@ -3,10 +3,10 @@
 // markup departs from English.
 #include <gtest/gtest.h>
 
+#include "../qelfx/TextFont.h"
 #include "Language.h"
 #include "TestSupport.h"
 #include "TextIds.h"
-#include "TextFont.h"
 #include "TextParagraph.h"
 #include "TextSpan.h"
 #include "TextUtils.h"

@@ -1272,7 +1272,9 @@ TEST(LanguageTables, AccentedCapitalsOnlyStartMixedCaseWords) {
             for (size_t i = 0; i < plain.size(); ++i) {
                 if (rule.capitals.find(plain[i]) == UString::npos) continue;
                 const bool startsWord = i == 0 || !isLetter(plain[i - 1]);
-                const bool lowerFollows = i + 1 < plain.size() && isLower(plain[i + 1]);
+                // "Ό,τι" is one word: its comma stands between two letters.
+                const size_t next = i + 1 < plain.size() && plain[i + 1] == L',' ? i + 2 : i + 1;
+                const bool lowerFollows = next < plain.size() && isLower(plain[next]);
                 EXPECT_TRUE(startsWord && lowerFollows) << where(rule.lang, name) << ": " << show(UString(1, plain[i]))
                                                         << " in " << show(text);
             }
