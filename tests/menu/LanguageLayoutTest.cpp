@@ -103,6 +103,17 @@ protected:
             walk(link, where);
         }
     }
+
+    // One screen opened, measured and closed; a screen that shows no text at all fails.
+    void measure(const LayoutScreen& screen, const std::string& iso) {
+        Context* context = screen.open();
+        stack->push(context);
+        frames(3);
+        walk(context, iso + " " + screen.name);
+        EXPECT_GT(itemsUnder(context), 0) << iso << " " << screen.name << " shows no text";
+        context->bDone = true;   // closed: the stack pops it in the next frame
+        frames(2);
+    }
 };
 
 TEST_F(LanguageLayout, EveryTextFitsItsFrameAndTheScreen) {
@@ -110,19 +121,12 @@ TEST_F(LanguageLayout, EveryTextFitsItsFrameAndTheScreen) {
                       7}) {
         theEngine->language->setLanguage(l);
         const std::string iso = wideToUtf8(theEngine->language->getText(TXT_LANGUAGEISOCODE));
-        for (const LayoutScreen& screen : layoutScreens()) {
-            Context* context = screen.open();
-            stack->push(context);
-            frames(3);
-            walk(context, iso + " " + screen.name);
-            context->bDone = true;   // closed: the stack pops it in the next frame
-            frames(2);
-        }
+        for (const LayoutScreen& screen : layoutScreens()) measure(screen, iso);
     }
 }
 
 // The option, help and credits screens, which the program test does not reach, in every written
-// language; each shows some text, so an empty walk cannot pass.
+// language.
 TEST_F(LanguageLayout, OptionHelpAndCreditsScreensFit) {
     const std::vector<LayoutScreen> screens = {
         {"options", [] { return static_cast<Context*>(new ContextOptions()); }},
@@ -139,15 +143,7 @@ TEST_F(LanguageLayout, OptionHelpAndCreditsScreensFit) {
     for (int32_t l : {0, 1, 2, 3, 4, 7, 8, 9, 10}) {
         theEngine->language->setLanguage(l);
         const std::string iso = wideToUtf8(theEngine->language->getText(TXT_LANGUAGEISOCODE));
-        for (const LayoutScreen& screen : screens) {
-            Context* context = screen.open();
-            stack->push(context);
-            frames(3);
-            walk(context, iso + " " + screen.name);
-            EXPECT_GT(itemsUnder(context), 0) << iso << " " << screen.name << " shows no text";
-            context->bDone = true;
-            frames(2);
-        }
+        for (const LayoutScreen& screen : screens) measure(screen, iso);
     }
 }
 
