@@ -141,6 +141,7 @@ const std::vector<CountException> kHighlightExceptions = {
     {"ru", "CUTSCENEWIN2X8", 0},
     {"he", "CUTSCENEBURGERHQ9", 0}, {"he", "CUTSCENEBURGERHQ10", 0},
     {"el", "CUTSCENEWINGMAN27", 1}, {"el", "WAVEBOSSMOTHERHEN4REVISION2", 1},
+    {"el", "CUTSCENEINTRO2X31", 1},   // the stressed "what" where English stresses nothing
     {"ro", "CUTSCENEINTRO4X2", 0}, {"ro", "CUTSCENEINTRO5X5", 0}, {"ro", "CUTSCENEINTRO6X5", 0},
     {"ro", "CUTSCENEWINGMAN12", 0}, {"ro", "CUTSCENESUPERNOVA15", 0}, {"ro", "CUTSCENEWIN2X21", 1},
 };
@@ -292,6 +293,10 @@ const std::vector<EnglishRows> kMoreEnglishRows = {
            "IOS_ENUMSENSITIVITY4 IOS_TIPMISSILES IOS_TIPAUTOFIRE CONTROLMETHODCHANGE CONTROLMETHOD "
            "ENUMCONTROLMETHOD* FIRINGMETHOD ENUMFIRINGMETHOD*"},
     {"pl", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS10B*"},
+    // Greek keeps every name line but the two whose accented letters its code page lacks.
+    {"el", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS5B2 CREDITS5B3 CREDITS5B5 CREDITS5B6 "
+           "CREDITS5B7 CREDITS5B8 CREDITS5B9 CREDITS5B10 CREDITS5B11 CREDITS5B12 CREDITS5B13 CREDITS5B14 "
+           "CREDITS5B15 CREDITS5B16 CREDITS5B17 CREDITS5B18 CREDITS5B19 CREDITS5B20 CREDITS10B*"},
 };
 
 // Rows that end in a blank where English does not (a space is the thousands separator of three).
@@ -454,6 +459,59 @@ const std::vector<QuotedText> kQuotedTexts = {
     {"pl", "UNLOCKABLEDOCKLEFT UNLOCKABLEDOCKRIGHT UNLOCKABLEDOCKREARLEFT UNLOCKABLEDOCKREARRIGHT", L"Dodatkowy dok"},
     {"pl", "ENUMSOUNDQUALITY0 ENUMSENSITIVITY1 IOS_ENUMSENSITIVITY0", L"Niska"}, {"pl", "DONE DONEDOT", L"Gotowe"},
     {"pl", "CREDITS5B2 CREDITS5B8 CREDITS5B20 CREDITS6B", L"--"},
+    // Greek
+    {"el", "LANGUAGENAME", L"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"}, {"el", "LANGUAGEISOCODE", L"el"},
+    {"el", "LANGUAGECODEPAGE", L"1253"}, {"el", "LANGUAGEREADINGORDER", L"LTR"},
+    {"el", "LANGUAGECOMPOSITECHARS", L"No"}, {"el", "THOUSANDSEPARATOR", L"."}, {"el", "DECIMALSEPARATOR", L","},
+    {"el", "DIK_Q", L";"}, {"el", "DIK_W", L"\u03c2"}, {"el", "DIK_E", L"\u0395"}, {"el", "DIK_R", L"\u03a1"},
+    {"el", "DIK_T", L"\u03a4"}, {"el", "DIK_Y", L"\u03a5"}, {"el", "DIK_U", L"\u0398"}, {"el", "DIK_I", L"\u0399"},
+    {"el", "DIK_O", L"\u039f"}, {"el", "DIK_P", L"\u03a0"}, {"el", "DIK_A", L"\u0391"}, {"el", "DIK_S", L"\u03a3"},
+    {"el", "DIK_D", L"\u0394"}, {"el", "DIK_F", L"\u03a6"}, {"el", "DIK_G", L"\u0393"}, {"el", "DIK_H", L"\u0397"},
+    {"el", "DIK_J", L"\u039e"}, {"el", "DIK_K", L"\u039a"}, {"el", "DIK_L", L"\u039b"}, {"el", "DIK_Z", L"\u0396"},
+    {"el", "DIK_X", L"\u03a7"}, {"el", "DIK_C", L"\u03a8"}, {"el", "DIK_V", L"\u03a9"}, {"el", "DIK_B", L"\u0392"},
+    {"el", "DIK_N", L"\u039d"}, {"el", "DIK_M", L"\u039c"},
+    {"el", "DIK_UNKNOWN", L"\u0386\u03b3\u03bd\u03c9\u03c3\u03c4\u03bf"},
+    {"el", "DIK_SEMICOLON", L"\u03c4\u03cc\u03bd\u03bf\u03c2"}, {"el", "DIK_OEM_102", L"<"},
+    {"el", "DIK_LCONTROL", L"\u0391\u03c1\u03b9\u03c3\u03c4\u03b5\u03c1\u03cc Ctrl"},
+    {"el", "DIK_LSHIFT", L"\u0391\u03c1\u03b9\u03c3\u03c4\u03b5\u03c1\u03cc Shift"},
+    {"el", "DIK_RSHIFT", L"\u0394\u03b5\u03be\u03af Shift"},
+    {"el", "DIK_LMENU", L"\u0391\u03c1\u03b9\u03c3\u03c4\u03b5\u03c1\u03cc Alt"},
+    {"el", "DIK_RCONTROL", L"\u0394\u03b5\u03be\u03af Ctrl"}, {"el", "DIK_RMENU", L"\u0394\u03b5\u03be\u03af Alt"},
+    {"el", "DIK_LWIN", L"\u0391\u03c1\u03b9\u03c3\u03c4\u03b5\u03c1\u03cc Windows"},
+    {"el", "DIK_RWIN", L"\u0394\u03b5\u03be\u03af Windows"}, {"el", "DIK_UP", L"\x05"}, {"el", "DIK_LEFT", L"\x03"},
+    {"el", "DIK_RIGHT", L"\x04"}, {"el", "DIK_DOWN", L"\x06"}, {"el", "DIK_JOYUP", L"JOY \x05"},
+    {"el", "DIK_JOYDOWN", L"JOY \x06"}, {"el", "DIK_JOYLEFT", L"JOY \x03"}, {"el", "DIK_JOYRIGHT", L"JOY \x04"},
+    {"el", "DIK_JOYBUTTON0", L"JOY \u03ba\u03bf\u03c5\u03bc\u03c0\u03af 0"},
+    {"el", "DIK_JOYBUTTON31", L"JOY \u03ba\u03bf\u03c5\u03bc\u03c0\u03af 31"},
+    {"el", "DIK_MOUSEUP", L"\u03a0\u03bf\u03bd\u03c4\u03af\u03ba\u03b9 \x05"},
+    {"el", "DIK_MOUSEDOWN", L"\u03a0\u03bf\u03bd\u03c4\u03af\u03ba\u03b9 \x06"},
+    {"el", "DIK_MOUSELEFT", L"\u03a0\u03bf\u03bd\u03c4\u03af\u03ba\u03b9 \x03"},
+    {"el", "DIK_MOUSERIGHT", L"\u03a0\u03bf\u03bd\u03c4\u03af\u03ba\u03b9 \x04"},
+    {"el", "DIK_MOUSEBUTTON0", L"\u03a0\u03bf\u03bd\u03c4\u03af\u03ba\u03b9 \u03ba\u03bf\u03c5\u03bc\u03c0\u03af 0"},
+    {"el", "DIK_MOUSEBUTTON3", L"\u03a0\u03bf\u03bd\u03c4\u03af\u03ba\u03b9 \u03ba\u03bf\u03c5\u03bc\u03c0\u03af 3"},
+    {"el", "WAVEX", L"\u039a\u03cd\u03bc\u03b1 %d"},
+    {"el", "CHAPTERX", L"\u039a\u03b5\u03c6\u03ac\u03bb\u03b1\u03b9\u03bf %d"},
+    {"el", "UNLOCKED", L"\u039e\u03b5\u03ba\u03bb\u03b5\u03b9\u03b4\u03c9\u03bc\u03ad\u03bd\u03b1: %d/%d"},
+    {"el", "HELLO", L"\u0393\u03b5\u03b9\u03b1 \u03c3\u03bf\u03c5, %s!"},
+    {"el", "FPSTESTRESULT", L"\u039c\u03ad\u03c3\u03bf\u03c2 \u03cc\u03c1\u03bf\u03c2 \u03ba\u03b1\u03c1\u03ad/\u03b4\u03b5\u03c5\u03c4.: %.1lf"},
+    {"el", "PLAYERJOINED", L"\u039f \u03c0\u03b1\u03af\u03ba\u03c4\u03b7\u03c2 \u00ab%s\u00bb \u03c3\u03c5\u03bd\u03b4\u03ad\u03b8\u03b7\u03ba\u03b5."},
+    {"el", "YES ON", L"\u039d\u03b1\u03b9"}, {"el", "NO OFF", L"\u038c\u03c7\u03b9"},
+    {"el", "ENUMDETAIL0 ENUMSOUNDQUALITY0 ENUMSENSITIVITY1", L"\u03a7\u03b1\u03bc\u03b7\u03bb\u03ae"},
+    {"el", "UNLOCKABLEDOCKLEFT UNLOCKABLEDOCKRIGHT UNLOCKABLEDOCKREARLEFT UNLOCKABLEDOCKREARRIGHT",
+     L"\u03a0\u03c1\u03cc\u03c3\u03b8\u03b5\u03c4\u03b7 \u03b8\u03ad\u03c3\u03b7"},
+    {"el", "BACK", L"\x09 \u03a0\u03af\u03c3\u03c9"},
+    {"el", "NEXT", L"\u0395\u03c0\u03cc\u03bc\u03b5\u03bd\u03bf \x0a"},
+    {"el", "CANCEL", L"\x02 \u0386\u03ba\u03c5\u03c1\u03bf "},
+    {"el", "HELP", L"\x0d \u0392\u03bf\u03ae\u03b8\u03b5\u03b9\u03b1"},
+    {"el", "QUIT", L"\x02 \u039a\u03bb\u03b5\u03af\u03c3\u03b9\u03bc\u03bf"},
+    {"el", "UNLOCK", L"\x0e \u039e\u03b5\u03ba\u03bb\u03b5\u03af\u03b4\u03c9\u03bc\u03b1"},
+    {"el", "HIGHSCOREWON", L"\u039d\u0399\u039a\u0397"}, {"el", "THEEND", L"\u03a4\u0395\u039b\u039f\u03a3"},
+    {"el", "DANGERZONE", L"\u0395\u03a0\u0399\u039a\u0399\u039d\u0394\u03a5\u039d\u0397 \u0396\u03a9\u039d\u0397!"},
+    {"el", "SAFEZONE", L"\u0391\u03a3\u03a6\u0391\u039b\u0397\u03a3 \u0396\u03a9\u039d\u0397"},
+    {"el", "OVERHEAT", L"\u03a5\u03a0\u0395\u03a1\u0398\u0395\u03a1\u039c\u0391\u039d\u03a3\u0397!"},
+    {"el", "CUTSCENEWINGMAN3", L"\u0391\u03a7!"},
+    {"el", "CUTSCENESUPERNOVA24", L"\x1e{ffff00}\u03a4\u03a9\u03a1\u0391\x1e{000001}!!!"},
+    {"el", "CUTSCENEHENSOLOLEAVES43", L"...!"}, {"el", "CUTSCENESPACEBURGER10", L"..."},
 };
 
 // Rows whose text begins with another word than English's: German and Italian tips say "Tipp:"
@@ -470,6 +528,7 @@ struct IconSpacing { const char* lang; const char* names; int blanks; };
 const std::vector<IconSpacing> kIconSpacings = {
     {"pt", "BACK NEXT CANCEL HELP", 1},
     {"pl", "BACK NEXT CANCEL HELP QUIT", 1},
+    {"el", "BACK NEXT CANCEL HELP QUIT", 1},
 };
 
 // Characters beyond printable ASCII that a language's own rows may use (colour marks and icons
@@ -487,6 +546,14 @@ const std::vector<Repertoire> kRepertoires = {
     {"ro", L"\u0102\u0103\u00e2\u00ce\u00ee\u015e\u015f\u0162\u0163\u00e1\u00e9\u00eb\u00f3\u00e7\u00a9"},
     {"pl", L"\u0104\u0105\u0107\u0118\u0119\u0141\u0142\u0143\u0144\u00f3\u015a\u015b\u017a\u017b\u017c\u00e1\u00e9"
            L"\u00eb\u00e7\u00a9"},
+    // Greek: the capitals and small letters, small letters with tonos or dialytika, the capitals
+    // that take a tonos in code page 1253, angle quotes and the copyright sign.
+    {"el", L"\u0391\u0392\u0393\u0394\u0395\u0396\u0397\u0398\u0399\u039a\u039b\u039c\u039d\u039e\u039f\u03a0"
+           L"\u03a1\u03a3\u03a4\u03a5\u03a6\u03a7\u03a8\u03a9"
+           L"\u03b1\u03b2\u03b3\u03b4\u03b5\u03b6\u03b7\u03b8\u03b9\u03ba\u03bb\u03bc\u03bd\u03be\u03bf\u03c0"
+           L"\u03c1\u03c2\u03c3\u03c4\u03c5\u03c6\u03c7\u03c8\u03c9"
+           L"\u03ac\u03ad\u03ae\u03af\u03cc\u03cd\u03ce\u03ca\u03cb"
+           L"\u0386\u0388\u0389\u038a\u038c\u038f\u00ab\u00bb\u00a9"},
 };
 
 // Characters a language's typography never uses, and why.
@@ -501,12 +568,20 @@ const std::vector<Forbidden> kForbidden = {
     {"ro", L"\u0218\u0219\u021a\u021b" + kTypographicPunctuation + L"\u2026\u00a0",
      "s and t take the cedilla, never the comma below; plain quotes"},
     {"pl", kTypographicPunctuation + L"\u2026\u00a0", "plain quotes, three full stops, no no-break space"},
+    {"el", L"?\u037e\u0390\u03b0\u038e\u03aa\u03ab\u00a0\u2026" + kTypographicPunctuation,
+     "the semicolon asks; no letter with two marks, no capital upsilon with tonos or capital with dialytika"},
 };
 
 // Languages that set a no-break space before "!" and "?" after a word, and never a plain space.
 const std::set<std::string> kNoBreakBeforeMarks = {"fr"};
 // Languages that open every question with "¿" and every exclamation with "¡".
 const std::set<std::string> kOpeningMarks = {"es"};
+// Languages whose capitals take an accent only as the first letter of a word in mixed case: the
+// accented capitals, never inside a word or before another capital.
+struct AccentedCapitals { const char* lang; UString capitals; };
+const std::vector<AccentedCapitals> kAccentedCapitals = {
+    {"el", L"\u0386\u0388\u0389\u038a\u038c\u038e\u038f\u03aa\u03ab"},
+};
 
 // The markup of a complete table, counted over all its rows: highlights and the rows holding
 // them, line breaks and the rows holding them.
@@ -514,6 +589,7 @@ struct MarkupCounts { const char* lang; int highlights, highlightRows, breaks, b
 const std::vector<MarkupCounts> kMarkupCounts = {
     {"fr", 96, 87, 56, 52}, {"de", 94, 85, 31, 27}, {"it", 94, 85, 31, 27},
     {"es", 94, 85, 31, 27}, {"pt", 94, 85, 32, 28}, {"ro", 91, 82, 34, 29}, {"pl", 94, 85, 34, 29},
+    {"el", 97, 88, 31, 27},
 };
 
 // The hints with a bare "%": shown as they stand, never formatted, in every language. How many
@@ -528,7 +604,8 @@ const std::vector<PercentCount> kPercentCounts = {
 
 // Languages whose every row is written: a "{pending}" row in one of them is a fault. A checker
 // run over another folder names its complete languages in QEL_COMPLETE_LANGUAGES instead.
-const std::set<std::string> kCompleteLanguages = {"en", "fr", "de", "es", "it", "pt", "ro", "pl"};
+const std::set<std::string> kCompleteLanguages = {"en", "fr", "de", "es", "it", "pt", "ro", "pl",
+                                                   "el"};
 
 // Groups of rows, from the first to the last identifier in index order, and the longest line of
 // each group a language may have.
@@ -580,6 +657,12 @@ const std::vector<LineLimit> kLineLimits = {
     {"key names", "ru", 13}, {"HUD labels", "ru", 5}, {"countries", "ru", 41}, {"option hints", "ru", 64},
     {"wave titles", "ru", 33}, {"planet names", "ru", 38}, {"speech bubbles", "ru", 48}, {"tips", "ru", 82},
     {"cutscenes", "ru", 175},
+    {"key names", "el", 16}, {"countries", "el", 45}, {"common words", "el", 15}, {"option labels", "el", 23},
+    {"option hints", "el", 68}, {"career labels", "el", 23}, {"unlockable hints", "el", 78},
+    {"statistics", "el", 22}, {"medal names", "el", 57}, {"medal hints", "el", 65}, {"HUD labels", "el", 4},
+    {"planet names", "el", 47}, {"weapon names", "el", 19}, {"satellite names", "el", 18},
+    {"bonus names", "el", 21}, {"wave titles", "el", 41}, {"end lines", "el", 27}, {"speech bubbles", "el", 46},
+    {"tips", "el", 85}, {"cutscenes", "el", 119},
 };
 
 // English is plain ASCII apart from marks and icons, but for the notice line and credit names.
@@ -1175,6 +1258,26 @@ TEST(LanguageTables, BarePercentHintsAreNoFormats) {
             for (const PercentCount& p : kPercentCounts)
                 if (iso == p.lang && listed(p.names, name)) wanted = p.count;
             EXPECT_EQ(std::count(text.begin(), text.end(), L'%'), wanted) << where(iso, name) << ": " << show(text);
+        });
+    }
+}
+
+TEST(LanguageTables, AccentedCapitalsOnlyStartMixedCaseWords) {
+    auto isLetter = [](wchar_t c) { return std::iswalpha(static_cast<wint_t>(c)) || (c >= 0x386 && c <= 0x3ce); };
+    auto isLower = [](wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= 0x3ac && c <= 0x3ce); };
+    for (const AccentedCapitals& rule : kAccentedCapitals) {
+        if (!files().language(rule.lang)) continue;
+        forEachRow(rule.lang, [&](const std::string& name, const UString& text, const UString*) {
+            const UString plain = withoutMarks(text);
+            for (size_t i = 0; i < plain.size(); ++i) {
+                if (rule.capitals.find(plain[i]) == UString::npos) continue;
+                const bool startsWord = i == 0 || !isLetter(plain[i - 1]);
+                // "Ό,τι" is one word: its comma stands between two letters.
+                const size_t next = i + 1 < plain.size() && plain[i + 1] == L',' ? i + 2 : i + 1;
+                const bool lowerFollows = next < plain.size() && isLower(plain[next]);
+                EXPECT_TRUE(startsWord && lowerFollows) << where(rule.lang, name) << ": " << show(UString(1, plain[i]))
+                                                        << " in " << show(text);
+            }
         });
     }
 }

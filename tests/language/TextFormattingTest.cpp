@@ -140,6 +140,13 @@ TEST(TextFormatting, SentencesInEachLanguage) {
         {"pl", "FPSTESTRESULT", L"\u015arednia liczba klatek na sekund\u0119: 59.9"},
         {"pl", "FPSTESTFAIL2", L"Potrzeba co najmniej 59.9 klatek na sekund\u0119."},   // one decimal where English has none
         {"pl", "NETMANAGERATTEMPTNORESPONSE", L"Pr\u00f3ba 3: brak odpowiedzi."},
+        {"el", "HELLO", L"\u0393\u03b5\u03b9\u03b1 \u03c3\u03bf\u03c5, Ann!"}, {"el", "WAVEX", L"\u039a\u03cd\u03bc\u03b1 3"},
+        {"el", "UNLOCKED", L"\u039e\u03b5\u03ba\u03bb\u03b5\u03b9\u03b4\u03c9\u03bc\u03ad\u03bd\u03b1: 3/20"},
+        {"el", "FPSTESTRESULT", L"\u039c\u03ad\u03c3\u03bf\u03c2 \u03cc\u03c1\u03bf\u03c2 \u03ba\u03b1\u03c1\u03ad/\u03b4\u03b5\u03c5\u03c4.: 59.9"},
+        {"el", "PLAYERJOINED", L"\u039f \u03c0\u03b1\u03af\u03ba\u03c4\u03b7\u03c2 \u00abAnn\u00bb \u03c3\u03c5\u03bd\u03b4\u03ad\u03b8\u03b7\u03ba\u03b5."},
+        {"el", "ERRORMINVERSIONCLIENT", L"\u03a7\u03c1\u03b5\u03b9\u03ac\u03b6\u03b5\u03c3\u03b1\u03b9 \u03c4\u03bf\u03c5\u03bb\u03ac\u03c7\u03b9\u03c3\u03c4\u03bf\u03bd "
+                                  L"\u03c4\u03b7\u03bd \u03ad\u03ba\u03b4\u03bf\u03c3\u03b7 4.21 \u03c4\u03bf\u03c5 \u03c0\u03b1\u03b9\u03c7\u03bd\u03b9\u03b4\u03b9\u03bf\u03cd "
+                                  L"(\u03ad\u03c7\u03b5\u03b9\u03c2 \u03c4\u03b7\u03bd 4.20)."},
     };
     for (const Case& c : cases) {
         const UString* text = textOf(c.iso, c.name);

@@ -7,11 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "ContextAdvancedGraphics.h"
+#include "ContextControls.h"
+#include "ContextCredits.h"
+#include "ContextGameplay.h"
+#include "ContextGraphics.h"
+#include "ContextHelp.h"
 #include "ContextHighScoreOptions.h"
 #include "ContextHighScores.h"
 #include "ContextMain.h"
 #include "ContextNameEntry.h"
+#include "ContextKeyboard.h"
+#include "ContextMouse.h"
+#include "ContextOptions.h"
 #include "ContextPlayers.h"
+#include "ContextSound.h"
 #include "MenuItem.h"
 #include "MenuTestSupport.h"
 #include "Loader.h"
@@ -65,6 +75,13 @@ protected:
         return w;
     }
 
+    static int itemsUnder(BasicLink* node) {
+        int items = 0;
+        for (BasicLink* link = node->firstChild; link; link = link->next)
+            items += (dynamic_cast<MenuItem*>(link) || dynamic_cast<TextLabel*>(link)) + itemsUnder(link);
+        return items;
+    }
+
     // Every label and item under a node, measured.
     void walk(BasicLink* node, const std::string& where) {
         for (BasicLink* link = node->firstChild; link; link = link->next) {
@@ -86,20 +103,47 @@ protected:
             walk(link, where);
         }
     }
+
+    // One screen opened, measured and closed; a screen that shows no text at all fails.
+    void measure(const LayoutScreen& screen, const std::string& iso) {
+        Context* context = screen.open();
+        stack->push(context);
+        frames(3);
+        walk(context, iso + " " + screen.name);
+        EXPECT_GT(itemsUnder(context), 0) << iso << " " << screen.name << " shows no text";
+        context->bDone = true;   // closed: the stack pops it in the next frame
+        frames(2);
+    }
 };
 
 TEST_F(LanguageLayout, EveryTextFitsItsFrameAndTheScreen) {
-    for (int32_t l : {0, 1, 2, 3, 4, 8, 9, 10}) {
+    for (int32_t l : {0, 1, 2, 3, 4, 8, 9, 10,
+                      7}) {
         theEngine->language->setLanguage(l);
         const std::string iso = wideToUtf8(theEngine->language->getText(TXT_LANGUAGEISOCODE));
-        for (const LayoutScreen& screen : layoutScreens()) {
-            Context* context = screen.open();
-            stack->push(context);
-            frames(3);
-            walk(context, iso + " " + screen.name);
-            context->bDone = true;   // closed: the stack pops it in the next frame
-            frames(2);
-        }
+        for (const LayoutScreen& screen : layoutScreens()) measure(screen, iso);
+    }
+}
+
+// The option, help and credits screens, which the program test does not reach, in every written
+// language.
+TEST_F(LanguageLayout, OptionHelpAndCreditsScreensFit) {
+    const std::vector<LayoutScreen> screens = {
+        {"options", [] { return static_cast<Context*>(new ContextOptions()); }},
+        {"gameplay", [] { return static_cast<Context*>(new ContextGameplay()); }},
+        {"graphics", [] { return static_cast<Context*>(new ContextGraphics()); }},
+        {"advanced-graphics", [] { return static_cast<Context*>(new ContextAdvancedGraphics()); }},
+        {"sound", [] { return static_cast<Context*>(new ContextSound()); }},
+        {"controls", [] { return static_cast<Context*>(new ContextControls()); }},
+        {"keyboard", [] { return static_cast<Context*>(new ContextKeyboard()); }},
+        {"mouse", [] { return static_cast<Context*>(new ContextMouse()); }},
+        {"help", [] { return static_cast<Context*>(new ContextHelp()); }},
+        {"credits", [] { return static_cast<Context*>(new ContextCredits()); }},
+    };
+    for (int32_t l : {0, 1, 2, 3, 4, 7, 8, 9, 10}) {
+        theEngine->language->setLanguage(l);
+        const std::string iso = wideToUtf8(theEngine->language->getText(TXT_LANGUAGEISOCODE));
+        for (const LayoutScreen& screen : screens) measure(screen, iso);
     }
 }
 
