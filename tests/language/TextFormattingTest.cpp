@@ -140,6 +140,13 @@ TEST(TextFormatting, SentencesInEachLanguage) {
         {"pl", "FPSTESTRESULT", L"\u015arednia liczba klatek na sekund\u0119: 59.9"},
         {"pl", "FPSTESTFAIL2", L"Potrzeba co najmniej 59.9 klatek na sekund\u0119."},   // one decimal where English has none
         {"pl", "NETMANAGERATTEMPTNORESPONSE", L"Pr\u00f3ba 3: brak odpowiedzi."},
+        {"ru", "HELLO", L"\u041f\u0440\u0438\u0432\u0435\u0442, Ann!"},
+        {"ru", "CHAPTERX", L"\u0427\u0430\u0441\u0442\u044c 3"}, {"ru", "WAVEX", L"\u041d\u0430\u043b\u0451\u0442 3"},
+        {"ru", "UNLOCKED", L"\u041e\u0442\u043a\u0440\u044b\u0442\u043e: 3/20"},
+        {"ru", "FPSTESTRESULT", L"\u0421\u0440\u0435\u0434\u043d\u044f\u044f \u0447\u0430\u0441\u0442\u043e\u0442\u0430 "
+                                L"\u043a\u0430\u0434\u0440\u043e\u0432: 59.9"},
+        {"ru", "NETMANAGERATTEMPTNORESPONSE", L"\u041f\u043e\u043f\u044b\u0442\u043a\u0430 3: \u043e\u0442\u0432\u0435"
+                                              L"\u0442\u0430 \u043d\u0435\u0442."},
     };
     for (const Case& c : cases) {
         const UString* text = textOf(c.iso, c.name);
