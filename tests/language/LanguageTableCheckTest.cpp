@@ -277,6 +277,9 @@ const std::vector<EnglishRows> kMoreEnglishRows = {
     {"de", "CREDITS1B CREDITS2B2 CREDITS3B CREDITS4B CREDITS5B* CREDITS6B CREDITS10B*"},
     {"it", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS5B* CREDITS6B CREDITS10B*"},
     {"es", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS5B* CREDITS6B CREDITS10B*"},
+    {"ru", "CREDITS1B CREDITS2B2 CREDITS5B2 CREDITS5B3 CREDITS5B6 CREDITS5B7 CREDITS5B8 CREDITS5B9 CREDITS5B10 "
+           "CREDITS5B11 CREDITS5B12 CREDITS5B13 CREDITS5B14 CREDITS5B15 CREDITS5B16 CREDITS5B17 CREDITS5B18 "
+           "CREDITS5B19 CREDITS5B20 CREDITS6B CREDITS10B* COPYRIGHT"},
     {"pt", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS10B* IOS_BMLEGAL1 IOS_BMLEGAL2 "
            "IOS_LOADING IOS_CANCEL IOS_PRIVACYPOLICY IOS_TERMSOFUSE IOS_CLICKTOCHANGEPLAYERS "
            "IOS_PRESSXKEYTOCONTINUE IOS_NONETWORK IOS_RATENOW IOS_REVIEWNOW IOS_MOREGAMES IOS_SUPPORT "
@@ -292,9 +295,6 @@ const std::vector<EnglishRows> kMoreEnglishRows = {
            "IOS_ENUMSENSITIVITY4 IOS_TIPMISSILES IOS_TIPAUTOFIRE CONTROLMETHODCHANGE CONTROLMETHOD "
            "ENUMCONTROLMETHOD* FIRINGMETHOD ENUMFIRINGMETHOD*"},
     {"pl", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS10B*"},
-    {"ru", "CREDITS1B CREDITS2B2 CREDITS5B2 CREDITS5B3 CREDITS5B6 CREDITS5B7 CREDITS5B8 CREDITS5B9 CREDITS5B10 "
-           "CREDITS5B11 CREDITS5B12 CREDITS5B13 CREDITS5B14 CREDITS5B15 CREDITS5B16 CREDITS5B17 CREDITS5B18 "
-           "CREDITS5B19 CREDITS5B20 CREDITS6B CREDITS10B* COPYRIGHT"},
 };
 
 // Rows that end in a blank where English does not (a space is the thousands separator of three).
@@ -407,57 +407,6 @@ const std::vector<QuotedText> kQuotedTexts = {
     {"es", "NETMANAGERATTEMPTNORESPONSE", L"Intento n\u00ba %d: no responde."},
     {"es", "UNLOCKED", L"Desbloqueado(s): %d/%d"}, {"es", "CHAPTERX", L"Cap\u00edtulo %d"}, {"es", "WAVEX", L"Ataque %d"},
     {"es", "UNLOCK", L"Desbloquear \x0e "},
-    // Portuguese
-    {"pt", "LANGUAGENAME", L"Portugu\u00eas"}, {"pt", "LANGUAGEISOCODE", L"pt"}, {"pt", "LANGUAGECODEPAGE", L"1252"},
-    {"pt", "LANGUAGEREADINGORDER", L"LTR"}, {"pt", "LANGUAGECOMPOSITECHARS", L"Yes"},
-    {"pt", "THOUSANDSEPARATOR DIK_PERIOD DIK_ABNT_C2", L"."}, {"pt", "DECIMALSEPARATOR", L","},
-    {"pt", "DIK_UNKNOWN", L"DESCONHECIDO"}, {"pt", "DIK_Q", L"q"}, {"pt", "DIK_M", L"m"},
-    {"pt", "DIK_LBRACKET DIK_RBRACKET", L"\u00b4"}, {"pt", "DIK_SEMICOLON", L"\u00e7"},
-    {"pt", "DIK_APOSTROPHE DIK_GRAVE", L"~"}, {"pt", "DIK_BACKSLASH", L"]"}, {"pt", "DIK_SLASH", L";"},
-    {"pt", "DIK_OEM_102", L"\\"}, {"pt", "DIK_ABNT_C1", L"/"}, {"pt", "DIK_RCONTROL", L"Right Control"},
-    {"pt", "DIK_MOUSEBUTTON0", L"MOUSEBUTTON0"}, {"pt", "DIK_MOUSEBUTTON3", L"MOUSEBUTTON3"},
-    {"pt", "HELLO", L"Ol\u00e1, %s!"}, {"pt", "FAILEDWITHCODE", L"Falhou com c\u00f3digo: %d"},
-    {"pt", "NETMANAGERATTEMPTNORESPONSE", L"Tentativa %d: Sem resposta."}, {"pt", "UNLOCKED", L"Destravado: %d/%d"},
-    {"pt", "CHAPTERX", L"Cap\u00edtulo %d"}, {"pt", "WAVEX", L"Corrida %d"},
-    {"pt", "UNLOCKABLEDOCKLEFT UNLOCKABLEDOCKRIGHT UNLOCKABLEDOCKREARLEFT UNLOCKABLEDOCKREARRIGHT", L"Doca extra"},
-    {"pt", "ENUMDETAIL0 ENUMSOUNDQUALITY0 ENUMSENSITIVITY1", L"Baixo"},
-    {"pt", "CREDITS5B2 CREDITS5B8 CREDITS5B20 CREDITS6B", L"--"},
-    // Romanian
-    {"ro", "LANGUAGENAME", L"Rom\u00e2n\u0103"}, {"ro", "LANGUAGEISOCODE", L"ro"}, {"ro", "LANGUAGECODEPAGE", L"1250"},
-    {"ro", "LANGUAGEREADINGORDER", L"LTR"}, {"ro", "LANGUAGECOMPOSITECHARS", L"No"},
-    {"ro", "THOUSANDSEPARATOR", L"."}, {"ro", "DECIMALSEPARATOR", L","},
-    {"ro", "DIK_Y", L"z"}, {"ro", "DIK_Z", L"y"}, {"ro", "DIK_A", L"a"}, {"ro", "DIK_UNKNOWN", L"Necunoscut"},
-    {"ro", "DIK_LBRACKET", L"\u0103"}, {"ro", "DIK_RBRACKET", L"\u00ee"}, {"ro", "DIK_SEMICOLON", L"\u015f"},
-    {"ro", "DIK_APOSTROPHE", L"\u0163"}, {"ro", "DIK_GRAVE", L"]"}, {"ro", "DIK_BACKSLASH", L"\u00e2"},
-    {"ro", "DIK_RSHIFT", L"Shift dreapta"}, {"ro", "DIK_OEM_102", L"<"}, {"ro", "DIK_RCONTROL", L"Right Control"},
-    {"ro", "DIK_MUTE", L"MUT"}, {"ro", "DIK_PLAYPAUSE", L"PAUZA"}, {"ro", "DIK_MEDIASTOP", L"OPRIRE MEDIA"},
-    {"ro", "DIK_INSERT", L"Inserare"}, {"ro", "DIK_DELETE", L"Stergere"}, {"ro", "DIK_LWIN", L"LWIN"},
-    {"ro", "DIK_RWIN", L"WINDOWS DREAPTA"}, {"ro", "DIK_APPS", L"APPS"}, {"ro", "DIK_POWER", L"Putere"},
-    {"ro", "DIK_SLEEP", L"Adormire"}, {"ro", "DIK_WAKE", L"Trezire"}, {"ro", "DIK_WEBSEARCH", L"CAUTARE WEB"},
-    {"ro", "DIK_WEBFAVORITES", L"FAVORITE WEB"}, {"ro", "DIK_WEBREFRESH", L"Reincarcare"},
-    {"ro", "DIK_WEBSTOP", L"OPRIRE"}, {"ro", "DIK_WEBFORWARD", L"INAINTE"}, {"ro", "DIK_WEBBACK", L"INAPOI"},
-    {"ro", "DIK_MYCOMPUTER", L"CALCULATORUL MEU"}, {"ro", "DIK_MOUSEBUTTON0", L"MOUSEBUTTON0"},
-    {"ro", "DIK_MOUSEBUTTON3", L"MOUSEBUTTON3"},
-    {"ro", "COUNTRYNONE", L"nespecificat"},
-    {"ro", "UNLOCKABLEDOCKLEFT UNLOCKABLEDOCKRIGHT UNLOCKABLEDOCKREARLEFT UNLOCKABLEDOCKREARRIGHT", L"Extra extensie"},
-    {"ro", "SAFEZONE", L"ZONA DE SIGURAN\u0162\u0103"}, {"ro", "OVERHEAT", L"SUPRA\u00ceNC\u0103LZIT!"},
-    {"ro", "WAVEX", L"Valul %d"}, {"ro", "CHAPTERX", L"Capitolul %d"}, {"ro", "UNLOCKED", L"Deblocat: %d/%d"},
-    {"ro", "HELLO", L"Salut, %s!"}, {"ro", "LETTERBOXHINT", L""}, {"ro", "CREDITS5B8", L"--"},
-    {"ro", "CREDITS5B7", L"Brindlemark studios (Rom\u00e2n\u0103)"},
-    // Polish
-    {"pl", "LANGUAGENAME", L"Polski"}, {"pl", "LANGUAGEISOCODE", L"pl"}, {"pl", "LANGUAGECODEPAGE", L"1250"},
-    {"pl", "LANGUAGEREADINGORDER", L"LTR"}, {"pl", "LANGUAGECOMPOSITECHARS", L"No"},
-    {"pl", "THOUSANDSEPARATOR", L" "}, {"pl", "DECIMALSEPARATOR", L","},
-    {"pl", "DIK_Q", L"q"}, {"pl", "DIK_M", L"m"}, {"pl", "DIK_UNKNOWN", L"UNKNOWN"}, {"pl", "DIK_RSHIFT", L"Prawy Shift"},
-    {"pl", "DIK_SPACE", L"Spacja"}, {"pl", "DIK_OEM_102 DIK_BACKSLASH", L"\\"}, {"pl", "DIK_RCONTROL", L"Right Control"},
-    {"pl", "DIK_RMENU", L"Prawy Alt"}, {"pl", "DIK_LWIN", L"Lewy Windows"}, {"pl", "DIK_SYSRQ", L"Prnt Scrn"},
-    {"pl", "DIK_MOUSEBUTTON0", L"MOUSEBUTTON0"}, {"pl", "DIK_MOUSEBUTTON3", L"MOUSEBUTTON3"},
-    {"pl", "HELLO", L"Witaj, %s!"}, {"pl", "NETMANAGERATTEMPTNORESPONSE", L"Pr\u00f3ba %d: brak odpowiedzi."},
-    {"pl", "UNLOCKED", L"Odblokowane:  %d/%d"}, {"pl", "CHAPTERX", L"Rozdzia\u0142 %d"}, {"pl", "WAVEX", L"Fala %d"},
-    {"pl", "UNLOCKABLEPROGRESSINDICATORHINT", L"Pokazuje % obra\u017ce\u0144 zadanych ka\u017cdej fali wrog\u00f3w."},
-    {"pl", "UNLOCKABLEDOCKLEFT UNLOCKABLEDOCKRIGHT UNLOCKABLEDOCKREARLEFT UNLOCKABLEDOCKREARRIGHT", L"Dodatkowy dok"},
-    {"pl", "ENUMSOUNDQUALITY0 ENUMSENSITIVITY1 IOS_ENUMSENSITIVITY0", L"Niska"}, {"pl", "DONE DONEDOT", L"Gotowe"},
-    {"pl", "CREDITS5B2 CREDITS5B8 CREDITS5B20 CREDITS6B", L"--"},
     // Russian
     {"ru", "LANGUAGENAME", L"\u0420\u0443\u0441\u0441\u043a\u0438\u0439 \u044f\u0437\u044b\u043a"},
     {"ru", "LANGUAGEISOCODE", L"ru"}, {"ru", "LANGUAGECODEPAGE", L"1251"}, {"ru", "LANGUAGEREADINGORDER", L"LTR"},
@@ -509,6 +458,57 @@ const std::vector<QuotedText> kQuotedTexts = {
     {"ru", "RESUME", L"\u0412 \u0431\u043e\u0439!"},
     {"ru", "QUITGAME", L"\u0411\u0435\u043d\u0437\u0438\u043d \u043a\u043e\u043d\u0447\u0438\u043b\u0441\u044f"},
     {"ru", "CUTSCENESPACEBURGER10", L"..."},
+    // Portuguese
+    {"pt", "LANGUAGENAME", L"Portugu\u00eas"}, {"pt", "LANGUAGEISOCODE", L"pt"}, {"pt", "LANGUAGECODEPAGE", L"1252"},
+    {"pt", "LANGUAGEREADINGORDER", L"LTR"}, {"pt", "LANGUAGECOMPOSITECHARS", L"Yes"},
+    {"pt", "THOUSANDSEPARATOR DIK_PERIOD DIK_ABNT_C2", L"."}, {"pt", "DECIMALSEPARATOR", L","},
+    {"pt", "DIK_UNKNOWN", L"DESCONHECIDO"}, {"pt", "DIK_Q", L"q"}, {"pt", "DIK_M", L"m"},
+    {"pt", "DIK_LBRACKET DIK_RBRACKET", L"\u00b4"}, {"pt", "DIK_SEMICOLON", L"\u00e7"},
+    {"pt", "DIK_APOSTROPHE DIK_GRAVE", L"~"}, {"pt", "DIK_BACKSLASH", L"]"}, {"pt", "DIK_SLASH", L";"},
+    {"pt", "DIK_OEM_102", L"\\"}, {"pt", "DIK_ABNT_C1", L"/"}, {"pt", "DIK_RCONTROL", L"Right Control"},
+    {"pt", "DIK_MOUSEBUTTON0", L"MOUSEBUTTON0"}, {"pt", "DIK_MOUSEBUTTON3", L"MOUSEBUTTON3"},
+    {"pt", "HELLO", L"Ol\u00e1, %s!"}, {"pt", "FAILEDWITHCODE", L"Falhou com c\u00f3digo: %d"},
+    {"pt", "NETMANAGERATTEMPTNORESPONSE", L"Tentativa %d: Sem resposta."}, {"pt", "UNLOCKED", L"Destravado: %d/%d"},
+    {"pt", "CHAPTERX", L"Cap\u00edtulo %d"}, {"pt", "WAVEX", L"Corrida %d"},
+    {"pt", "UNLOCKABLEDOCKLEFT UNLOCKABLEDOCKRIGHT UNLOCKABLEDOCKREARLEFT UNLOCKABLEDOCKREARRIGHT", L"Doca extra"},
+    {"pt", "ENUMDETAIL0 ENUMSOUNDQUALITY0 ENUMSENSITIVITY1", L"Baixo"},
+    {"pt", "CREDITS5B2 CREDITS5B8 CREDITS5B20 CREDITS6B", L"--"},
+    // Romanian
+    {"ro", "LANGUAGENAME", L"Rom\u00e2n\u0103"}, {"ro", "LANGUAGEISOCODE", L"ro"}, {"ro", "LANGUAGECODEPAGE", L"1250"},
+    {"ro", "LANGUAGEREADINGORDER", L"LTR"}, {"ro", "LANGUAGECOMPOSITECHARS", L"No"},
+    {"ro", "THOUSANDSEPARATOR", L"."}, {"ro", "DECIMALSEPARATOR", L","},
+    {"ro", "DIK_Y", L"z"}, {"ro", "DIK_Z", L"y"}, {"ro", "DIK_A", L"a"}, {"ro", "DIK_UNKNOWN", L"Necunoscut"},
+    {"ro", "DIK_LBRACKET", L"\u0103"}, {"ro", "DIK_RBRACKET", L"\u00ee"}, {"ro", "DIK_SEMICOLON", L"\u015f"},
+    {"ro", "DIK_APOSTROPHE", L"\u0163"}, {"ro", "DIK_GRAVE", L"]"}, {"ro", "DIK_BACKSLASH", L"\u00e2"},
+    {"ro", "DIK_RSHIFT", L"Shift dreapta"}, {"ro", "DIK_OEM_102", L"<"}, {"ro", "DIK_RCONTROL", L"Right Control"},
+    {"ro", "DIK_MUTE", L"MUT"}, {"ro", "DIK_PLAYPAUSE", L"PAUZA"}, {"ro", "DIK_MEDIASTOP", L"OPRIRE MEDIA"},
+    {"ro", "DIK_INSERT", L"Inserare"}, {"ro", "DIK_DELETE", L"Stergere"}, {"ro", "DIK_LWIN", L"LWIN"},
+    {"ro", "DIK_RWIN", L"WINDOWS DREAPTA"}, {"ro", "DIK_APPS", L"APPS"}, {"ro", "DIK_POWER", L"Putere"},
+    {"ro", "DIK_SLEEP", L"Adormire"}, {"ro", "DIK_WAKE", L"Trezire"}, {"ro", "DIK_WEBSEARCH", L"CAUTARE WEB"},
+    {"ro", "DIK_WEBFAVORITES", L"FAVORITE WEB"}, {"ro", "DIK_WEBREFRESH", L"Reincarcare"},
+    {"ro", "DIK_WEBSTOP", L"OPRIRE"}, {"ro", "DIK_WEBFORWARD", L"INAINTE"}, {"ro", "DIK_WEBBACK", L"INAPOI"},
+    {"ro", "DIK_MYCOMPUTER", L"CALCULATORUL MEU"}, {"ro", "DIK_MOUSEBUTTON0", L"MOUSEBUTTON0"},
+    {"ro", "DIK_MOUSEBUTTON3", L"MOUSEBUTTON3"},
+    {"ro", "COUNTRYNONE", L"nespecificat"},
+    {"ro", "UNLOCKABLEDOCKLEFT UNLOCKABLEDOCKRIGHT UNLOCKABLEDOCKREARLEFT UNLOCKABLEDOCKREARRIGHT", L"Extra extensie"},
+    {"ro", "SAFEZONE", L"ZONA DE SIGURAN\u0162\u0103"}, {"ro", "OVERHEAT", L"SUPRA\u00ceNC\u0103LZIT!"},
+    {"ro", "WAVEX", L"Valul %d"}, {"ro", "CHAPTERX", L"Capitolul %d"}, {"ro", "UNLOCKED", L"Deblocat: %d/%d"},
+    {"ro", "HELLO", L"Salut, %s!"}, {"ro", "LETTERBOXHINT", L""}, {"ro", "CREDITS5B8", L"--"},
+    {"ro", "CREDITS5B7", L"Brindlemark studios (Rom\u00e2n\u0103)"},
+    // Polish
+    {"pl", "LANGUAGENAME", L"Polski"}, {"pl", "LANGUAGEISOCODE", L"pl"}, {"pl", "LANGUAGECODEPAGE", L"1250"},
+    {"pl", "LANGUAGEREADINGORDER", L"LTR"}, {"pl", "LANGUAGECOMPOSITECHARS", L"No"},
+    {"pl", "THOUSANDSEPARATOR", L" "}, {"pl", "DECIMALSEPARATOR", L","},
+    {"pl", "DIK_Q", L"q"}, {"pl", "DIK_M", L"m"}, {"pl", "DIK_UNKNOWN", L"UNKNOWN"}, {"pl", "DIK_RSHIFT", L"Prawy Shift"},
+    {"pl", "DIK_SPACE", L"Spacja"}, {"pl", "DIK_OEM_102 DIK_BACKSLASH", L"\\"}, {"pl", "DIK_RCONTROL", L"Right Control"},
+    {"pl", "DIK_RMENU", L"Prawy Alt"}, {"pl", "DIK_LWIN", L"Lewy Windows"}, {"pl", "DIK_SYSRQ", L"Prnt Scrn"},
+    {"pl", "DIK_MOUSEBUTTON0", L"MOUSEBUTTON0"}, {"pl", "DIK_MOUSEBUTTON3", L"MOUSEBUTTON3"},
+    {"pl", "HELLO", L"Witaj, %s!"}, {"pl", "NETMANAGERATTEMPTNORESPONSE", L"Pr\u00f3ba %d: brak odpowiedzi."},
+    {"pl", "UNLOCKED", L"Odblokowane:  %d/%d"}, {"pl", "CHAPTERX", L"Rozdzia\u0142 %d"}, {"pl", "WAVEX", L"Fala %d"},
+    {"pl", "UNLOCKABLEPROGRESSINDICATORHINT", L"Pokazuje % obra\u017ce\u0144 zadanych ka\u017cdej fali wrog\u00f3w."},
+    {"pl", "UNLOCKABLEDOCKLEFT UNLOCKABLEDOCKRIGHT UNLOCKABLEDOCKREARLEFT UNLOCKABLEDOCKREARRIGHT", L"Dodatkowy dok"},
+    {"pl", "ENUMSOUNDQUALITY0 ENUMSENSITIVITY1 IOS_ENUMSENSITIVITY0", L"Niska"}, {"pl", "DONE DONEDOT", L"Gotowe"},
+    {"pl", "CREDITS5B2 CREDITS5B8 CREDITS5B20 CREDITS6B", L"--"},
 };
 
 // Rows whose text begins with another word than English's: German and Italian tips say "Tipp:"
@@ -523,9 +523,9 @@ const std::vector<PrefixRule> kPrefixes = {
 // English's two (one in UNLOCK).
 struct IconSpacing { const char* lang; const char* names; int blanks; };
 const std::vector<IconSpacing> kIconSpacings = {
+    {"ru", "BACK NEXT CANCEL HELP QUIT", 1},
     {"pt", "BACK NEXT CANCEL HELP", 1},
     {"pl", "BACK NEXT CANCEL HELP QUIT", 1},
-    {"ru", "BACK NEXT CANCEL HELP QUIT", 1},
 };
 
 // Characters beyond printable ASCII that a language's own rows may use (colour marks and icons
@@ -538,16 +538,16 @@ const std::vector<Repertoire> kRepertoires = {
     {"it", L"\u00a9\u00e0\u00e8\u00e9\u00ec\u00f2\u00f9\u00c8\u00cc\u00d9\u00e1\u00e3\u00e7\u00ea\u00eb\u00ed\u00f1\u00f3"},
     {"es", L"\u00e1\u00e9\u00ed\u00f3\u00fa\u00f1\u00c1\u00c9\u00cd\u00d3\u00da\u00d1\u00c7\u00e7\u00e3\u00ea\u00eb"
            L"\u00a1\u00bf\u00ba\u00a9\u00a0"},
-    {"pt", L"\u00c1\u00c3\u00c9\u00cd\u00d3\u00e0\u00e1\u00e2\u00e3\u00e7\u00e9\u00ea\u00eb\u00ed\u00f3\u00f4\u00f5"
-           L"\u00fa\u00b4\u00a9"},
-    {"ro", L"\u0102\u0103\u00e2\u00ce\u00ee\u015e\u015f\u0162\u0163\u00e1\u00e9\u00eb\u00f3\u00e7\u00a9"},
-    {"pl", L"\u0104\u0105\u0107\u0118\u0119\u0141\u0142\u0143\u0144\u00f3\u015a\u015b\u017a\u017b\u017c\u00e1\u00e9"
-           L"\u00eb\u00e7\u00a9"},
     {"ru", L"\u0410\u0411\u0412\u0413\u0414\u0415\u0416\u0417\u0418\u0419\u041a\u041b\u041c\u041d\u041e\u041f"
            L"\u0420\u0421\u0422\u0423\u0424\u0425\u0426\u0427\u0428\u0429\u042c\u042d\u042e\u042f\u0430\u0431"
            L"\u0432\u0433\u0434\u0435\u0436\u0437\u0438\u0439\u043a\u043b\u043c\u043d\u043e\u043f\u0440\u0441"
            L"\u0442\u0443\u0444\u0445\u0446\u0447\u0448\u0449\u044a\u044b\u044c\u044d\u044e\u044f"
            L"\u0401\u0451\u2019\u00a9"},
+    {"pt", L"\u00c1\u00c3\u00c9\u00cd\u00d3\u00e0\u00e1\u00e2\u00e3\u00e7\u00e9\u00ea\u00eb\u00ed\u00f3\u00f4\u00f5"
+           L"\u00fa\u00b4\u00a9"},
+    {"ro", L"\u0102\u0103\u00e2\u00ce\u00ee\u015e\u015f\u0162\u0163\u00e1\u00e9\u00eb\u00f3\u00e7\u00a9"},
+    {"pl", L"\u0104\u0105\u0107\u0118\u0119\u0141\u0142\u0143\u0144\u00f3\u015a\u015b\u017a\u017b\u017c\u00e1\u00e9"
+           L"\u00eb\u00e7\u00a9"},
 };
 
 // Characters a language's typography never uses, and why.
@@ -558,12 +558,12 @@ const std::vector<Forbidden> kForbidden = {
     {"de", kTypographicPunctuation + L"\u2026\u00a0", "plain quotes, three full stops, no no-break space"},
     {"it", kTypographicPunctuation + L"\u2026\u00a0", "plain quotes, three full stops, no no-break space"},
     {"es", kTypographicPunctuation + L"\u2026", "plain quotes and three full stops"},
+    {"ru", L"\u00ab\u00bb\u201c\u201d\u201e\u2018\u2013\u2014\u2026\u00a0",
+     "plain quotes and hyphens, three full stops, no no-break space"},
     {"pt", kTypographicPunctuation + L"\u2026\u00a0", "plain quotes, three full stops, no no-break space"},
     {"ro", L"\u0218\u0219\u021a\u021b" + kTypographicPunctuation + L"\u2026\u00a0",
      "s and t take the cedilla, never the comma below; plain quotes"},
     {"pl", kTypographicPunctuation + L"\u2026\u00a0", "plain quotes, three full stops, no no-break space"},
-    {"ru", L"\u00ab\u00bb\u201c\u201d\u201e\u2018\u2013\u2014\u2026\u00a0",
-     "plain quotes and hyphens, three full stops, no no-break space"},
 };
 
 // Languages that set a no-break space before "!" and "?" after a word, and never a plain space.
@@ -576,7 +576,8 @@ const std::set<std::string> kOpeningMarks = {"es"};
 struct MarkupCounts { const char* lang; int highlights, highlightRows, breaks, breakRows; };
 const std::vector<MarkupCounts> kMarkupCounts = {
     {"fr", 96, 87, 56, 52}, {"de", 94, 85, 31, 27}, {"it", 94, 85, 31, 27},
-    {"es", 94, 85, 31, 27}, {"pt", 94, 85, 32, 28}, {"ro", 91, 82, 34, 29}, {"pl", 94, 85, 34, 29}, {"ru", 93, 84, 24, 21},
+    {"ru", 93, 84, 24, 21},
+    {"es", 94, 85, 31, 27}, {"pt", 94, 85, 32, 28}, {"ro", 91, 82, 34, 29}, {"pl", 94, 85, 34, 29},
 };
 
 // The hints with a bare "%": shown as they stand, never formatted, in every language. How many

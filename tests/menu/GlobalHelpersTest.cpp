@@ -30,8 +30,8 @@ TEST(GlobalFormatters, IntegersAndPercentsInEachLanguage) {
     const Case cases[] = {
         {1, L"1 234 567", L"1 000", L"12,5%"}, {2, L"1.234.567", L"1.000", L"12,5%"}, {3, L"1.234.567", L"1.000", L"12,5%"},
         {4, L"1.234.567", L"1.000", L"12,5%"}, {8, L"1.234.567", L"1.000", L"12,5%"}, {9, L"1.234.567", L"1.000", L"12,5%"},
-        {10, L"1 234 567", L"1 000", L"12,5%"},
         {5, L"1 234 567", L"1 000", L"12,5%"},
+        {10, L"1 234 567", L"1 000", L"12,5%"},
     };
     for (const Case& c : cases) {
         theEngine->language->setLanguage(c.language);
