@@ -278,6 +278,9 @@ const std::vector<EnglishRows> kMoreEnglishRows = {
     {"de", "CREDITS1B CREDITS2B2 CREDITS3B CREDITS4B CREDITS5B* CREDITS6B CREDITS10B*"},
     {"it", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS5B* CREDITS6B CREDITS10B*"},
     {"es", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS5B* CREDITS6B CREDITS10B*"},
+    {"ru", "CREDITS1B CREDITS2B2 CREDITS5B2 CREDITS5B3 CREDITS5B6 CREDITS5B7 CREDITS5B8 CREDITS5B9 CREDITS5B10 "
+           "CREDITS5B11 CREDITS5B12 CREDITS5B13 CREDITS5B14 CREDITS5B15 CREDITS5B16 CREDITS5B17 CREDITS5B18 "
+           "CREDITS5B19 CREDITS5B20 CREDITS6B CREDITS10B* COPYRIGHT"},
     {"pt", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS10B* IOS_BMLEGAL1 IOS_BMLEGAL2 "
            "IOS_LOADING IOS_CANCEL IOS_PRIVACYPOLICY IOS_TERMSOFUSE IOS_CLICKTOCHANGEPLAYERS "
            "IOS_PRESSXKEYTOCONTINUE IOS_NONETWORK IOS_RATENOW IOS_REVIEWNOW IOS_MOREGAMES IOS_SUPPORT "
@@ -303,6 +306,7 @@ const std::vector<EnglishRows> kMoreEnglishRows = {
 const std::vector<EnglishRows> kTrailingBlanks = {
     {"fr", "THOUSANDSEPARATOR"},
     {"ru", "THOUSANDSEPARATOR"},
+    {"ru", "UNLOCK"},
     {"pl", "THOUSANDSEPARATOR"},
     {"de", "INTRO33 UNLOCKABLESPACESHIPCOLORGREENHINT WEAPONNAME1 CUTSCENESUPERNOVA17 CUTSCENEBURGERHQ16 "
            "TIPSATELLITEDOCK TIPSUPERNOVA1"},
@@ -408,6 +412,57 @@ const std::vector<QuotedText> kQuotedTexts = {
     {"es", "NETMANAGERATTEMPTNORESPONSE", L"Intento n\u00ba %d: no responde."},
     {"es", "UNLOCKED", L"Desbloqueado(s): %d/%d"}, {"es", "CHAPTERX", L"Cap\u00edtulo %d"}, {"es", "WAVEX", L"Ataque %d"},
     {"es", "UNLOCK", L"Desbloquear \x0e "},
+    // Russian
+    {"ru", "LANGUAGENAME", L"\u0420\u0443\u0441\u0441\u043a\u0438\u0439 \u044f\u0437\u044b\u043a"},
+    {"ru", "LANGUAGEISOCODE", L"ru"}, {"ru", "LANGUAGECODEPAGE", L"1251"}, {"ru", "LANGUAGEREADINGORDER", L"LTR"},
+    {"ru", "LANGUAGECOMPOSITECHARS", L"No"}, {"ru", "THOUSANDSEPARATOR", L" "}, {"ru", "DECIMALSEPARATOR", L","},
+    {"ru", "DIK_Q", L"\u0439"}, {"ru", "DIK_W", L"\u0446"}, {"ru", "DIK_E", L"\u0443"}, {"ru", "DIK_R", L"\u043a"},
+    {"ru", "DIK_T", L"\u0435"}, {"ru", "DIK_Y", L"\u043d"}, {"ru", "DIK_U", L"\u0433"}, {"ru", "DIK_I", L"\u0448"},
+    {"ru", "DIK_O", L"\u0449"}, {"ru", "DIK_P", L"\u0437"}, {"ru", "DIK_A", L"\u0444"}, {"ru", "DIK_S", L"\u044b"},
+    {"ru", "DIK_D", L"\u0432"}, {"ru", "DIK_F", L"\u0430"}, {"ru", "DIK_G", L"\u043f"}, {"ru", "DIK_H", L"\u0440"},
+    {"ru", "DIK_J", L"\u043e"}, {"ru", "DIK_K", L"\u043b"}, {"ru", "DIK_L", L"\u0434"}, {"ru", "DIK_Z", L"\u044f"},
+    {"ru", "DIK_X", L"\u0447"}, {"ru", "DIK_C", L"\u0441"}, {"ru", "DIK_V", L"\u043c"}, {"ru", "DIK_B", L"\u0438"},
+    {"ru", "DIK_N", L"\u0442"}, {"ru", "DIK_M", L"\u044c"},
+    {"ru", "DIK_GRAVE", L"\u0451"}, {"ru", "DIK_LBRACKET", L"\u0445"}, {"ru", "DIK_RBRACKET", L"\u044a"},
+    {"ru", "DIK_SEMICOLON", L"\u0436"}, {"ru", "DIK_APOSTROPHE", L"\u044d"}, {"ru", "DIK_COMMA", L"\u0431"},
+    {"ru", "DIK_PERIOD", L"\u044e"}, {"ru", "DIK_SLASH", L"."}, {"ru", "DIK_OEM_102 DIK_BACKSLASH", L"\\"},
+    {"ru", "DIK_SPACE", L"\u041f\u0440\u043e\u0431\u0435\u043b"},
+    {"ru", "DIK_UNKNOWN", L"\u041d\u0435 \u043e\u043f\u043e\u0437\u043d\u0430\u043d"}, {"ru", "DIK_ESCAPE", L"Esc"},
+    {"ru", "DIK_JOYUP", L"\u0414\u0436\u043e\u0439\u0441\u0442\u0438\u043a \x05"},
+    {"ru", "DIK_JOYDOWN", L"\u0414\u0436\u043e\u0439\u0441\u0442\u0438\u043a \x06"},
+    {"ru", "DIK_JOYLEFT", L"\u0414\u0436\u043e\u0439\u0441\u0442\u0438\u043a \x03"},
+    {"ru", "DIK_JOYRIGHT", L"\u0414\u0436\u043e\u0439\u0441\u0442\u0438\u043a \x04"},
+    {"ru", "DIK_RCONTROL", L"Right Control"}, {"ru", "DIK_MOUSEBUTTON0", L"MOUSEBUTTON0"},
+    {"ru", "DIK_MOUSEBUTTON1", L"MOUSEBUTTON1"}, {"ru", "DIK_MOUSEBUTTON2", L"MOUSEBUTTON2"},
+    {"ru", "DIK_MOUSEBUTTON3", L"MOUSEBUTTON3"},
+    {"ru", "COUNTRYCI", L"\u041a\u043e\u0442 \u0434\u2019\u0418\u0432\u0443\u0430\u0440"},
+    {"ru", "COUNTRYNONE", L"not specified"}, {"ru", "OK", L"\u041e\u041a"},
+    {"ru", "BACK", L"\x09 \u041e\u0431\u0440\u0430\u0442\u043d\u043e"},
+    {"ru", "NEXT", L"\u0414\u0430\u043b\u044c\u0448\u0435 \x0a"},
+    {"ru", "CANCEL", L"\x02 \u041e\u0442\u043c\u0435\u043d\u0430"},
+    {"ru", "HELP", L"\x0d \u0421\u043f\u0440\u0430\u0432\u043a\u0430"},
+    {"ru", "QUIT", L"\x02 \u0412\u044b\u0445\u043e\u0434"},
+    {"ru", "CONTROLSEMERGENCYCOMBO", L"Ctrl+Alt+X"}, {"ru", "ENUMCONTROLSMOUSEBUTTON0", L"Left-Click"},
+    {"ru", "ENUMCONTROLSMOUSEBUTTON1", L"Right-Click"}, {"ru", "ENUMCONTROLSMOUSEBUTTON2", L"Middle-click"},
+    {"ru", "LETTERBOX", L"Letterbox"}, {"ru", "VSYNC", L"V-Sync"}, {"ru", "MUTEAUDIO", L"Mute audio"},
+    {"ru", "JOYSTICKDEADZONE", L"Dead zone"}, {"ru", "ENUMNETCONNECTIONTYPE0", L"Dial-up (56k)"},
+    {"ru", "ENUMNETCONNECTIONTYPE1", L"ISDN"}, {"ru", "ENUMNETCONNECTIONTYPE2", L"Cable/ADSL"},
+    {"ru", "ENUMNETCONNECTIONTYPE3", L"T1/LAN"}, {"ru", "PING", L"Ping"},
+    {"ru", "LIVES", L"\u0416\u0438\u0437\u043d\u0438"}, {"ru", "SCORE", L"\u0421\u0447\u0451\u0442"},
+    {"ru", "SAFEZONE", L"\u0411\u0415\u0417\u041e\u041f\u0410\u0421\u041d\u0410\u042f \u0417\u041e\u041d\u0410"},
+    {"ru", "HELLO", L"\u041f\u0440\u0438\u0432\u0435\u0442, %s!"},
+    {"ru", "FPSTESTRESULT", L"\u0421\u0440\u0435\u0434\u043d\u044f\u044f \u0447\u0430\u0441\u0442\u043e\u0442\u0430 "
+                            L"\u043a\u0430\u0434\u0440\u043e\u0432: %.1lf"},
+    {"ru", "ERRORMINVERSIONCLIENT", L"\u041d\u0435\u043e\u0431\u0445\u043e\u0434\u0438\u043c\u0430 \u0432\u0435\u0440"
+                                    L"\u0441\u0438\u044f \u043d\u0435 \u043d\u0438\u0436\u0435 %s (\u0432\u0430\u0448"
+                                    L"\u0430 %.2lf)."},
+    {"ru", "NETMANAGERATTEMPTNORESPONSE", L"\u041f\u043e\u043f\u044b\u0442\u043a\u0430 %d: \u043e\u0442\u0432\u0435"
+                                          L"\u0442\u0430 \u043d\u0435\u0442."},
+    {"ru", "CHAPTERX", L"\u0427\u0430\u0441\u0442\u044c %d"}, {"ru", "WAVEX", L"\u041d\u0430\u043b\u0451\u0442 %d"},
+    {"ru", "YES", L"\u0414\u0430"}, {"ru", "NO", L"\u0428\u0443\u0442\u043a\u0430!"},
+    {"ru", "RESUME", L"\u0412 \u0431\u043e\u0439!"},
+    {"ru", "QUITGAME", L"\u0411\u0435\u043d\u0437\u0438\u043d \u043a\u043e\u043d\u0447\u0438\u043b\u0441\u044f"},
+    {"ru", "CUTSCENESPACEBURGER10", L"..."},
     // Portuguese
     {"pt", "LANGUAGENAME", L"Portugu\u00eas"}, {"pt", "LANGUAGEISOCODE", L"pt"}, {"pt", "LANGUAGECODEPAGE", L"1252"},
     {"pt", "LANGUAGEREADINGORDER", L"LTR"}, {"pt", "LANGUAGECOMPOSITECHARS", L"Yes"},
@@ -526,6 +581,7 @@ const std::vector<PrefixRule> kPrefixes = {
 // English's two (one in UNLOCK).
 struct IconSpacing { const char* lang; const char* names; int blanks; };
 const std::vector<IconSpacing> kIconSpacings = {
+    {"ru", "BACK NEXT CANCEL HELP QUIT", 1},
     {"pt", "BACK NEXT CANCEL HELP", 1},
     {"pl", "BACK NEXT CANCEL HELP QUIT", 1},
     {"el", "BACK NEXT CANCEL HELP QUIT", 1},
@@ -541,6 +597,11 @@ const std::vector<Repertoire> kRepertoires = {
     {"it", L"\u00a9\u00e0\u00e8\u00e9\u00ec\u00f2\u00f9\u00c8\u00cc\u00d9\u00e1\u00e3\u00e7\u00ea\u00eb\u00ed\u00f1\u00f3"},
     {"es", L"\u00e1\u00e9\u00ed\u00f3\u00fa\u00f1\u00c1\u00c9\u00cd\u00d3\u00da\u00d1\u00c7\u00e7\u00e3\u00ea\u00eb"
            L"\u00a1\u00bf\u00ba\u00a9\u00a0"},
+    {"ru", L"\u0410\u0411\u0412\u0413\u0414\u0415\u0416\u0417\u0418\u0419\u041a\u041b\u041c\u041d\u041e\u041f"
+           L"\u0420\u0421\u0422\u0423\u0424\u0425\u0426\u0427\u0428\u0429\u042c\u042d\u042e\u042f\u0430\u0431"
+           L"\u0432\u0433\u0434\u0435\u0436\u0437\u0438\u0439\u043a\u043b\u043c\u043d\u043e\u043f\u0440\u0441"
+           L"\u0442\u0443\u0444\u0445\u0446\u0447\u0448\u0449\u044a\u044b\u044c\u044d\u044e\u044f"
+           L"\u0401\u0451\u2019\u00a9"},
     {"pt", L"\u00c1\u00c3\u00c9\u00cd\u00d3\u00e0\u00e1\u00e2\u00e3\u00e7\u00e9\u00ea\u00eb\u00ed\u00f3\u00f4\u00f5"
            L"\u00fa\u00b4\u00a9"},
     {"ro", L"\u0102\u0103\u00e2\u00ce\u00ee\u015e\u015f\u0162\u0163\u00e1\u00e9\u00eb\u00f3\u00e7\u00a9"},
@@ -564,6 +625,8 @@ const std::vector<Forbidden> kForbidden = {
     {"de", kTypographicPunctuation + L"\u2026\u00a0", "plain quotes, three full stops, no no-break space"},
     {"it", kTypographicPunctuation + L"\u2026\u00a0", "plain quotes, three full stops, no no-break space"},
     {"es", kTypographicPunctuation + L"\u2026", "plain quotes and three full stops"},
+    {"ru", L"\u00ab\u00bb\u201c\u201d\u201e\u2018\u2013\u2014\u2026\u00a0",
+     "plain quotes and hyphens, three full stops, no no-break space"},
     {"pt", kTypographicPunctuation + L"\u2026\u00a0", "plain quotes, three full stops, no no-break space"},
     {"ro", L"\u0218\u0219\u021a\u021b" + kTypographicPunctuation + L"\u2026\u00a0",
      "s and t take the cedilla, never the comma below; plain quotes"},
@@ -588,6 +651,7 @@ const std::vector<AccentedCapitals> kAccentedCapitals = {
 struct MarkupCounts { const char* lang; int highlights, highlightRows, breaks, breakRows; };
 const std::vector<MarkupCounts> kMarkupCounts = {
     {"fr", 96, 87, 56, 52}, {"de", 94, 85, 31, 27}, {"it", 94, 85, 31, 27},
+    {"ru", 93, 84, 24, 21},
     {"es", 94, 85, 31, 27}, {"pt", 94, 85, 32, 28}, {"ro", 91, 82, 34, 29}, {"pl", 94, 85, 34, 29},
     {"el", 97, 88, 31, 27},
 };
@@ -604,7 +668,7 @@ const std::vector<PercentCount> kPercentCounts = {
 
 // Languages whose every row is written: a "{pending}" row in one of them is a fault. A checker
 // run over another folder names its complete languages in QEL_COMPLETE_LANGUAGES instead.
-const std::set<std::string> kCompleteLanguages = {"en", "fr", "de", "es", "it", "pt", "ro", "pl",
+const std::set<std::string> kCompleteLanguages = {"en", "fr", "de", "es", "it", "pt", "ro", "pl", "ru",
                                                    "el"};
 
 // Groups of rows, from the first to the last identifier in index order, and the longest line of

@@ -130,6 +130,13 @@ TEST(TextFormatting, SentencesInEachLanguage) {
         {"es", "HELLO", L"\u00a1Hola, Ann!"}, {"es", "WAVEX", L"Ataque 3"}, {"es", "UNLOCKED", L"Desbloqueado(s): 3/20"},
         {"es", "FPSTESTRESULT", L"Promedio de fotogramas por segundo: 59.9"},
         {"es", "NETMANAGERATTEMPTNORESPONSE", L"Intento n\u00ba 3: no responde."},
+        {"ru", "HELLO", L"\u041f\u0440\u0438\u0432\u0435\u0442, Ann!"},
+        {"ru", "CHAPTERX", L"\u0427\u0430\u0441\u0442\u044c 3"}, {"ru", "WAVEX", L"\u041d\u0430\u043b\u0451\u0442 3"},
+        {"ru", "UNLOCKED", L"\u041e\u0442\u043a\u0440\u044b\u0442\u043e: 3/20"},
+        {"ru", "FPSTESTRESULT", L"\u0421\u0440\u0435\u0434\u043d\u044f\u044f \u0447\u0430\u0441\u0442\u043e\u0442\u0430 "
+                                L"\u043a\u0430\u0434\u0440\u043e\u0432: 59.9"},
+        {"ru", "NETMANAGERATTEMPTNORESPONSE", L"\u041f\u043e\u043f\u044b\u0442\u043a\u0430 3: \u043e\u0442\u0432\u0435"
+                                              L"\u0442\u0430 \u043d\u0435\u0442."},
         {"pt", "HELLO", L"Ol\u00e1, Ann!"}, {"pt", "WAVEX", L"Corrida 3"}, {"pt", "UNLOCKED", L"Destravado: 3/20"},
         {"pt", "FPSTESTRESULT", L"M\u00e9dia de imagens por segundo: 59.9"},
         {"pt", "NETMANAGERATTEMPTNORESPONSE", L"Tentativa 3: Sem resposta."},

@@ -22,14 +22,15 @@ TEST(GlobalFormatters, IntegersTimesAndPercentsInEnglish) {
         EXPECT_EQ(Global::formatPercent(c.tenths), c.text) << c.tenths;
 }
 
-// Every written language groups with its own separator: a point, or a plain blank in French and
-// Polish; tenths of a percent take its decimal comma.
+// Every written language groups with its own separator: a point, or a plain blank in French,
+// Polish and Russian; tenths of a percent take its decimal comma.
 TEST(GlobalFormatters, IntegersAndPercentsInEachLanguage) {
     menutest::MenuFixture f(false);
     struct Case { int32_t language; const wchar_t* million; const wchar_t* thousand; const wchar_t* percent; };
     const Case cases[] = {
         {1, L"1 234 567", L"1 000", L"12,5%"}, {2, L"1.234.567", L"1.000", L"12,5%"}, {3, L"1.234.567", L"1.000", L"12,5%"},
         {4, L"1.234.567", L"1.000", L"12,5%"}, {8, L"1.234.567", L"1.000", L"12,5%"}, {9, L"1.234.567", L"1.000", L"12,5%"},
+        {5, L"1 234 567", L"1 000", L"12,5%"},
         {10, L"1 234 567", L"1 000", L"12,5%"},
         {7, L"1.234.567", L"1.000", L"12,5%"},
     };

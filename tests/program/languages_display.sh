@@ -20,6 +20,7 @@ languages=(
     "de|de_DE.UTF-8|2|Kapitel 1|) herum.|um das Feuer zu eröffnen.|Welle 1|Der Schwarm kommt"
     "it|it_IT.UTF-8|3|Capitolo 1|per volare.|per aprire il fuoco.|Attacco 1|Arriva lo stormo"
     "es|es_ES.UTF-8|4|Capítulo 1|para volar.|para abrir fuego.|Ataque 1|Llega la bandada"
+    "ru|ru_RU.UTF-8|5|Часть 1|чтобы летать.|чтобы открыть огонь.|Налёт 1|Стая прибывает"
     "ro|ro_RO.UTF-8|8|Capitolul 1|ca să zbori.|ca să deschizi focul.|Valul 1|Soseşte stolul"
     "pt|pt_PT.UTF-8|9|Capítulo 1|para voar.|para abrir fogo.|Corrida 1|Chega o bando"
     "pl|pl_PL.UTF-8|10|Rozdział 1|aby latać.|aby otworzyć ogień.|Fala 1|Nadlatuje stado"
