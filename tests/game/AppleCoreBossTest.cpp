@@ -258,10 +258,7 @@ TEST(AppleCoreBoss, TheKillBonusOnlyWhenEveryBlockFellBeforeTheCore) {
     }
 }
 
-// Off for now: in about one run of three the peers part ways during this fight (a shield block's
-// bolt the server holds and a late client does not, or a client's object ids two behind the
-// server's), and the cause is not found yet. Run it with --gtest_also_run_disabled_tests.
-TEST(AppleCoreBoss, DISABLED_PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientSeesTheSameRings) {
+TEST(AppleCoreBoss, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientSeesTheSameRings) {
     gametest::WaveArt art;
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN);
     gametest::seedTheFight(game, 11);

@@ -1,6 +1,8 @@
 // Helpers of the boss-fight tests.
 #include "BossFightSupport.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "Enemy.h"
@@ -42,11 +44,16 @@ Census withoutPlayerShots(GameHarness& game, NetRole* peer) {
 }
 
 std::string settledDifference(GameHarness& game, int32_t client) {
+    // Peers hold the same only between the server's send and its next change: the server sends
+    // every network frame (three or four frames), and a client runs what came only on its own
+    // network frames, which for a client that joined later fall between the server's. Two frames
+    // were too few for that; four network frames cover it, and a real parting never settles.
+    const int32_t patience = static_cast<int32_t>(std::ceil(4.0 * game.server()->networkFrameInterval / GameHarness::kStep));
     std::string d;
-    for (int32_t frame = 0; frame < 3; ++frame) {
+    for (int32_t frame = 0; frame <= patience; ++frame) {
+        if (frame > 0) game.frame();
         d = firstDifference(withoutPlayerShots(game, game.server()), withoutPlayerShots(game, game.client(client)));
         if (d.empty()) return d;
-        game.frame();
     }
     return d;
 }

@@ -21,7 +21,8 @@ void killByShip(GameHarness& game, Enemy* enemy);
 void seedTheFight(GameHarness& game, uint32_t seed);
 // The peer's census less the players' own shots.
 Census withoutPlayerShots(GameHarness& game, NetRole* peer);
-// The first difference between the server's and the client's census, given a frame or two.
+// The first difference between the server's and the client's census, given up to four network
+// frames to agree ("" once they do).
 std::string settledDifference(GameHarness& game, int32_t client);
 
 // A call put into the server's outgoing bytes as a peer would carry it: the command, the call's

@@ -198,10 +198,7 @@ TEST(ChickBroodWave, TheBroodSplitsByGenerationWithTintsInTurnStaysBoundedAndEnd
     EXPECT_EQ(gametest::shipOf(game, 0, game.server())->lastSaid, UString(GameText::get(TXT_BUBBLEHARD)));
 }
 
-// Off for now: on a loaded machine the late client's census once fell behind the server's
-// (other objects from some entry on), though it holds alone and in the sanitized build; the cause
-// is not found yet. Run it with --gtest_also_run_disabled_tests.
-TEST(ChickBroodWave, DISABLED_PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientSeesTheSameFight) {
+TEST(ChickBroodWave, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientSeesTheSameFight) {
     struct Case {
         int32_t wave;
         int32_t seconds;

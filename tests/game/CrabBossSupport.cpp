@@ -6,6 +6,7 @@
 #include "BossCrabA.h"
 #include "BossCrabB.h"
 #include "BossCrabC.h"
+#include "BossFightSupport.h"
 #include "GameController.h"
 #include "Logger.h"
 #include "Qel.h"
@@ -61,27 +62,7 @@ std::vector<CrabSegment*> linksOf(CrabTentacle* arm) {
     return links;
 }
 
-namespace {
-gametest::Census withoutPlayerShots(gametest::GameHarness& game, NetRole* peer) {
-    QelBase* shots = game.controller(peer)->layer(GameController::LAYER_PLAYERSHOTS);
-    gametest::Census all = gametest::census(peer), kept;
-    for (const auto& entry : all) {
-        QelBase* o = peer->findObject(entry.first);
-        if (!o || o->getParent() != shots) kept.push_back(entry);
-    }
-    return kept;
-}
-}  // namespace
-
-std::string settledDifference(gametest::GameHarness& game, int32_t client) {
-    std::string d;
-    for (int32_t frame = 0; frame < 3; ++frame) {
-        d = gametest::firstDifference(withoutPlayerShots(game, game.server()), withoutPlayerShots(game, game.client(client)));
-        if (d.empty()) return d;
-        game.frame();
-    }
-    return d;
-}
+std::string settledDifference(gametest::GameHarness& game, int32_t client) { return gametest::settledDifference(game, client); }
 
 void sendRawCall(NetRole* server, uint32_t callId, QelBase* target, const std::function<void(Packet&)>& args) {
     AsRole as(server);

@@ -43,8 +43,7 @@ std::set<int32_t> seenWhile(gametest::GameHarness& game, NetRole* peer, double s
 }
 
 // The first difference between the server's and a client's census less the players' own shots
-// (each peer ends those as it sees them leave), given a frame or two for what the server made or
-// ended in its last frame to arrive.
+// (each peer ends those as it sees them leave): the boss fights' shared check.
 std::string settledDifference(gametest::GameHarness& game, int32_t client);
 
 // Puts into the server's outgoing stream a call as a peer's bytes would carry it: the call's class,
