@@ -71,7 +71,8 @@ TEST(RightToLeftMessageLines, TheStoredSegmentAfterTheBarIsTheTopLine) {
             font->measureText(s.text, false, nullptr, w, h);
             EXPECT_FLOAT_EQ(s.x, -static_cast<float>(static_cast<int32_t>(w * 0.5f))) << "centred: " << wideToUtf8(s.text);
         }
-        EXPECT_NEAR(shown[1].y, -200.0f + font->fontHeight * 1.25f, 0.01f) << "the last line sits on the point";
+        EXPECT_FLOAT_EQ(shown[1].y, -200.0f + static_cast<float>(font->fontHeight)) << "the last line sits on the point";
+        EXPECT_FLOAT_EQ(shown[0].y - shown[1].y, font->fontHeight * 1.25f) << "a line and a quarter apart";
     }
     theEngine->language->setLanguage(0);
 }
@@ -173,6 +174,7 @@ TEST_F(RightToLeftSoloMenu, MedalAndUnlockableTextsTakeTheirLinesFromTheEnd) {
         theEngine->language->setLanguage(c.language);
         MedalPanel medal(L"Medal", L"first|second", 0, 1, 0.0f, 0.0f, 0.0f);
         MenuUnlockItem unlockable(L"Unlockable", L"first|second", 1, 10, 0.0f, 0.0f, 0.0f);
+        for (int32_t i = 0; i < 2; ++i) unlockable.tick(0.0, kFrameTime);   // its contents come with its state
         for (QelBase* panel : {static_cast<QelBase*>(&medal), static_cast<QelBase*>(&unlockable)}) {
             const float first = labelY(panel, L"first"), second = labelY(panel, L"second");
             ASSERT_FALSE(std::isnan(first) || std::isnan(second)) << "two lines, language " << c.language;
