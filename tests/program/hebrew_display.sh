@@ -37,7 +37,7 @@ pic keys-player-1
 click_at 400 190; sleep 0.5
 pic capture-dialog
 hold_key j; sleep 0.8
-back 5
+back 4
 main_menu options
 
 click_at 400 440; sleep 3; pic credits
@@ -58,7 +58,8 @@ xdotool mousemove --window "$win" 600 300; sleep 0.3
 # A new mission: the first chapter's story, its second caption two lines long, then the first wave.
 click_at 95 440
 sleep 9.5; pic caption-two-lines
-hold_key space; sleep 6; pic first-wave
+# Escape skips the rest of the story.
+hold_key Escape; sleep "$(patient 8)"; pic first-wave
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the first wave"
 
 # Out through the pause menu and the main menu's question.
@@ -73,8 +74,9 @@ log="$(log_of "$iso")"
 cp "$log" "$shots/$iso/rtl-game.log" 2>/dev/null
 in_order "$iso" "Trying to autodetect system language 'he'..." "Found match." ||
     fail "Hebrew was not detected from LANG"
-in_order "$iso" "Cutscene CutsceneIntro1 starts" "Heads-up display on the right side." ||
-    fail "no story, or the HUD not on the right (see $iso/rtl-game.log)"
+grep -qF "Heads-up display on the right side." "$log" || fail "the HUD is not on the right (see $iso/rtl-game.log)"
+in_order "$iso" "Cutscene CutsceneIntro1 starts" "Wave 0 (WaveClassicFlag) created" ||
+    fail "no story before the first wave (see $iso/rtl-game.log)"
 for name in main-menu gameplay graphics sound capture-dialog credits solo-menu medal-strip caption-two-lines first-wave; do
     [ -s "$shots/$iso/rtl-$name.png" ] || fail "no picture of $name"
 done
