@@ -1,6 +1,7 @@
 // Right to left in the game: message lines (the HUD's messengers and the cutscene captions), medal
 // and unlockable texts take their lines from the end of the stored text; the HUD's panels, heat
-// bars and destruction meter change sides, and so does the whole solo menu with its career panel.
+// bars and destruction meter change sides, and so do the whole solo menu with its career panel and
+// the chooser's notes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +11,10 @@
 
 #include "../menu/MenuTestSupport.h"
 #include "ContextHud.h"
+#include "ContextStartGame.h"
 #include "ContextVaza.h"
 #include "ExpandingPanel.h"
+#include "GameText.h"
 #include "FontQuad.h"
 #include "GameController.h"
 #include "GameHarness.h"
@@ -23,6 +26,7 @@
 #include "MessageLines.h"
 #include "ProgressBar.h"
 #include "ScreensTestSupport.h"
+#include "TextIds.h"
 #include "TextLabel.h"
 
 namespace rtlscreens {
@@ -69,9 +73,11 @@ TEST(RightToLeftMessageLines, TheStoredSegmentAfterTheBarIsTheTopLine) {
         for (const ShownLine& s : shown) {
             float w = 0.0f, h = 0.0f;
             font->measureText(s.text, false, nullptr, w, h);
-            EXPECT_FLOAT_EQ(s.x, -static_cast<float>(static_cast<int32_t>(w * 0.5f))) << "centred: " << wideToUtf8(s.text);
+            EXPECT_FLOAT_EQ(s.x, -static_cast<float>(static_cast<int32_t>(w * 0.5f)))
+                << "centred: " << wideToUtf8(s.text);
         }
-        EXPECT_FLOAT_EQ(shown[1].y, -200.0f + static_cast<float>(font->fontHeight)) << "the last line sits on the point";
+        EXPECT_FLOAT_EQ(shown[1].y, -200.0f + static_cast<float>(font->fontHeight))
+            << "the last line sits on the point";
         EXPECT_FLOAT_EQ(shown[0].y - shown[1].y, font->fontHeight * 1.25f) << "a line and a quarter apart";
     }
     theEngine->language->setLanguage(0);
@@ -162,8 +168,31 @@ TEST_F(RightToLeftSoloMenu, TheWholeScreenMirrorsWithItsCareerPanel) {
             {"its note", vaza->newMissionNote->position.x, c.s * (130.0f - W / 2.0f)},
         };
         for (const Place& p : places) EXPECT_FLOAT_EQ(p.x, p.expected) << p.what << ", language " << c.language;
-        EXPECT_EQ(vaza->newMissionNote->flags, c.noteFlags) << "the note starts at its reading start, language " << c.language;
+        EXPECT_EQ(vaza->newMissionNote->flags, c.noteFlags)
+            << "the note starts at its reading start, language " << c.language;
         vaza->bDone = 1;
+        step();
+    }
+}
+
+TEST_F(RightToLeftSoloMenu, TheChoosersNotesFollowTheirButtonsToTheOtherSide) {
+    struct Case { int32_t language; float s; int32_t noteFlags; };
+    const Case cases[] = {{0, 1.0f, 18}, {kHebrew, -1.0f, 24}};
+    for (const Case& c : cases) {
+        theEngine->language->setLanguage(c.language);
+        ContextStartGame* chooser = new ContextStartGame();
+        stack->push(chooser);
+        step();
+        const float x = 60.0f - static_cast<float>(chooser->edgeX);
+        EXPECT_FLOAT_EQ(chooser->choiceButtons[0]->position.x, c.s * x) << c.language;
+        const UString wanted = GameText::get(TXT_LOCALGAMETEXT);
+        const TextLabel* note = nullptr;
+        for (BasicLink* l = chooser->firstChild; l; l = l->next)
+            if (auto* t = dynamic_cast<TextLabel*>(static_cast<QelBase*>(l)); t && t->text == wanted) note = t;
+        ASSERT_NE(note, nullptr) << c.language;
+        EXPECT_FLOAT_EQ(note->position.x, c.s * (x + 40.0f)) << "beside its button, language " << c.language;
+        EXPECT_EQ(note->flags, c.noteFlags) << "towards the screen's middle, language " << c.language;
+        chooser->bDone = 1;
         step();
     }
 }

@@ -1,6 +1,7 @@
 // Right to left on the menu screens: what mirrors (items, expanding panels, the captions of
-// toggles and choice rows, the credits' caption and name) and what keeps its place (panels, labels, items moved later), and
-// that every paragraph of a dialog or a console takes its lines from the end of the stored text.
+// toggles and choice rows, the credits' caption and name) and what keeps its place (panels,
+// labels, items moved later), and that every paragraph of a dialog or a console takes its lines
+// from the end of the stored text.
 #include "CreditsScroller.h"
 #include "DialogScreen.h"
 #include "ExpandingPanel.h"
