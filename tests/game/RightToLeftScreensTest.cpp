@@ -145,56 +145,61 @@ float labelY(QelBase* root, const UString& text) {
     return std::numeric_limits<float>::quiet_NaN();
 }
 
+// The reading orders: the language, the x sign of mirrored places, the start-aligned flags.
+struct ReadingOrderCase {
+    int32_t language;
+    float s;
+    int32_t startFlags;
+};
+constexpr ReadingOrderCase kReadingOrders[] = {{0, 1.0f, 18}, {kHebrew, -1.0f, 24}};
+
 class RightToLeftSoloMenu : public ::testing::Test, public screenstest::ScreensFixture {
 protected:
     ~RightToLeftSoloMenu() override { theEngine->language->setLanguage(0); }
+    // Opens a new screen of the kind in each reading order, hands it to the check, and closes it.
+    template <class Screen, class Check>
+    void inEachReadingOrder(Check check) {
+        for (const ReadingOrderCase& c : kReadingOrders) {
+            theEngine->language->setLanguage(c.language);
+            Screen* screen = new Screen();
+            stack->push(screen);
+            step();
+            check(*screen, c);
+            screen->bDone = 1;
+            step();
+        }
+    }
 };
 
 TEST_F(RightToLeftSoloMenu, TheWholeScreenMirrorsWithItsCareerPanel) {
-    struct Case { int32_t language; float s; int32_t noteFlags; };
-    const Case cases[] = {{0, 1.0f, 18}, {kHebrew, -1.0f, 24}};
-    for (const Case& c : cases) {
-        theEngine->language->setLanguage(c.language);
-        ContextVaza* vaza = new ContextVaza();
-        stack->push(vaza);
-        step();
-        const float R = static_cast<float>(vaza->edgeX), W = 2.0f * R;
+    inEachReadingOrder<ContextVaza>([](ContextVaza& vaza, const ReadingOrderCase& c) {
+        const float R = static_cast<float>(vaza.edgeX), W = 2.0f * R;
         struct Place { const char* what; float x, expected; };
         const Place places[] = {
-            {"career panel", vaza->careerPanel->position.x, c.s * (R - 160.0f)},
-            {"medals", vaza->medalsButton->position.x, c.s * (R - 160.0f)},
-            {"next", vaza->nextButton->position.x, c.s * (R - 80.0f)},
-            {"new mission", vaza->newMissionButton->position.x, c.s * (100.0f - W / 2.0f)},
-            {"its note", vaza->newMissionNote->position.x, c.s * (130.0f - W / 2.0f)},
+            {"career panel", vaza.careerPanel->position.x, c.s * (R - 160.0f)},
+            {"medals", vaza.medalsButton->position.x, c.s * (R - 160.0f)},
+            {"next", vaza.nextButton->position.x, c.s * (R - 80.0f)},
+            {"new mission", vaza.newMissionButton->position.x, c.s * (100.0f - W / 2.0f)},
+            {"its note", vaza.newMissionNote->position.x, c.s * (130.0f - W / 2.0f)},
         };
         for (const Place& p : places) EXPECT_FLOAT_EQ(p.x, p.expected) << p.what << ", language " << c.language;
-        EXPECT_EQ(vaza->newMissionNote->flags, c.noteFlags)
+        EXPECT_EQ(vaza.newMissionNote->flags, c.startFlags)
             << "the note starts at its reading start, language " << c.language;
-        vaza->bDone = 1;
-        step();
-    }
+    });
 }
 
 TEST_F(RightToLeftSoloMenu, TheChoosersNotesFollowTheirButtonsToTheOtherSide) {
-    struct Case { int32_t language; float s; int32_t noteFlags; };
-    const Case cases[] = {{0, 1.0f, 18}, {kHebrew, -1.0f, 24}};
-    for (const Case& c : cases) {
-        theEngine->language->setLanguage(c.language);
-        ContextStartGame* chooser = new ContextStartGame();
-        stack->push(chooser);
-        step();
-        const float x = 60.0f - static_cast<float>(chooser->edgeX);
-        EXPECT_FLOAT_EQ(chooser->choiceButtons[0]->position.x, c.s * x) << c.language;
+    inEachReadingOrder<ContextStartGame>([](ContextStartGame& chooser, const ReadingOrderCase& c) {
+        const float x = 60.0f - static_cast<float>(chooser.edgeX);
+        EXPECT_FLOAT_EQ(chooser.choiceButtons[0]->position.x, c.s * x) << c.language;
         const UString wanted = GameText::get(TXT_LOCALGAMETEXT);
         const TextLabel* note = nullptr;
-        for (BasicLink* l = chooser->firstChild; l; l = l->next)
+        for (BasicLink* l = chooser.firstChild; l; l = l->next)
             if (auto* t = dynamic_cast<TextLabel*>(static_cast<QelBase*>(l)); t && t->text == wanted) note = t;
         ASSERT_NE(note, nullptr) << c.language;
         EXPECT_FLOAT_EQ(note->position.x, c.s * (x + 40.0f)) << "beside its button, language " << c.language;
-        EXPECT_EQ(note->flags, c.noteFlags) << "towards the screen's middle, language " << c.language;
-        chooser->bDone = 1;
-        step();
-    }
+        EXPECT_EQ(note->flags, c.startFlags) << "towards the screen's middle, language " << c.language;
+    });
 }
 
 TEST_F(RightToLeftSoloMenu, MedalAndUnlockableTextsTakeTheirLinesFromTheEnd) {
