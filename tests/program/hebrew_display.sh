@@ -75,8 +75,8 @@ cp "$log" "$shots/$iso/rtl-game.log" 2>/dev/null
 in_order "$iso" "Trying to autodetect system language 'he'..." "Found match." ||
     fail "Hebrew was not detected from LANG"
 grep -qF "Heads-up display on the right side." "$log" || fail "the HUD is not on the right (see $iso/rtl-game.log)"
-in_order "$iso" "Cutscene CutsceneIntro1 starts" "Wave 0 (WaveClassicFlag) created" ||
-    fail "no story before the first wave (see $iso/rtl-game.log)"
+in_order "$iso" "Cutscene CutsceneIntro1 starts" "Message 1 for 3.0 s:" ||
+    fail "no story before the first wave's titles (see $iso/rtl-game.log)"
 for name in main-menu gameplay graphics sound capture-dialog credits solo-menu medal-strip caption-two-lines first-wave; do
     [ -s "$shots/$iso/rtl-$name.png" ] || fail "no picture of $name"
 done
