@@ -3,8 +3,9 @@
 # language from LANG and reads right to left. One game goes through the screens that mirror and
 # photographs each into build/test-output/he/: options pages with their captions on the other
 # side, the detail choice with its arrows swapped and the sound sliders filling from the right, a
-# key-capture dialog, the credits with name and caption swapped, the solo menu with its career
-# panel on the left and the medal strip starting at its last medal, the first chapter's story with
+# key-capture dialog, the credits with name and caption swapped, the chooser with its notes beside
+# their buttons, the solo menu with its career panel on the left, the medal strip in reverse order
+# (medal 14 first) opened at its right end, the first chapter's story with
 # a caption of two lines, and the first wave with the HUD's panels on the right. Window points of
 # mirrored items are taken at 800 - x of their left-to-right place.
 set -uo pipefail
