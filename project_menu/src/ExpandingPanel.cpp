@@ -5,11 +5,14 @@
 #include "FontQuad.h"
 #include "Global.h"
 #include "MenuItem.h"
+#include "MenuScreen.h"
 #include "Qel.h"
 
 ExpandingPanel::ExpandingPanel(const UString& title_, bool bPanelSkin, float x, float y, float depth, float width,
                                float height)
-    : MenuPanel(title_, bPanelSkin, x, y, depth, width, height), areaWidth(width), areaHeight(height) {
+    : MenuPanel(title_, bPanelSkin, languageReadingOrder() == 1 ? -x : x, y, depth, width, height),
+      areaWidth(width),
+      areaHeight(height) {
     setExpanded(false);
 }
 

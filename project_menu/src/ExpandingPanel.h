@@ -1,6 +1,7 @@
 // ExpandingPanel: a titled panel folded to its title until the player opens it: it unfolds while
 // the pointer is over its area (keys and pads move the pointer onto its items) and folds again
 // when the pointer leaves. Its items stay hidden, and cannot be clicked, while it is folded.
+// Like a menu item, it stands at -x in a right-to-left language; a MenuPanel keeps its place.
 #pragma once
 
 #include <vector>

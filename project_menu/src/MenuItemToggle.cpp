@@ -2,19 +2,20 @@
 #include "MenuItemToggle.h"
 
 #include "Global.h"
+#include "MenuScreen.h"
 
 MenuItemToggle::MenuItemToggle(const UString& caption_, const UString& hint_, bool* target, float x, float y,
                                float depth)
     : MenuItemButton(caption_, hint_, x, y, depth), pFlag(target) {
     setWidth(50);
-    captionLocation = CAPTION_RIGHT;
+    captionLocation = CAPTION_START;   // the reading-order start side, as every item's caption
 }
 
 MenuItemToggle::MenuItemToggle(const UString& caption_, const UString& hint_, uint8_t* target, float x, float y,
                                float depth)
     : MenuItemButton(caption_, hint_, x, y, depth), pByte(target) {
     setWidth(50);
-    captionLocation = CAPTION_RIGHT;
+    captionLocation = CAPTION_START;   // the reading-order start side, as every item's caption
 }
 
 MenuItemToggle::~MenuItemToggle() = default;

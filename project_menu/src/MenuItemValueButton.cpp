@@ -2,12 +2,13 @@
 #include "MenuItemValueButton.h"
 
 #include "Global.h"
+#include "MenuScreen.h"
 
 MenuItemValueButton::MenuItemValueButton(const UString& caption_, const UString& hint_, int32_t* target,
                                          int32_t value_, float x, float y, float depth)
     : MenuItemButton(caption_, hint_, x, y, depth), pTarget(target), value(value_) {
     setWidth(50);
-    captionLocation = CAPTION_RIGHT;
+    captionLocation = CAPTION_END;   // after the box in the reading order: right, or left in Hebrew
 }
 
 MenuItemValueButton::~MenuItemValueButton() = default;

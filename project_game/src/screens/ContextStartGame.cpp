@@ -50,8 +50,9 @@ ContextStartGame::ContextStartGame() {
         const float y = static_cast<float>(edgeY - 70 - 50 * i);
         choiceButtons[i] = new MenuItemValueButton(GameText::get(kRows[i].caption), L"", &choice, i, x, y, 0.0f);
         addItem(choiceButtons[i], false);
-        TextLabel* note = new TextLabel(GameText::get(kRows[i].description), small, kDescriptionColour, x + 40.0f,
-                                        y - 22.0f, 0.0f);
+        // Labels do not mirror themselves: the note follows its button to the other side.
+        TextLabel* note = new TextLabel(GameText::get(kRows[i].description), small, kDescriptionColour,
+                                        READING_SIGN_F * (x + 40.0f), y - 22.0f, 0.0f);
         note->bAutoDelete = false;
         note->bShadow = false;
         note->flags = ALIGN_START_VCENTER;

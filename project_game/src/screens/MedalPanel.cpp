@@ -9,6 +9,7 @@
 #include "FontQuad.h"
 #include "Global.h"
 #include "MedalItem.h"
+#include "MenuScreen.h"
 #include "Qel.h"
 #include "Quad.h"
 #include "Skin.h"
@@ -27,7 +28,9 @@ TextBlock* block(const UString& text, FontQuad* font, int32_t flags, Vector at, 
     model.flags = flags;
     model.bShadow = false;
     model.bAutoDelete = false;
-    return new TextBlock(&model, kTextWidth, lineStepOfFont && font ? font->fontHeight : -1);
+    // Hebrew is stored last line first: the block takes its lines from the end.
+    return new TextBlock(&model, kTextWidth, lineStepOfFont && font ? font->fontHeight : -1,
+                         languageReadingOrder() == 1);
 }
 
 }  // namespace

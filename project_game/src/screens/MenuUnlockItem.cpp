@@ -8,6 +8,7 @@
 #include "Global.h"
 #include "MenuItemButton.h"
 #include "MenuItemChoice.h"
+#include "MenuScreen.h"
 #include "ProfileData.h"
 #include "Qel.h"
 #include "Quad.h"
@@ -78,7 +79,7 @@ void MenuUnlockItem::onStateChange() {
     model.flags = FontQuad::ALIGN_CENTER_X | FontQuad::ALIGN_CENTER_Y;
     model.bShadow = false;
     model.bAutoDelete = false;
-    addTail(new TextBlock(&model, 220, -1));
+    addTail(new TextBlock(&model, 220, -1, languageReadingOrder() == 1));   // lines from the end in Hebrew
 
     if (state == STATE_TOO_DEAR || state == STATE_AFFORDABLE) addTail(priceLabel(cost, position + Vector(0.0f, -70.0f, 0.0f)));
     // Placed after construction, so they keep their side in both reading orders.

@@ -38,11 +38,13 @@ void MessageLines::addText(const UString& newText, double duration) {
     text = newText;
     if (newText.empty()) return;
     const float lineHeight = font ? static_cast<float>(font->fontHeight) * 1.25f : 0.0f;
-    TextParagraph paragraph(newText, font, wrapWidth, lineHeight, false);
+    // Hebrew is stored last line first: the paragraph takes its lines from the end of the text.
+    const bool backwards = rightToLeft();
+    TextParagraph paragraph(newText, font, wrapWidth, lineHeight, backwards);
     float py = y;
     if (alignment & 0x10) py += static_cast<float>(static_cast<int32_t>(paragraph.height * 0.5f));
     else if (alignment & 0x20) py += paragraph.height;
-    const bool animated = glyphAnimation && !rightToLeft();
+    const bool animated = glyphAnimation && !backwards;
     const int32_t n = static_cast<int32_t>(newText.size());
     int32_t k = 0;
     for (BasicLink* l = paragraph.firstChild; l; l = l->next) {
