@@ -292,6 +292,20 @@ const std::vector<EnglishRows> kMoreEnglishRows = {
            "IOS_ENUMSENSITIVITY4 IOS_TIPMISSILES IOS_TIPAUTOFIRE CONTROLMETHODCHANGE CONTROLMETHOD "
            "ENUMCONTROLMETHOD* FIRINGMETHOD ENUMFIRINGMETHOD*"},
     {"pl", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS10B*"},
+    {"he", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS5B2 CREDITS5B3 CREDITS5B5 CREDITS5B7 "
+           "CREDITS5B8 CREDITS10B* IOS_BMLEGAL1 IOS_BMLEGAL2 IOS_LOADING IOS_CANCEL IOS_PRIVACYPOLICY IOS_TERMSOFUSE "
+           "IOS_CLICKTOCHANGEPLAYERS IOS_PRESSXKEYTOCONTINUE IOS_NONETWORK IOS_NONETWORKADS IOS_RATENOW "
+           "IOS_REVIEWNOW IOS_MOREGAMES IOS_SUPPORT IOS_GAMECENTER IOS_RESETGAME IOS_PROGRESSLOST IOS_SNEAKPEEK "
+           "IOS_SENSITIVITY IOS_ENUMSENSITIVITY* CONTROLMETHODCHANGE CONTROLMETHOD ENUMCONTROLMETHOD0 "
+           "ENUMCONTROLMETHOD1 ENUMCONTROLMETHOD0DESC FIRINGMETHOD ENUMFIRINGMETHOD0 ENUMFIRINGMETHOD1 "
+           "ENUMFIRINGMETHOD2 ENUMFIRINGMETHOD3"},
+};
+
+// Rows kept in English whose lines a right-to-left table stores last line first, as it stores its
+// own texts.
+const std::vector<EnglishRows> kEnglishLinesReversed = {
+    {"he", "ENUMCONTROLMETHOD1DESC ENUMFIRINGMETHOD0DESC ENUMFIRINGMETHOD1DESC ENUMFIRINGMETHOD2DESC "
+           "ENUMFIRINGMETHOD3DESC IOS_TIPMISSILES IOS_TIPAUTOFIRE"},
 };
 
 // Rows that end in a blank where English does not (a space is the thousands separator of three).
@@ -454,6 +468,46 @@ const std::vector<QuotedText> kQuotedTexts = {
     {"pl", "UNLOCKABLEDOCKLEFT UNLOCKABLEDOCKRIGHT UNLOCKABLEDOCKREARLEFT UNLOCKABLEDOCKREARRIGHT", L"Dodatkowy dok"},
     {"pl", "ENUMSOUNDQUALITY0 ENUMSENSITIVITY1 IOS_ENUMSENSITIVITY0", L"Niska"}, {"pl", "DONE DONEDOT", L"Gotowe"},
     {"pl", "CREDITS5B2 CREDITS5B8 CREDITS5B20 CREDITS6B", L"--"},
+    // Hebrew, stored left to right as drawn
+    {"he", "LANGUAGENAME", L"\u05ea\u05d9\u05e8\u05d1\u05e2"}, {"he", "LANGUAGEISOCODE", L"he"},
+    {"he", "LANGUAGECODEPAGE", L"1255"}, {"he", "LANGUAGEREADINGORDER", L"RTL"},
+    {"he", "LANGUAGECOMPOSITECHARS", L"No"}, {"he", "THOUSANDSEPARATOR", L","}, {"he", "DECIMALSEPARATOR", L"."},
+    {"he", "DIK_Q", L"/"}, {"he", "DIK_W", L"'"}, {"he", "DIK_E", L"\u05e7"}, {"he", "DIK_R", L"\u05e8"},
+    {"he", "DIK_T", L"\u05d0"}, {"he", "DIK_Y", L"\u05d8"}, {"he", "DIK_U", L"\u05d5"}, {"he", "DIK_I", L"\u05df"},
+    {"he", "DIK_O", L"\u05dd"}, {"he", "DIK_P", L"\u05e4"}, {"he", "DIK_LBRACKET DIK_RBRACKET", L"["},
+    {"he", "DIK_A", L"\u05e9"}, {"he", "DIK_S", L"\u05d3"}, {"he", "DIK_D", L"\u05d2"}, {"he", "DIK_F", L"\u05db"},
+    {"he", "DIK_G", L"\u05e2"}, {"he", "DIK_H", L"\u05d9"}, {"he", "DIK_J", L"\u05d7"}, {"he", "DIK_K", L"\u05dc"},
+    {"he", "DIK_L", L"\u05da"}, {"he", "DIK_SEMICOLON", L"\u05e3"}, {"he", "DIK_APOSTROPHE", L","},
+    {"he", "DIK_GRAVE", L";"}, {"he", "DIK_Z", L"\u05d6"}, {"he", "DIK_X", L"\u05e1"}, {"he", "DIK_C", L"\u05d1"},
+    {"he", "DIK_V", L"\u05d4"}, {"he", "DIK_B", L"\u05e0"}, {"he", "DIK_N", L"\u05de"}, {"he", "DIK_M", L"\u05e6"},
+    {"he", "DIK_COMMA", L"\u05ea"}, {"he", "DIK_PERIOD", L"\u05e5"}, {"he", "DIK_SLASH", L"."},
+    {"he", "DIK_OEM_102", L"\\"}, {"he", "DIK_SPACE", L"\u05d7\u05d5\u05d5\u05e8"},
+    {"he", "DIK_RCONTROL", L"Right Control"},
+    {"he", "DIK_JOYUP", L"\u05e7\u05d9\u05d8\u05e1\u05d9\u05d5'\u05d2\u05d1 \u05d4\u05dc\u05e2\u05de\u05dc "
+                        L"\u05e8\u05d5\u05ea\u05e4\u05db"},
+    {"he", "DIK_JOYBUTTON0", L"0 \u05e7\u05d9\u05d8\u05e1\u05d9\u05d5'\u05d2 \u05e8\u05d5\u05ea\u05e4\u05db"},
+    {"he", "DIK_JOYBUTTON10", L"10 \u05e7\u05d9\u05d8\u05e1\u05d9\u05d5'\u05d2 \u05e8\u05d5\u05ea\u05e4\u05db"},
+    {"he", "DIK_JOYBUTTON31", L"31 \u05e7\u05d9\u05d8\u05e1\u05d9\u05d5'\u05d2 \u05e8\u05d5\u05ea\u05e4\u05db"},
+    {"he", "DIK_MOUSEUP", L"\u05d4\u05dc\u05e2\u05de\u05dc \u05e8\u05d1\u05db\u05e2"},
+    {"he", "DIK_MOUSEBUTTON0", L"0 \u05e8\u05d1\u05db\u05e2 \u05e8\u05d5\u05ea\u05e4\u05db"},
+    {"he", "CONFIRM", L"?\u05d7\u05d5\u05d8\u05d1"}, {"he", "CONNECTED", L".\u05e8\u05d1\u05d5\u05d7\u05de"},
+    {"he", "NETMANAGERATTEMPTNORESPONSE", L".\u05d4\u05d1\u05d5\u05d2\u05ea \u05df\u05d9\u05d0 : %d \u05df\u05d5\u05d9\u05e1"
+                                          L"\u05d9\u05e0"},
+    {"he", "HELLO", L"!%s \u05dd\u05d5\u05dc\u05e9"},
+    {"he", "CONNECTEDTO", L"%s\u05dc \u05e8\u05d1\u05d5\u05d7\u05de"},
+    {"he", "UNLOCKED", L"%d/%d : \u05d5\u05d7\u05ea\u05e4\u05e0\u05e9 \u05dd\u05d9\u05d8\u05d9\u05e8\u05e4"},
+    {"he", "LANGAMETEXT", L"(LAN) \u05ea\u05d9\u05de\u05d5\u05e7\u05de\u05d4 \u05ea\u05e9\u05e8\u05d1 \u05dd"
+                          L"\u05d9\u05e9\u05e0\u05d0 \u05dd\u05e2 \u05e7\u05d7\u05e9"},
+    {"he", "CONTROLSINGAMEMENUHINT", L"(\u05d9\u05d5\u05e0\u05d9\u05e9\u05dc \u05df\u05ea\u05d9\u05e0 \u05d0\u05dc) \u05e7"
+                                     L"\u05d7\u05e9\u05de\u05d4 \u05df\u05de\u05d6\u05d1 \u05d8\u05d9\u05e8\u05e4\u05ea"
+                                     L"\u05d4 \u05ea\u05d0 \u05d2\u05e6\u05d4"},
+    {"he", "CHANGELANGUAGETEXT", L"\u05da\u05dc\u05e9 \u05d4\u05e4\u05e9\u05d4 \u05ea\u05d0 \u05e8\u05d7\u05d1\u05d5| "
+                                 L"\u05e9\u05d3\u05d7\u05de \u05e7\u05d7\u05e9\u05de\u05d4 \u05ea\u05d0 \u05dc\u05e2"
+                                 L"\u05e4\u05d4 \u05d4\u05e9\u05e7\u05d1\u05d1"},
+    {"he", "DANGERZONE", L"\u05df \u05db \u05d5 \u05e1 \u05de   \u05e8 \u05d5 \u05d6 \u05d0"},
+    {"he", "CONTROLSEMERGENCYCOMBO", L"Ctrl+Alt+X"}, {"he", "CUTSCENEHENSOLOLEAVES43", L"!..."},
+    {"he", "ENUMFIRINGMETHOD1DESC", L"Fire faster by tapping manually.|Press the on-screen button to fire."},
+    {"he", "CREDITS10B132 CREDITS10B137", L"--"},
 };
 
 // Rows whose text begins with another word than English's: German and Italian tips say "Tipp:"
@@ -470,6 +524,7 @@ struct IconSpacing { const char* lang; const char* names; int blanks; };
 const std::vector<IconSpacing> kIconSpacings = {
     {"pt", "BACK NEXT CANCEL HELP", 1},
     {"pl", "BACK NEXT CANCEL HELP QUIT", 1},
+    {"he", "BACK NEXT CANCEL HELP QUIT", 1},
 };
 
 // Characters beyond printable ASCII that a language's own rows may use (colour marks and icons
@@ -487,6 +542,10 @@ const std::vector<Repertoire> kRepertoires = {
     {"ro", L"\u0102\u0103\u00e2\u00ce\u00ee\u015e\u015f\u0162\u0163\u00e1\u00e9\u00eb\u00f3\u00e7\u00a9"},
     {"pl", L"\u0104\u0105\u0107\u0118\u0119\u0141\u0142\u0143\u0144\u00f3\u015a\u015b\u017a\u017b\u017c\u00e1\u00e9"
            L"\u00eb\u00e7\u00a9"},
+    // Hebrew: the 27 letters, the maqaf and the geresh; apostrophe and double quote serve as geresh
+    // and gershayim elsewhere.
+    {"he", L"\u05d0\u05d1\u05d2\u05d3\u05d4\u05d5\u05d6\u05d7\u05d8\u05d9\u05da\u05db\u05dc\u05dd\u05de\u05df"
+           L"\u05e0\u05e1\u05e2\u05e3\u05e4\u05e5\u05e6\u05e7\u05e8\u05e9\u05ea\u05be\u05f3"},
 };
 
 // Characters a language's typography never uses, and why.
@@ -501,6 +560,8 @@ const std::vector<Forbidden> kForbidden = {
     {"ro", L"\u0218\u0219\u021a\u021b" + kTypographicPunctuation + L"\u2026\u00a0",
      "s and t take the cedilla, never the comma below; plain quotes"},
     {"pl", kTypographicPunctuation + L"\u2026\u00a0", "plain quotes, three full stops, no no-break space"},
+    {"he", kTypographicPunctuation + L"\u2026\u05f4\u200e\u200f\u202a\u202b\u202c\u202d\u202e",
+     "plain quotes for gershayim, three full stops, no direction marks: the texts are stored as drawn"},
 };
 
 // Languages that set a no-break space before "!" and "?" after a word, and never a plain space.
@@ -514,6 +575,7 @@ struct MarkupCounts { const char* lang; int highlights, highlightRows, breaks, b
 const std::vector<MarkupCounts> kMarkupCounts = {
     {"fr", 96, 87, 56, 52}, {"de", 94, 85, 31, 27}, {"it", 94, 85, 31, 27},
     {"es", 94, 85, 31, 27}, {"pt", 94, 85, 32, 28}, {"ro", 91, 82, 34, 29}, {"pl", 94, 85, 34, 29},
+    {"he", 94, 85, 27, 24},
 };
 
 // The hints with a bare "%": shown as they stand, never formatted, in every language. How many
@@ -528,7 +590,7 @@ const std::vector<PercentCount> kPercentCounts = {
 
 // Languages whose every row is written: a "{pending}" row in one of them is a fault. A checker
 // run over another folder names its complete languages in QEL_COMPLETE_LANGUAGES instead.
-const std::set<std::string> kCompleteLanguages = {"en", "fr", "de", "es", "it", "pt", "ro", "pl"};
+const std::set<std::string> kCompleteLanguages = {"en", "fr", "de", "es", "it", "pt", "ro", "pl", "he"};
 
 // Groups of rows, from the first to the last identifier in index order, and the longest line of
 // each group a language may have.
@@ -886,6 +948,30 @@ TEST(LanguageTables, RowsThatStayEnglish) {
             if (reference) {
                 EXPECT_EQ(show(row.text), show(*reference)) << where(rows.lang, entry.first) << " stays English";
             }
+        }
+    }
+}
+
+TEST(LanguageTables, EnglishRowsWithReversedLines) {
+    for (const EnglishRows& rows : kEnglishLinesReversed) {
+        const TextTableFiles::Table* table = files().language(rows.lang);
+        if (!table) continue;
+        for (const std::string& name : split(rows.names, ' ')) {
+            const auto found = table->find(name);
+            const UString* reference = englishText(name);
+            if (found == table->end() || found->second.kind == TextRow::Pending || !reference) continue;
+            std::vector<UString> lines(1);
+            for (wchar_t c : *reference) {
+                if (c == L'|') lines.emplace_back();
+                else lines.back() += c;
+            }
+            ASSERT_GT(lines.size(), 1u) << name << " has one line in English";
+            UString reversed;
+            for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+                reversed += (reversed.empty() ? L"" : L"|") + *line;
+            // An "{english}" row would keep the English order: that is the fault this catches.
+            const UString text = found->second.kind == TextRow::English ? *reference : found->second.text;
+            EXPECT_EQ(show(text), show(reversed)) << where(rows.lang, name);
         }
     }
 }

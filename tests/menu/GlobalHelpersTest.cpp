@@ -31,6 +31,7 @@ TEST(GlobalFormatters, IntegersAndPercentsInEachLanguage) {
         {1, L"1 234 567", L"1 000", L"12,5%"}, {2, L"1.234.567", L"1.000", L"12,5%"}, {3, L"1.234.567", L"1.000", L"12,5%"},
         {4, L"1.234.567", L"1.000", L"12,5%"}, {8, L"1.234.567", L"1.000", L"12,5%"}, {9, L"1.234.567", L"1.000", L"12,5%"},
         {10, L"1 234 567", L"1 000", L"12,5%"},
+        {6, L"1,234,567", L"1,000", L"12.5%"},   // Hebrew keeps the English separators
     };
     for (const Case& c : cases) {
         theEngine->language->setLanguage(c.language);

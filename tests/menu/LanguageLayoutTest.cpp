@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_F(LanguageLayout, EveryTextFitsItsFrameAndTheScreen) {
-    for (int32_t l : {0, 1, 2, 3, 4, 8, 9, 10}) {
+    for (int32_t l : {0, 1, 2, 3, 4, 6, 8, 9, 10}) {
         theEngine->language->setLanguage(l);
         const std::string iso = wideToUtf8(theEngine->language->getText(TXT_LANGUAGEISOCODE));
         for (const LayoutScreen& screen : layoutScreens()) {

@@ -82,7 +82,7 @@ TEST_F(LoaderTest, EveryPageGivesEveryPositionItsGlyph) {
 // drawn on its own otherwise. Only the two spaces advance blank.
 TEST_F(LoaderTest, EveryCharacterOfAWrittenLanguageHasAGlyph) {
     Language language;
-    for (int32_t l : {1, 2, 3, 4, 8, 9, 10}) {
+    for (int32_t l : {1, 2, 3, 4, 6, 8, 9, 10}) {
         FontCodePage::languageCodePage = language.getTextIn(l, TXT_LANGUAGECODEPAGE);
         FontCodePage::languageCompositeChars = language.getTextIn(l, TXT_LANGUAGECOMPOSITECHARS);
         const std::string iso = wideToUtf8(language.getTextIn(l, TXT_LANGUAGEISOCODE));

@@ -23,6 +23,8 @@ languages=(
     "ro|ro_RO.UTF-8|8|Capitolul 1|ca să zbori.|ca să deschizi focul.|Valul 1|Soseşte stolul"
     "pt|pt_PT.UTF-8|9|Capítulo 1|para voar.|para abrir fogo.|Corrida 1|Chega o bando"
     "pl|pl_PL.UTF-8|10|Rozdział 1|aby latać.|aby otworzyć ogień.|Fala 1|Nadlatuje stado"
+    # Hebrew as stored, left to right as drawn: the tips' ends stand at their left.
+    "he|he_IL.UTF-8|6|1 קרפ|.סוטל ידכ|.שאב חותפל ידכ|1 לג|העיגמ הקהלה"
 )
 
 # The screens to photograph, in the order one game reaches them. A screen that later work adds
