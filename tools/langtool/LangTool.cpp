@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "HebrewTableWriter.h"
 #include "KeyCodes.h"
 #include "TextTables.h"
 #include "TextUtils.h"
@@ -47,6 +48,7 @@ std::string LangTool::escaped(const wchar_t* text) {
         if (*p == L'\\') out += L"\\\\";
         else if (*p == L'\t') out += L"\\t";
         else if (*p == L'\n') out += L"\\n";
+        else if (*p == L'\r') out += L"\\r";
         else out += *p;
     }
     return wideToUtf8(out);
@@ -58,6 +60,8 @@ void LangTool::usage(std::ostream& err) {
            "       langtool key <language> <code>          the name of input code 0..455\n"
            "       langtool pending                        rows not written yet, per language\n"
            "       langtool dump <language>                every row: index, NAME, text\n"
+           "       langtool hebrew <reading.tsv> <he.tsv>  writes the stored Hebrew rows from reading order\n"
+           "       langtool hebrew-check <reading.tsv> <he.tsv>  whether he.tsv is what the reading file gives\n"
            "a language is its ISO code (en fr de it es ru he el ro pt pl) or its index 0..10\n";
 }
 
@@ -68,6 +72,8 @@ int LangTool::run(const std::vector<std::string>& args, std::ostream& out, std::
         for (int l = 0; l < NUMLANGUAGES; ++l) out << TextTables::isoCodes[l] << '\t' << TextTables::pendingCounts[l] << '\n';
         return 0;
     }
+    if (command == "hebrew" && count == 3) return HebrewTableWriter::write(args[1], args[2], out, err);
+    if (command == "hebrew-check" && count == 3) return HebrewTableWriter::check(args[1], args[2], out, err);
     if (command == "index" && count == 2) {
         const int index = identifierOf(args[1]);
         if (index < 0) {
