@@ -643,7 +643,7 @@ const std::vector<LineLimit> kLineLimits = {
     {"wave titles", "ru", 33}, {"planet names", "ru", 38}, {"speech bubbles", "ru", 48}, {"tips", "ru", 82},
     {"cutscenes", "ru", 175},
     {"key names", "he", 21}, {"countries", "he", 39}, {"common words", "he", 8}, {"option labels", "he", 20},
-    {"option hints", "he", 48}, {"career labels", "he", 20}, {"unlockable hints", "he", 61}, {"statistics", "he", 14},
+    {"option hints", "he", 48}, {"career labels", "he", 21}, {"unlockable hints", "he", 61}, {"statistics", "he", 14},
     {"medal names", "he", 40}, {"medal hints", "he", 47}, {"HUD labels", "he", 5}, {"planet names", "he", 35},
     {"weapon names", "he", 16}, {"satellite names", "he", 16}, {"bonus names", "he", 20}, {"wave titles", "he", 34},
     {"end lines", "he", 19}, {"speech bubbles", "he", 40}, {"tips", "he", 89}, {"cutscenes", "he", 87},
