@@ -56,8 +56,10 @@ reach_high-scores() {
     wait_screen page 5 || fail "$iso: the high scores did not open"
 }
 reach_chooser() { back_to_main_menu high-scores; click_at 400 290; sleep 1.5; }
-reach_solo-menu() { click_at 705 440; sleep 1.5; }
-reach_chapter-title() { click_at 705 440; sleep 2.5; xdotool mousemove --window "$win" 400 400; }
+# Right to left the forward button stands at the bottom left.
+forward_x() { if [ "$iso" = he ]; then echo 95; else echo 705; fi; }
+reach_solo-menu() { click_at "$(forward_x)" 440; sleep 1.5; }
+reach_chapter-title() { click_at "$(forward_x)" 440; sleep 2.5; xdotool mousemove --window "$win" 400 400; }
 reach_wave-title() { sleep 3; }
 reach_paused() { sleep 3; hold_key Escape; sleep 1.5; }
 reach_chooser-again() { click_at 400 240; sleep 2; }
