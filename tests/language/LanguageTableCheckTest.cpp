@@ -308,6 +308,15 @@ const std::vector<EnglishRows> kEnglishLinesReversed = {
            "ENUMFIRINGMETHOD3DESC IOS_TIPMISSILES IOS_TIPAUTOFIRE"},
 };
 
+// A language whose every own row (neither "{english}" nor empty) holds a letter of its alphabet, but
+// for the listed ones: an English text left in such a row is a row nobody translated.
+struct OwnLetters { const char* lang; wchar_t first, last; const char* exempt; };
+const std::vector<OwnLetters> kOwnLetters = {
+    {"he", 0x05D0, 0x05EA, "LANGUAGE* THOUSANDSEPARATOR DECIMALSEPARATOR DIK_* CONTROLSEMERGENCYCOMBO CREDITS5B1 "
+                           "CREDITS5B4 CUTSCENEINTRO2X16 CUTSCENEWINGMAN1 CUTSCENEHENSOLOLEAVES43 ENUMCONTROLMETHOD1DESC "
+                           "ENUMFIRINGMETHOD* IOS_TIP*"},
+};
+
 // Rows that end in a blank where English does not (a space is the thousands separator of three).
 const std::vector<EnglishRows> kTrailingBlanks = {
     {"fr", "THOUSANDSEPARATOR"},
@@ -977,6 +986,22 @@ TEST(LanguageTables, EnglishRowsWithReversedLines) {
             // An "{english}" row would keep the English order: that is the fault this catches.
             const UString text = found->second.kind == TextRow::English ? *reference : found->second.text;
             EXPECT_EQ(show(text), show(reversed)) << where(rows.lang, name);
+        }
+    }
+}
+
+TEST(LanguageTables, OwnRowsHoldTheLanguagesLetters) {
+    for (const OwnLetters& rule : kOwnLetters) {
+        const TextTableFiles::Table* table = files().language(rule.lang);
+        if (!table) continue;
+        for (const auto& entry : *table) {
+            const TextRow& row = entry.second;
+            if (row.kind != TextRow::Text || row.text.empty() || row.text == L"(unused)" ||
+                listed(rule.exempt, entry.first))
+                continue;
+            const bool own = std::any_of(row.text.begin(), row.text.end(),
+                                         [&rule](wchar_t c) { return c >= rule.first && c <= rule.last; });
+            EXPECT_TRUE(own) << where(rule.lang, entry.first) << " has no letter of the language: " << show(row.text);
         }
     }
 }
