@@ -30,8 +30,19 @@ TextParagraph::TextParagraph(const UString& sourceText, FontQuad* font, float ma
         return static_cast<float>(before[to] - before[from]) > maxWidth;
     };
     const auto isBreak = [&](size_t i) { return text[i] == L' ' || text[i] == L'|'; };
+    // A colour tag acts on what follows it in the text, whichever line comes first on screen:
+    // each line starts in the colour in force where its part of the text begins.
+    std::vector<UColor> colorBefore(n + 1, TextSpan::kDefaultColor);
+    for (size_t i = 0; i < n; ++i) {
+        UColor tagColor = colorBefore[i];
+        if (text[i] == FontQuad::kMarkup && TextLine::readColorTag(text, i, tagColor)) {
+            for (size_t k = i + 1; k <= i + 1 + FontQuad::kMarkupLength; ++k) colorBefore[k] = tagColor;
+            i += FontQuad::kMarkupLength;
+        } else {
+            colorBefore[i + 1] = colorBefore[i];
+        }
+    }
 
-    uint32_t color = TextSpan::kDefaultColor;
     if (!rightToLeft) {
         size_t start = 0;
         while (start < n) {
@@ -52,7 +63,7 @@ TextParagraph::TextParagraph(const UString& sourceText, FontQuad* font, float ma
                 last = candidate;
                 from = candidate + 1;
             }
-            appendLine(text.substr(start, breakAt - start), font, color);
+            appendLine(text.substr(start, breakAt - start), font, colorBefore[start]);
             start = breakAt + 1;
         }
     } else {
@@ -76,7 +87,7 @@ TextParagraph::TextParagraph(const UString& sourceText, FontQuad* font, float ma
                 last = candidate;
                 below = candidate;
             }
-            appendLine(text.substr(breakAt + 1, end - breakAt - 1), font, color);
+            appendLine(text.substr(breakAt + 1, end - breakAt - 1), font, colorBefore[breakAt + 1]);
             end = breakAt;
         }
     }
@@ -91,8 +102,6 @@ TextParagraph::TextParagraph(const UString& sourceText, FontQuad* font, float ma
     height = static_cast<float>(lines) * lineHeight - (lineHeight - fontLineHeight);
 }
 
-void TextParagraph::appendLine(const UString& text, FontQuad* font, uint32_t& color) {
-    TextLine* line = new TextLine(text, font, color);
-    addTail(line);
-    color = line->endColor;
+void TextParagraph::appendLine(const UString& text, FontQuad* font, UColor startColor) {
+    addTail(new TextLine(text, font, startColor));
 }

@@ -1,10 +1,11 @@
 // TextParagraph: a text with colour tags and forced breaks ('|') wrapped into TextLine objects no
-// wider than a given width, the colour carried from line to line, in either reading order. Owns
+// wider than a given width, in either reading order; a tag colours what follows it in the text. Owns
 // its lines (children, top line first).
 #pragma once
 
 #include <cstdint>
 
+#include "ColorMatrix.h"
 #include "QelBase.h"
 #include "TextUtils.h"
 
@@ -21,5 +22,5 @@ public:
     float lineHeight = 0.0f;
 
 private:
-    void appendLine(const UString& text, FontQuad* font, uint32_t& color);
+    void appendLine(const UString& text, FontQuad* font, UColor startColor);
 };

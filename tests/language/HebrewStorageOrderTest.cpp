@@ -52,6 +52,10 @@ const std::vector<StorageCase>& storageCases() {
         {"sign", L"טמפרטורה -5 מעלות", L"תולעמ -5 הרוטרפמט"},
         {"Latin words", L"ברוכים הבאים ל-Vexalune Prime!", L"!Vexalune Prime-ל םיאבה םיכורב"},
         {"precision placeholder", L"ממוצע: %.1lf בשנייה", L"היינשב %.1lf :עצוממ"},
+        // A number after Latin text reads with it; numbers apart, or before Latin, stay apart.
+        {"Latin title with a number", L"שחק ב-Vexalune 2 עכשיו", L"וישכע Vexalune 2-ב קחש"},
+        {"Latin name then a number", L"השחקן %s - 5 נקודות", L"תודוקנ %s - 5 ןקחשה"},
+        {"two numbers", L"בין 5 ל 10", L"10 ל 5 ןיב"},
         // Parentheses mirror.
         {"CONTROLSINGAMEMENUHINT", L"הצג את התפריט בזמן המשחק (לא ניתן לשינוי)",
          L"(יונישל ןתינ אל) קחשמה ןמזב טירפתה תא גצה"},
@@ -70,29 +74,26 @@ const std::vector<StorageCase>& storageCases() {
     return cases;
 }
 
-TEST(HebrewStorageOrder, StoresTheWorkedExamples) {
-    for (const StorageCase& c : storageCases()) {
-        UString stored;
+// Stores each case's reading form (or, backwards, its stored form) and expects the other.
+void expectStoredForms(const std::vector<StorageCase>& cases, bool backwards) {
+    for (const StorageCase& c : cases) {
+        UString result;
         std::string why;
-        ASSERT_TRUE(HebrewStorageOrder::store(c.reading, stored, why)) << c.name << ": " << why;
-        EXPECT_EQ(wideToUtf8(stored), wideToUtf8(c.stored)) << c.name;
+        ASSERT_TRUE(HebrewStorageOrder::store(backwards ? c.stored : c.reading, result, why)) << c.name << ": " << why;
+        EXPECT_EQ(wideToUtf8(result), wideToUtf8(backwards ? c.reading : c.stored)) << c.name;
     }
 }
+
+TEST(HebrewStorageOrder, StoresTheWorkedExamples) { expectStoredForms(storageCases(), false); }
 
 // Without icons the conversion is its own inverse: the stored form read back gives the reading form.
-TEST(HebrewStorageOrder, StoredFormConvertsBack) {
-    for (const StorageCase& c : storageCases()) {
-        UString back;
-        std::string why;
-        ASSERT_TRUE(HebrewStorageOrder::store(c.stored, back, why)) << c.name << ": " << why;
-        EXPECT_EQ(wideToUtf8(back), wideToUtf8(c.reading)) << c.name;
-    }
-}
+TEST(HebrewStorageOrder, StoredFormConvertsBack) { expectStoredForms(storageCases(), true); }
 
 // Changes that are not symmetric: icons change sides (one space instead of two, the arrows
-// exchanged) and the comma after the version number stays in the number's run.
-TEST(HebrewStorageOrder, MovesIconsAndKeepsTheVersionComma) {
-    const StorageCase cases[] = {
+// exchanged), the comma after the version number stays in the number's run, and a number before
+// Latin text stays apart from it (after it, it would join it).
+TEST(HebrewStorageOrder, OneWayChanges) {
+    const std::vector<StorageCase> cases = {
         {"CANCEL", L"\x02  ביטול", L"לוטיב \x02"},
         {"QUIT", L"\x02  יציאה", L"האיצי \x02"},
         {"HELP", L"\r  עזרה", L"הרזע \r"},
@@ -103,13 +104,9 @@ TEST(HebrewStorageOrder, MovesIconsAndKeepsTheVersionComma) {
         {"ERRORMINVERSIONCLIENT", L"הגרסה שלך היא %.2lf, נדרשת לפחות גרסה %s.",
          L".%s הסרג תוחפל תשרדנ %.2lf, איה ךלש הסרגה"},
         {"comma after a word", L"שלום, %s", L"%s ,םולש"},
+        {"number before Latin", L"גרסה 5 Vexalune", L"Vexalune 5 הסרג"},
     };
-    for (const StorageCase& c : cases) {
-        UString stored;
-        std::string why;
-        ASSERT_TRUE(HebrewStorageOrder::store(c.reading, stored, why)) << c.name << ": " << why;
-        EXPECT_EQ(wideToUtf8(stored), wideToUtf8(c.stored)) << c.name;
-    }
+    expectStoredForms(cases, false);
 }
 
 TEST(HebrewStorageOrder, RefusesWhatCannotBeStoredFaithfully) {

@@ -17,6 +17,7 @@
 #include "ResourceManager.h"
 #include "TestSupport.h"
 #include "TextIds.h"
+#include "TextTables.h"
 #include "Texture.h"
 
 namespace fs = std::filesystem;
@@ -79,10 +80,11 @@ TEST_F(LoaderTest, EveryPageGivesEveryPositionItsGlyph) {
 
 // Every character that a written language's texts use, key names included, has ink in the four
 // text fonts of its code page: composed from a base and an accent where the language composes,
-// drawn on its own otherwise. Only the two spaces advance blank.
+// drawn on its own otherwise. Only the two spaces advance blank. Rows still pending show English
+// and are left out, so every code page is checked from its first written row on.
 TEST_F(LoaderTest, EveryCharacterOfAWrittenLanguageHasAGlyph) {
     Language language;
-    for (int32_t l : {1, 2, 3, 4, 6, 8, 9, 10}) {
+    for (int32_t l = 1; l < NUMLANGUAGES; ++l) {
         FontCodePage::languageCodePage = language.getTextIn(l, TXT_LANGUAGECODEPAGE);
         FontCodePage::languageCompositeChars = language.getTextIn(l, TXT_LANGUAGECOMPOSITECHARS);
         const std::string iso = wideToUtf8(language.getTextIn(l, TXT_LANGUAGEISOCODE));
@@ -93,13 +95,14 @@ TEST_F(LoaderTest, EveryCharacterOfAWrittenLanguageHasAGlyph) {
         Loader::loadFonts(&local);
         std::set<uint32_t> used;
         for (int32_t id = 0; id < NUMSTRINGS; ++id) {
+            if (TextTables::pending[l][id]) continue;
             const UString text = language.getTextIn(l, id);
             for (size_t i = 0; i < text.size(); ++i) {
                 if (text[i] == 0x1E) i += 8;   // a colour mark draws nothing
                 else if (text[i] != L' ' && text[i] != 0xA0) used.insert(static_cast<uint32_t>(text[i]));
             }
         }
-        EXPECT_GT(used.size(), 80u) << iso;
+        if (TextTables::pendingCounts[l] == 0) EXPECT_GT(used.size(), 80u) << iso;
         const bool composes = UString(FontCodePage::languageCompositeChars) == L"Yes";
         for (FontQuad* font : {local.fontSmall, local.fontSmallOutline, local.fontMedium, local.fontLarge}) {
             for (uint32_t c : used) {

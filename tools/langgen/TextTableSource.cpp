@@ -20,21 +20,6 @@ bool readWholeFile(const std::string& path, std::string& out) {
     return true;
 }
 
-// Splits into lines; a final line without '\n' counts, a '\r' before '\n' is dropped.
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 bool isValidName(const std::string& name) {
     if (name.empty()) return false;
     for (char c : name)
@@ -54,6 +39,20 @@ bool parseIndex(const std::string& s, int32_t& out) {
 }
 
 }  // namespace
+
+std::vector<std::string> TextTableSource::splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
 
 int32_t TextTableSource::languageOfFile(const std::string& fileName) {
     for (int32_t l = 0; l < kNumLanguages; ++l) {

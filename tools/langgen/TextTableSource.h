@@ -32,6 +32,8 @@ public:
     const std::vector<std::string>& names() const { return identifierNames; }
     const Row& row(int32_t language, int32_t index) const { return rows[language][index]; }
 
+    // Splits a data file into lines; a final line without '\n' counts, a '\r' before '\n' is dropped.
+    static std::vector<std::string> splitLines(const std::string& text);
     // Which language a file name belongs to (-1: none of ours).
     static int32_t languageOfFile(const std::string& fileName);
     // Decodes one text field: UTF-8 with the escapes \\ \t \n \r. False on a bad byte or escape.

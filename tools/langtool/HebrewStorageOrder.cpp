@@ -6,15 +6,16 @@
 
 namespace {
 
-// Which way a piece of a line reads: left to right (Latin, digits, placeholders), right to left
-// (Hebrew) or either (spaces, punctuation, icons), which then follows the line.
-enum class Flow { Ltr, Rtl, Neutral };
+// What a piece of a line is, for the order it reads in: Latin text, Hebrew, a number (digits or a
+// numeric placeholder), the marks that may belong to a number, or anything else (spaces,
+// punctuation, icons), which takes the direction of what surrounds it.
+enum class Kind { Latin, Hebrew, Number, Separator, Sign, Suffix, Other };
 
 struct Piece {
     UString text;
-    Flow flow = Flow::Neutral;
-    bool digit = false;            // a single digit, for signs and percent signs around numbers
+    Kind kind = Kind::Other;
     bool floatPlaceholder = false;
+    bool leftToRight = false;   // resolved: stays in a left-to-right run
 };
 
 bool isHebrewBlock(wchar_t c) { return c >= 0x0590 && c <= 0x05FF; }
@@ -24,6 +25,16 @@ bool isLatinLetter(wchar_t c) {
 bool isDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 bool isHex(wchar_t c) { return isDigit(c) || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F'); }
 bool isIcon(wchar_t c) { return c >= 0x01 && c <= 0x1F && c != HebrewStorageOrder::kColourCode; }
+
+Kind kindOf(wchar_t c) {
+    if (isHebrewBlock(c)) return Kind::Hebrew;
+    if (isLatinLetter(c)) return Kind::Latin;
+    if (isDigit(c)) return Kind::Number;
+    if (c == L',' || c == L'.' || c == L':' || c == L'/') return Kind::Separator;
+    if (c == L'+' || c == L'-') return Kind::Sign;
+    if (c == L'%' || c == L'#' || c == L'$' || c == 0xB0) return Kind::Suffix;
+    return Kind::Other;
+}
 
 wchar_t mirrored(wchar_t c) {
     switch (c) {
@@ -124,17 +135,20 @@ bool splitPieces(const UString& line, std::vector<Piece>& pieces, std::string& w
             if (!storeSpan(span, storedSpan, why)) return false;
             piece.text = line.substr(i, HebrewStorageOrder::kColourCodeLength) + storedSpan +
                          line.substr(close, HebrewStorageOrder::kColourCodeLength);
-            piece.flow = hasHebrew(span) ? Flow::Rtl : hasLtrStrong(span) ? Flow::Ltr : Flow::Neutral;
+            piece.kind = hasHebrew(span) ? Kind::Hebrew
+                         : std::any_of(span.begin(), span.end(), isLatinLetter) ? Kind::Latin
+                         : std::any_of(span.begin(), span.end(), isDigit)       ? Kind::Number
+                                                                                : Kind::Other;
             i = close + HebrewStorageOrder::kColourCodeLength;
         } else if (c == L'%' && placeholderLength(line, i, piece.floatPlaceholder) > 0) {
             const size_t length = placeholderLength(line, i, piece.floatPlaceholder);
             piece.text = line.substr(i, length);
-            piece.flow = Flow::Ltr;
+            const wchar_t conversion = piece.text.back();
+            piece.kind = conversion == L's' || conversion == L'c' || conversion == L'p' ? Kind::Latin : Kind::Number;
             i += length;
         } else {
             piece.text = UString(1, c);
-            piece.digit = isDigit(c);
-            piece.flow = isHebrewBlock(c) ? Flow::Rtl : (isLatinLetter(c) || piece.digit) ? Flow::Ltr : Flow::Neutral;
+            piece.kind = kindOf(c);
             ++i;
         }
         pieces.push_back(piece);
@@ -142,19 +156,52 @@ bool splitPieces(const UString& line, std::vector<Piece>& pieces, std::string& w
     return true;
 }
 
-// Signs, percent signs and the comma after a floating-point value belong to their number's run.
-void joinNumberMarks(std::vector<Piece>& pieces) {
-    for (size_t i = 0; i < pieces.size(); ++i) {
+// Which pieces read left to right, as a bidirectional text editor shows the line in a
+// right-to-left paragraph: Latin text and numbers do; marks between the digits of one number, a
+// sign before it and a percent sign after it join it; other characters between two Latin pieces
+// read with them, and everywhere else right to left. A number that follows Latin text reads
+// with it. Two choices of our own: a sign before a number stays before it, and the comma after a
+// floating-point value stays in its run (the version error messages).
+void resolveDirections(std::vector<Piece>& pieces) {
+    const size_t n = pieces.size();
+    const auto kindAt = [&](size_t i) { return i < n ? pieces[i].kind : Kind::Other; };
+    for (size_t i = 0; i < n; ++i) {
         Piece& piece = pieces[i];
-        if (piece.flow != Flow::Neutral || piece.text.size() != 1) continue;
-        const wchar_t c = piece.text[0];
-        const Piece* before = i > 0 ? &pieces[i - 1] : nullptr;
-        const Piece* after = i + 1 < pieces.size() ? &pieces[i + 1] : nullptr;
-        if (c == L'%' && before && before->digit) piece.flow = Flow::Ltr;
-        if ((c == L'-' || c == L'+') && after && after->digit &&
-            (!before || before->text == L" " || before->text == L"("))
-            piece.flow = Flow::Ltr;
-        if (c == L',' && before && before->floatPlaceholder) piece.flow = Flow::Ltr;
+        const bool afterBlank = i == 0 || pieces[i - 1].text == L" " || pieces[i - 1].text == L"(";
+        if (piece.kind == Kind::Sign && afterBlank && kindAt(i + 1) == Kind::Number) piece.kind = Kind::Number;
+    }
+    for (size_t i = 1; i + 1 < n; ++i) {
+        Piece& piece = pieces[i];
+        if ((piece.kind == Kind::Separator || piece.kind == Kind::Sign) && pieces[i - 1].kind == Kind::Number &&
+            pieces[i + 1].kind == Kind::Number)
+            piece.kind = Kind::Number;
+    }
+    for (size_t i = 1; i < n; ++i)
+        if (pieces[i].text == L"," && pieces[i - 1].floatPlaceholder) pieces[i].kind = Kind::Number;
+    // Percent signs on either side of a number, however many.
+    for (size_t i = 0; i < n; ++i) {
+        if (pieces[i].kind != Kind::Number) continue;
+        for (size_t k = i + 1; k < n && pieces[k].kind == Kind::Suffix; ++k) pieces[k].kind = Kind::Number;
+        for (size_t k = i; k-- > 0 && pieces[k].kind == Kind::Suffix;) pieces[k].kind = Kind::Number;
+    }
+    Kind strong = Kind::Hebrew;   // the line itself reads right to left
+    for (Piece& piece : pieces) {
+        if (piece.kind == Kind::Separator || piece.kind == Kind::Sign || piece.kind == Kind::Suffix) piece.kind = Kind::Other;
+        if (piece.kind == Kind::Latin || piece.kind == Kind::Hebrew) strong = piece.kind;
+        if (piece.kind == Kind::Number && strong == Kind::Latin) piece.kind = Kind::Latin;
+        piece.leftToRight = piece.kind == Kind::Latin || piece.kind == Kind::Number;
+    }
+    // Other characters read left to right only between two Latin pieces.
+    for (size_t i = 0; i < n;) {
+        if (pieces[i].kind != Kind::Other) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < n && pieces[end].kind == Kind::Other) ++end;
+        const bool betweenLatin = i > 0 && pieces[i - 1].kind == Kind::Latin && end < n && pieces[end].kind == Kind::Latin;
+        for (size_t k = i; k < end; ++k) pieces[k].leftToRight = betweenLatin;
+        i = end;
     }
 }
 
@@ -167,25 +214,21 @@ bool storeSpan(const UString& span, UString& stored, std::string& why) {
         stored = span;
         return true;
     }
-    joinNumberMarks(pieces);
-    // Blocks in reading order: a left-to-right run (with what lies between its pieces, as long as
-    // no Hebrew does) stays whole; everything else is one piece, mirrored.
+    resolveDirections(pieces);
+    // Blocks in reading order: a left-to-right run stays whole; everything else is one piece,
+    // mirrored.
     std::vector<UString> blocks;
     for (size_t i = 0; i < pieces.size();) {
-        if (pieces[i].flow != Flow::Ltr) {
+        if (!pieces[i].leftToRight) {
             UString text = pieces[i].text;
             if (text.size() == 1) text[0] = mirrored(text[0]);
             blocks.push_back(text);
             ++i;
             continue;
         }
-        size_t last = i;
-        for (size_t k = i + 1; k < pieces.size() && pieces[k].flow != Flow::Rtl; ++k)
-            if (pieces[k].flow == Flow::Ltr) last = k;
         UString run;
-        for (size_t k = i; k <= last; ++k) run += pieces[k].text;
+        for (; i < pieces.size() && pieces[i].leftToRight; ++i) run += pieces[i].text;
         blocks.push_back(run);
-        i = last + 1;
     }
     stored.clear();
     for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) stored += *block;

@@ -14,20 +14,6 @@ namespace {
 
 constexpr int kHebrew = 6;
 
-std::vector<std::string> splitFileLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 bool readFile(const std::string& path, std::string& bytes) {
     std::vector<uint8_t> raw;
     if (!readWholeFile(utf8ToWide(path), raw)) return false;
@@ -51,7 +37,7 @@ bool HebrewTableWriter::convert(const std::string& readingBytes, std::string& st
     const size_t faultsBefore = faults.size();
     std::string stored = storedHeader();
     int expected = kFirstRow;
-    const std::vector<std::string> lines = splitFileLines(readingBytes);
+    const std::vector<std::string> lines = TextTableSource::splitLines(readingBytes);
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::string& line = lines[n];
         if (!isRowLine(line)) continue;
@@ -104,6 +90,18 @@ bool HebrewTableWriter::convert(const std::string& readingBytes, std::string& st
     return true;
 }
 
+namespace {
+
+// The stored bytes that the reading file's bytes give; false with every fault printed.
+bool convertPrinting(const std::string& reading, const std::string& readingPath, std::string& stored, std::ostream& err) {
+    std::vector<std::string> faults;
+    if (HebrewTableWriter::convert(reading, stored, faults, readingPath)) return true;
+    for (const std::string& fault : faults) err << fault << "\n";
+    return false;
+}
+
+}  // namespace
+
 int HebrewTableWriter::write(const std::string& readingPath, const std::string& storedPath, std::ostream& out,
                              std::ostream& err) {
     std::string reading;
@@ -112,9 +110,7 @@ int HebrewTableWriter::write(const std::string& readingPath, const std::string& 
         return 1;
     }
     std::string stored;
-    std::vector<std::string> faults;
-    if (!convert(reading, stored, faults, readingPath)) {
-        for (const std::string& fault : faults) err << fault << "\n";
+    if (!convertPrinting(reading, readingPath, stored, err)) {
         err << "langtool: " << storedPath << " left as it was\n";
         return 1;
     }
@@ -134,7 +130,7 @@ int HebrewTableWriter::check(const std::string& readingPath, const std::string& 
         err << "langtool: cannot read " << storedPath << "\n";
         return 1;
     }
-    const std::vector<std::string> storedLines = splitFileLines(stored);
+    const std::vector<std::string> storedLines = TextTableSource::splitLines(stored);
     std::string reading;
     if (!readFile(readingPath, reading)) {
         int pending = 0;
@@ -148,12 +144,8 @@ int HebrewTableWriter::check(const std::string& readingPath, const std::string& 
         return 1;
     }
     std::string expected;
-    std::vector<std::string> faults;
-    if (!convert(reading, expected, faults, readingPath)) {
-        for (const std::string& fault : faults) err << fault << "\n";
-        return 1;
-    }
-    const std::vector<std::string> expectedLines = splitFileLines(expected);
+    if (!convertPrinting(reading, readingPath, expected, err)) return 1;
+    const std::vector<std::string> expectedLines = TextTableSource::splitLines(expected);
     for (size_t n = 0; n < std::max(expectedLines.size(), storedLines.size()); ++n) {
         const std::string want = n < expectedLines.size() ? expectedLines[n] : "(nothing)";
         const std::string have = n < storedLines.size() ? storedLines[n] : "(nothing)";
