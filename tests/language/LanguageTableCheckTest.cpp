@@ -300,6 +300,29 @@ const std::vector<EnglishRows> kMoreEnglishRows = {
     {"el", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS5B2 CREDITS5B3 CREDITS5B5 CREDITS5B6 "
            "CREDITS5B7 CREDITS5B8 CREDITS5B9 CREDITS5B10 CREDITS5B11 CREDITS5B12 CREDITS5B13 CREDITS5B14 "
            "CREDITS5B15 CREDITS5B16 CREDITS5B17 CREDITS5B18 CREDITS5B19 CREDITS5B20 CREDITS10B*"},
+    {"he", "CREDITS1B CREDITS2B1 CREDITS2B2 CREDITS3B CREDITS4B CREDITS5B2 CREDITS5B3 CREDITS5B5 CREDITS5B7 "
+           "CREDITS5B8 CREDITS10B* IOS_BMLEGAL1 IOS_BMLEGAL2 IOS_LOADING IOS_CANCEL IOS_PRIVACYPOLICY IOS_TERMSOFUSE "
+           "IOS_CLICKTOCHANGEPLAYERS IOS_PRESSXKEYTOCONTINUE IOS_NONETWORK IOS_NONETWORKADS IOS_RATENOW "
+           "IOS_REVIEWNOW IOS_MOREGAMES IOS_SUPPORT IOS_GAMECENTER IOS_RESETGAME IOS_PROGRESSLOST IOS_SNEAKPEEK "
+           "IOS_SENSITIVITY IOS_ENUMSENSITIVITY* CONTROLMETHODCHANGE CONTROLMETHOD ENUMCONTROLMETHOD0 "
+           "ENUMCONTROLMETHOD1 ENUMCONTROLMETHOD0DESC FIRINGMETHOD ENUMFIRINGMETHOD0 ENUMFIRINGMETHOD1 "
+           "ENUMFIRINGMETHOD2 ENUMFIRINGMETHOD3"},
+};
+
+// Rows kept in English whose lines a right-to-left table stores last line first, as it stores its
+// own texts.
+const std::vector<EnglishRows> kEnglishLinesReversed = {
+    {"he", "ENUMCONTROLMETHOD1DESC ENUMFIRINGMETHOD0DESC ENUMFIRINGMETHOD1DESC ENUMFIRINGMETHOD2DESC "
+           "ENUMFIRINGMETHOD3DESC IOS_TIPMISSILES IOS_TIPAUTOFIRE"},
+};
+
+// A language whose every own row (neither "{english}" nor empty) holds a letter of its alphabet, but
+// for the listed ones: an English text left in such a row is a row nobody translated.
+struct OwnLetters { const char* lang; wchar_t first, last; const char* exempt; };
+const std::vector<OwnLetters> kOwnLetters = {
+    {"he", 0x05D0, 0x05EA, "LANGUAGE* THOUSANDSEPARATOR DECIMALSEPARATOR DIK_* CONTROLSEMERGENCYCOMBO CREDITS5B1 "
+                           "CREDITS5B4 CUTSCENEINTRO2X16 CUTSCENEWINGMAN1 CUTSCENEHENSOLOLEAVES43 ENUMCONTROLMETHOD1DESC "
+                           "ENUMFIRINGMETHOD* IOS_TIP*"},
 };
 
 // Rows that end in a blank where English does not (a space is the thousands separator of three).
@@ -567,6 +590,46 @@ const std::vector<QuotedText> kQuotedTexts = {
     {"el", "CUTSCENEWINGMAN3", L"\u0391\u03a7!"},
     {"el", "CUTSCENESUPERNOVA24", L"\x1e{ffff00}\u03a4\u03a9\u03a1\u0391\x1e{000001}!!!"},
     {"el", "CUTSCENEHENSOLOLEAVES43", L"...!"}, {"el", "CUTSCENESPACEBURGER10", L"..."},
+    // Hebrew, stored left to right as drawn
+    {"he", "LANGUAGENAME", L"\u05ea\u05d9\u05e8\u05d1\u05e2"}, {"he", "LANGUAGEISOCODE", L"he"},
+    {"he", "LANGUAGECODEPAGE", L"1255"}, {"he", "LANGUAGEREADINGORDER", L"RTL"},
+    {"he", "LANGUAGECOMPOSITECHARS", L"No"}, {"he", "THOUSANDSEPARATOR", L","}, {"he", "DECIMALSEPARATOR", L"."},
+    {"he", "DIK_Q", L"/"}, {"he", "DIK_W", L"'"}, {"he", "DIK_E", L"\u05e7"}, {"he", "DIK_R", L"\u05e8"},
+    {"he", "DIK_T", L"\u05d0"}, {"he", "DIK_Y", L"\u05d8"}, {"he", "DIK_U", L"\u05d5"}, {"he", "DIK_I", L"\u05df"},
+    {"he", "DIK_O", L"\u05dd"}, {"he", "DIK_P", L"\u05e4"}, {"he", "DIK_LBRACKET DIK_RBRACKET", L"["},
+    {"he", "DIK_A", L"\u05e9"}, {"he", "DIK_S", L"\u05d3"}, {"he", "DIK_D", L"\u05d2"}, {"he", "DIK_F", L"\u05db"},
+    {"he", "DIK_G", L"\u05e2"}, {"he", "DIK_H", L"\u05d9"}, {"he", "DIK_J", L"\u05d7"}, {"he", "DIK_K", L"\u05dc"},
+    {"he", "DIK_L", L"\u05da"}, {"he", "DIK_SEMICOLON", L"\u05e3"}, {"he", "DIK_APOSTROPHE", L","},
+    {"he", "DIK_GRAVE", L";"}, {"he", "DIK_Z", L"\u05d6"}, {"he", "DIK_X", L"\u05e1"}, {"he", "DIK_C", L"\u05d1"},
+    {"he", "DIK_V", L"\u05d4"}, {"he", "DIK_B", L"\u05e0"}, {"he", "DIK_N", L"\u05de"}, {"he", "DIK_M", L"\u05e6"},
+    {"he", "DIK_COMMA", L"\u05ea"}, {"he", "DIK_PERIOD", L"\u05e5"}, {"he", "DIK_SLASH", L"."},
+    {"he", "DIK_OEM_102", L"\\"}, {"he", "DIK_SPACE", L"\u05d7\u05d5\u05d5\u05e8"},
+    {"he", "DIK_RCONTROL", L"Right Control"},
+    {"he", "DIK_JOYUP", L"\u05e7\u05d9\u05d8\u05e1\u05d9\u05d5'\u05d2\u05d1 \u05d4\u05dc\u05e2\u05de\u05dc "
+                        L"\u05e8\u05d5\u05ea\u05e4\u05db"},
+    {"he", "DIK_JOYBUTTON0", L"0 \u05e7\u05d9\u05d8\u05e1\u05d9\u05d5'\u05d2 \u05e8\u05d5\u05ea\u05e4\u05db"},
+    {"he", "DIK_JOYBUTTON10", L"10 \u05e7\u05d9\u05d8\u05e1\u05d9\u05d5'\u05d2 \u05e8\u05d5\u05ea\u05e4\u05db"},
+    {"he", "DIK_JOYBUTTON31", L"31 \u05e7\u05d9\u05d8\u05e1\u05d9\u05d5'\u05d2 \u05e8\u05d5\u05ea\u05e4\u05db"},
+    {"he", "DIK_MOUSEUP", L"\u05d4\u05dc\u05e2\u05de\u05dc \u05e8\u05d1\u05db\u05e2"},
+    {"he", "DIK_MOUSEBUTTON0", L"0 \u05e8\u05d1\u05db\u05e2 \u05e8\u05d5\u05ea\u05e4\u05db"},
+    {"he", "CONFIRM", L"?\u05d7\u05d5\u05d8\u05d1"}, {"he", "CONNECTED", L".\u05e8\u05d1\u05d5\u05d7\u05de"},
+    {"he", "NETMANAGERATTEMPTNORESPONSE", L".\u05d4\u05d1\u05d5\u05d2\u05ea \u05df\u05d9\u05d0 : %d \u05df\u05d5\u05d9\u05e1"
+                                          L"\u05d9\u05e0"},
+    {"he", "HELLO", L"!%s \u05dd\u05d5\u05dc\u05e9"},
+    {"he", "CONNECTEDTO", L"%s\u05dc \u05e8\u05d1\u05d5\u05d7\u05de"},
+    {"he", "UNLOCKED", L"%d/%d : \u05d5\u05d7\u05ea\u05e4\u05e0\u05e9 \u05dd\u05d9\u05d8\u05d9\u05e8\u05e4"},
+    {"he", "LANGAMETEXT", L"(LAN) \u05ea\u05d9\u05de\u05d5\u05e7\u05de\u05d4 \u05ea\u05e9\u05e8\u05d1 \u05dd"
+                          L"\u05d9\u05e9\u05e0\u05d0 \u05dd\u05e2 \u05e7\u05d7\u05e9"},
+    {"he", "CONTROLSINGAMEMENUHINT", L"(\u05d9\u05d5\u05e0\u05d9\u05e9\u05dc \u05df\u05ea\u05d9\u05e0 \u05d0\u05dc) \u05e7"
+                                     L"\u05d7\u05e9\u05de\u05d4 \u05df\u05de\u05d6\u05d1 \u05d8\u05d9\u05e8\u05e4\u05ea"
+                                     L"\u05d4 \u05ea\u05d0 \u05d2\u05e6\u05d4"},
+    {"he", "CHANGELANGUAGETEXT", L"\u05da\u05dc\u05e9 \u05d4\u05e4\u05e9\u05d4 \u05ea\u05d0 \u05e8\u05d7\u05d1\u05d5| "
+                                 L"\u05e9\u05d3\u05d7\u05de \u05e7\u05d7\u05e9\u05de\u05d4 \u05ea\u05d0 \u05dc\u05e2"
+                                 L"\u05e4\u05d4 \u05d4\u05e9\u05e7\u05d1\u05d1"},
+    {"he", "DANGERZONE", L"\u05df \u05db \u05d5 \u05e1 \u05de   \u05e8 \u05d5 \u05d6 \u05d0"},
+    {"he", "CONTROLSEMERGENCYCOMBO", L"Ctrl+Alt+X"}, {"he", "CUTSCENEHENSOLOLEAVES43", L"!..."},
+    {"he", "ENUMFIRINGMETHOD1DESC", L"Fire faster by tapping manually.|Press the on-screen button to fire."},
+    {"he", "CREDITS10B132 CREDITS10B137", L"--"},
 };
 
 // Rows whose text begins with another word than English's: German and Italian tips say "Tipp:"
@@ -585,6 +648,7 @@ const std::vector<IconSpacing> kIconSpacings = {
     {"pt", "BACK NEXT CANCEL HELP", 1},
     {"pl", "BACK NEXT CANCEL HELP QUIT", 1},
     {"el", "BACK NEXT CANCEL HELP QUIT", 1},
+    {"he", "BACK NEXT CANCEL HELP QUIT", 1},
 };
 
 // Characters beyond printable ASCII that a language's own rows may use (colour marks and icons
@@ -615,6 +679,10 @@ const std::vector<Repertoire> kRepertoires = {
            L"\u03c1\u03c2\u03c3\u03c4\u03c5\u03c6\u03c7\u03c8\u03c9"
            L"\u03ac\u03ad\u03ae\u03af\u03cc\u03cd\u03ce\u03ca\u03cb"
            L"\u0386\u0388\u0389\u038a\u038c\u038f\u00ab\u00bb\u00a9"},
+    // Hebrew: the 27 letters, the maqaf and the geresh; apostrophe and double quote serve as geresh
+    // and gershayim elsewhere.
+    {"he", L"\u05d0\u05d1\u05d2\u05d3\u05d4\u05d5\u05d6\u05d7\u05d8\u05d9\u05da\u05db\u05dc\u05dd\u05de\u05df"
+           L"\u05e0\u05e1\u05e2\u05e3\u05e4\u05e5\u05e6\u05e7\u05e8\u05e9\u05ea\u05be\u05f3"},
 };
 
 // Characters a language's typography never uses, and why.
@@ -633,6 +701,8 @@ const std::vector<Forbidden> kForbidden = {
     {"pl", kTypographicPunctuation + L"\u2026\u00a0", "plain quotes, three full stops, no no-break space"},
     {"el", L"?\u037e\u0390\u03b0\u038e\u03aa\u03ab\u00a0\u2026" + kTypographicPunctuation,
      "the semicolon asks; no letter with two marks, no capital upsilon with tonos or capital with dialytika"},
+    {"he", kTypographicPunctuation + L"\u2026\u05f4\u200e\u200f\u202a\u202b\u202c\u202d\u202e",
+     "plain quotes for gershayim, three full stops, no direction marks: the texts are stored as drawn"},
 };
 
 // Languages that set a no-break space before "!" and "?" after a word, and never a plain space.
@@ -654,6 +724,7 @@ const std::vector<MarkupCounts> kMarkupCounts = {
     {"ru", 93, 84, 24, 21},
     {"es", 94, 85, 31, 27}, {"pt", 94, 85, 32, 28}, {"ro", 91, 82, 34, 29}, {"pl", 94, 85, 34, 29},
     {"el", 97, 88, 31, 27},
+    {"he", 94, 85, 27, 24},
 };
 
 // The hints with a bare "%": shown as they stand, never formatted, in every language. How many
@@ -669,7 +740,7 @@ const std::vector<PercentCount> kPercentCounts = {
 // Languages whose every row is written: a "{pending}" row in one of them is a fault. A checker
 // run over another folder names its complete languages in QEL_COMPLETE_LANGUAGES instead.
 const std::set<std::string> kCompleteLanguages = {"en", "fr", "de", "es", "it", "pt", "ro", "pl", "ru",
-                                                   "el"};
+                                                   "el", "he"};
 
 // Groups of rows, from the first to the last identifier in index order, and the longest line of
 // each group a language may have.
@@ -727,6 +798,11 @@ const std::vector<LineLimit> kLineLimits = {
     {"planet names", "el", 47}, {"weapon names", "el", 19}, {"satellite names", "el", 18},
     {"bonus names", "el", 21}, {"wave titles", "el", 41}, {"end lines", "el", 27}, {"speech bubbles", "el", 46},
     {"tips", "el", 85}, {"cutscenes", "el", 119},
+    {"key names", "he", 21}, {"countries", "he", 39}, {"common words", "he", 8}, {"option labels", "he", 20},
+    {"option hints", "he", 48}, {"career labels", "he", 21}, {"unlockable hints", "he", 61}, {"statistics", "he", 14},
+    {"medal names", "he", 40}, {"medal hints", "he", 47}, {"HUD labels", "he", 5}, {"planet names", "he", 35},
+    {"weapon names", "he", 16}, {"satellite names", "he", 16}, {"bonus names", "he", 20}, {"wave titles", "he", 34},
+    {"end lines", "he", 19}, {"speech bubbles", "he", 40}, {"tips", "he", 89}, {"cutscenes", "he", 87},
 };
 
 // English is plain ASCII apart from marks and icons, but for the notice line and credit names.
@@ -1033,6 +1109,46 @@ TEST(LanguageTables, RowsThatStayEnglish) {
             if (reference) {
                 EXPECT_EQ(show(row.text), show(*reference)) << where(rows.lang, entry.first) << " stays English";
             }
+        }
+    }
+}
+
+TEST(LanguageTables, EnglishRowsWithReversedLines) {
+    for (const EnglishRows& rows : kEnglishLinesReversed) {
+        const TextTableFiles::Table* table = files().language(rows.lang);
+        if (!table) continue;
+        for (const std::string& name : split(rows.names, ' ')) {
+            const auto found = table->find(name);
+            const UString* reference = englishText(name);
+            if (found == table->end() || found->second.kind == TextRow::Pending || !reference) continue;
+            std::vector<UString> lines(1);
+            for (wchar_t c : *reference) {
+                if (c == L'|') lines.emplace_back();
+                else lines.back() += c;
+            }
+            ASSERT_GT(lines.size(), 1u) << name << " has one line in English";
+            UString reversed;
+            for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+                reversed += (reversed.empty() ? L"" : L"|") + *line;
+            // An "{english}" row would keep the English order: that is the fault this catches.
+            const UString text = found->second.kind == TextRow::English ? *reference : found->second.text;
+            EXPECT_EQ(show(text), show(reversed)) << where(rows.lang, name);
+        }
+    }
+}
+
+TEST(LanguageTables, OwnRowsHoldTheLanguagesLetters) {
+    for (const OwnLetters& rule : kOwnLetters) {
+        const TextTableFiles::Table* table = files().language(rule.lang);
+        if (!table) continue;
+        for (const auto& entry : *table) {
+            const TextRow& row = entry.second;
+            if (row.kind != TextRow::Text || row.text.empty() || row.text == L"(unused)" ||
+                listed(rule.exempt, entry.first))
+                continue;
+            const bool own = std::any_of(row.text.begin(), row.text.end(),
+                                         [&rule](wchar_t c) { return c >= rule.first && c <= rule.last; });
+            EXPECT_TRUE(own) << where(rule.lang, entry.first) << " has no letter of the language: " << show(row.text);
         }
     }
 }

@@ -165,4 +165,34 @@ TEST(TextFormatting, SentencesInEachLanguage) {
     }
 }
 
+// Hebrew is stored as drawn, left to right: the arguments fill the placeholders in stored order,
+// so the first one stands leftmost and a reader, going right to left, meets the second key first.
+TEST(TextFormatting, HebrewFillsPlaceholdersInStoredOrder) {
+    struct Case { const char* name; UString expected; };
+    const Case cases[] = {
+        {"HELLO", L"!Ann \u05dd\u05d5\u05dc\u05e9"},
+        {"UNLOCKED", L"3/20 : \u05d5\u05d7\u05ea\u05e4\u05e0\u05e9 \u05dd\u05d9\u05d8\u05d9\u05e8\u05e4"},
+        {"WAVEX", L"3 \u05dc\u05d2"},
+        {"NETMANAGERATTEMPTNORESPONSE",
+         L".\u05d4\u05d1\u05d5\u05d2\u05ea \u05df\u05d9\u05d0 : 3 \u05df\u05d5\u05d9\u05e1\u05d9\u05e0"},
+        {"FPSTESTRESULT", L"59.9 :\u05d4\u05d9\u05d9\u05e0\u05e9\u05dc \u05ea\u05d5\u05e0\u05d5\u05de\u05ea "
+                          L"\u05e2\u05e6\u05d5\u05de\u05de"},
+        // the required version (the text argument) stands left of the version the player has
+        {"ERRORMINVERSIONCLIENT", L".\u05e7\u05d7\u05e9\u05de\u05d4 \u05dc\u05e9 4.21 \u05d4\u05e1\u05e8\u05d2 "
+                                  L"\u05ea\u05d5\u05d7\u05e4\u05dc \u05ea\u05e9\u05e8\u05d3\u05e0\u05d5 4.20 "
+                                  L"\u05d4\u05e1\u05e8\u05d2 \u05da\u05dc \u05e9\u05d9"},
+        {"TIPFIRE", L".\u05e9\u05d0\u05d1 \u05d7\u05d5\u05ea\u05e4\u05dc \u05d9\u05d3\u05db \x1e{ffff00}Left-click"
+                    L"\x1e{000001} \u05d5\u05d0 \x1e{ffff00}Shift\x1e{000001} \u05e5\u05d7\u05dc"},
+    };
+    if (!textOf("he", "HELLO")) GTEST_SKIP() << "no Hebrew table";
+    for (const Case& c : cases) {
+        const UString* text = textOf("he", c.name);
+        ASSERT_NE(text, nullptr) << c.name;
+        UString out;
+        std::vector<UString> passed;
+        ASSERT_TRUE(fill(*text, TextMarkup(*text).placeholders, out, passed)) << c.name;
+        EXPECT_EQ(wideToUtf8(out), wideToUtf8(c.expected)) << c.name;
+    }
+}
+
 }  // namespace

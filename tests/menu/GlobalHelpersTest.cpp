@@ -33,6 +33,7 @@ TEST(GlobalFormatters, IntegersAndPercentsInEachLanguage) {
         {5, L"1 234 567", L"1 000", L"12,5%"},
         {10, L"1 234 567", L"1 000", L"12,5%"},
         {7, L"1.234.567", L"1.000", L"12,5%"},
+        {6, L"1,234,567", L"1,000", L"12.5%"},   // Hebrew keeps the English separators
     };
     for (const Case& c : cases) {
         theEngine->language->setLanguage(c.language);

@@ -117,8 +117,7 @@ protected:
 };
 
 TEST_F(LanguageLayout, EveryTextFitsItsFrameAndTheScreen) {
-    for (int32_t l : {0, 1, 2, 3, 4, 5, 8, 9, 10,
-                      7}) {
+    for (int32_t l : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
         theEngine->language->setLanguage(l);
         const std::string iso = wideToUtf8(theEngine->language->getText(TXT_LANGUAGEISOCODE));
         for (const LayoutScreen& screen : layoutScreens()) measure(screen, iso);
@@ -140,7 +139,7 @@ TEST_F(LanguageLayout, OptionHelpAndCreditsScreensFit) {
         {"help", [] { return static_cast<Context*>(new ContextHelp()); }},
         {"credits", [] { return static_cast<Context*>(new ContextCredits()); }},
     };
-    for (int32_t l : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10}) {
+    for (int32_t l : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
         theEngine->language->setLanguage(l);
         const std::string iso = wideToUtf8(theEngine->language->getText(TXT_LANGUAGEISOCODE));
         for (const LayoutScreen& screen : screens) measure(screen, iso);

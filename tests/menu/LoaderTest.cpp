@@ -102,7 +102,9 @@ TEST_F(LoaderTest, EveryCharacterOfAWrittenLanguageHasAGlyph) {
                 else if (text[i] != L' ' && text[i] != 0xA0) used.insert(static_cast<uint32_t>(text[i]));
             }
         }
-        if (TextTables::pendingCounts[l] == 0) EXPECT_GT(used.size(), 80u) << iso;
+        if (TextTables::pendingCounts[l] == 0) {
+            EXPECT_GT(used.size(), 80u) << iso;
+        }
         const bool composes = UString(FontCodePage::languageCompositeChars) == L"Yes";
         for (FontQuad* font : {local.fontSmall, local.fontSmallOutline, local.fontMedium, local.fontLarge}) {
             for (uint32_t c : used) {

@@ -25,6 +25,8 @@ languages=(
     "pt|pt_PT.UTF-8|9|Capítulo 1|para voar.|para abrir fogo.|Corrida 1|Chega o bando"
     "pl|pl_PL.UTF-8|10|Rozdział 1|aby latać.|aby otworzyć ogień.|Fala 1|Nadlatuje stado"
     "el|el_GR.UTF-8|7|Κεφάλαιο 1|Πέτα με το ποντίκι ή το πληκτρολόγιο (|για να ανοίξεις πυρ.|Κύμα 1|Έρχεται το κοπάδι"
+    # Hebrew as stored, left to right as drawn: the tips' ends stand at their left.
+    "he|he_IL.UTF-8|6|1 קרפ|.סוטל ידכ|.שאב חותפל ידכ|1 לג|העיגמ הקהלה"
 )
 
 # The screens to photograph, in the order one game reaches them. A screen that later work adds
@@ -56,8 +58,10 @@ reach_high-scores() {
     wait_screen page 5 || fail "$iso: the high scores did not open"
 }
 reach_chooser() { back_to_main_menu high-scores; click_at 400 290; sleep 1.5; }
-reach_solo-menu() { click_at 705 440; sleep 1.5; }
-reach_chapter-title() { click_at 705 440; sleep 2.5; xdotool mousemove --window "$win" 400 400; }
+# Right to left the forward button stands at the bottom left.
+forward_x() { if [ "$iso" = he ]; then echo 95; else echo 705; fi; }
+reach_solo-menu() { click_at "$(forward_x)" 440; sleep 1.5; }
+reach_chapter-title() { click_at "$(forward_x)" 440; sleep 2.5; xdotool mousemove --window "$win" 400 400; }
 reach_wave-title() { sleep 3; }
 reach_paused() { sleep 3; hold_key Escape; sleep 1.5; }
 reach_chooser-again() { click_at 400 240; sleep 2; }
