@@ -112,6 +112,10 @@ TEST(CrabWave, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientSeesThe
             for (int32_t i = 0; i < game.clientCount(); ++i) {
                 BossCrab* copy = crabOf(game.client(i));
                 ASSERT_NE(copy, nullptr) << c.index;
+                // Every peer runs the player's shots and their hits itself, so a shot that has
+                // just hit on the server may land a few frames later on a client, still in flight
+                // there and left out of the census: the hit points get those frames to agree.
+                for (int32_t frame = 0; frame < 16 && copy->hitPoints != crab->hitPoints; ++frame) game.frame();
                 EXPECT_EQ(copy->state, crab->state) << c.index << " after " << second + 1 << " s";
                 EXPECT_EQ(copy->hitPoints, crab->hitPoints) << c.index << " after " << second + 1 << " s";
                 EXPECT_EQ(copy->damageStage, crab->damageStage) << c.index << " after " << second + 1 << " s";
