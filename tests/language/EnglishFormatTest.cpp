@@ -23,7 +23,6 @@ namespace {
 const UString M = L"\x1E";
 const UString YELLOW = M + L"{ffff00}";
 const UString PLAIN = M + L"{000001}";
-constexpr UColor kYellow = 0xff00ffffu;   // "{ffff00}": red and green, opaque
 
 class EnglishTexts : public ::testing::Test {
 protected:
@@ -34,22 +33,6 @@ protected:
     UString text(int32_t id) const { return language.getText(id); }
 };
 
-// Each run of each line, top line first: "[plain]" in the default colour, "<text>" in yellow,
-// "{rrggbbaa:text}" in any other colour; lines end with "/".
-std::string runsOf(const TextParagraph& p) {
-    std::string out;
-    for (BasicLink* l = p.firstChild; l; l = l->next) {
-        for (BasicLink* s = l->firstChild; s; s = s->next) {
-            const TextSpan* span = static_cast<TextSpan*>(s);
-            const std::string t = shown(span->text);
-            if (span->color == TextSpan::kDefaultColor) out += "[" + t + "]";
-            else if (span->color == kYellow) out += "<" + t + ">";
-            else out += "{" + std::to_string(span->color) + ":" + t + "}";
-        }
-        out += "/";
-    }
-    return out;
-}
 
 TEST_F(EnglishTexts, FormattedTextsTakeTheCallersArguments) {
     using Fill = std::function<UString(const UString&)>;
@@ -153,7 +136,7 @@ TEST_F(EnglishTexts, MarkedUpTextsLayOutIntoLinesAndColouredRuns) {
     };
     for (const Case& c : cases) {
         TextParagraph p(c.text, tf.font, c.width, -1.0f);
-        EXPECT_EQ(runsOf(p), c.runs) << c.what;
+        EXPECT_EQ(fxtest::paragraphRuns(p), c.runs) << c.what;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../qel/FontFixtures.h"
+#include "../qelfx/TextFont.h"
 #include "FontCodePage.h"
 #include "FontQuad.h"
 #include "Language.h"
@@ -23,24 +24,9 @@ namespace hebrew_paragraph_test {
 const UString kMark = L"\x1E";
 const UString kYellow = kMark + L"{ffff00}";
 const UString kPlain = kMark + L"{000001}";
-constexpr UColor kYellowColor = 0xff00ffffu;
 constexpr int32_t kFirstHebrewPosition = 0xE0;   // alef to tav fill 0xE0-0xFA of code page 1255
 constexpr int32_t kHebrewLetters = 27;
 
-// Each run of each line, top line first: "[plain]", "<yellow>", lines end with "/".
-std::string runsOf(const TextParagraph& p) {
-    std::string out;
-    for (BasicLink* l = p.firstChild; l; l = l->next) {
-        for (BasicLink* s = l->firstChild; s; s = s->next) {
-            const TextSpan* span = static_cast<TextSpan*>(s);
-            const std::string text = wideToUtf8(span->text);
-            out += span->color == kYellowColor ? "<" + text + ">" : span->color == TextSpan::kDefaultColor ? "[" + text + "]"
-                                                                                                             : "{?" + text + "}";
-        }
-        out += "/";
-    }
-    return out;
-}
 
 // Hebrew chosen as a player would (which sets the reading order and the code page), and a font of
 // that code page with glyphs of known widths: ASCII and the Hebrew letters advance 6, a space 4.
@@ -73,7 +59,7 @@ protected:
     void expectLaidOut(const std::vector<LayoutCase>& cases) {
         for (const LayoutCase& c : cases) {
             TextParagraph p(c.text, font, c.width, -1.0f, language.readingOrder() != 0);
-            EXPECT_EQ(runsOf(p), c.runs) << c.name;
+            EXPECT_EQ(fxtest::paragraphRuns(p), c.runs) << c.name;
         }
     }
 

@@ -13,6 +13,7 @@
 #include "HebrewStorageOrder.h"
 #include "HebrewTableWriter.h"
 #include "LangTool.h"
+#include "LangToolAnswer.h"
 #include "TextTables.h"
 
 namespace hebrew_storage_test {
@@ -224,17 +225,6 @@ TEST(HebrewTableWriter, RefusesBrokenReadingFiles) {
     }
 }
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun runLangTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = LangTool::run(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 void writeTextFile(const std::string& path, const std::string& bytes) {
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -260,24 +250,24 @@ TEST(HebrewTableWriter, WritesAndChecksFiles) {
     rows["CONNECTED"] = "מחובר.";
     writeTextFile(reading, rows.bytes());
 
-    ToolRun written = runLangTool({"hebrew", reading, stored});
+    langtooltest::Answer written = langtooltest::ask({"hebrew", reading, stored});
     EXPECT_EQ(written.status, 0) << written.err;
     EXPECT_EQ(storedRow(readTextFile(stored), "CONNECTED"), ".רבוחמ");
-    ToolRun agrees = runLangTool({"hebrew-check", reading, stored});
+    langtooltest::Answer agrees = langtooltest::ask({"hebrew-check", reading, stored});
     EXPECT_EQ(agrees.status, 0) << agrees.err;
 
     // Edited by hand: the check names the row.
     std::string edited = readTextFile(stored);
     edited.replace(edited.find(".רבוחמ"), std::string(".רבוחמ").size(), "רבוחמ.");
     writeTextFile(stored, edited);
-    ToolRun differs = runLangTool({"hebrew-check", reading, stored});
+    langtooltest::Answer differs = langtooltest::ask({"hebrew-check", reading, stored});
     EXPECT_EQ(differs.status, 1);
     EXPECT_NE(differs.err.find("CONNECTED differs"), std::string::npos) << differs.err;
 
     // A broken reading file: nothing written.
     rows["CONNECTED"] = "(מחובר.";
     writeTextFile(reading, rows.bytes());
-    ToolRun refused = runLangTool({"hebrew", reading, stored});
+    langtooltest::Answer refused = langtooltest::ask({"hebrew", reading, stored});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("CONNECTED: a '(' is never closed"), std::string::npos) << refused.err;
     EXPECT_EQ(readTextFile(stored), edited);
@@ -286,10 +276,10 @@ TEST(HebrewTableWriter, WritesAndChecksFiles) {
     std::remove(reading.c_str());
     rows["CONNECTED"] = "{pending}";
     writeTextFile(stored, rows.bytes());
-    EXPECT_EQ(runLangTool({"hebrew-check", reading, stored}).status, 0);
+    EXPECT_EQ(langtooltest::ask({"hebrew-check", reading, stored}).status, 0);
     rows["CONNECTED"] = "x";
     writeTextFile(stored, rows.bytes());
-    ToolRun unexcused = runLangTool({"hebrew-check", reading, stored});
+    langtooltest::Answer unexcused = langtooltest::ask({"hebrew-check", reading, stored});
     EXPECT_EQ(unexcused.status, 1);
     EXPECT_NE(unexcused.err.find("no pending row"), std::string::npos) << unexcused.err;
 
@@ -300,7 +290,7 @@ TEST(HebrewTableWriter, WritesAndChecksFiles) {
 // The checked-in stored table is what the checked-in reading file gives.
 TEST(HebrewTableWriter, CheckedInTablesAgree) {
     const std::string data = QEL_LANGUAGE_DATA_DIR;
-    const ToolRun check = runLangTool({"hebrew-check", data + "/he.reading.tsv", data + "/he.tsv"});
+    const langtooltest::Answer check = langtooltest::ask({"hebrew-check", data + "/he.reading.tsv", data + "/he.tsv"});
     EXPECT_EQ(check.status, 0) << check.err;
     std::printf("%s", check.out.c_str());
 }

@@ -7,21 +7,13 @@
 #include <vector>
 
 #include "LangTool.h"
+#include "LangToolAnswer.h"
 #include "TextTables.h"
 
 namespace {
 
-struct Answer {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Answer ask(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = LangTool::run(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using langtooltest::Answer;
+using langtooltest::ask;
 
 TEST(LangTool, Answers) {
     struct Case {

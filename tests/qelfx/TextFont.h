@@ -9,6 +9,8 @@
 #include "FontCodePage.h"
 #include "FontQuad.h"
 #include "TestSupport.h"
+#include "TextParagraph.h"
+#include "TextSpan.h"
 #include "TextUtils.h"
 
 namespace fxtest {
@@ -52,6 +54,25 @@ inline std::string shown(const UString& text) {
     for (wchar_t& c : s)
         if (c == 0x1E) c = L'^';
     return wideToUtf8(s);
+}
+
+constexpr UColor kHighlightColour = 0xff00ffffu;   // "{ffff00}": red and green, opaque
+
+// Each run of each line of a laid-out paragraph, top line first: "[plain]" in the default colour,
+// "<text>" highlighted, "{rrggbbaa:text}" in any other colour; lines end with "/".
+inline std::string paragraphRuns(const TextParagraph& p) {
+    std::string out;
+    for (BasicLink* l = p.firstChild; l; l = l->next) {
+        for (BasicLink* s = l->firstChild; s; s = s->next) {
+            const TextSpan* span = static_cast<TextSpan*>(s);
+            const std::string t = shown(span->text);
+            if (span->color == TextSpan::kDefaultColor) out += "[" + t + "]";
+            else if (span->color == kHighlightColour) out += "<" + t + ">";
+            else out += "{" + std::to_string(span->color) + ":" + t + "}";
+        }
+        out += "/";
+    }
+    return out;
 }
 
 }  // namespace fxtest
