@@ -83,18 +83,11 @@ using namespace bossesarmsdisplaytest;
 TEST(BossesArmsDisplay, CrabEggCityAndChef) {
     REQUIRE_DISPLAY_FROM("tests/program/bosses_arms_display.sh");
     ASSERT_TRUE(fs::exists(kArmsBinFolder / "KR7Vindledemo.dat")) << "the data archive is not built";
-    // In this order: the game's art goes before the window's engine.
-    auto display = std::make_unique<qeltest::WindowedEngine>();
-    ASSERT_TRUE(display->g()->gl.isLoaded());
-    theEngine->bEnableDelayedLoad = true;
-    auto quiet = std::make_unique<PlainWaves>(PlainWaves::NEVER_END);
-    auto profile = std::make_unique<ProfileAccess>();
-    auto game = std::make_unique<GameHarness>(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, profile.get());
-    HeldInput in;
-    in.target = Vector(-300.0f, -190.0f, 0.0f);   // the ship out of the way, low on the left
-    game->holdInput(0, in);
-    ASSERT_TRUE(flyExposed(*game, 0));
-    game->runFor(2.0);
+    BossStage stage;
+    openBossStage(stage, Vector(-300.0f, -190.0f, 0.0f));   // the ship out of the way, low on the left
+    if (HasFatalFailure()) return;
+    auto& display = stage.display;
+    auto& game = stage.game;
     const fs::path out = kArmsBinFolder / ".." / "test-output";
     fs::create_directories(out);
     auto keep = [&](const char* name) {
@@ -181,7 +174,4 @@ TEST(BossesArmsDisplay, CrabEggCityAndChef) {
     game->runFor(0.5);
     EXPECT_EQ(obstacletest::allOf<BulletLaunchFood>(game->client()).size(), 10u);
     keep("chef-throwing");
-    game.reset();
-    profile.reset();
-    quiet.reset();
 }

@@ -98,18 +98,11 @@ using namespace bossessplitdisplaytest;
 TEST(BossesSplitDisplay, InfiniChickAndArcsBossChicksTheChunkInvaderAndTheAppleCore) {
     REQUIRE_DISPLAY_FROM("tests/program/bosses_split_display.sh");
     ASSERT_TRUE(fs::exists(kSplitBinFolder / "KR7Vindledemo.dat")) << "the data archive is not built";
-    // In this order: the game's art goes before the window's engine.
-    auto display = std::make_unique<qeltest::WindowedEngine>();
-    ASSERT_TRUE(display->g()->gl.isLoaded());
-    theEngine->bEnableDelayedLoad = true;
-    auto quiet = std::make_unique<PlainWaves>(PlainWaves::NEVER_END);
-    auto profile = std::make_unique<ProfileAccess>();
-    auto game = std::make_unique<GameHarness>(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, profile.get());
-    HeldInput in;
-    in.target = Vector(-330.0f, -200.0f, 0.0f);  // the ship out of the way, low on the left
-    game->holdInput(0, in);
-    ASSERT_TRUE(flyExposed(*game, 0));
-    game->runFor(2.0);
+    BossStage stage;
+    openBossStage(stage, Vector(-330.0f, -200.0f, 0.0f));   // the ship out of the way, low on the left
+    if (HasFatalFailure()) return;
+    auto& display = stage.display;
+    auto& game = stage.game;
     const fs::path out = kSplitBinFolder / ".." / "test-output";
     fs::create_directories(out);
 
@@ -203,7 +196,4 @@ TEST(BossesSplitDisplay, InfiniChickAndArcsBossChicksTheChunkInvaderAndTheAppleC
     EXPECT_GE(splitLit(*apple, core->position.x - 20, core->position.y - 20, core->position.x + 20, core->position.y + 20), 300)
         << "the core is not drawn";
     EXPECT_GT(obstacletest::allOf<Barrier>(game->client()).size(), 10u);
-    game.reset();
-    profile.reset();
-    quiet.reset();
 }

@@ -7,7 +7,9 @@
 #include "GameController.h"
 #include "JpegEncoder.h"
 #include "Matrix.h"
+#include "Qel.h"
 #include "QelNetwork.h"
+#include "ShipSupport.h"
 
 namespace gametest {
 
@@ -68,6 +70,20 @@ int32_t enemiesShownOnClient(GameHarness& game) {
         if (p.x > r.left && p.x < r.right && p.y < r.top && p.y > r.bottom) ++n;
     }
     return n;
+}
+
+void openBossStage(BossStage& stage, Vector shipTarget) {
+    stage.display = std::make_unique<qeltest::WindowedEngine>();
+    ASSERT_TRUE(stage.display->g()->gl.isLoaded());
+    theEngine->bEnableDelayedLoad = true;
+    stage.quiet = std::make_unique<PlainWaves>(PlainWaves::NEVER_END);
+    stage.profile = std::make_unique<ProfileAccess>();
+    stage.game = std::make_unique<GameHarness>(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, stage.profile.get());
+    HeldInput in;
+    in.target = shipTarget;
+    stage.game->holdInput(0, in);
+    ASSERT_TRUE(flyExposed(*stage.game, 0));
+    stage.game->runFor(2.0);
 }
 
 }  // namespace gametest

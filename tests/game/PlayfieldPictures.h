@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "GameHarness.h"
+#include "ProfileAccess.h"
 #include "WindowedEngine.h"
 
 namespace gametest {
@@ -23,5 +24,17 @@ int32_t litPixels(const GrabbedFrame& frame);
 // Counted enemies the client shows (out of their groups, alive) whose centre lies inside the
 // playfield.
 int32_t enemiesShownOnClient(GameHarness& game);
+
+// A live game in a window for the boss pictures: the window's engine (after the game's art), a wave
+// table that never ends a wave, and one local game whose ship is flown to `shipTarget`, ready to
+// be hit, two seconds in. Members go in reverse order, the game first.
+struct BossStage {
+    std::unique_ptr<qeltest::WindowedEngine> display;
+    std::unique_ptr<PlainWaves> quiet;
+    std::unique_ptr<ProfileAccess> profile;
+    std::unique_ptr<GameHarness> game;
+};
+// Opens the stage; a failed step is a test failure and leaves it half open.
+void openBossStage(BossStage& stage, Vector shipTarget);
 
 }  // namespace gametest

@@ -63,18 +63,11 @@ using namespace superchickdisplaytest;
 TEST(SuperChickDisplay, RestingFlinchingAndBeaming) {
     REQUIRE_DISPLAY_FROM("tests/program/superchick_display.sh");
     ASSERT_TRUE(fs::exists(kSuperChickBinFolder / "KR7Vindledemo.dat")) << "the data archive is not built";
-    // In this order: the game's art goes before the window's engine.
-    auto display = std::make_unique<qeltest::WindowedEngine>();
-    ASSERT_TRUE(display->g()->gl.isLoaded());
-    theEngine->bEnableDelayedLoad = true;
-    auto quiet = std::make_unique<PlainWaves>(PlainWaves::NEVER_END);
-    auto profile = std::make_unique<ProfileAccess>();
-    auto game = std::make_unique<GameHarness>(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, profile.get());
-    HeldInput in;
-    in.target = Vector(-300.0f, -190.0f, 0.0f);   // the ship out of the way, low on the left
-    game->holdInput(0, in);
-    ASSERT_TRUE(flyExposed(*game, 0));
-    game->runFor(2.0);
+    BossStage stage;
+    openBossStage(stage, Vector(-300.0f, -190.0f, 0.0f));   // the ship out of the way, low on the left
+    if (HasFatalFailure()) return;
+    auto& display = stage.display;
+    auto& game = stage.game;
     const fs::path out = kSuperChickBinFolder / ".." / "test-output";
     fs::create_directories(out);
 
@@ -127,7 +120,4 @@ TEST(SuperChickDisplay, RestingFlinchingAndBeaming) {
     // The beam burns down from under the boss: lit below its feet, between the ship and the boss.
     const Vector r = shown->position;
     EXPECT_GE(superChickLit(*beaming, r.x - 30, -200, r.x + 30, r.y - 140), 2000) << "the beam is not drawn";
-    game.reset();
-    profile.reset();
-    quiet.reset();
 }
