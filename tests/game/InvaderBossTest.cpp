@@ -335,6 +335,16 @@ TEST(InvaderBoss, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientSees
         [](int32_t) {}, "the invader wave");
     ASSERT_EQ(game.clientCount(), 2);
     NetRole* late = game.client(1);
+    // Every peer runs the player's shots and their hits itself: a hit that has just landed on the
+    // server may land a few frames later on the late client.
+    const auto hitPointsAgree = [&] {
+        for (BossInvaderChunk* chunk : chunksOf(game.server())) {
+            BossInvaderChunk* copy = PoultryWorld::twin(chunk, late);
+            if (copy && copy->hitPoints != chunk->hitPoints) return false;
+        }
+        return true;
+    };
+    for (int32_t frame = 0; frame < 16 && !hitPointsAgree(); ++frame) game.frame();
     int32_t exposed = 0;
     for (BossInvaderChunk* chunk : chunksOf(game.server())) {
         BossInvaderChunk* copy = PoultryWorld::twin(chunk, late);

@@ -282,6 +282,10 @@ TEST(MotherHenWave, AClientJoiningMidFightShowsTheSameEggAndScript) {
     ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn(); }, 5.0));
     game.run(2);
     NetRole* late = game.client(1);
+    // The late client runs what came on its own network frames, out of step with the server's
+    // sends: it gets a few frames to agree.
+    for (int32_t frame = 0; frame < 16 && !firstDifference(census(game.server()), census(late)).empty(); ++frame)
+        game.frame();
     EXPECT_EQ(firstDifference(census(game.server()), census(late)), "");
     WaveBossMotherZez4* wave = waveOf(game, late);
     ASSERT_NE(wave, nullptr);
