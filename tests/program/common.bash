@@ -167,6 +167,22 @@ wait_window() {
     return 1
 }
 
+# wait_log <log file> <text> <seconds>: true once a line of the log holds the text, within the
+# seconds scaled by the patience; false when the time is up or the game has gone without writing it.
+# The game writes every log line through to its file at once, so the log tells where it stands.
+wait_log() {
+    local file="$1" text="$2" started="$SECONDS"
+    while [ $((SECONDS - started)) -lt "$(patient "$3")" ]; do
+        grep -qF -- "$text" "$file" 2>/dev/null && return 0
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    grep -qF -- "$text" "$file" 2>/dev/null
+}
+
+# The log line of a loader that has finished: the language is decided and the first screens pushed.
+loaded_line="initPostLoader(): Global initialization complete"
+
 # Waits at most <seconds> for the game to end; sets exit_status to its status, or "running".
 # (Not in a subshell: only this shell can collect the game's status.)
 wait_exit() {

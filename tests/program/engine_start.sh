@@ -13,11 +13,12 @@ good_static() { echo "\xEF\xBB\xBF[Language]\nsingleLanguage=-1\nlanguageMask=\n
 install_game "$bin" "$work/ok" "$(good_static 1)"
 start_game "$work/ok" first "second arg"
 win="$(wait_window)" || { cat "$work/ok/out.txt"; fail "no game window"; }
-sleep 1
+log="$work/ok/home/$user_dir/KR7Vindledemo.log"
+# Alt+Q once the loader has decided the language, so the configuration holds what it detected.
+wait_log "$log" "$loaded_line" 60 || { cat "$work/ok/out.txt"; fail "the loader did not finish"; }
 xdotool key --window "$win" alt+q
 wait_exit 20; status="$exit_status"
 [ "$status" = 0 ] || { cat "$work/ok/out.txt"; fail "clean start exited with $status"; }
-log="$work/ok/home/$user_dir/KR7Vindledemo.log"
 cfg="$work/ok/home/$user_dir/KR7Vindledemo.cfg"
 grep -q "Command-line parameter: \[first\]" "$log" || fail "first argument not logged"
 grep -q "Command-line parameter: \[second arg\]" "$log" || fail "second argument not logged"

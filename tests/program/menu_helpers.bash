@@ -20,6 +20,7 @@ wait_screen() {
 # $menu_config (printf escapes) go before the window's in the engine's configuration.
 start_menus() {
     start_menus_window "$@"
+    wait_log "$(log_of "$1")" "$loaded_line" 60 || fail "$1: the loader did not finish"
     wait_screen logo 20 || fail "$1: the logo did not come up"
 }
 # The same game and window without the look at the logo (with several games at once a look can
