@@ -3,7 +3,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -126,4 +128,49 @@ bool SafeFileWriter::writeFile(const UString& path, const void* bytes, size_t co
     const bool ok = writer.commit();
     if (error != nullptr) *error = ok ? 0 : writer.errorNumber();
     return ok;
+}
+
+bool SafeFileWriter::parseTemporaryName(const std::string& name, std::string* target, long* pid) {
+    // From the end: ".<n>" then ".tmp<pid>", both runs of digits.
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos || dot + 1 == name.size()) return false;
+    for (size_t i = dot + 1; i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    const size_t tmp = name.rfind(".tmp", dot);
+    if (tmp == std::string::npos || tmp == 0 || tmp + 4 == dot) return false;
+    const std::string digits = name.substr(tmp + 4, dot - tmp - 4);
+    if (digits.size() > 9) return false;
+    for (const char c : digits)
+        if (c < '0' || c > '9') return false;
+    if (target) *target = name.substr(0, tmp);
+    if (pid) *pid = std::stol(digits);
+    return true;
+}
+
+std::vector<std::string> SafeFileWriter::removeLeftovers(const UString& folder,
+                                                         const std::vector<std::string>& prefixes) {
+    std::vector<std::string> removed;
+    std::string path = wideToUtf8(folder);
+    if (path.empty()) return removed;
+    if (path.back() != '/') path += '/';
+    DIR* dir = opendir(path.c_str());
+    if (dir == nullptr) return removed;
+    const long self = static_cast<long>(getpid());
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        std::string target;
+        long pid = 0;
+        if (!parseTemporaryName(name, &target, &pid)) continue;
+        bool ours = false;
+        for (const std::string& prefix : prefixes) ours = ours || target.compare(0, prefix.size(), prefix) == 0;
+        if (!ours) continue;
+        // A pid that names a live process other than this one may be a second copy saving now.
+        const bool gone = pid == self || pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        if (!gone) continue;
+        struct stat st;
+        if (lstat((path + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink((path + name).c_str()) == 0) removed.push_back(name);
+    }
+    closedir(dir);
+    return removed;
 }

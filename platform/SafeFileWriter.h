@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "TextUtils.h"
 
@@ -42,6 +43,15 @@ public:
 
     // Whole-file convenience: the bytes become the file's content, or nothing changes.
     static bool writeFile(const UString& path, const void* bytes, size_t count, int* error = nullptr);
+
+    // A save cut short by a kill leaves its temporary behind ("<target>.tmp<pid>.<n>"). Removes
+    // those in the folder whose target name starts with one of the prefixes and whose process is
+    // gone (or is this process, which has not begun a save yet when it asks). A temporary of
+    // another running process is left alone: it may be saving right now. Returns the names
+    // removed.
+    static std::vector<std::string> removeLeftovers(const UString& folder, const std::vector<std::string>& prefixes);
+    // Whether the name is "<target>.tmp<pid>.<n>"; gives the target and pid when it is.
+    static bool parseTemporaryName(const std::string& name, std::string* target = nullptr, long* pid = nullptr);
 
 private:
     void fail(int error);

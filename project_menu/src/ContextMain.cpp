@@ -67,7 +67,9 @@ UString ContextMain::getWebsiteUrl() { return WebService::url(L"/?src=") + kProd
 
 void ContextMain::activate(bool bFirst) {
     MenuScreen::activate(bFirst);
-    if (theApplication) theApplication->saveUserData();
+    if (!theApplication) return;
+    theApplication->saveUserData();
+    theApplication->tellSaveFailure();
 }
 
 void ContextMain::deactivate(bool bClosing) { MenuScreen::deactivate(bClosing); }

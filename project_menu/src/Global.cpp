@@ -12,6 +12,7 @@
 #include "ContextPresents.h"
 #include "ContextSnowLayer.h"
 #include "ContextStarfieldLayer.h"
+#include "DialogScreen.h"
 #include "ErrorManager.h"
 #include "FileManager.h"
 #include "GUIthemeMinimal.h"
@@ -127,9 +128,24 @@ void Global::takePresentationSettings() {
 
 void Global::saveUserData() {
     QEL_LOG(L"Saving.");
-    profileManager.save();
-    configuration.save();
+    const bool profilesSaved = profileManager.save();
+    const bool settingsSaved = configuration.save();
     theEngine->saveConfiguration();
+    bLastSaveFailed = !profilesSaved || !settingsSaved;
+    if (bLastSaveFailed)
+        QEL_LOG(L"WARNING: The %s could not be saved; the last saved files are kept.",
+                !profilesSaved && !settingsSaved ? L"player profiles and the settings"
+                : !profilesSaved                 ? L"player profiles"
+                                                 : L"settings");
+}
+
+void Global::tellSaveFailure() {
+    if (!bLastSaveFailed || bToldSaveFailure || !contextManager) return;
+    bToldSaveFailure = true;
+    DialogScreen* note = new DialogScreen();
+    note->message = theEngine->language->getText(TXT_SAVEFAILED);
+    note->layout();
+    contextManager->push(note);
 }
 
 UString Global::formatInteger(int32_t value) {

@@ -41,8 +41,13 @@ public:
     virtual void applySettings(int32_t width = -1, int32_t height = -1);
     // Copies the graphics device's presentation flags into the settings record (start-up).
     void takePresentationSettings();
-    // Saves the player's data and the engine's configuration.
+    // Saves the player's data and the engine's configuration. A profile or settings file that
+    // could not be written (a full disk) keeps its last good content; the failure is logged and
+    // remembered for tellSaveFailure.
     virtual void saveUserData();
+    // After a failed save, the first time in a run: a note over the top screen that the player's
+    // data could not be saved. Nothing when the last save succeeded or the player was told.
+    void tellSaveFailure();
 
     // The data archive: "KR7Vindledemo.dat" in the executable's folder.
     static UString getDataFileName();
@@ -92,6 +97,10 @@ public:
     GUIthemeStandard* themeStandard = nullptr;
     GUIthemeMinimal* themeMinimal = nullptr;
     UString pendingUrl;                         // opened after shut-down when not empty
+    // Whether the last save of the profiles or the settings failed, and whether the player has
+    // been told in this run.
+    bool bLastSaveFailed = false;
+    bool bToldSaveFailure = false;
     // Row of the high-score table that the last finished game entered, highlighted by the
     // high-score screen; -1 for none.
     int32_t newHighScoreIndex = -1;

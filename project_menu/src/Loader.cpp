@@ -268,7 +268,9 @@ void Loader::fontRes(Global* app, const UString& textureBase, const UString& pre
         fontRes(app, textureBase, prefix, fileBase, L"1252");
         return;
     }
-    ErrorManager::error(L"Could not find any 8-bit glyphs for font '%s'", textureBase.c_str());
+    // The glyphs are missing from the code page's archive: the report names it too.
+    ErrorManager::error(L"Could not find any 8-bit glyphs for font '%s'\n Damaged archive: %s", textureBase.c_str(),
+                        (Global::getDataFilePath() + L"." + page + (theEngine->hq2x == 2 ? L".hq2x" : L"")).c_str());
 }
 
 void Loader::loadFontPages(Global* app, int32_t n) {

@@ -2,6 +2,8 @@
 // logs, prints and exits; a report raised while one is being made goes straight to the exit.
 #include "ErrorManager.h"
 
+#include "DataSourceScope.h"
+
 #include <SDL.h>
 
 #include <atomic>
@@ -51,6 +53,8 @@ void ErrorManager::errorFrom(const UString* format, ...) {
     va_start(args, format);
     formatText(text, *format, args);
     va_end(args);
+    // A decoder failing on shipped data: the report names the archive that holds it.
+    text = DataSourceScope::annotate(text);
 
     if (fatalHandler) fatalHandler(text);
     if (reportingOnThisThread) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 #include "ErrorManager.h"
 #include "FileStream.h"
@@ -63,6 +64,7 @@ void FileManager::useWad(const UString& archive) {
     self.name = path;
     self.archive = path;
     directory.emplace(path, self);
+    archives.push_back(path);
     readDirectory(path);
 }
 
@@ -99,10 +101,12 @@ void FileManager::readDirectory(const UString& archive) {
                            "useWad", __LINE__);
     }
 
-    const bool logContents = theEngine && !theEngine->bReleaseMode;
+    // Every record is checked before any is entered, so a damaged archive registers nothing.
+    std::vector<WadRecord> entries(static_cast<size_t>(header.count));
+    std::unordered_map<std::string, int32_t> firstIndex;
     for (int32_t i = 0; i < header.count; ++i) {
         const uint8_t* p = records.data() + static_cast<size_t>(i) * WadRecord::kSize;
-        WadRecord record;
+        WadRecord& record = entries[static_cast<size_t>(i)];
         std::string problem;
         if (!WadRecord::read(p, records.size() - static_cast<size_t>(i) * WadRecord::kSize, record, &problem))
             damagedEntry(archive, i, utf8ToWide(record.name), utf8ToWide(problem), "useWad", __LINE__);
@@ -112,7 +116,32 @@ void FileManager::readDirectory(const UString& archive) {
                          formatString(L"data at %d (%d bytes) outside the file's data area (%d bytes)", record.offset,
                                       record.storedSize, fileLength),
                          "useWad", __LINE__);
+        const auto seen = firstIndex.emplace(record.name, i);
+        if (!seen.second)
+            damagedEntry(archive, i, name, formatString(L"the name of entry %d again", seen.first->second), "useWad",
+                         __LINE__);
+    }
+    // No two entries share bytes: a changed offset or stored size shows as an overlap.
+    std::vector<int32_t> byOffset;
+    for (int32_t i = 0; i < header.count; ++i)
+        if (entries[static_cast<size_t>(i)].storedSize > 0) byOffset.push_back(i);
+    std::sort(byOffset.begin(), byOffset.end(), [&](int32_t a, int32_t b) {
+        return entries[static_cast<size_t>(a)].offset < entries[static_cast<size_t>(b)].offset;
+    });
+    for (size_t k = 1; k < byOffset.size(); ++k) {
+        const WadRecord& before = entries[static_cast<size_t>(byOffset[k - 1])];
+        const WadRecord& after = entries[static_cast<size_t>(byOffset[k])];
+        if (static_cast<int64_t>(before.offset) + before.storedSize > after.offset)
+            damagedEntry(archive, byOffset[k], utf8ToWide(after.name),
+                         formatString(L"data at %d overlaps entry %d '%s' (%d bytes at %d)", after.offset,
+                                      byOffset[k - 1], utf8ToWide(before.name).c_str(), before.storedSize,
+                                      before.offset),
+                         "useWad", __LINE__);
+    }
 
+    const bool logContents = theEngine && !theEngine->bReleaseMode;
+    for (const WadRecord& record : entries) {
+        const UString name = utf8ToWide(record.name);
         if (logContents)
             qelLog("useWad", L"%s WAD contents: %s @ %d (%d/%d bytes) %s", archive.c_str(), name.c_str(),
                    record.offset, record.storedSize, record.size, record.isCompressed() ? L"COMPRESSED" : L"OK");
@@ -156,7 +185,13 @@ FileStream* FileManager::openDisk(const UString& name, int32_t* outSize) {
 
 Stream* FileManager::openWad(const UString& name, int32_t* outSize) {
     const auto found = directory.find(name);
-    if (found == directory.end()) QEL_ERROR(formatString(L"WAD entry %s not found.", name.c_str()));
+    if (found == directory.end()) {
+        // A damaged name in an archive shows here: the report names the archives searched.
+        UString searched;
+        for (const UString& a : archives) searched += (searched.empty() ? L"" : L", ") + a;
+        QEL_ERROR(formatString(L"WAD entry %s not found. Archives: %s.", name.c_str(),
+                               searched.empty() ? L"none" : searched.c_str()));
+    }
     const WadEntry& entry = found->second;
 
     // The archive may have changed on disk since its directory was read.
@@ -187,11 +222,18 @@ Stream* FileManager::openWad(const UString& name, int32_t* outSize) {
     const Bytef* compressedData = block.data();
     const uLong compressedSize = static_cast<uLong>(entry.storedSize);
     const UString context = formatString(L"WAD entry %s in %s", name.c_str(), entry.archive.c_str());
-    if (!(uncompress(uncompressedData, &uncompressedSize, compressedData, compressedSize) == Z_OK))
+    uLong consumed = compressedSize;
+    if (!(uncompress2(uncompressedData, &uncompressedSize, compressedData, &consumed) == Z_OK))
         failedEntryAssertion(L"uncompress(uncompressedData, &uncompressedSize, compressedData, compressedSize) == Z_OK",
                              context, "openWad", __LINE__);
     if (!(correctUncompressedSize == uncompressedSize))
         failedEntryAssertion(L"correctUncompressedSize==uncompressedSize", context, "openWad", __LINE__);
+    // The stream must end exactly at the stored size: a larger recorded size would pass otherwise.
+    if (consumed != compressedSize)
+        damagedArchive(entry.archive,
+                       formatString(L"entry '%s': its compressed data ends after %d of its %d stored bytes", name.c_str(),
+                                    static_cast<int32_t>(consumed), entry.storedSize),
+                       "openWad", __LINE__);
 
     if (outSize) *outSize = entry.size;
     return result.release();
@@ -230,6 +272,12 @@ bool FileManager::writePackedFile(const UString& folder, const UString& fileName
 bool FileManager::readPackedFile(const UString& folder, const UString& fileName, const UString& version, void* buffer,
                                  int32_t length) {
     return PackedContainer::readPackedFile(folder, fileName, version, buffer, length);
+}
+
+UString FileManager::archiveOf(const UString& name) const {
+    const auto found = directory.find(name);
+    if (found == directory.end() || found->second.archive == name) return UString();
+    return found->second.archive;
 }
 
 std::vector<WadEntry> FileManager::getWadContents(const UString& archive) const {

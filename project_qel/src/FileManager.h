@@ -47,6 +47,8 @@ public:
     // The registered entries of one archive in the order of their data; for the archive tool.
     std::vector<WadEntry> getWadContents(const UString& archive) const;
     const UString& getCurrentWad() const { return currentWad; }
+    // The archive that serves the name; empty when no archive holds it.
+    UString archiveOf(const UString& name) const;
 
     bool bForceDisk = false;   // per access, never a mode: callers set it and restore it
     bool bCreateWad = false;   // archives are never created by the engine
@@ -59,4 +61,5 @@ private:
 
     std::unordered_map<UString, WadEntry, NameHash> directory;
     UString currentWad;
+    std::vector<UString> archives;   // in the order they were registered, for reports
 };

@@ -6,6 +6,7 @@
 
 #include "Camera.h"
 #include "Context.h"
+#include "DataSourceScope.h"
 #include "ErrorManager.h"
 #include "FontCache.h"
 #include "FontCacheEntry.h"
@@ -62,6 +63,8 @@ void FontQuad::loadTextures(const UString& baseName) {
 }
 
 void FontQuad::addSourceTexture(Texture* texture, int32_t firstPosition) {
+    // Glyph pictures that do not fit the font are a damaged glyph archive.
+    const DataSourceScope glyphs(texture ? texture->name : UString(), texture ? texture->bLoadFromDisk : true);
     if (firstPosition != kContinue) nextSymbolToLoad = firstPosition;
     const FontCodePage::Table table = FontCodePage::chooseTable(FontCodePage::languageCodePage);
     const int32_t codepage2unicodeEntries = table.count();

@@ -1,5 +1,6 @@
 // Logger: UTF-8 log lines stamped with the milliseconds since the previous line. Logging is a best
-// effort: a log that cannot be written never stops the program.
+// effort: a log that cannot be written never stops the program. Every line is handed to the system
+// as it is written, so the log's tail survives a kill.
 #include "Logger.h"
 
 #include <cstdarg>
@@ -63,7 +64,10 @@ void Logger::writeLine(const UString& text) {
     // a step back carries no count rather than a wrapped one.
     const UString line = ms > 0 ? formatString(L"+%lu\t%s", static_cast<unsigned long>(ms), text.c_str())
                                  : formatString(L"\t%s", text.c_str());
+    // Each line goes to the system at once (one write call): a kill or a crash by signal then
+    // loses nothing already logged, and the cost is one system call per line, not a disk sync.
     stream->writeLine(line);
+    stream->flush();
     lastLineTime = now;
 }
 

@@ -1,5 +1,6 @@
 // Logger: the run's log file in the user folder, replaced at every start. Every line carries the
 // milliseconds since the line before it; after a fatal error the log is copied to the crash log.
+// Lines reach the file as they are written, so a kill or a crash keeps the last of them.
 #pragma once
 
 #include <memory>

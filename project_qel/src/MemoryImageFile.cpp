@@ -12,6 +12,7 @@
 #include "JpegEncoder.h"
 #include "Logger.h"
 #include "Qel.h"
+#include "DataSourceScope.h"
 #include "SafeFileWriter.h"
 #include "TgaDecoder.h"
 
@@ -46,6 +47,7 @@ void MemoryImageFile::freePixels() {
 
 void MemoryImageFile::unpurge() {
     if (pImageData != nullptr || name.empty()) return;
+    const DataSourceScope decoding(name);
     load();
     // Case-sensitive and anywhere in the name: "a.tga.jpg" is a TGA, "a.TGA" is unknown.
     if (name.find(L".tga") != UString::npos)

@@ -23,6 +23,7 @@
 #include "QelInput.h"
 #include "QelNetwork.h"
 #include "ResourceManager.h"
+#include "SafeFileWriter.h"
 #include "TimeKeeper.h"
 #include "TimeValue.h"
 
@@ -94,6 +95,7 @@ Qel::Qel() {
     fileManager = new FileManager();
     fileManager->bForceDisk = true;
     readStaticConfiguration();
+    removeUnfinishedSaves();
     readUserConfiguration();
     resourceManager = new ResourceManager();
     eventManager = new EventManager();
@@ -116,6 +118,7 @@ Qel::Qel(QelBare) {
     timeKeeper = new TimeKeeper();
     fileManager = new FileManager();
     fileManager->bForceDisk = true;
+    removeUnfinishedSaves();
     readUserConfiguration();
     resourceManager = new ResourceManager();
     frameTimer.start(0.001);
@@ -137,6 +140,14 @@ void Qel::readStaticConfiguration() {
     // Any other factor would divide image sizes by zero or scale them wrongly later.
     if (hq2x != 2) hq2x = 1;
     fileManager->bForceDisk = true;
+}
+
+void Qel::removeUnfinishedSaves() {
+    // Only the temporaries of the game's own files: every file it saves there is named after the
+    // product (the settings, profiles, saved games, engine settings and crash files).
+    const std::string product = wideToUtf8(kProductId);
+    for (const std::string& name : SafeFileWriter::removeLeftovers(getUserFolder(), {product, "crash." + product}))
+        QEL_LOG(L"Removed %s, left behind by a save that did not finish.", utf8ToWide(name).c_str());
 }
 
 void Qel::readUserConfiguration() {

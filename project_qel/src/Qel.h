@@ -164,4 +164,7 @@ private:
     void takeScreenshot();
     void readStaticConfiguration();
     void readUserConfiguration();
+    // Removes the temporary files that saves of an earlier run left in the user folder when the
+    // run was killed in the middle of them.
+    void removeUnfinishedSaves();
 };

@@ -2,6 +2,7 @@
 // choice between disk (image + ini) and archive (preload entry).
 #include "SkinDescription.h"
 
+#include "DataSourceScope.h"
 #include "DiskSwitchScope.h"
 #include "ErrorManager.h"
 #include "FileManager.h"
@@ -142,6 +143,7 @@ ByteBuffer SkinDescription::readSkinDescription(const UString& imageName) {
 }
 
 SkinDescription SkinDescription::load(const UString& imageName) {
+    const DataSourceScope decoding(preloadName(imageName));
     const ByteBuffer record = readSkinDescription(imageName);
     SkinDescription description;
     if (!read(record.data, record.length > 0 ? static_cast<size_t>(record.length) : 0, description))

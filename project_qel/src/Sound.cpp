@@ -8,6 +8,7 @@
 #include "FileManager.h"
 #include "Mixer.h"
 #include "MixerOGGstatic.h"
+#include "DataSourceScope.h"
 #include "MemoryFile.h"
 #include "Qel.h"
 #include "SoundChannel.h"
@@ -33,6 +34,7 @@ void Sound::load() {
         DiskSwitchScope scope(diskSwitch);
         file = std::make_unique<MemoryFile>(fileName, 0);
     }
+    const DataSourceScope decoding(fileName, diskSwitch);
     source = new MixerOGGstatic(&file->bytes, (flags & LOOP) != 0, maxPlaybacks);
     loadedBytes = file->bytes.length;
     residentSoundBytes += loadedBytes;

@@ -4,6 +4,31 @@
 #include <cstring>
 
 #include "LittleEndian.h"
+#include "TextUtils.h"
+
+namespace {
+
+// What a name the archive tool writes can be: UTF-8 text without control characters, a relative
+// path with forward slashes and no empty, "." or ".." parts. A changed byte in a name often
+// breaks one of these; the rest only shows as a name nobody asks for.
+const char* nameProblem(const std::string& name) {
+    for (const char c : name) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) return "control character in the name";
+        if (c == '\\') return "backslash in the name";
+    }
+    if (wideToUtf8(utf8ToWide(name)) != name) return "name not valid UTF-8";
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = name.find('/', start);
+        const std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part.empty() || part == "." || part == "..") return "name not a relative path";
+        if (slash == std::string::npos) return nullptr;
+        start = slash + 1;
+    }
+}
+
+}  // namespace
 
 bool WadRecord::read(const uint8_t* p, size_t available, WadRecord& out, std::string* problem) {
     auto fail = [problem](const char* why) {
@@ -26,6 +51,7 @@ bool WadRecord::read(const uint8_t* p, size_t available, WadRecord& out, std::st
 
     if (end == nullptr) return fail("name not terminated within its 80 bytes");
     if (length == 0) return fail("empty name");
+    if (const char* why = nameProblem(out.name)) return fail(why);
     if (out.offset < 0) return fail("negative offset");
     if (out.size < 0 || out.storedSize < 0) return fail("negative size");
     if (out.size > kMaxEntrySize || out.storedSize > kMaxEntrySize) return fail("size beyond the limit");
@@ -44,5 +70,5 @@ void WadRecord::write(uint8_t* p) const {
 
 bool WadRecord::isWritableName(const std::string& name) {
     return !name.empty() && name.size() < kNameSize && (static_cast<uint8_t>(name[0]) & 0x80) == 0 &&
-           name.find('\0') == std::string::npos;
+           name.find('\0') == std::string::npos && nameProblem(name) == nullptr;
 }

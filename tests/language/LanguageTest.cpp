@@ -46,7 +46,7 @@ TEST_F(LanguageTest, EmptyTextsArePresentInEveryLanguage) {
     for (int32_t l = 0; l < NUMLANGUAGES; ++l)
         for (int32_t i : emptyEverywhere) EXPECT_STREQ(language.getTextIn(l, i), L"") << l << " " << i;
     // The indices no screen names share one filler that is not empty.
-    const int32_t unused[] = {TXT_UNUSED_463, TXT_UNUSED_602, TXT_UNUSED_1064, TXT_UNUSED_1627, TXT_UNUSED_1660};
+    const int32_t unused[] = {TXT_UNUSED_602, TXT_UNUSED_603, TXT_UNUSED_1064, TXT_UNUSED_1627, TXT_UNUSED_1660};
     for (int32_t l = 0; l < NUMLANGUAGES; ++l)
         for (int32_t i : unused) EXPECT_STREQ(language.getTextIn(l, i), L"(unused)") << l << " " << i;
 }

@@ -10,6 +10,7 @@
 #include "ContextNameEntry.h"
 #include "ContextPlayers.h"
 #include "DialogScreen.h"
+#include "FileSizeLimit.h"
 #include "KeyCodes.h"
 #include "ResourceManager.h"
 #include "MenuItemButton.h"
@@ -186,6 +187,48 @@ TEST_F(PlayerScreensTest, DeletingAsksFirstAndOnlyYesDeletes) {
     EXPECT_EQ(profiles().getProfileName(0), L"A");
     EXPECT_EQ(profiles().getProfileName(1), L"C");
     EXPECT_EQ(profiles().currentProfile, 1) << "the next player moved into the deleted one's slot";
+}
+
+// A full disk: the main menu's save fails, the last saved files stay, and the player is told once
+// in the run, by a note over the main menu.
+TEST_F(PlayerScreensTest, AFailedSaveTellsThePlayerOnce) {
+    profiles().addProfile(L"Ann");
+    ContextMain* menu = new ContextMain();
+    stack->push(menu);
+    frames(3);
+    ASSERT_EQ(top<ContextMain>(), menu) << "a save that worked tells nothing";
+    const std::string folder = engine.home().userFolder();
+
+    // Back to the main menu twice with the disk full; the first return tells, the second does not.
+    for (int round = 0; round < 2; ++round) {
+        const std::string savedProfiles = qeltest::readFileBytes(folder + "KR7Vindledemo.pro");
+        const std::string savedSettings = qeltest::readFileBytes(folder + "KR7Vindledemo.hst");
+        ASSERT_FALSE(savedProfiles.empty());
+        ASSERT_FALSE(savedSettings.empty());
+        profiles().addProfile(L"Bo" + std::to_wstring(round));
+        app.configuration.soundVolume = round;
+        {
+            qeltest::FileSizeLimit full(16);
+            ContextPlayers* players = new ContextPlayers();
+            stack->push(players);
+            frames(2);
+            players->bDone = 1;
+            frames(2);
+        }
+        EXPECT_TRUE(app.bLastSaveFailed);
+        EXPECT_EQ(qeltest::readFileBytes(folder + "KR7Vindledemo.pro"), savedProfiles) << "round " << round;
+        EXPECT_EQ(qeltest::readFileBytes(folder + "KR7Vindledemo.hst"), savedSettings) << "round " << round;
+        DialogScreen* note = top<DialogScreen>();
+        if (round == 1) {
+            EXPECT_EQ(note, nullptr) << "told once only";
+            break;
+        }
+        ASSERT_NE(note, nullptr) << "the player is told";
+        EXPECT_EQ(note->message, theEngine->language->getText(TXT_SAVEFAILED));
+        clickItem(note->firstButton);
+        frames(3);
+        ASSERT_EQ(top<ContextMain>(), menu);
+    }
 }
 
 TEST(ContextHighScoresText, ScoresGetThousandSeparatorsAndAWonGameItsText) {

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "SafeFileWriter.h"
 #include "TestSupport.h"
 
@@ -27,25 +28,7 @@ UString safeFileWriterWide(const std::string& path) {
     return utf8ToWide(path);
 }
 
-// Limits the size of files this process may write, as a full disk would; restores on exit.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    rlimit saved{};
-    void (*oldHandler)(int) = nullptr;
-};
+using qeltest::FileSizeLimit;
 
 }  // namespace
 

@@ -1,13 +1,16 @@
 // The file manager: archive registration and lookup, stored and compressed entries, the disk
 // switch, verification, and a table of damaged archives that must end in a clear fatal error.
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "FileManager.h"
 #include "FileStream.h"
 #include "Logger.h"
+#include "MemoryImageFile.h"
 #include "MemoryStream.h"
 #include "Qel.h"
+#include "SkinDescription.h"
 #include "TestSupport.h"
 #include "WadTestArchive.h"
 
@@ -268,6 +271,61 @@ TEST_F(FileManagerTest, ArchiveCutShortAfterRegistrationIsFatalWhenOpened) {
     writeFileBytes(wideToUtf8(wad), sound.substr(0, sound.size() - 10));
     EXPECT_QEL_FATAL(theEngine->fileManager->open(L"b.bin", nullptr), "entry 'b.bin' lies beyond the end of the file");
     EXPECT_EQ(readEntry(L"a.bin"), "0123456789");
+}
+
+// A changed byte in the directory or in an entry: whether the directory's checks, the look-up or
+// the decoder of the entry finds it, the report names the archive.
+TEST_F(FileManagerTest, EveryDamagedArchiveReportNamesTheArchive) {
+    using wadtest::put32;
+    using wadtest::recordField;
+    const std::string sound = wadtest::build({{"gfx/a.bin", kCompressible, true}, {"gfx/b.bin", "0123456789", false}});
+    const int32_t storedA = wadtest::get32(sound, recordField(0, WadRecord::kStoredSizeField));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::function<void()> use;   // what reads the damaged part after registration
+        std::string message;
+    };
+    auto open = [](const wchar_t* name) { return [name] { delete theEngine->fileManager->open(name, nullptr); }; };
+    auto image = [](const wchar_t* name) { return [name] { MemoryImageFile file(name, 0); }; };
+    std::vector<Case> cases = {
+        {"name byte beyond ASCII", sound, nullptr, "entry 0 'gfx/\xE1.bin': name not valid UTF-8"},
+        {"name's end changed", sound, nullptr, "control character in the name"},
+        {"name turned absolute", sound, nullptr, "entry 0 '/fx/a.bin': name not a relative path"},
+        {"name changed into another", sound, open(L"gfx/a.bin"), "WAD entry gfx/a.bin not found. Archives: "},
+        {"two entries of one name", wadtest::build({{"x", "1", false}, {"x", "2", false}}), nullptr,
+         "entry 1 'x': the name of entry 0 again"},
+        {"stored size grown into the next entry", sound, nullptr, "entry 1 'gfx/b.bin': data at"},
+        {"offset moved into another entry", sound, nullptr, "overlaps entry 0 'gfx/a.bin'"},
+        {"stored size grown over bytes after the stream",
+         wadtest::build({{"gfx/a.bin", kCompressible, true}}) + "tail", open(L"gfx/a.bin"),
+         "entry 'gfx/a.bin': its compressed data ends after"},
+        {"picture damaged", wadtest::build({{"gfx/p.tga", std::string(40, '\x7f'), false}}), image(L"gfx/p.tga"),
+         "entry gfx/p.tga"},
+        {"skin description damaged", wadtest::build({{"gfx/p.tga.ini.preload", "xx", false}}),
+         [] { SkinDescription::load(L"gfx/p.tga"); }, "entry gfx/p.tga.ini.preload"},
+    };
+    cases[0].bytes[recordField(0, 4)] = static_cast<char>(0xE1);
+    cases[1].bytes[recordField(0, 9)] = 1;   // the NUL after "gfx/a.bin"
+    cases[2].bytes[recordField(0, 0)] = '/';
+    cases[3].bytes[recordField(0, 4)] = 'A';
+    put32(cases[5].bytes, recordField(0, WadRecord::kStoredSizeField), storedA + 4);
+    put32(cases[6].bytes, recordField(1, WadRecord::kOffsetField),
+          wadtest::get32(sound, recordField(0, WadRecord::kOffsetField)) + 2);
+    put32(cases[7].bytes, recordField(0, WadRecord::kStoredSizeField), storedA + 4);
+
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const UString wad = writeWad("names" + std::to_string(i) + ".wad", c.bytes);
+        const std::string archive = wideToUtf8(wad);
+        auto run = [&] {
+            theEngine->fileManager->useWad(wad);
+            if (c.use) c.use();
+        };
+        EXPECT_QEL_FATAL(run(), c.message);
+        EXPECT_QEL_FATAL(run(), archive);
+    }
 }
 
 TEST_F(FileManagerTest, PackedRecordsGoThroughTheFileManager) {

@@ -1,6 +1,10 @@
-// The log file: header, line stamps, closing with the crash copy, and a folder that cannot be
-// written.
+// The log file: header, line stamps, closing with the crash copy, a folder that cannot be
+// written, and the last line kept when the process dies by a signal.
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Folders.h"
 #include "Logger.h"
@@ -151,6 +155,33 @@ TEST(Logger, QelLogNamesTheFunction) {
     const std::string bytes = readFileBytes(engine.home().userFolder() + "KR7Vindledemo.log");
     EXPECT_NE(bytes.find("caller(): value 7 of seven\n"), std::string::npos);
     EXPECT_NE(bytes.find("TestBody(): percent 100%\n"), std::string::npos);
+}
+
+// A process killed or crashing by a signal runs no exit code: the lines it logged must already
+// be in the file. A forked child logs a line and dies at once.
+TEST(Logger, LastLineSurvivesDeathBySignal) {
+    BareEngine engine;
+    const std::string logPath = engine.home().userFolder() + "KR7Vindledemo.log";
+    const int signals[] = {SIGKILL, SIGSEGV, SIGABRT, SIGTERM};
+    for (const int signal : signals) {
+        const std::string last = "the last line before signal " + std::to_string(signal);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit noCore = {0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            std::signal(signal, SIG_DFL);
+            theEngine->logger->log(L"%s", utf8ToWide(last).c_str());
+            raise(signal);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << signal;
+        const std::string bytes = readFileBytes(logPath);
+        EXPECT_NE(bytes.find("\t" + last + "\n"), std::string::npos) << "signal " << signal << ", log ends: "
+                                                                    << bytes.substr(bytes.size() > 200 ? bytes.size() - 200 : 0);
+    }
 }
 
 }  // namespace
