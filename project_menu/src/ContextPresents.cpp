@@ -2,11 +2,16 @@
 #include "ContextPresents.h"
 
 #include "ContextManager.h"
+#include "ContextStarfieldLayer.h"
 #include "CreditsScroller.h"
+#include "FontQuad.h"
+#include "GameLogo.h"
 #include "Global.h"
 #include "HyperspaceRing.h"
 #include "Language.h"
 #include "Qel.h"
+#include "QelGraphics.h"
+#include "QelInput.h"
 #include "TextLabel.h"
 #include "TextIds.h"
 
@@ -14,6 +19,7 @@ ContextPresents::ContextPresents() {
     bDeleteOnClose = 1;
     bCloseOnKeys = 1;
     bShowPointer = 0;
+    if (theApplication) backgroundContext = theApplication->starfieldLayer;
 }
 
 ContextPresents::~ContextPresents() = default;
@@ -36,11 +42,30 @@ void ContextPresents::tickContents(double total, double dt) {
         label->fadeOutTime = 0.5;
         addTail(label);
     }
+    if (crosses(total, dt, 6.0)) showTitle();
     if (crosses(total, dt, 15.0)) addTail(makeStoryScroller());
     if (crosses(total, dt, 88.0) && theApplication && theApplication->contextManager)
         theApplication->contextManager->hyperspaceRing->targetProgress = 1.0f;
     if (total > 90.0) bDone = 1;
     Context::tickContents(total, dt);
+}
+
+void ContextPresents::showTitle() {
+    GameLogo* logo = new GameLogo();
+    logo->lifetime = kTitleLife;
+    logo->fadeIn = 1.0;
+    logo->fadeOut = 1.0;
+    logo->updateVisuals();
+    addTail(logo);
+    if (!theApplication || !theApplication->fontSmall) return;
+    const int32_t h = theEngine->graphics ? theEngine->graphics->screenHeight : QelInput::getScreenHeight();
+    TextLabel* copyright = new TextLabel(theEngine->language->getText(TXT_COPYRIGHT), theApplication->fontSmall,
+                                         0xffffffffu, 0.0f, static_cast<float>(8 - h / 2), 0.0f);
+    copyright->flags = FontQuad::ALIGN_CENTER_X | FontQuad::ALIGN_BOTTOM;
+    copyright->lifetime = kTitleLife;
+    copyright->fadeInTime = 1.0;
+    copyright->fadeOutTime = 1.0;
+    addTail(copyright);
 }
 
 CreditsScroller* ContextPresents::makeStoryScroller() {

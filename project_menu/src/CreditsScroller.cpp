@@ -109,6 +109,7 @@ void CreditsScroller::fillCredits() {
     addTitle(scrollerText(TXT_VEXALUNE));
     addLine(scrollerText(TXT_ZORVALECAPS), L"");
     addLine(L"", L"");
+    addLine(scrollerText(TXT_COPYRIGHT), L"");
     addLine(L"", L"");
     addLine(scrollerText(TXT_CREDITS1A1), L" ");
     addLine(scrollerText(TXT_CREDITS1A2), L" ");

@@ -258,7 +258,7 @@ const std::vector<EnglishRows> kEnglishRows = {
            "SATELLITENAME3 BONUSNAME6 CUTSCENEINTRO2X15 CUTSCENEINTRO2X16 CUTSCENEINTRO5X4 CUTSCENEWINGMAN2 "
            "CUTSCENEWINGMAN3 CUTSCENEWINGMAN25 CUTSCENESPLITUP1 CUTSCENEHENSOLOLEAVES15 CUTSCENESPACEBURGER10 "
            "CUTSCENESPACEBURGER12 CUTSCENEENTERBLACKHOLE5 CUTSCENEENTERBLACKHOLE11 CUTSCENESUPERNOVAEND1 "
-           "CUTSCENEBURGERHQ2INTRO CUTSCENEBURGERHQ11 CUTSCENEBURGERHQ12 CUTSCENEBURGERHQ15 CUTSCENEMILKYWAY11 "
+           "CUTSCENEBURGERHQ2INTRO CUTSCENEBURGERHQ11 CUTSCENEBURGERHQ12 CUTSCENEBURGERHQ15 "
            "CUTSCENEWIN1X3 CUTSCENEWIN2X3 BUBBLEGULP CREDITS10B132 CREDITS10B137 STEAM_* "
            "COUNTRY:AD,AO,AR,AW,BS,BD,BB,BZ,BW,CL,CN,CG,CR,CU,DM,GI,GU,GT,HT,HN,IL,JM,KW,MO,MW,ML,MT,YT,MM,NR,NP,"
            "NU,PW,PE,PN,PT,QA,WS,SN,SC,LK,SR,TW,TG,TO,TV,UG,VU,VE,ME,ZW"},
@@ -323,6 +323,15 @@ const std::vector<OwnLetters> kOwnLetters = {
     {"he", 0x05D0, 0x05EA, "LANGUAGE* THOUSANDSEPARATOR DECIMALSEPARATOR DIK_* CONTROLSEMERGENCYCOMBO CREDITS5B1 "
                            "CREDITS5B4 CUTSCENEINTRO2X16 CUTSCENEWINGMAN1 CUTSCENEHENSOLOLEAVES43 ENUMCONTROLMETHOD1DESC "
                            "ENUMFIRINGMETHOD* IOS_TIP*"},
+};
+
+// A language that speaks to the player in one form of address: words of the other form (pronouns,
+// clitics joined by a hyphen, unmistakable verb forms) appear in none of its rows but the exempt
+// ones, where the story's characters talk to each other and to the hero.
+struct AddressForm { const char* lang; const char* otherForm; const char* exempt; };
+const std::vector<AddressForm> kAddressForms = {
+    {"pt", "tu te ti teu tua teus tuas contigo podes precisas queres tens estás perdeste vires mantiveres veres",
+     "CUTSCENE* BUBBLE* INTRO* COUNTRY* DIK_* CREDITS*"},
 };
 
 // Rows that end in a blank where English does not (a space is the thousands separator of three).
@@ -1150,6 +1159,27 @@ TEST(LanguageTables, OwnRowsHoldTheLanguagesLetters) {
                                          [&rule](wchar_t c) { return c >= rule.first && c <= rule.last; });
             EXPECT_TRUE(own) << where(rule.lang, entry.first) << " has no letter of the language: " << show(row.text);
         }
+    }
+}
+
+TEST(LanguageTables, OneFormOfAddressForThePlayer) {
+    for (const AddressForm& rule : kAddressForms) {
+        std::set<UString> other;
+        for (const std::string& word : split(rule.otherForm, ' ')) other.insert(utf8ToWide(word));
+        forEachRow(rule.lang, [&rule, &other](const std::string& name, const UString& text, const UString*) {
+            if (listed(rule.exempt, name)) return;
+            UString word;
+            for (size_t i = 0; i <= text.size(); ++i) {
+                const wchar_t c = i < text.size() ? static_cast<wchar_t>(std::towlower(text[i])) : L' ';
+                if (std::iswalpha(c) || c > 0x7F) {
+                    word += c;
+                    continue;
+                }
+                EXPECT_EQ(other.count(word), 0u) << where(rule.lang, name) << " says \"" << wideToUtf8(word)
+                                                 << "\" to the player: " << show(text);
+                word.clear();
+            }
+        });
     }
 }
 

@@ -1,11 +1,18 @@
-// The credits scroller: the script's rows (free "--" slots leave no row), one or two labels per
-// line by detail, the fades at both edges, the rows deleted above the top, and the credits
-// screen closing on a click.
+// The credits scroller: the script's rows (free "--" slots leave no row, the copyright line alone
+// between two blank rows in every language), one or two labels per line by detail, the fades at
+// both edges, the rows deleted above the top, and the credits screen closing on a click. The
+// opening titles: the star background, the title and the copyright line from 6 seconds, the story
+// from 15.
 #include "ContextCredits.h"
 #include "ContextPresents.h"
+#include "ContextStarfieldLayer.h"
 #include "CreditsScroller.h"
+#include "GameLogo.h"
 #include "Language.h"
+#include "Loader.h"
 #include "MenuTestSupport.h"
+#include "ResourceManager.h"
+#include "Texture.h"
 #include "TextIds.h"
 #include "TextLabel.h"
 
@@ -21,7 +28,7 @@ int32_t countRows(const CreditsScroller& s) {
 
 // Lines of the script with the English texts: the fixed ones plus the filled free slots.
 int32_t scriptLines() {
-    int32_t lines = 9 + 1 + 131;
+    int32_t lines = 10 + 1 + 131;
     for (int32_t i = 0; i < 20; ++i) {
         const UString name = theEngine->language->getText(TXT_CREDITS5B1 + i);
         if (!name.empty() && name != L"--") ++lines;
@@ -42,6 +49,27 @@ TEST(CreditsScrollerScript, OneOrTwoLabelsPerLineByDetail) {
         EXPECT_EQ(title->text, theEngine->language->getText(TXT_VEXALUNE));
         EXPECT_FLOAT_EQ(title->position.z, 10.0f) << "the deepest layer first";
     }
+}
+
+TEST(CreditsScrollerScript, TheCopyrightLineStandsAloneBetweenTwoBlankRowsInEveryLanguage) {
+    StackHarness h;
+    h.app.configuration.detail = 0;
+    for (int32_t language = 0; language < NUMLANGUAGES; ++language) {
+        theEngine->language->setLanguage(language);
+        CreditsScroller s;
+        s.fillCredits();
+        // The title's three layers, the subtitle, then the rows under test.
+        const BasicLink* row = s.rows->firstChild;
+        for (int32_t i = 0; i < 4; ++i) row = row->next;
+        const UString texts[] = {static_cast<const TextLabel*>(row)->text, static_cast<const TextLabel*>(row->next)->text,
+                                 static_cast<const TextLabel*>(row->next->next)->text};
+        EXPECT_EQ(texts[0], L"") << "language " << language;
+        EXPECT_EQ(texts[1], theEngine->language->getText(TXT_COPYRIGHT)) << "language " << language;
+        EXPECT_NE(texts[1], L"") << "language " << language;
+        EXPECT_EQ(texts[2], L"") << "language " << language;
+        EXPECT_FLOAT_EQ(static_cast<const TextLabel*>(row->next)->position.x, 0.0f) << "centred, language " << language;
+    }
+    theEngine->language->setLanguage(0);
 }
 
 TEST(CreditsScrollerScript, CaptionAndNameStandEitherSideOfTheCentre) {
@@ -86,6 +114,14 @@ TEST(CreditsScreen, RowsRiseAndLeaveAndAClickCloses) {
 TEST(StoryScroller, TheTitlesRollTheStoryFromFifteenSeconds) {
     StackHarness h;
     h.app.configuration.detail = 0;
+    if (!theEngine->resourceManager->find(L"starfield", false))
+        Loader::textureRes(L"starfield", new Texture(L"gfx/starfield4.jpg", 0));
+    if (!theEngine->resourceManager->find(L"logo", false)) {
+        Loader::textureRes(L"logo", new Texture(L"vindle-edition/gfx/logo4.tga", 0));
+        Loader::textureRes(L"godcorona1", new Texture(L"gfx/godcorona1.tga", 6));
+        Loader::textureRes(L"godcorona2", new Texture(L"gfx/godcorona2.tga", 6));
+    }
+    h.app.starfieldLayer = new ContextStarfieldLayer();   // the application's to delete
     ContextPresents* titles = new ContextPresents();
     h.stack->push(titles);
     auto scroller = [&]() -> CreditsScroller* {
@@ -93,10 +129,31 @@ TEST(StoryScroller, TheTitlesRollTheStoryFromFifteenSeconds) {
             if (auto* s = dynamic_cast<CreditsScroller*>(static_cast<QelBase*>(l))) return s;
         return nullptr;
     };
-    h.frames(64 * 14);
+    EXPECT_EQ(titles->backgroundContext, static_cast<Context*>(h.app.starfieldLayer)) << "over the stars, not black";
+    auto count = [&](auto match) {
+        int32_t n = 0;
+        for (BasicLink* l = titles->firstChild; l; l = l->next)
+            if (l->isActive() && match(static_cast<QelBase*>(l))) ++n;
+        return n;
+    };
+    auto logos = [&] { return count([](QelBase* o) { return dynamic_cast<GameLogo*>(o) != nullptr; }); };
+    auto copyright = [&] {
+        return count([](QelBase* o) {
+            auto* label = dynamic_cast<TextLabel*>(o);
+            return label && label->text == theEngine->language->getText(TXT_COPYRIGHT);
+        });
+    };
+    h.frames(64 * 5 + 60);
+    EXPECT_EQ(logos() + copyright(), 0) << "nothing before 6 s";
+    h.frames(8);
+    EXPECT_EQ(logos(), 1) << "the title from 6 s";
+    EXPECT_EQ(copyright(), 1) << "the copyright line from 6 s";
+    h.frames(64 * 8 - 8);
     EXPECT_EQ(scroller(), nullptr);
     h.frames(64 * 2);
     ASSERT_NE(scroller(), nullptr);
     EXPECT_EQ(countRows(*scroller()), 3 + 28) << "the title's three layers and 28 lines";
     EXPECT_EQ(static_cast<const TextLabel*>(scroller()->rows->firstChild)->text, theEngine->language->getText(TXT_INTRO11));
+    h.frames(64 * 2);
+    EXPECT_EQ(logos() + copyright(), 0) << "the title and the copyright line are gone after 10 s";
 }

@@ -1,6 +1,6 @@
 // The loader's font step on the generated data archive: the five fonts of every code page, each
-// glyph at its code-page position, the composite characters, the loaded tables of the pages
-// without a built-in one, and the fallback and failure when glyphs are missing.
+// glyph at its code-page position, the icons as solid shapes, the composite characters, the loaded
+// tables of the pages without a built-in one, and the fallback and failure when glyphs are missing.
 #include <filesystem>
 #include <set>
 
@@ -71,6 +71,14 @@ TEST_F(LoaderTest, EveryPageGivesEveryPositionItsGlyph) {
             }
             EXPECT_EQ(font->getSymbol(' ')->pBaseQuad, nullptr);
             EXPECT_GT(font->fontHeightRaw, 0);
+            // The icons of the buttons (Cancel and Quit, Back, Next), the arrow keys and the value
+            // selectors are solid shapes, not a blank column.
+            for (int position : {2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+                const Quad* icon = font->getSymbol(static_cast<uint32_t>(position))->pBaseQuad;
+                ASSERT_NE(icon, nullptr) << wideToUtf8(page) << " icon " << position;
+                EXPECT_GE(icon->width * 3.0f, static_cast<float>(font->fontHeightRaw))
+                    << wideToUtf8(page) << " icon " << position << " of " << wideToUtf8(font->name);
+            }
         }
         EXPECT_EQ(local.fontTiny->nextSymbolToLoad, 256);
         EXPECT_EQ(local.fontTiny->getSymbol('!')->pBaseQuad != nullptr, true);

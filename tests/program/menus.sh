@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The menus as a player meets them, on a private Xvfb screen: the loader runs, the logo shows and
-# closes on its own time, the opening titles stay until a key or click, the main menu comes up (it
+# closes on its own time, the opening titles roll over the starfield with the copyright line and
+# stay until a key or click, the main menu comes up (it
 # saves the user's data each time it is shown); the mouse and the keyboard reach every button;
 # Escape asks first, NO keeps the menu and YES ends the game with status 0. Screenshots of the
 # screens go to the build folder's test-output.
@@ -12,10 +13,15 @@ start_game_test "$@"
 start_menus main
 logo="$(shot logo)"
 wait_screen other 5 titles || fail "the logo is still shown after its time"
-# The logo's screen stays a second past its picture, black, and a click then would close the logo's
-# screen instead of the titles: wait until the titles have surely begun.
-sleep 2.5
-[ "$(screen_kind titles)" = other ] || fail "the opening titles closed by themselves"
+# The titles roll over the starfield; 6 seconds in, the game's title and the copyright line come,
+# the line white across the bottom of the screen.
+bottom_white() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 150 440 650 480 pale | awk '{print $2}'; }
+white=0
+for _ in $(seq 1 "$(patient 24)"); do white="$(bottom_white)"; [ "$white" -gt 150 ] && break; sleep 0.5; done
+titles="$(shot titles)"
+[ "$white" -gt 150 ] || fail "no copyright line at the bottom of the opening titles ($white)"
+[ "$(echo "$titles" | awk '{print $4}')" -gt 2000 ] || fail "the opening titles are not over the starfield: $titles"
+[ "$(echo "$titles" | awk '{print $5}')" != menu ] || fail "the opening titles closed by themselves"
 click_at 400 240
 name_first_player
 wait_screen menu 5 main-menu || fail "a click did not close the opening titles"

@@ -90,6 +90,11 @@ uint32_t FontGlyphMaker::drawnCodePoint(uint32_t codePoint, int32_t position) {
     // 7 and 8 are the value selectors' arrows (step down, step up).
     if (position == 7 && codePoint == 7) return 0x25C0;
     if (position == 8 && codePoint == 8) return 0x25B6;
+    // The buttons' icons, solid enough to read at the small sizes: 2 opens Cancel and Quit (a
+    // cross), 9 opens Back and 10 ends Next (heavy arrows).
+    if (position == 2 && codePoint == 2) return 0x2716;
+    if (position == 9 && codePoint == 9) return 0x2B05;
+    if (position == 10 && codePoint == 10) return 0x27A1;
     return position == 0x7F ? 0x131 : codePoint;
 }
 

@@ -26,7 +26,7 @@ public:
     // The code point of each position of a page: 256 positions, then the page's extra glyphs.
     static std::vector<uint32_t> codePointTable(const std::string& page);
     // The code point drawn at a position (the dotless i stands at 0x7F for the accented i's, arrows
-    // at 3 to 6 for the arrow keys' names).
+    // at 3 to 6 for the arrow keys' names, the buttons' icons at 2, 9 and 10).
     static uint32_t drawnCodePoint(uint32_t codePoint, int32_t position);
     // Accents drawn over letters get frames cut to their ink, so the font can place them.
     static bool isTightAccent(uint32_t codePoint);
