@@ -1,6 +1,7 @@
 // The network game manager on a live screen stack: the states and countdowns of each game type,
 // the master-server talk with a stand-in master server on loopback, a port that cannot be bound,
-// the master-server address from the settings, and the four-player limit.
+// the master-server address from the settings, the four-player limit, the network log that goes
+// with a game that ends, refusals on both consoles, and where the client's console stands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +13,11 @@
 #include "GameServer.h"
 #include "MessageConsole.h"
 #include "MenuItemButton.h"
+#include "NetLogPath.h"
+#include "QelInput.h"
 #include "PoultrySupport.h"
 #include "ScreensTestSupport.h"
+#include "TestSupport.h"
 #include "TextIds.h"
 
 using screenstest::FakeMasterServer;
@@ -317,4 +321,76 @@ TEST_F(NetManagerTest, ButtonsDoNothingWhileTheLocalClientIsConnected) {
     step();
     EXPECT_EQ(manager->bDone, 0);
     EXPECT_EQ(manager->state, ContextNetManager::STATE_PLAYING);
+}
+
+TEST_F(NetManagerTest, TheNetworkLogGoesWithAGameThatEndsAndOnlyACrashLeavesOneToPlayBack) {
+    qeltest::TempHome home;
+    const std::string log = wideToUtf8(getNetLogFilePath());
+    start(0);
+    ASSERT_TRUE(stepUntil([&] { return manager->state == ContextNetManager::STATE_PLAYING; }, 5.0));
+    stepFor(1.0);
+    ASSERT_TRUE(qeltest::pathExists(log)) << "the traffic is recorded while the game runs";
+    // What a crash at this moment would leave behind: every record is on disk as it is written.
+    const std::string leftByACrash = qeltest::readFileBytes(log);
+    ASSERT_FALSE(leftByACrash.empty());
+    manager->client->quitReason = NetRole::QUIT_USERQUIT;
+    step();
+    EXPECT_EQ(manager->client, nullptr);
+    EXPECT_FALSE(qeltest::pathExists(log)) << "a game that ended leaves no traffic for the next error report";
+    step();
+
+    qeltest::writeFileBytes(log, leftByACrash);
+    start(NetHost::GAME_PLAYBACK);
+    ASSERT_TRUE(stepUntil([&] { return manager->state == ContextNetManager::STATE_STOPPED; }, 30.0));
+    EXPECT_TRUE(consoleHas(text(TXT_QUITPLAYBACKFINISHED)));
+    EXPECT_EQ(manager->client, nullptr);
+    EXPECT_EQ(qeltest::readFileBytes(log), leftByACrash) << "the playback keeps what the crash left";
+}
+
+TEST_F(NetManagerTest, ARefusalShowsOnTheClientsConsoleAndAsAFailureOnTheManagers) {
+    start(0);
+    ASSERT_TRUE(stepUntil([&] { return manager->state == ContextNetManager::STATE_PLAYING; }, 5.0));
+    const UString reason = L"The server is full.";
+    manager->client->onConnectRefused(reason);
+    EXPECT_EQ(manager->client->messageConsole->lines.back(), reason);
+    EXPECT_TRUE(consoleHas(L"CLIENT failure: " + reason));
+    manager->server->onConnectRefused(reason);
+    EXPECT_TRUE(consoleHas(L"SERVER failure: " + reason));
+}
+
+TEST_F(NetManagerTest, TheClientsConsoleStandsWhereLinesEndAndShowsInNetworkGamesOnly) {
+    const int32_t w = QelInput::getScreenWidth(), h = QelInput::getScreenHeight();
+    struct Case {
+        int32_t gameType, language;
+        uint8_t hidden;
+        float x;
+        int32_t flags;
+    };
+    const int32_t english = 0, hebrew = 6;
+    const Case cases[] = {
+        {NetRole::GAME_LOCAL, english, 1, static_cast<float>(w / 2), 0x28},
+        {NetRole::GAME_TWOPLAYERS, english, 1, static_cast<float>(w / 2), 0x28},
+        {NetRole::GAME_LAN, english, 0, static_cast<float>(w / 2), 0x28},
+        {NetRole::GAME_INTERNET, hebrew, 0, static_cast<float>(-(w / 2)), 0x22},
+        {NetHost::GAME_PLAYBACK, english, 0, static_cast<float>(w / 2), 0x28},
+    };
+    for (const Case& c : cases) {
+        theEngine->language->setLanguage(c.language);
+        GameClient client(ContextNetManager::kProductId, L"Ann", c.gameType, nullptr, ContextNetManager::kVersion);
+        const MessageConsole* console = client.messageConsole;
+        ASSERT_NE(console, nullptr);
+        EXPECT_EQ(console->bHidden, c.hidden) << "game type " << c.gameType;
+        EXPECT_FLOAT_EQ(console->position.x, c.x) << "game type " << c.gameType;
+        EXPECT_FLOAT_EQ(console->position.y, static_cast<float>(-(h / 2))) << "game type " << c.gameType;
+        EXPECT_EQ(console->textFlags, c.flags) << "game type " << c.gameType;
+        EXPECT_EQ(console->font, app.fontSmall);
+        EXPECT_TRUE(console->bGrowUpward && console->bDimOlder);
+        EXPECT_DOUBLE_EQ(console->fadeTime, 4.0);
+        // Joins, leaves and chat lines: the latest four.
+        for (int32_t i = 1; i <= 5; ++i) client.addMessage(formatString(L"line %d", i), false);
+        ASSERT_EQ(console->lines.size(), 4u);
+        EXPECT_EQ(console->lines.front(), L"line 2");
+        EXPECT_EQ(console->lines.back(), L"line 5");
+    }
+    theEngine->language->setLanguage(english);
 }

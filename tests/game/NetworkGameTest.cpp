@@ -7,6 +7,7 @@
 #include "GameHarness.h"
 #include "GameText.h"
 #include "MyRootObject.h"
+#include "MessageConsole.h"
 #include "NetConnection.h"
 #include "NetHost.h"
 #include "Qel.h"
@@ -109,6 +110,12 @@ TEST(NetworkGame, ChatReachesEveryPeerCleanedAndCut) {
         return true;
     }));
     EXPECT_EQ(game.playerOf(1, game.server())->ship->lastSaid, L"hellothere");
+    for (int32_t i = 0; i < 3; ++i) {
+        const MessageConsole* console = game.client(i)->messageConsole;
+        EXPECT_FALSE(console->bHidden) << "a network game shows its console";
+        ASSERT_FALSE(console->lines.empty());
+        EXPECT_EQ(console->lines.back(), expected) << "client " << i;
+    }
 
     // A chat line longer than the call carries is cut to 40 characters, never fatal.
     THEROLE = game.client(0);

@@ -28,6 +28,8 @@ Placements recordFirstWaveFiring(const std::string& path, Census& objects) {
         game.runFor(1.0);
     }
     ann->stopRecording();
+    // The client deletes its log as it goes; keep what a crash would have left.
+    qeltest::writeFileBytes(path + ".kept", qeltest::readFileBytes(path));
     objects = census(ann);
     return placements(ann);
 }
@@ -62,11 +64,13 @@ TEST(RecordedGame, PlaysBackToTheSameFinalCensus) {
         game.runFor(25.0);   // through several (empty) waves
         EXPECT_GE(game.controller(ann)->wave, 1);
         ann->stopRecording();
+        qeltest::writeFileBytes(path + ".kept", qeltest::readFileBytes(path));
         recorded = census(ann);
         ASSERT_GT(recorded.size(), 20u);
     }
+    EXPECT_FALSE(qeltest::pathExists(path)) << "a client that goes deletes its log";
     GameHarness replay(0);
-    GameClient* viewer = replay.addPlayback(path);
+    GameClient* viewer = replay.addPlayback(path + ".kept");
     ASSERT_TRUE(replay.runUntil([&] { return viewer->quitReason == NetRole::QUIT_PLAYBACKFINISHED; }, 40.0));
     EXPECT_EQ(firstDifference(recorded, census(viewer)), "");
     EXPECT_GE(replay.controller(viewer)->wave, 1);
@@ -78,7 +82,7 @@ TEST(RecordedGame, ARecordingOfRealEnemiesUnderFirePlaysBackToTheSamePlaces) {
     Census recorded, played;
     const Placements atRecording = recordFirstWaveFiring(dir.file("game.net"), recorded);
     ASSERT_GT(recorded.size(), 20u);
-    const Placements atPlayback = playToTheEnd(dir.file("game.net"), played);
+    const Placements atPlayback = playToTheEnd(dir.file("game.net.kept"), played);
     EXPECT_EQ(firstDifference(recorded, played), "");
     EXPECT_EQ(farthestApart(atRecording, atPlayback, 0.01f), "");
 }

@@ -344,13 +344,15 @@ TEST(Wingman, ARecordingPlaysItBackAsRecordedWhateverThePlayingMachinesSetting) 
             enterPlanet(game, 1);
             game.runFor(12.0);
             ann->stopRecording();
+            // The client deletes its log as it goes; keep what a crash would have left.
+            qeltest::writeFileBytes(path + ".kept", qeltest::readFileBytes(path));
             recorded = census(ann);
             EXPECT_EQ(countOfClass(recorded, Wingman::staticClass()->name), k.recorded ? 1 : 0);
         }
         ProfileAccess playing;
         playing.bWingman = k.playing;
         GameHarness replay(0, GameHarness::EMULATED, NetRole::GAME_LOCAL, &playing);
-        GameClient* viewer = replay.addPlayback(path);
+        GameClient* viewer = replay.addPlayback(path + ".kept");
         ASSERT_TRUE(replay.runUntil([&] { return viewer->quitReason == NetRole::QUIT_PLAYBACKFINISHED; }, 40.0));
         EXPECT_EQ(viewer->droppedPeers, 0);
         EXPECT_EQ(firstDifference(recorded, census(viewer)), "") << "recorded " << k.recorded << " playing " << k.playing;

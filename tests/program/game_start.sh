@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starting a game as a player would, on a private Xvfb screen: main menu -> start -> alone -> new
 # mission; the game runs with its HUD; Escape opens the pause menu; Quit game ends it and the
-# chooser comes back; Escape returns to the main menu, which saves the player's files. Then the
-# recorded game is played back from the chooser's playback row (not release mode) to its end.
+# chooser comes back; Escape returns to the main menu, which saves the player's files. The game's
+# network log goes with it; what a crash would have left is played back from the chooser's playback
+# row (not release mode) to its end.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
@@ -43,13 +44,18 @@ done
 xdotool keydown space; sleep 0.6
 shot ship-fire > /dev/null
 xdotool keyup space
+# The client records the game's traffic while it runs; a crash now would leave this behind.
+net_log="$work/solo/home/$user_dir/crash.KR7Vindledemo.net"
+[ -s "$net_log" ] || fail "the client records no network log while the game runs"
+cp "$net_log" "$work/left-by-a-crash.net"
 
 # The pause menu's Quit game ends the game; the chooser is beneath.
 quit_from_pause
 
-# The playback row (outside release mode) plays the recorded game to its end.
-net_log="$work/solo/home/$user_dir/crash.KR7Vindledemo.net"
-[ -s "$net_log" ] || fail "the client left no network log"
+# A game that ended normally leaves no traffic behind for the next error report; the playback row
+# (outside release mode) plays what a crash left to its end.
+[ -e "$net_log" ] && fail "the network log outlived the game"
+cp "$work/left-by-a-crash.net" "$net_log"
 click_at 75 360
 click_at 705 440
 # The playback is over once the manager's own screen, with its buttons at the bottom, replaces

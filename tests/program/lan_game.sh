@@ -121,7 +121,7 @@ for log in "$log_a" "$log_b"; do
     grep -qF "Starting net manager for gametype 2, bFriendsGame=0, bDoNotMatch=0" "$log" || fail "$log: no local-network game"
     grep -qF "Connecting to 255.255.255.255:$lan_port" "$log" || fail "$log: no broadcast to the LAN port"
     grep -qF "onStateChange(): State=7" "$log" || fail "$log: the game did not start"
-    grep -qF "Message: Player 'ann' joined." "$log" || { grep -F "Message:" "$log"; fail "$log: does not know ann"; }
+    grep -qF "> Player 'ann' joined." "$log" || { grep -F "> " "$log"; fail "$log: does not know ann"; }
 done
 # The first copy waited for an answer, then hosted on the LAN port; the second never hosted and
 # was accepted by the first from across the veth.
@@ -129,13 +129,16 @@ grep -qF "onStateChange(): State=3" "$log_a" || fail "a: did not wait for a remo
 grep -qF "Bound to address: 0.0.0.0:$lan_port" "$log_a" || fail "a: did not host on the LAN port"
 grep -qF "Bound to address: 0.0.0.0:$lan_port" "$log_b" && fail "b: hosted as well"
 grep -qF "Connection acccepted by $addr_a:$lan_port" "$log_b" || fail "b: was not accepted by a ($addr_a)"
-grep -qF "Player 'bob' joined." "$log_a" || { grep -F "Message:" "$log_a"; fail "the host does not have bob"; }
-grep -qF "Message: Player 'bob' joined." "$log_b" || { grep -F "Message:" "$log_b"; fail "b: does not know its own player"; }
+grep -qF "Player 'bob' joined." "$log_a" || { grep -F "> " "$log_a"; fail "the host does not have bob"; }
+grep -qF "> Player 'bob' joined." "$log_b" || { grep -F "> " "$log_b"; fail "b: does not know its own player"; }
 grep -qF "You left the game." "$log_b" || fail "b: did not leave the game itself"
 grep -qE "Player 'bob' (has )?left" "$log_a" || fail "the host did not see the other player leave"
 # After bob left, the host's game ran on (the host paused it again) until ann left it herself.
 awk '/Player .bob. left\./ { gone = 1 } gone && /The game is paused\./ { paused = 1 }
      paused && /You left the game\./ { left = 1 } END { exit !left }' "$log_a" \
     || fail "a: did not play on after the other player left"
-[ -s "$work/b/home/$user_dir/crash.KR7Vindledemo.net" ] || fail "the joining client left no network log"
+# A game that ended normally leaves no traffic behind for the next error report.
+for run in a b; do
+    [ -e "$work/$run/home/$user_dir/crash.KR7Vindledemo.net" ] && fail "$run: the network log outlived the game"
+done
 echo "PASS: lan_game"

@@ -41,8 +41,11 @@ grep -q "^matched" "$work/master.txt" || { cat "$work/master.txt"; fail "the mas
 # A chat line typed on the first copy: T opens the box, Enter sends.
 key_on "$display_a" t; sleep 0.8
 DISPLAY="$display_a" xdotool type --delay 150 "hello"; sleep 0.5
-key_on "$display_a" Return; sleep 3
+key_on "$display_a" Return; sleep 1.5
+# The network console in the bottom right corner: the joined line dimmed above the chat line.
 shot_of net-b-chat "$display_b" "$win_b"
+console_white="$(DISPLAY="$display_b" "$py" "$here/window_centroid.py" "$win_b" 500 430 800 480 pale | awk '{print $2}')"
+[ "$console_white" -gt 60 ] || fail "b: no message console in the bottom right corner ($console_white)"
 
 # The second copy leaves through its pause menu; the first goes on.
 key_on "$display_b" Escape; sleep 2
@@ -72,11 +75,14 @@ for log in "$log_a" "$log_b"; do
     grep -qF "onStateChange(): State=7" "$log" || fail "$log: the game did not start"
     # The host's own player joins last, once the remote one is in: every peer hears of it; and
     # every peer shows the chat line typed on the first copy.
-    grep -qF "Message: Player '$host_name' joined." "$log" || { grep -F "Message:" "$log"; fail "$log: does not know $host_name"; }
-    grep -qF "Message: ann: hello" "$log" || { grep -F "Message:" "$log"; fail "$log: the chat line did not arrive"; }
+    grep -qF "> Player '$host_name' joined." "$log" || { grep -F "> " "$log"; fail "$log: does not know $host_name"; }
+    grep -qF "> ann: hello" "$log" || { grep -F "> " "$log"; fail "$log: the chat line did not arrive"; }
 done
 grep -qF "Player 'ann' joined." "$(log_of $host)" && grep -qF "Player 'bob' joined." "$(log_of $host)" \
     || fail "the host does not have both players"
 grep -qE "Player '$joiner_name' (has )?left" "$(log_of $host)" || fail "the host did not see the other player leave"
-[ -s "$work/$joiner/home/$user_dir/crash.KR7Vindledemo.net" ] || fail "the joining client left no network log"
+# A game that ended normally leaves no traffic behind for the next error report.
+for run in a b; do
+    [ -e "$work/$run/home/$user_dir/crash.KR7Vindledemo.net" ] && fail "$run: the network log outlived the game"
+done
 echo "PASS: net_game"

@@ -1,15 +1,21 @@
-// GameClient: recording, messages and the connection reports.
+// GameClient: recording, the message console and the connection reports.
 #include "GameClient.h"
 
+#include "Context.h"
 #include "ContextNetManager.h"
+#include "Folders.h"
+#include "FontQuad.h"
 #include "GameController.h"
 #include "GameServer.h"
 #include "GameText.h"
 #include "Global.h"
 #include "KeyCodes.h"
 #include "Logger.h"
+#include "MenuScreen.h"
+#include "MessageConsole.h"
 #include "MyRootObject.h"
 #include "Qel.h"
+#include "QelGraphics.h"
 #include "QelInput.h"
 #include "ResourceManager.h"
 #include "Sound.h"
@@ -18,10 +24,32 @@
 GameClient::GameClient(const UString& productId_, const UString& playerName_, int32_t gameType_,
                        ContextNetManager* manager, double version_)
     : Client(productId_, playerName_, gameType_, version_, GameServer::networkFrameIntervalFor(gameType_)),
-      netManager(manager) {}
+      netManager(manager) {
+    const int32_t w = theEngine->graphics ? theEngine->graphics->screenWidth : QelInput::getScreenWidth();
+    const int32_t h = theEngine->graphics ? theEngine->graphics->screenHeight : QelInput::getScreenHeight();
+    messageConsole = new MessageConsole();
+    if (theApplication) messageConsole->setFont(theApplication->fontSmall);
+    messageConsole->maxLines = MESSAGELINES;
+    messageConsole->fadeTime = 4.0;
+    messageConsole->bGrowUpward = 1;
+    messageConsole->bDimOlder = 1;
+    // The bottom corner where a line of the reading order ends.
+    const bool rightToLeft = languageReadingOrder() == 1;
+    messageConsole->position = Vector(static_cast<float>(rightToLeft ? -(w / 2) : w / 2), static_cast<float>(-(h / 2)), 0.0f);
+    messageConsole->textFlags = FontQuad::ALIGN_BOTTOM | (rightToLeft ? 2 : FontQuad::ALIGN_RIGHT);
+    // On one computer the players need no connection news.
+    messageConsole->bHidden = gameType == GAME_LOCAL || gameType == GAME_TWOPLAYERS ? 1 : 0;
+    consoleContext = new Context();
+    consoleContext->addTail(messageConsole);
+}
 
 GameClient::~GameClient() {
+    delete consoleContext;
+    consoleContext = nullptr;
+    messageConsole = nullptr;
     stopRecording();
+    // A client that goes leaves no traffic behind for the next error report: only a crash does.
+    if (!recordingPath.empty()) removeFile(recordingPath);
 }
 
 void GameClient::tick(double time, double dt) {
@@ -32,6 +60,7 @@ void GameClient::tick(double time, double dt) {
         }
     }
     Client::tick(time, dt);
+    consoleContext->tickFrame();
 }
 
 void GameClient::render() {
@@ -40,6 +69,7 @@ void GameClient::render() {
     NetRole::render();
     if (bNoOutput) return;
     if (root && theApplication) renderStats(theApplication->fontTiny, statsPosition);
+    consoleContext->renderFrame();
 }
 
 void GameClient::onConnect(Node* node) {
@@ -56,14 +86,14 @@ void GameClient::onDisconnect(Node* node) {
 void GameClient::onConnectRefused(const UString& reason) {
     Client::onConnectRefused(reason);
     addMessage(reason, false);
-    QEL_LOG(L"CLIENT failure: %s", reason.c_str());
+    const UString failure = formatString(L"%s failure: %s", L"CLIENT", reason.c_str());
+    if (netManager) netManager->addMessage(failure);
+    else QEL_LOG(L"%s", failure.c_str());
 }
 
 void GameClient::addMessage(const UString& text, bool beep) {
-    messages.push_back(text);
-    if (messages.size() > static_cast<size_t>(MESSAGELINES)) messages.erase(messages.begin());
+    messageConsole->addMessage(text);
     messageHistory.push_back(text);
-    QEL_LOG(L"Message: %s", text.c_str());
     if (beep && !bNoOutput && theEngine->resourceManager)
         GameObject::playSound(dynamic_cast<Sound*>(theEngine->resourceManager->find(L"messageBeep", false)), 1.0f);
 }

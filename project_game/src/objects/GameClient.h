@@ -1,6 +1,7 @@
 // GameClient: the game's client role. Sets the network frame interval by game type, records the
-// game's traffic while connected (restarting when the controller asks), and keeps the short list
-// of connection and system messages that its message console shows.
+// game's traffic while connected (restarting when the controller asks) and deletes the recording
+// when it goes, and shows connection and system messages in a small console in a bottom corner.
+// Owns the console's context.
 #pragma once
 
 #include <vector>
@@ -8,7 +9,9 @@
 #include "Client.h"
 #include "Vector.h"
 
+class Context;
 class ContextNetManager;
+class MessageConsole;
 class ProfileAccess;
 
 class GameClient : public Client {
@@ -30,10 +33,13 @@ public:
     // A line for the message console (the oldest goes beyond four); beep plays "messageBeep".
     void addMessage(const UString& text, bool beep);
 
-    // Where the network log is recorded; empty records nothing.
+    // Where the network log is recorded; empty records nothing. The file goes with the client, so
+    // only a game that crashed leaves one behind.
     UString recordingPath;
-    std::vector<UString> messages;
-    // Every line ever added, for the log and the tests.
+    MessageConsole* messageConsole = nullptr;   // child of consoleContext
+    // The console's own screen space, untouched by the game's camera. Owned.
+    Context* consoleContext = nullptr;
+    // Every line ever added, for the tests.
     std::vector<UString> messageHistory;
     ContextNetManager* netManager = nullptr;
     // Where the network statistics are drawn (debugLevel bit 0x200).

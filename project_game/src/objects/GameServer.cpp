@@ -48,7 +48,9 @@ void GameServer::onDisconnect(Node* node) {
 
 void GameServer::onConnectRefused(const UString& reason) {
     Server::onConnectRefused(reason);
-    QEL_LOG(L"SERVER failure: %s", reason.c_str());
+    const UString failure = formatString(L"%s failure: %s", L"SERVER", reason.c_str());
+    if (netManager) netManager->addMessage(failure);
+    else QEL_LOG(L"%s", failure.c_str());
 }
 
 void GameServer::serviceInPacket(Packet* datagram) {
