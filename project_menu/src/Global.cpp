@@ -99,20 +99,27 @@ void Global::initPostLoader() {
 }
 
 void Global::applySettings(int32_t width, int32_t height) {
-    theEngine->frameTimer.start(1.0 / kMaxFrameRate);
     const GameConfiguration& c = configuration;
-    if (QelGraphics* g = theEngine->graphics) {
-        g->changePresentationParameters(width < 0 ? g->videoModeWidth : width, height < 0 ? g->videoModeHeight : height,
-                                        c.bFullscreen != 0, c.bLetterbox != 0, c.bBilinearFilter != 0, c.bVSync != 0);
-    }
+    if (c.maxFps > 0) theEngine->frameTimer.start(1.0 / static_cast<double>(c.maxFps));
     if (QelAudio* audio = theEngine->audio) {
+        // The device keeps its rate; the engine stores this one and opens the next device with it.
+        audio->frequency = mixingRate(c.soundQuality);
         const bool mute = c.bMuteAudio != 0;
         audio->setSoundMasterVolume(mute ? 0.0f : static_cast<float>(c.soundVolume) / 24.0f);
         audio->setMusicMasterVolume(mute ? 0.0f : static_cast<float>(c.musicVolume) / 24.0f);
     }
+    if (QelGraphics* g = theEngine->graphics) {
+        g->changePresentationParameters(width < 0 ? g->videoModeWidth : width, height < 0 ? g->videoModeHeight : height,
+                                        c.bFullscreen != 0, c.bLetterbox != 0, c.bBilinearFilter != 0, c.bVSync != 0);
+        g->bHighDetail = c.detail > 0;
+    }
     // The setting 0..24 is up to half the stick's travel; small deflections then read as rest.
     if (QelInput* in = theEngine->input)
         in->joystickDeadZone = static_cast<float>(configuration.joystickDeadZone) / 24.0f * 0.5f;
+}
+
+int32_t Global::mixingRate(int32_t soundQuality) {
+    return soundQuality <= 0 ? 11025 : (soundQuality == 1 ? 22050 : 44100);
 }
 
 void Global::takePresentationSettings() {

@@ -37,7 +37,8 @@ public:
     virtual void initPostLoader();
     // Pushes the game's main menu.
     virtual void createMenus() = 0;
-    // Applies the player's settings to the engine: frame rate and presentation; -1 keeps a size.
+    // Applies the player's settings to the engine: frame pacing, mixing rate (for the next start),
+    // volumes, presentation (-1 keeps a size), the detail flag and the sticks' dead zone.
     virtual void applySettings(int32_t width = -1, int32_t height = -1);
     // Copies the graphics device's presentation flags into the settings record (start-up).
     void takePresentationSettings();
@@ -71,7 +72,8 @@ public:
     // Where a ray from a point inside the rectangle {x1, y1 (top), x2, y2 (bottom)} leaves it.
     static Vector rectEdgeAtAngle(const float rect[4], const Vector& point, float angle);
 
-    static constexpr double kMaxFrameRate = 60.0;
+    // The mixer's rate of a sound-quality setting (0 low, 1 high, 2 very high).
+    static int32_t mixingRate(int32_t soundQuality);
 
     // The player's settings, bindings and high scores, and the player profiles: loaded first,
     // saved and destroyed last (profiles before settings).

@@ -1,4 +1,4 @@
-// MenuItemApplyToggle: the flip, then the settings reach the engine.
+// MenuItemApplyToggle: after the flip the settings reach the engine; no sound, no click flag.
 #include "MenuItemApplyToggle.h"
 
 #include "Global.h"
@@ -6,6 +6,5 @@
 MenuItemApplyToggle::~MenuItemApplyToggle() = default;
 
 void MenuItemApplyToggle::mouseClick() {
-    MenuItemToggle::mouseClick();
-    if (theApplication) theApplication->applySettings();
+    if (theApplication) theApplication->applySettings(-1, -1);
 }

@@ -1,5 +1,5 @@
-// MenuItemApplyToggle: a toggle of a setting that the engine must hear of: after each click the
-// application object applies the settings again.
+// MenuItemApplyToggle: a toggle of a setting that the engine must hear of at once (mute): each
+// flip applies the settings again, silently and without a click for the screen to poll.
 #pragma once
 
 #include "MenuItemToggle.h"

@@ -2,6 +2,7 @@
 #include "MenuItemValueButton.h"
 
 #include "Global.h"
+#include "MenuItemToggle.h"
 #include "MenuScreen.h"
 
 MenuItemValueButton::MenuItemValueButton(const UString& caption_, const UString& hint_, int32_t* target,
@@ -19,6 +20,6 @@ void MenuItemValueButton::mouseClick() {
 }
 
 void MenuItemValueButton::renderValue(float, float, float) {
-    if (!isMarked() || !theApplication || !theApplication->fontMedium) return;
-    drawLocalText(theApplication->fontMedium, 0x14, L"X", Vector(), 1.0f, captionColour, false);
+    if (!isMarked()) return;
+    drawLocalText(font, 0x14, UString(1, MenuItemToggle::kMark), Vector(), 1.0f, captionColour, false);
 }

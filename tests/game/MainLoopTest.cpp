@@ -66,8 +66,10 @@ TEST_F(MainLoopTest, FirstFrameBuildsEngineAndApplication) {
     EXPECT_TRUE(createQEL());
     EXPECT_EQ(theEngine, first);
     EXPECT_EQ(theEngine->frameCount, 2);
-    // The loader's second frame applies the settings: the frames are paced at 60 a second.
-    EXPECT_NEAR(theEngine->frameTimer.tickInterval, 1.0 / 60.0, 1e-12);
+    // The loader's second frame applies the settings: the frames are paced by the maximum frame
+    // rate, 100 a second unless the player chose otherwise.
+    EXPECT_EQ(theApplication->configuration.maxFps, 100);
+    EXPECT_DOUBLE_EQ(theEngine->frameTimer.tickInterval, 0.01);
     deleteQEL();
     EXPECT_NE(log().find("createQEL(): Entering game loop.\n"), std::string::npos);
 }

@@ -6,6 +6,7 @@
 #include "KeyCodes.h"
 #include "MenuItemButton.h"
 #include "MenuPanel.h"
+#include "MemoryImageFile.h"
 #include "MenuTestSupport.h"
 #include "Skin.h"
 
@@ -118,3 +119,17 @@ TEST(DialogScreen, AButtonlessNoteClosesOnAPressWithoutAnAnswer) {
 }
 
 }  // namespace
+
+// The panels behind dialogs, the key prompt and the pause menu (the frames' skins 2 and 0) hide
+// what lies behind them: a text beneath must not show through the text on top.
+TEST(DialogScreen, ThePanelsHideTheScreenBehind) {
+    menutest::MenuFixture f(false);
+    MemoryImageFile image(L"vindle-edition/gfx/gui/game/button.tga", 0);
+    ASSERT_EQ(image.width, 64);
+    ASSERT_EQ(image.height, 144);
+    for (int32_t skin : {0, 2}) {
+        const int32_t y = skin * 48 + 24;
+        const uint32_t fill = image.pImageData[static_cast<size_t>(y) * 64 + 32];
+        EXPECT_GE(fill >> 24, 0xf0u) << "skin " << skin;
+    }
+}

@@ -2,7 +2,10 @@
 #include <cmath>
 
 #include "Global.h"
+#include "MemoryIniFile.h"
+#include "Mixer.h"
 #include "Qel.h"
+#include "QelAudio.h"
 #include "QelInput.h"
 #include "MenuTestSupport.h"
 
@@ -55,6 +58,44 @@ TEST(GlobalSettings, TheDeadZoneSettingReachesTheSticks) {
         EXPECT_DOUBLE_EQ(theEngine->input->joystickDeadZone, c.deadZone) << c.setting;
     }
     theApplication->configuration.joystickDeadZone = 5;
+}
+
+// Maximum FPS paces the frames at once: 100 gives 0.01 s a frame.
+TEST(GlobalSettings, TheMaximumFrameRatePacesTheFrames) {
+    menutest::MenuFixture f(false);
+    struct Case { int32_t maxFps; double interval; };
+    for (const Case& c : {Case{100, 0.01}, Case{25, 0.04}, Case{60, 1.0 / 60.0}, Case{125, 0.008}}) {
+        theApplication->configuration.maxFps = c.maxFps;
+        theApplication->applySettings(-1, -1);
+        EXPECT_DOUBLE_EQ(theEngine->frameTimer.tickInterval, c.interval) << c.maxFps;
+    }
+    theApplication->configuration.maxFps = 100;
+}
+
+// Sound quality sets the mixing rate; the open device keeps its rate, the engine stores the new
+// one when it shuts down and the next start mixes at it.
+TEST(GlobalSettings, SoundQualityChoosesTheMixingRateOfTheNextStart) {
+    menutest::MenuFixture f(false);
+    struct Case { int32_t quality; int32_t rate; };
+    for (const Case& c : {Case{0, 11025}, Case{2, 44100}, Case{1, 22050}}) {
+        theEngine->audio = new QelAudio();
+        ASSERT_NE(theEngine->audio->mixer, nullptr) << c.quality;
+        const int32_t openRate = theEngine->audio->mixer->spec.freq;
+        theApplication->configuration.soundQuality = c.quality;
+        theApplication->applySettings(-1, -1);
+        EXPECT_EQ(theEngine->audio->frequency, c.rate) << c.quality;
+        EXPECT_EQ(theEngine->audio->mixer->spec.freq, openRate) << "the open device keeps its rate";
+        delete theEngine->audio;
+        theEngine->audio = nullptr;
+        EXPECT_EQ(theEngine->userConfig->getOrAddInt(L"QelAudio", L"frequency", 0), c.rate) << c.quality;
+        theEngine->audio = new QelAudio();
+        ASSERT_NE(theEngine->audio->mixer, nullptr) << c.quality;
+        EXPECT_EQ(theEngine->audio->mixer->spec.freq, c.rate) << "the next start, quality " << c.quality;
+        delete theEngine->audio;
+        theEngine->audio = nullptr;
+    }
+    EXPECT_EQ(Global::mixingRate(-1), 11025);
+    EXPECT_EQ(Global::mixingRate(3), 44100);
 }
 
 TEST(GlobalGeometry, AnglesGlobeAndRectangleEdges) {

@@ -105,7 +105,7 @@ TEST(LoaderManifest, TheSettingsStepEndsItsFramesRun) {
     h.frame();
     EXPECT_EQ(loader->step, 3) << "steps 1 and 2, then the yield";
     EXPECT_NE(theEngine->resourceManager->find(L"musicMenu", false), nullptr);
-    EXPECT_NEAR(theEngine->frameTimer.tickInterval, 1.0 / 60.0, 1e-12) << "the settings were applied";
+    EXPECT_DOUBLE_EQ(theEngine->frameTimer.tickInterval, 0.01) << "the settings were applied (maximum 100 frames a second)";
 }
 
 TEST(LoaderManifest, TheScreenFlagsOfTheLoader) {

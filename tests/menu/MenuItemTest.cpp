@@ -1,14 +1,21 @@
 // Menu items as the pointer uses them: hover edges, clicks on release for presses that began on a
-// button, the drag rule, disabled and hidden buttons, close buttons and links, the caption fit.
+// button, the drag rule, disabled and hidden buttons, close buttons and links, the caption fit;
+// toggles that flip on the press.
+#include <cmath>
+
 #include "Camera.h"
 #include "ContextManager.h"
 #include "FontQuad.h"
 #include "Skin.h"
+#include "KeyCodes.h"
+#include "MenuItemApplyToggle.h"
 #include "MenuItemButton.h"
 #include "MenuItemCloseButton.h"
 #include "MenuItemLink.h"
 #include "MenuScreen.h"
 #include "MenuTestSupport.h"
+#include "Mixer.h"
+#include "QelAudio.h"
 
 namespace {
 
@@ -184,6 +191,91 @@ TEST(MenuItemDeathTest, AnUnknownCaptionLocationIsFatalWhenDrawn) {
     MenuItemButton item(L"x", L"", 0.0f, 0.0f, 0.0f);
     item.captionLocation = 7;
     EXPECT_QEL_FATAL(item.render(), "Invalid caption location.");
+}
+
+}  // namespace
+
+namespace {
+
+// A toggle and an apply toggle (bound to the mute setting) on a menu screen, with a running mixer
+// so that the click sound shows as a channel.
+class ToggleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MENU_NAVIGATION_MODE = 1;
+        MENU_NAVIGATION_MODE_FRAME = -1;
+        theEngine->audio = new QelAudio();
+        screen = new MenuScreen();
+        screen->bDeleteOnClose = 1;
+        toggle = new MenuItemToggle(L"Plain", L"", &flag, 0.0f, 50.0f, 0.0f);
+        mute = new MenuItemApplyToggle(L"Mute", L"", &h.app.configuration.bMuteAudio, 0.0f, -50.0f, 0.0f);
+        screen->addItem(toggle, false);
+        screen->addItem(mute, false);
+        h.stack->push(screen);
+        h.frame();
+    }
+    void TearDown() override {
+        delete h.stack;
+        h.app.contextManager = nullptr;
+        delete theEngine->audio;
+        theEngine->audio = nullptr;
+    }
+    Vector target(MenuItem* item) const { return item->getPointerTarget(0); }
+    int32_t channels() const { return theEngine->audio->getChannelCount(); }
+
+    StackHarness h;
+    bool flag = false;
+    MenuScreen* screen = nullptr;
+    MenuItemToggle* toggle = nullptr;
+    MenuItemApplyToggle* mute = nullptr;
+};
+
+// A toggle flips in the frame the press lands on it, released wherever; the plain one clicks
+// with its sound, the mute toggle applies the settings at once and makes no sound.
+TEST_F(ToggleTest, FlipsOnThePressTheMuteToggleSilentlyAppliesTheSettings) {
+    auto isOn = [&](MenuItemToggle* t) { return t == toggle ? flag : h.app.configuration.bMuteAudio != 0; };
+    struct Case { const char* what; MenuItemToggle* item; bool sound; bool clicked; bool muted; };
+    const Case cases[] = {
+        {"toggle on", toggle, true, true, false},
+        {"toggle off", toggle, true, true, false},
+        {"mute on", mute, false, false, true},
+        {"mute off", mute, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const bool before = isOn(c.item);
+        const int32_t channelsBefore = channels();
+        const Vector at = target(c.item);
+        h.moveMouse(at);
+        h.frame();
+        h.input()->handleMouseButtonDown(StackHarness::windowX(at), StackHarness::windowY(at), 0);
+        h.frame();
+        EXPECT_NE(isOn(c.item), before) << c.what << ": flipped on the press";
+        EXPECT_EQ(channels() > channelsBefore, c.sound) << c.what;
+        EXPECT_EQ(c.item->takeClicked(), c.clicked) << c.what;
+        const Vector away = at + Vector(0.0f, 150.0f, 0.0f);
+        h.moveMouse(away);
+        h.frame();
+        h.input()->handleMouseButtonUp(StackHarness::windowX(away), StackHarness::windowY(away), 0);
+        h.frames(3);
+        EXPECT_NE(isOn(c.item), before) << c.what << ": the release changes nothing";
+        EXPECT_FLOAT_EQ(theEngine->audio->mixer->soundVolume, c.muted ? 0.0f : 1.0f) << c.what;
+        theEngine->audio->clearChannels();
+    }
+    toggle->bDisabled = 1;
+    h.click(target(toggle));
+    EXPECT_FALSE(flag) << "a disabled toggle does not flip";
+}
+
+// Return over a toggle flips it like a press.
+TEST_F(ToggleTest, TheKeysFlipAToggle) {
+    h.moveMouse(Vector(400.0f, 470.0f, 0.0f));   // the top of the screen
+    h.frames(3);
+    h.tapKey(DIK_DOWN);
+    ASSERT_LE(std::fabs(h.input()->pointerPosition.y - target(toggle).y), 1.0f);
+    h.tapKey(DIK_RETURN);
+    EXPECT_TRUE(flag);
+    h.tapKey(DIK_RETURN);
+    EXPECT_FALSE(flag);
 }
 
 }  // namespace

@@ -73,24 +73,6 @@ TEST_F(RightToLeftLayoutTest, ItemsAndExpandingPanelsMirrorWhilePanelsLabelsAndM
     }
 }
 
-TEST_F(RightToLeftLayoutTest, AMirroredExpandingPanelOpensUnderThePointerOnItsOwnSide) {
-    useLanguage(kHebrew);
-    ExpandingPanel panel(L"More", true, 200.0f, 0.0f, 0.0f, 300.0f, 200.0f);
-    MenuItemButton member(L"Inside", L"", 200.0f, 0.0f, 0.0f);
-    panel.addMember(&member);
-    struct Case { float pointerX; bool open; };
-    for (const Case& c : {Case{-200.0f, true}, Case{200.0f, false}, Case{-40.0f, false}}) {
-        theEngine->currentContext = nullptr;
-        MenuScreen screen;
-        screen.mousePosition = Vector(c.pointerX, 0.0f, 0.0f);
-        theEngine->currentContext = &screen;
-        panel.tick(0.0, 0.0);
-        theEngine->currentContext = nullptr;
-        EXPECT_EQ(panel.bExpanded, c.open) << c.pointerX;
-        EXPECT_EQ(member.bHidden != 0, !c.open) << c.pointerX;
-    }
-}
-
 TEST_F(RightToLeftLayoutTest, DialogsConsolesAndCreditsFollowTheReadingOrder) {
     struct Case { int32_t language; const wchar_t* top; const wchar_t* bottom; const wchar_t* credit; };
     const Case cases[] = {

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # The career screens as a player opens them, on a private Xvfb screen: a first run makes the player,
 # the career profile writer gives that player keys, medals (won once, twice and five times) and
-# career figures through the game's own profile file; a second run opens the solo menu, then the
+# career figures through the game's own profile file; a second run opens the solo menu (its career
+# panel folded, then opened by the first arrow key, and a career screen opened by the keys), then the
 # statistics, the medal cabinet and the medal strip (paged and dragged), and the unlockables
 # (one bought, which the saved profile then holds) and the career upload to a loopback web service. A picture of each screen
-# goes to the test output; before that, the medal pictures are drawn and read back on their own.
+# goes to the test output; before that, the medal pictures and a menu item in both details are
+# drawn and read back on their own.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
 require_built career_profile_writer
 rm -f "$shots"/career-*.png "$shots"/career-*.jpg
 require_built test_game
-run_display_tests 120 test_game --gtest_filter='CareerScreensDisplay.*' || fail "career screens display tests"
+run_display_tests 120 test_game --gtest_filter='CareerScreensDisplay.*:MenuDetailDisplay.*' || fail "career screens display tests"
 
 start_menus career
 skip_to_menu career
@@ -36,13 +38,20 @@ click_at 400 290
 sleep 1.5
 click_at 705 440
 sleep 1.5
-# The career panel opens under the pointer.
-xdotool mousemove --window "$win" 625 105; sleep 1
+# Folded, the career panel shows its title bar; the first arrow key opens it for good.
+shot career-solo-menu-folded > /dev/null
+hold_key Down; sleep 1
 shot career-solo-menu > /dev/null
+# Right from the difficulty goes into the panel: Return there opens a career screen.
+for _ in 1 2 3 4; do hold_key Up; sleep 0.2; done
+hold_key Right; sleep 0.3
+hold_key Return; sleep 1.5
+shot career-by-keys > /dev/null
+hold_key Escape; sleep 0.8
 
 # open_career <y> <name>: the career button at that height, a picture, Escape back.
 open_career() {
-    xdotool mousemove --window "$win" 625 105; sleep 0.8
+    xdotool mousemove --window "$win" 600 120; sleep 0.5
     click_at 625 "$1"
     sleep 1.5
     shot "career-$2" > /dev/null

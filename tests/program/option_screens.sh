@@ -36,14 +36,21 @@ back_to_menu() {
     wait_screen menu 5 "$1" || fail "$1: the main menu did not come back"
 }
 
-# 1. Sound: both volumes lowered with their left arrows, back to the main menu (which saves).
+# 1. Sound: both volumes lowered with their left arrows, the music raised again with its right
+# one, mute on and off, back to the main menu (which saves).
 start_menus opts
 skip_to_menu opts
 options; shot options > /dev/null
 click_at 400 290; sleep 1; shot sound > /dev/null
 for _ in 1 2 3; do click_at 360 190; done
-for _ in 1 2; do click_at 360 240; done
+for _ in 1 2 3; do click_at 360 240; done
+# The right end raises a volume as the left end lowers it.
+click_at 568 240
 shot sound-changed > /dev/null
+# Mute flips on the press and shows its mark; a second press gives the sound back.
+click_at 361 340; sleep 0.3
+shot sound-muted > /dev/null
+click_at 361 340
 back_to_menu after-sound
 
 # 2. Credits scroll and close on a click.

@@ -80,8 +80,10 @@ TEST(FontGenerator, RendersGlyphTexturesInCodePageOrder) {
             }
         }
     EXPECT_GT(ink, 10);
-    // The arrow keys' names are the characters 3 to 6: each position holds an arrow, not a blank.
-    for (int32_t arrow = 3; arrow <= 6; ++arrow) {
+    // The arrow keys' names are the characters 3 to 6, the value selectors' arrows 7 and 8; 1 is the
+    // mark of a chosen item, 11 the fold marker, 12 the medal before a count, 14 and 15 keys: each
+    // position holds its icon, not a blank.
+    for (int32_t arrow : {1, 3, 4, 5, 6, 7, 8, 11, 12, 14, 15}) {
         const SkinFrame& f = first.frames[static_cast<size_t>(arrow)];
         int arrowInk = 0;
         for (int32_t y = f.top; y < f.top + f.height; ++y)

@@ -90,11 +90,22 @@ uint32_t FontGlyphMaker::drawnCodePoint(uint32_t codePoint, int32_t position) {
     // 7 and 8 are the value selectors' arrows (step down, step up).
     if (position == 7 && codePoint == 7) return 0x25C0;
     if (position == 8 && codePoint == 8) return 0x25B6;
-    // The buttons' icons, solid enough to read at the small sizes: 2 opens Cancel and Quit (a
-    // cross), 9 opens Back and 10 ends Next (heavy arrows).
-    if (position == 2 && codePoint == 2) return 0x2716;
-    if (position == 9 && codePoint == 9) return 0x2B05;
-    if (position == 10 && codePoint == 10) return 0x27A1;
+    // Icons the menus and texts carry, solid enough to read at the small sizes: 1 marks a chosen
+    // item (toggles, radio buttons, the current player), 2 opens Cancel and Quit (a cross), 9 opens
+    // Back and 10 ends Next (heavy arrows), 11 marks a folded panel, 12 a medal count, 14 and 15 keys
+    // (the unlock button, prices).
+    if (static_cast<uint32_t>(position) == codePoint) {
+        switch (position) {
+            case 1: return 0x2714;
+            case 2: return 0x2716;
+            case 9: return 0x2B05;
+            case 10: return 0x27A1;
+            case 11: return 0x25BC;
+            case 12: return 0x272A;
+            case 14: case 15: return 0x26B7;
+            default: break;
+        }
+    }
     return position == 0x7F ? 0x131 : codePoint;
 }
 
