@@ -23,6 +23,7 @@ NetHost::NetHost(const UString& productId_, const UString& playerName_, int32_t 
 }
 
 NetHost::~NetHost() {
+    refusalLog.flush(networkTime(), [this](const UString& line) { consoleLine(L"serviceInPacket", line); }, true);
     while (!nodes.empty()) disconnectNode(nodes.back(), true);
     inQready.clear();
     if (ownsConnection) delete connection;
@@ -57,8 +58,23 @@ void NetHost::tick() {
     const std::vector<Node*> snapshot = nodes;
     for (Node* node : snapshot) {
         if (!hasNode(node) || !node->isActive()) continue;
-        if (now > node->lastProgress + timeout) removeNode(node);
+        // Silent: no in-order progress, or nothing sent acknowledged, for the time-out. Without
+        // the second a peer that talks but never acknowledges would make this host keep every
+        // datagram it sends it.
+        const double unacked = node->oldestUnackedSentAt();
+        if (now > node->lastProgress + timeout) {
+            removeNode(node);
+        } else if (unacked >= 0.0 && now > unacked + timeout) {
+            QEL_LOG(L"Dropping %s: nothing acknowledged for %.1f s.", node->address.toString().c_str(), now - unacked);
+            removeNode(node);
+        }
     }
+    refusalLog.flush(now, [this](const UString& line) { consoleLine(L"serviceInPacket", line); });
+}
+
+bool NetHost::writeRefusal(RefusalLog::Kind kind, const NetAddress& from) {
+    return refusalLog.admit(kind, from.getIP(), networkTime(),
+                            [this](const UString& line) { consoleLine(L"serviceInPacket", line); });
 }
 
 void NetHost::sendToNode(Packet* payload, Node* node) {
@@ -116,15 +132,19 @@ void NetHost::serviceInPacketNormal(Packet* datagram, uint32_t key) {
     d.hostKey = key;
     if (!DataDatagram::readAfterKey(*datagram, d)) return;
     if (!d.verify(*datagram)) {
-        QEL_LOG(L"WARNING: received corrupt packet contents (from=%s, sequence=%d)", datagram->address.toString().c_str(),
-                d.sequence);
+        if (writeRefusal(RefusalLog::CORRUPT, datagram->address))
+            QEL_LOG(L"WARNING: received corrupt packet contents (from=%s, sequence=%d)",
+                    datagram->address.toString().c_str(), d.sequence);
         return;
     }
-    datagram->node = node;
-    node->address.setPort(datagram->address.getPort());
-    if (d.sequence <= node->sequenceIn) return;   // an old duplicate
-    if (d.sequence - node->sequenceIn > kSequenceWindow) return;
+    // Nothing about the peer changes for a datagram that is not new: an old duplicate (at or below
+    // sequenceIn), a copy of one that waits, or one too far ahead to keep. A replayed capture from
+    // another port thus never moves the peer's address, its acknowledgement or a resend.
+    if (!node->accepts(d.sequence)) return;
 
+    datagram->node = node;
+    // A peer whose port changes on the way stays reachable.
+    node->address.setPort(datagram->address.getPort());
     node->ackIn = std::max(node->ackIn, std::min(d.ack, node->sequenceOut));
     node->onAck();
 
@@ -146,6 +166,10 @@ void NetHost::serviceInPacketNormal(Packet* datagram, uint32_t key) {
     datagram->sequence = d.sequence;
     datagram->bMoreFragments = d.bMoreFragments;
     node->newIncoming(datagram->split(d.fragmentLength), inQready, connection);
+    if (node->bOverlong) {
+        QEL_LOG(L"Dropping %s: its message outgrew the largest payload.", node->address.toString().c_str());
+        disconnectNode(node, true);
+    }
 }
 
 void NetHost::serviceInPacketSpecial(Packet* datagram) {
@@ -157,23 +181,26 @@ void NetHost::serviceInPacketSpecial(Packet* datagram) {
     switch (c.type) {
     case ControlDatagram::CONNECT_REQUEST: {
         if (!bServer) return;
-        consoleLine(here, formatString(L"New Connect attempt from %s", source.toString().c_str()));
-        if (findNodeByAddress(source)) {
-            consoleLine(here, formatString(L"%s already exists", source.toString().c_str()));
-            return;
+        // The refusal is decided first: a flood of refused requests writes its lines once per
+        // address an interval, then a count.
+        const bool exists = findNodeByAddress(source) != nullptr;
+        const bool full = !exists && countConnections() >= maxConnections;
+        UString refusal = full ? UString(ERRORSERVERISFULL) : UString();
+        if (!exists && !full) {
+            if (c.productId.find(kProductCode) == UString::npos)
+                refusal = ERRORINCOMPATIBLEGAME;
+            else if (!(c.version + 0.001 >= minimumVersion))   // so that a version that is no number is refused too
+                refusal = formatString(ERRORMINVERSIONCLIENT, kMinimumVersion, c.version);
         }
-        if (countConnections() >= maxConnections) {
-            consoleLine(here, formatString(L"Sending FULL to %s", source.toString().c_str()));
-            sendRefusal(ERRORSERVERISFULL, source);
-            return;
+        const bool refused = exists || !refusal.empty();
+        if (!refused || writeRefusal(RefusalLog::CONNECT, source)) {
+            consoleLine(here, formatString(L"New Connect attempt from %s", source.toString().c_str()));
+            if (exists) consoleLine(here, formatString(L"%s already exists", source.toString().c_str()));
+            else if (full) consoleLine(here, formatString(L"Sending FULL to %s", source.toString().c_str()));
         }
-        if (c.productId.find(kProductCode) == UString::npos) {
-            sendRefusal(ERRORINCOMPATIBLEGAME, source);
-            return;
-        }
-        // Written so that a version that is no number is refused too.
-        if (!(c.version + 0.001 >= minimumVersion)) {
-            sendRefusal(formatString(ERRORMINVERSIONCLIENT, kMinimumVersion, c.version), source);
+        if (exists) return;
+        if (!refusal.empty()) {
+            sendRefusal(refusal, source);
             return;
         }
         consoleLine(here, L"Accepting connection...");
@@ -185,6 +212,8 @@ void NetHost::serviceInPacketSpecial(Packet* datagram) {
     }
     case ControlDatagram::ACCEPTED: {
         if (bServer) return;
+        const bool ignored = countConnections() >= maxConnections || findNodeByAddress(source) != nullptr;
+        if (ignored && !writeRefusal(RefusalLog::ACCEPT, source)) return;
         consoleLine(here, formatString(L"Connection acccepted by %s", source.toString().c_str()));
         if (countConnections() >= maxConnections) return;
         if (findNodeByAddress(source)) {
@@ -206,15 +235,20 @@ void NetHost::serviceInPacketSpecial(Packet* datagram) {
         return;
     }
     case ControlDatagram::REFUSED:
+        // A server asks nobody to connect: refusals sent to it are reported once an interval.
+        if (bServer && !writeRefusal(RefusalLog::REFUSAL, source)) return;
         onConnectRefused(c.reason);
         return;
     case ControlDatagram::DISCONNECT_NOTIFY: {
-        QEL_LOG(L"%s: New DISCONNECT notify from %s", bServer ? L"SERVER" : L"CLIENT", source.toString().c_str());
+        Node* from = nullptr;
         for (Node* n : nodes)
             if (n->isActive() && n->nodeUID == c.senderKey && n->address.sameIP(source)) {
-                removeNode(n);
-                return;
+                from = n;
+                break;
             }
+        if (from || writeRefusal(RefusalLog::DISCONNECT, source))
+            QEL_LOG(L"%s: New DISCONNECT notify from %s", bServer ? L"SERVER" : L"CLIENT", source.toString().c_str());
+        if (from) removeNode(from);
         return;
     }
     default:

@@ -12,6 +12,7 @@
 #include "Node.h"
 #include "Packet.h"
 #include "QelBase.h"
+#include "RefusalLog.h"
 #include "TextUtils.h"
 
 class NetConnection;
@@ -25,8 +26,6 @@ public:
     static constexpr int32_t GAME_PLAYBACK = 4;
     // Datagrams taken per tick at most, so a flood cannot hold the frame.
     static constexpr int32_t kReceiveLimit = 8192;
-    // A sequence this far beyond what has arrived is not believed.
-    static constexpr int32_t kSequenceWindow = 1 << 20;
 
     static constexpr const wchar_t* ERRORSERVERISFULL = L"Server is full.";
     static constexpr const wchar_t* ERRORINCOMPATIBLEGAME = L"Incompatible game.";
@@ -74,6 +73,8 @@ public:
     int32_t maxConnections = 0;
     double timeout = 5.0;
     Node::Queue inQready;
+    // Refusals written to the console and the log, at most one per address and kind an interval.
+    RefusalLog refusalLog;
     bool bServer;
     Packet sendBuffer;
     UString productId;
@@ -89,6 +90,8 @@ protected:
     bool hasNode(const Node* node) const;
 
 private:
+    // Whether a refusal from the address is written now (else it is only counted).
+    bool writeRefusal(RefusalLog::Kind kind, const NetAddress& from);
     // onDisconnect, then the node's waiting messages and the node itself go.
     void removeNode(Node* node);
 };

@@ -362,6 +362,12 @@ bool NetRole::processCommand(Packet* packet, int32_t command) {
         if (isServer() && !call->bAllowedFromClient) return false;
         call->netSerialize(packet);
         if (packet->isBroken() || !call->isAcceptable()) return false;
+        if (isServer() && !mayRunCallFrom(*call, packet->node)) {
+            QEL_LOG(L"Refusing call %s on object %d from %s: it is not the sender's to call.", c->name.c_str(),
+                    call->target ? call->target->objectUID : 0,
+                    packet->node ? packet->node->address.toString().c_str() : L"(no peer)");
+            return false;
+        }
         call->executeLocally();
         return true;
     }
@@ -369,6 +375,8 @@ bool NetRole::processCommand(Packet* packet, int32_t command) {
         return false;
     }
 }
+
+bool NetRole::mayRunCallFrom(const RPC&, const Node*) const { return true; }
 
 void NetRole::beforeNewNode(Packet*, const UString&) {
     sendToAll(&outgoing);

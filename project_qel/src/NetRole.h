@@ -84,6 +84,10 @@ public:
     int32_t heldMessageCount() const { return static_cast<int32_t>(heldMessages.size()); }
     // Runs one command; false when the peer's data cannot be used (the caller drops the peer).
     virtual bool processCommand(Packet* packet, int32_t command);
+    // Server: whether a call that a client sent may run, by who sent it (the peer's node; null
+    // for a payload of no peer). The engine knows no owners: here every call may; the game's
+    // server lets a client's calls reach only what its player owns.
+    virtual bool mayRunCallFrom(const RPC& call, const Node* sender) const;
     void beforeNewNode(Packet* datagram, const UString& name) override;
 
     using NetHost::tick;

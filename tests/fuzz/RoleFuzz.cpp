@@ -1,7 +1,8 @@
 // Fuzz target: arbitrary bytes as datagrams to a host (raw, and as correctly framed and checked
-// data datagrams from a connected peer), as payloads to a server and to a client that hold a
-// small replicated tree, and as a saved-progress packet. Nothing the bytes say may crash the
-// program, leak, or stop it; the roles must drop the peer instead.
+// data datagrams from a connected peer, some far ahead, replayed or from another port), as
+// payloads to a server and to a client that hold a small replicated tree, and as a saved-progress
+// packet. Nothing the bytes say may crash the program, leak, or stop it; the roles must drop the
+// peer instead.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -109,6 +110,8 @@ void sendFramed(NetRole* role, Node* peer, Reader& in, int32_t& sequence) {
     const uint8_t shape = in.byte();
     sequence += (shape & 3) ? 1 : 2;           // now and then a gap
     d.sequence = sequence;
+    if (shape & 16) d.sequence += in.byte() * 64;   // far ahead, as a flood of fragments is
+    if (shape & 32) d.sequence = 1 + in.byte() % (sequence > 0 ? sequence : 1);   // a replay of an old one
     d.bMoreFragments = (shape & 4) != 0;
     d.ack = in.byte();
     d.resendRequest = (shape & 8) ? in.byte() : 0;
@@ -117,6 +120,7 @@ void sendFramed(NetRole* role, Node* peer, Reader& in, int32_t& sequence) {
     std::unique_ptr<Packet> datagram(d.build(scratch, body, 0));
     datagram->rewindToRead();
     datagram->address = peer->address;
+    if (shape & 64) datagram->address.setPort(static_cast<uint16_t>(peer->address.getPort() + 1));   // another port
     role->serviceInPacket(datagram.get());
 }
 

@@ -1,11 +1,13 @@
 // Players joining and leaving a network game over real UDP on loopback: the same objects on every
-// peer, the reseeded shared generator, chat, extra lives, input edges, and the four-player limit.
+// peer, the reseeded shared generator, chat, extra lives, input edges, the four-player limit, and
+// a client's calls that name another player's objects.
 #include <algorithm>
 #include <cstring>
 
 #include "GameController.h"
 #include "GameHarness.h"
 #include "GameText.h"
+#include "Logger.h"
 #include "MyRootObject.h"
 #include "MessageConsole.h"
 #include "NetConnection.h"
@@ -245,5 +247,47 @@ TEST(NetworkGame, AFifthPlayerIsRefusedWhateverTheLimitAskedFor) {
         ASSERT_LT(id, 4);
         EXPECT_FALSE(seen[id]) << id;
         seen[id] = true;
+    }
+}
+
+TEST(NetworkGame, AClientsCallsRunOnlyOnWhatItsPlayerOwns) {
+    struct Case {
+        const char* what;
+        int32_t player;   // whose player Bob's client names
+        bool chat;        // a chat line, else input with key 42
+        bool runs;
+    };
+    const Case cases[] = {
+        {"Bob steers his own ship", 1, false, true},
+        {"Bob steers Ann's ship", 0, false, false},
+        {"Bob speaks as Ann", 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness game(2, GameHarness::EMULATED, NetRole::GAME_LAN);
+        ASSERT_TRUE(game.everyoneIn());
+        GameClient* bob = game.client(1);
+        PlayerInfo* onServer = game.playerOf(c.player, game.server());
+        EXPECT_EQ(GameServer::ownerOf(onServer->ship.get()), onServer);
+        EXPECT_EQ(GameServer::ownerOf(game.root(game.server())), nullptr);
+        THEROLE = bob;
+        PlayerInfo* named = game.playerOf(c.player, bob);
+        if (c.chat) named->sendChatMessage(L"not me");
+        else named->sendInput(Vector(), Vector(123, 45, 0), false, false, false, 42, 0);
+        THEROLE = nullptr;
+        bool ran = false;
+        game.runUntil([&] {
+            ran = ran || onServer->inputKey == 42 || onServer->ship->lastSaid == L"not me";
+            return ran || bob->quitReason != 0;
+        }, 2.0);
+        game.runFor(0.5);
+        EXPECT_EQ(ran, c.runs);
+        EXPECT_EQ(bob->quitReason, c.runs ? 0 : static_cast<int32_t>(NetRole::QUIT_DISCONNECTED));
+        EXPECT_EQ(game.server()->droppedPeers, c.runs ? 0 : 1);
+        EXPECT_EQ(game.client(0)->quitReason, 0) << "Ann plays on";
+        EXPECT_EQ(game.server()->countConnections(), c.runs ? 2 : 1);
+        theEngine->logger->stream->flush();
+        const std::string log = qeltest::readFileBytes(wideToUtf8(Logger::getLogPath()));
+        EXPECT_EQ(log.find("it is not the sender's to call") != std::string::npos, !c.runs);
     }
 }

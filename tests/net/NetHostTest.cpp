@@ -313,14 +313,14 @@ TEST_F(NetHostGarbageTest, CutForgedAndGarbageDatagramsChangeNothing) {
     server.tick();
     EXPECT_EQ(server.messages, std::vector<std::string>{"y"});
     EXPECT_EQ(server.first()->address.getPort(), raw.address.getPort());
-    // Its copy is an old duplicate: only the port moves.
+    // Its copy is an old duplicate: it changes nothing, the port included.
     server.first()->address.setPort(clientAddress.getPort());
     raw.send(genuine, server.connection->address);
     usleep(1000);
     server.tick();
     EXPECT_EQ(server.messages.size(), 1u);
     EXPECT_EQ(server.first()->sequenceIn, 1);
-    EXPECT_EQ(server.first()->address.getPort(), raw.address.getPort());
+    EXPECT_EQ(server.first()->address.getPort(), clientAddress.getPort());
 }
 
 namespace {

@@ -71,9 +71,12 @@ TEST_F(NodeTest, RequestsWalkThroughTheGaps) {
     node.newIncoming(fragment(9, true, 0), ready, nullptr);
     const int32_t expected[] = {4, 6, 7, 8, 4, 6};
     for (int32_t e : expected) EXPECT_EQ(node.nextMissingSequence(), e);
-    // A wide gap costs nothing more.
+    // The widest gap the arrival window holds; one fragment further is not kept.
     Node wide;
-    wide.newIncoming(fragment(2000000000, true, 0), ready, nullptr);
+    wide.newIncoming(fragment(ArrivalWindow::kSize + 1, true, 0), ready, nullptr);
+    EXPECT_TRUE(wide.inQarrived.empty());
+    wide.newIncoming(fragment(ArrivalWindow::kSize, true, 0), ready, nullptr);
+    EXPECT_EQ(wide.inQarrived.size(), 1u);
     EXPECT_EQ(wide.nextMissingSequence(), 1);
     EXPECT_EQ(wide.nextMissingSequence(), 2);
 }

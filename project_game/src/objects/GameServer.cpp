@@ -2,11 +2,14 @@
 #include "GameServer.h"
 
 #include "ContextNetManager.h"
+#include "GameObject.h"
 #include "GameText.h"
 #include "Global.h"
 #include "KeyCodes.h"
 #include "Logger.h"
 #include "MyRootObject.h"
+#include "PlayerInfo.h"
+#include "RPC.h"
 #include "Qel.h"
 #include "QelInput.h"
 
@@ -56,4 +59,20 @@ void GameServer::onConnectRefused(const UString& reason) {
 void GameServer::serviceInPacket(Packet* datagram) {
     if (netManager && netManager->isFromMasterServer(datagram)) netManager->onInGameMasterServerPacket(datagram);
     else Server::serviceInPacket(datagram);
+}
+
+const PlayerInfo* GameServer::ownerOf(const QelBase* object) {
+    for (const QelBase* o = object; o; o = o->getParent()) {
+        if (const PlayerInfo* player = dynamic_cast<const PlayerInfo*>(o)) return player;
+        if (const GameObject* g = dynamic_cast<const GameObject*>(o))
+            if (const PlayerInfo* player = g->playerOwner.get()) return player;
+    }
+    return nullptr;
+}
+
+bool GameServer::mayRunCallFrom(const RPC& call, const Node* sender) const {
+    // No target: a deletion crossed the call on the wire, and it runs nothing.
+    if (!call.target || call.target == root) return true;
+    const PlayerInfo* owner = ownerOf(call.target);
+    return owner && sender && owner->hostUID != MyRootObject::DUMMY_PLAYER_ID && owner->hostUID == sender->nodeUID;
 }

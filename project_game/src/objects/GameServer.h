@@ -6,6 +6,7 @@
 #include "Server.h"
 
 class ContextNetManager;
+class PlayerInfo;
 class ProfileAccess;
 
 class GameServer : public Server {
@@ -25,6 +26,11 @@ public:
     void onConnectRefused(const UString& reason) override;
     // Datagrams from the master server go to the manager; all others to the game.
     void serviceInPacket(Packet* datagram) override;
+    // A client's call runs only on what its own player owns (the player, its ship, its shots and
+    // everything under them), or on the root, whose calls check what they are asked themselves.
+    bool mayRunCallFrom(const RPC& call, const Node* sender) const override;
+    // The player a replicated object belongs to, or null.
+    static const PlayerInfo* ownerOf(const QelBase* object);
 
     ContextNetManager* netManager = nullptr;
     ProfileAccess* profile = nullptr;   // not owned; null uses the default profile

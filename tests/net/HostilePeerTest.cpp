@@ -1,0 +1,260 @@
+// What a hostile peer can make a host do: replayed captures from another port move nothing,
+// fragments far ahead and a peer that never acknowledges stay within their bounds at a flat cost
+// per datagram, and a flood of refused datagrams writes a bounded log.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "ArrivalWindow.h"
+#include "ControlDatagram.h"
+#include "DataDatagram.h"
+#include "HostHarness.h"
+
+using nettest::TestHost;
+
+namespace {
+
+class HostilePeerTest : public nettest::NetFixture {
+protected:
+    // The peer's data datagram as its host builds it.
+    static std::unique_ptr<Packet> dataDatagram(uint32_t key, int32_t sequence, int32_t ack, int32_t resend,
+                                                const std::string& bytes, bool more = false) {
+        Packet body(Packet::FLAG_REPLICATION, static_cast<int32_t>(bytes.size()));
+        if (!bytes.empty()) body.doBytes(const_cast<char*>(bytes.data()), static_cast<int32_t>(bytes.size()));
+        DataDatagram d;
+        d.hostKey = key;
+        d.sequence = sequence;
+        d.bMoreFragments = more;
+        d.ack = ack;
+        d.resendRequest = resend;
+        d.fragmentLength = static_cast<int32_t>(bytes.size());
+        Packet scratch(Packet::FLAG_REPLICATION, -1);
+        std::unique_ptr<Packet> datagram(d.build(scratch, body, 0));
+        datagram->rewindToRead();
+        return datagram;
+    }
+    // Hands the bytes to the host as if they had arrived from the address.
+    static void arrive(NetHost& host, const std::string& bytes, const NetAddress& from) {
+        Packet p(Packet::FLAG_REPLICATION, static_cast<int32_t>(bytes.size()));
+        if (!bytes.empty()) p.doBytes(const_cast<char*>(bytes.data()), static_cast<int32_t>(bytes.size()));
+        p.rewindToRead();
+        p.address = from;
+        host.serviceInPacket(&p);
+    }
+    static std::string bytesOf(const Packet& p) {
+        return std::string(reinterpret_cast<const char*>(p.data()), static_cast<size_t>(p.getLength()));
+    }
+    // A server host that sends into nothing, with one peer at the address.
+    static Node* peerOf(TestHost& server, const NetAddress& at) {
+        delete server.connection;
+        server.connection = nullptr;
+        Packet hello(Packet::FLAG_REPLICATION, 0);
+        hello.address = at;
+        return server.createNode(&hello, L"Peer");
+    }
+};
+
+// A plain datagram socket on loopback for replayed captures.
+class ReplaySocket {
+public:
+    explicit ReplaySocket(uint32_t ip) {
+        fd = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in a;
+        NetAddress(ip, 0).toSockAddr(a);
+        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+        socklen_t n = sizeof(a);
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+        address = NetAddress::fromSockAddr(a);
+    }
+    ~ReplaySocket() { close(fd); }
+    void send(const std::string& bytes, const NetAddress& to) {
+        sockaddr_in a;
+        to.toSockAddr(a);
+        sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+    }
+    int fd;
+    NetAddress address;
+};
+
+}  // namespace
+
+TEST_F(HostilePeerTest, ReplayedDatagramsFromAnotherPortMoveNothing) {
+    TestHost server(true, L"Server", L"127.0.0.2:0");
+    TestHost client(false, L"Ann", L"127.0.0.3:0");
+    client.sendConnectRequest(server.connection->address);
+    for (int i = 0; i < 3; ++i) {
+        server.tick();
+        client.tick();
+    }
+    ASSERT_EQ(server.countConnections(), 1);
+    client.send("one");
+    client.tick();
+    usleep(1000);
+    server.tick();
+    ASSERT_EQ(server.messages, std::vector<std::string>{"one"});
+    const std::string delivered = bytesOf(*client.first()->outQunacked.back());
+    // "two" is lost on the way; "three" arrives and waits for it.
+    NetConnection* real = client.connection;
+    client.connection = nullptr;
+    client.send("two");
+    client.connection = real;
+    client.send("three");
+    usleep(1000);
+    server.tick();
+    const std::string waiting = bytesOf(*client.first()->outQunacked.back());
+    ASSERT_EQ(server.first()->inQarrived.size(), 1u);
+
+    Node* peer = server.first();
+    const NetAddress victim = peer->address;
+    server.send("for Ann");   // not acknowledged yet
+    const int32_t sequenceIn = peer->sequenceIn, ackIn = peer->ackIn;
+    const size_t unacked = peer->outQunacked.size();
+    struct Case { const char* name; std::string bytes; };
+    const Case cases[] = {
+        {"a delivered one", delivered},
+        {"a copy of one that waits", waiting},
+    };
+    ReplaySocket raw(0x7F000003u);   // the victim's machine, another port
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 3; ++i) raw.send(c.bytes, server.connection->address);
+        usleep(1000);
+        server.tick();
+        EXPECT_EQ(peer->address, victim);
+        EXPECT_EQ(peer->sequenceIn, sequenceIn);
+        EXPECT_EQ(peer->ackIn, ackIn);
+        EXPECT_EQ(peer->outQunacked.size(), unacked);
+        EXPECT_EQ(peer->inQarrived.size(), 1u);
+        EXPECT_EQ(server.messages, std::vector<std::string>{"one"});
+    }
+}
+
+TEST_F(HostilePeerTest, FragmentsFarAheadStayInTheWindowAtAFlatCost) {
+    const size_t counts[] = {100, 2000, 10000, 60000};
+    for (size_t n : counts) {
+        SCOPED_TRACE(n);
+        TestHost server(true, L"Server", L"127.0.0.1:0");
+        const NetAddress at(0x7F000005u, 4000);
+        Node* peer = peerOf(server, at);
+        const std::string bytes(500, 'x');
+        const int64_t before = peer->workSteps;
+        // Descending, each one a fragment of an unfinished payload, none ever filling the gap at 1.
+        for (size_t i = 0; i < n; ++i) {
+            const int32_t sequence = static_cast<int32_t>(n + 1 - i);
+            arrive(server, bytesOf(*dataDatagram(peer->nodeUID, sequence, 0, 0, bytes, true)), at);
+        }
+        const double perDatagram = static_cast<double>(peer->workSteps - before) / static_cast<double>(n);
+        EXPECT_LE(perDatagram, 2.0);
+        EXPECT_EQ(peer->inQarrived.size(), std::min(n, static_cast<size_t>(ArrivalWindow::kSize - 1)));
+        EXPECT_LE(peer->heldBytes(), static_cast<int64_t>(ArrivalWindow::kSize) * 500);
+        EXPECT_EQ(peer->sequenceIn, 0);
+        EXPECT_EQ(server.countConnections(), 1);
+        // The walk over the gaps stays inside the window too.
+        EXPECT_EQ(peer->nextMissingSequence(), 1);
+        EXPECT_EQ(peer->nextMissingSequence(), 1);
+    }
+}
+
+TEST_F(HostilePeerTest, APeerThatNeverAcknowledgesIsDroppedWithinTheTimeOut) {
+    struct Case {
+        const char* name;
+        size_t payload;   // bytes the host sends the peer every network frame
+        bool acks;        // an honest peer acknowledges what it got
+    };
+    const Case cases[] = {
+        {"keep-alives, never acknowledged", 0, false},
+        {"1,500 bytes a frame, never acknowledged", 1500, false},
+        {"20,000 bytes a frame, never acknowledged", 20000, false},
+        {"20,000 bytes a frame, acknowledged", 20000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHost server(true, L"Server", L"127.0.0.1:0");
+        const NetAddress at(0x7F000006u, 4000);
+        Node* peer = peerOf(server, at);
+        const std::string payload = nettest::payload(c.payload, 3);
+        const size_t perPayload = c.payload / 512 + 1;
+        const double start = now();
+        size_t mostHeld = 0, frames = 0;
+        int64_t work = 0;
+        int32_t sequence = 0;
+        // The peer talks every frame (so it is never silent) and asks for the oldest datagram again.
+        while (server.countConnections() == 1 && now() < start + 60.0) {
+            server.send(payload, peer);
+            const int32_t ack = c.acks ? peer->sequenceOut : 0;
+            const int64_t before = peer->workSteps;
+            arrive(server, bytesOf(*dataDatagram(peer->nodeUID, ++sequence, ack, 1, "")), at);
+            work = std::max(work, peer->workSteps - before);
+            server.tick();
+            if (server.countConnections() == 1) mostHeld = std::max(mostHeld, peer->outQunacked.size());
+            ++frames;
+            advance(0.05);
+        }
+        if (c.acks) {
+            EXPECT_EQ(server.countConnections(), 1);
+            EXPECT_LE(mostHeld, perPayload);
+        } else {
+            EXPECT_EQ(server.countConnections(), 0);
+            EXPECT_EQ(server.disconnects, std::vector<UString>{L"Peer"});
+            EXPECT_LE(now(), start + server.timeout + 0.2);
+            // What it sent within the time-out, no more.
+            EXPECT_LE(mostHeld, perPayload * static_cast<size_t>((server.timeout + 0.1) / 0.05 + 1));
+        }
+        EXPECT_GT(frames, 0u);
+        // Serving the resend request does not search the sent datagrams.
+        EXPECT_LE(work, static_cast<int64_t>(perPayload) + 3) << "steps for one datagram";
+    }
+    EXPECT_NE(logText().find("nothing acknowledged for"), std::string::npos);
+}
+
+TEST_F(HostilePeerTest, AFloodOfRefusedRequestsWritesABoundedLog) {
+    struct Case {
+        const char* name;
+        size_t requests;
+        uint32_t addresses;   // the flood comes from this many machines
+        UString product;
+    };
+    const Case cases[] = {
+        {"10 requests, server full", 10, 1, L"KR7Vindledemo"},
+        {"20,000 requests, server full", 20000, 1, L"KR7Vindledemo"},
+        {"20,000 requests of another game", 20000, 1, L"XX9demo"},
+        {"20,000 requests from 1,000 machines", 20000, 1000, L"KR7Vindledemo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHost server(true, L"Server", L"127.0.0.1:0");
+        server.maxConnections = c.product == L"XX9demo" ? 4 : 0;
+        ControlDatagram request;
+        request.type = ControlDatagram::CONNECT_REQUEST;
+        request.productId = c.product;
+        request.version = 4.22;
+        request.playerName = L"Flood";
+        Packet p(Packet::FLAG_REPLICATION, -1);
+        request.write(p);
+        const std::string bytes = bytesOf(p);
+        const size_t logBefore = logText().size();
+        for (size_t i = 0; i < c.requests; ++i) {
+            const uint32_t machine = static_cast<uint32_t>(i % c.addresses);
+            arrive(server, bytes, NetAddress(0x0A000000u + machine, static_cast<uint16_t>(1000 + i % 50000)));
+        }
+        server.tick();
+        const size_t grown = logText().size() - logBefore;
+        // Two lines for each of the 64 machines followed, one for the rest, whatever the count.
+        EXPECT_LE(grown, static_cast<size_t>(RefusalLog::kAddresses) * 2 * 200 + 400);
+        EXPECT_EQ(server.countConnections(), 0);
+        // Once the interval is over the counts are written.
+        advance(RefusalLog::kInterval + 0.1);
+        server.tick();
+        if (c.addresses == 1 && c.requests > 1) {
+            const std::string counted = "Refused " + std::to_string(c.requests - 1) + " more connect requests from 10.0.0.0";
+            EXPECT_NE(logText().find(counted), std::string::npos);
+        }
+        // A new interval writes the next refusal again.
+        const size_t linesBefore = logText().size();
+        arrive(server, bytes, NetAddress(0x0A000000u, 999));
+        EXPECT_NE(logText().find("New Connect attempt from 10.0.0.0:999", linesBefore), std::string::npos);
+    }
+}
