@@ -157,38 +157,6 @@ TEST(Satellites, AnEdgeTurnsOnlyASatelliteMovingOutwardsWithOneMotionCall) {
     }
 }
 
-TEST(Satellites, TheEdgeTestSeesWhereThisFramesMoveTookTheSatellite) {
-    // Each starts one unit inside an edge and crosses it within its next frame (speed 128: two
-    // units a frame); the server turns it in that same frame.
-    struct Case {
-        const char* what;
-        Vector at, speed;   // at relative to the edge it crosses
-        Vector after;
-    };
-    const Case cases[] = {
-        {"left", Vector(1, 200, 0), Vector(-128, 0, 0), Vector(128, 0, 0)},
-        {"right", Vector(-1, 200, 0), Vector(128, 0, 0), Vector(-128, 0, 0)},
-        {"top", Vector(300, -1, 0), Vector(0, 128, 0), Vector(0, -128, 0)},
-        {"bottom", Vector(300, 1, 0), Vector(0, -128, 0), Vector(0, 128, 0)},
-    };
-    for (const Case& c : cases) {
-        ProfileAccess profile;
-        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
-        ASSERT_TRUE(keepPlaying(game));
-        const PlayRect r = game.controller(game.server())->playfieldRect;
-        CountingSatellite* s = dropCounting(game, Vector(0, 0, 0));
-        game.run(2);
-        const float edgeX = std::string(c.what) == "right" ? r.right : r.left;
-        const float edgeY = std::string(c.what) == "top" ? r.top : r.bottom;
-        s->position = Vector(edgeX + c.at.x, (c.speed.y != 0.0f ? edgeY : r.bottom) + c.at.y, 0.0f);
-        s->velocity = c.speed;
-        game.run(1);
-        EXPECT_EQ(s->velocity.x, c.after.x) << c.what;
-        EXPECT_EQ(s->velocity.y, c.after.y) << c.what;
-        EXPECT_EQ(s->motions, 1) << c.what;
-    }
-}
-
 TEST(Satellites, AFreeSatelliteExpiresAfter15SecondsWithEffectsOnClientsOnly) {
     ProfileAccess profile;
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);

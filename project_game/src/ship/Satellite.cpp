@@ -92,9 +92,6 @@ void Satellite::tick(double total, double dt) {
 }
 
 void Satellite::drift(double dt) {
-    position = position + velocity * static_cast<float>(dt);
-    updateVisuals();
-    // The edges are tested where this frame's move has put the satellite.
     serverOnly([&] {
         GameController* gc = GameController::find();
         if (!gc || bMarkedForDeletion) return;
@@ -111,6 +108,8 @@ void Satellite::drift(double dt) {
             bMarkedForDeletion = 1;
         }
     });
+    position = position + velocity * static_cast<float>(dt);
+    updateVisuals();
 }
 
 void Satellite::render() {
