@@ -22,8 +22,8 @@ GameLogo::GameLogo()
     : backCorona(skinNamed(L"godcorona1:0"), 0.0f, 1.0f), frontCorona(skinNamed(L"godcorona2:0"), 0.0f, 1.0f) {
     logoPart.pSkin = skinNamed(L"logo:0");
     lateLogoPart.pSkin = skinNamed(L"logo:1");
-    backCorona.color = 0xff408000u;    // red 64, green 128, blue 0
-    frontCorona.color = 0xffffff00u;   // yellow
+    backCorona.color = 0xff008040u;    // 0xAABBGGRR: red 64, green 128, blue 0
+    frontCorona.color = 0xff00ffffu;   // yellow
     backCorona.rotation.z = static_cast<float>(M_PI);
     frontCorona.rotation.z = static_cast<float>(M_PI);
     setAlpha(lateLogoPart, 0);

@@ -14,13 +14,19 @@
 #include "DroidBScripted.h"
 #include "DummyEnemy.h"
 #include "GameController.h"
+#include "Mixer.h"
+#include "MixerChannel.h"
+#include "MixerOGGstatic.h"
 #include "MotionSupport.h"
 #include "MyRootObject.h"
 #include "NavMotionAttack.h"
 #include "NavMotionWait.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
+#include "Qel.h"
 #include "QelNetwork.h"
+#include "ResourceManager.h"
+#include "Sound.h"
 
 using namespace gametest;
 using namespace motiontest;
@@ -96,6 +102,38 @@ TEST(Droid, DroidBFiresAfterThreeSecondsThenEveryOneAndAHalf) {
     for (size_t i = 0; i < g.aim.size(); ++i) {
         EXPECT_GT(g.aim[i], 0.99f) << "bolt " << i;
         EXPECT_FLOAT_EQ(g.speeds[i], 256.0f) << "bolt " << i;
+    }
+}
+
+TEST(Droid, TheZapIsHeardFromWhereTheDroidFires) {
+    struct Case {
+        float x;
+        int side;   // -1 left, +1 right
+    };
+    for (const Case c : {Case{-250.0f, -1}, Case{250.0f, 1}}) {
+        DroidGame g;
+        // A mixer without a device stands in for the audio service, so its channels can be looked at.
+        SDL_AudioSpec spec{};
+        spec.freq = 22050;
+        spec.format = AUDIO_S16;
+        spec.channels = 2;
+        spec.samples = 512;
+        spec.size = 512 * 2 * 2;
+        Mixer mixer(spec);
+        Mixer::setActive(&mixer);
+        g.spawn<DroidB>(Vector(c.x, 200, 0));
+        g.runFor(3.25);   // past the first shot
+        EXPECT_EQ(g.bolts(), 1) << c.x;
+        Sound* zap = dynamic_cast<Sound*>(theEngine->resourceManager->find(L"zap3", false));
+        int32_t heard = 0;
+        for (BasicLink* l = mixer.firstChild; zap && l; l = l->next) {
+            auto* channel = static_cast<MixerChannel*>(l);
+            if (!channel->isActive() || channel->source != zap->getSource()) continue;
+            heard += 1;
+            EXPECT_GT(channel->pan * static_cast<float>(c.side), 100.0f) << "a droid at x " << c.x;
+        }
+        EXPECT_EQ(heard, 1) << c.x;
+        Mixer::setActive(nullptr);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,7 +19,12 @@
 #include "BulletBolt2C.h"
 #include "CollectibleGift.h"
 #include "CollectiblePowerUp.h"
+#include "ClientEffects.h"
 #include "CollisionCircle.h"
+#include "ColourSupport.h"
+#include "EffectFlash.h"
+#include "EffectRing.h"
+#include "EffectWarningBeam.h"
 #include "EggCannonSprite.h"
 #include "GameController.h"
 #include "ObstacleSupport.h"
@@ -233,6 +239,60 @@ TEST(EggCannonFight, DeathClearsEveryEnemyShotTakesItsChickensAndEndsTheWaveWith
     ASSERT_TRUE(game.runUntil([&] { return game.controller(game.server())->state != GameController::STATE_PLAYING; }, 5.0));
     game.run(4);
     EXPECT_EQ(game.playerOf(0, game.client())->score, player->score);
+}
+
+TEST(EggCannonLook, RingsFlashesAndWarningBeamsShowTheirColours) {
+    using namespace colourtest;
+    WaveArt art;
+    GameHarness game(1);
+    BossEggCannonB* cannon = startFight(game);
+    ASSERT_NE(cannon, nullptr);
+    BossEggCannonB* copy = copyOn(game.client(), cannon);
+    GameController* gc = game.controller(game.client());
+    // The client's effects of a class in a layer, in the order they were made.
+    auto effects = [&](GameController::Layer layer, auto* kind) {
+        using Kind = std::remove_pointer_t<decltype(kind)>;
+        std::vector<Kind*> out;
+        for (BasicLink* l = gc->layer(layer)->firstChild; l; l = l->next)
+            if (auto* e = dynamic_cast<Kind*>(static_cast<QelBase*>(l))) out.push_back(e);
+        return out;
+    };
+    struct Row {
+        std::string what;
+        UColor colour;
+        Rgb named;
+    };
+    std::vector<Row> rows;
+    // The first stage change: blue, pink and magenta rings behind the cannon.
+    strike(game, cannon, nullptr, damageToStage(1), 0, cannon->position);
+    game.run(2);
+    const std::vector<EffectRing*> stageRings = effects(GameController::LAYER_BACK, static_cast<EffectRing*>(nullptr));
+    ASSERT_EQ(stageRings.size(), 3u);
+    rows.push_back({"stage ring 1", stageRings[0]->color, kDeepBlue});
+    rows.push_back({"stage ring 2", stageRings[1]->color, kPink});
+    rows.push_back({"stage ring 3", stageRings[2]->color, kMagenta});
+    // The warning before the arcs: three orange beams.
+    ASSERT_TRUE(game.runUntil([&] { return copy->state == BossEggCannonB::STATE_WARNING; }, 20.0));
+    game.run(1);
+    const std::vector<EffectWarningBeam*> beams = effects(GameController::LAYER_BACK, static_cast<EffectWarningBeam*>(nullptr));
+    ASSERT_EQ(beams.size(), 3u);
+    for (size_t i = 0; i < beams.size(); ++i) rows.push_back({"warning beam " + std::to_string(i + 1), beams[i]->color, kOrange});
+    // The death: red, orange and yellow rings from the right edge, a red and a yellow flash.
+    strike(game, cannon, nullptr, cannon->hitPoints, 0, cannon->position);
+    game.run(2);
+    const std::vector<EffectRing*> deathRings = effects(GameController::LAYER_EFFECTSTOP, static_cast<EffectRing*>(nullptr));
+    ASSERT_EQ(deathRings.size(), 3u);
+    rows.push_back({"death ring 1", deathRings[0]->color, kRed});
+    rows.push_back({"death ring 2", deathRings[1]->color, kOrange});
+    rows.push_back({"death ring 3", deathRings[2]->color, kYellow});
+    std::vector<EffectFlash*> big;
+    Skin* flareBig = ClientEffects::skin(L"flareBig:0");
+    for (EffectFlash* f : effects(GameController::LAYER_EFFECTSTOP, static_cast<EffectFlash*>(nullptr)))
+        if (f->pSkin == flareBig) big.push_back(f);
+    ASSERT_EQ(big.size(), 2u);
+    rows.push_back({"death flash 1", big[0]->color, kRed});
+    rows.push_back({"death flash 2", big[1]->color, kYellow});
+    for (const Row& r : rows) EXPECT_EQ(asDrawn(r.colour), r.named) << r.what;
 }
 
 TEST(EggCannonStrength, HitPointsCapAndDamagePerShotByKindDifficultyAndPlayers) {

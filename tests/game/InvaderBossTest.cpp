@@ -120,8 +120,11 @@ TEST(InvaderBoss, TheWaveBuildsEightyFiveChunksColumnByColumnWithTheirKindsAndTh
     for (BossInvaderChunk* chunk : chunksOf(game.server())) kinds[chunk->kind] += 1;
     const int32_t want[] = {33, 12, 12, 11, 11, 4, 2};
     for (int32_t k = 0; k < BossInvaderChunk::KINDS; ++k) EXPECT_EQ(kinds[k], want[k]) << "kind " << k;
-    // The block marches right, down and left without turning: its top-left chunk stays up and left.
+    // The block marches right, down and left without turning (its group in orientation mode 0):
+    // its top-left chunk stays up and left on every leg of the path.
     const CellIds ids = cellIds(game);
+    for (NetRole* peer : gametest::peers(game))
+        EXPECT_EQ(chunksOf(peer).front()->group->navigator->orientationMode, 0);
     for (int32_t second = 0; second < 10; ++second) {
         game.runFor(1.0);
         BossInvaderChunk* topLeft = chunkAt(game, ids, 5, 0);

@@ -366,7 +366,12 @@ TEST(MotherHenWave, TheEggSettlesAtAPointInTheRightHalfAndStaysThere) {
     const float halfWidth = game.controller(game.server())->getPlayfieldRect().right;
     const Vector rest = egg->position;
     const float turn = egg->rotation.z;
-    game.runFor(5.0);
+    // Meanwhile the yolk swims its figure but stays upright (orientation mode 0, angle 0).
+    for (int32_t quarter = 0; quarter < 20; ++quarter) {
+        game.runFor(0.25);
+        for (NetRole* peer : peersOf(game))
+            ASSERT_EQ(allOf<BossMotherZez4Yolk>(peer).at(0)->rotation.z, 0.0f) << "after " << quarter * 0.25 << " s";
+    }
     EXPECT_FLOAT_EQ(egg->position.x, rest.x);
     EXPECT_FLOAT_EQ(egg->position.y, rest.y);
     EXPECT_FLOAT_EQ(egg->rotation.z, turn);

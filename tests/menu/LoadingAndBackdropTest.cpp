@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "Context.h"
 #include "ContextLanguageSelect.h"
@@ -247,6 +249,15 @@ TEST(GameLogo, TheLatePartsFollowTheGlowAndTheLogosOwnFade) {
     Loader::textureRes(L"godcorona1", new Texture(L"gfx/godcorona1.tga", 6));
     Loader::textureRes(L"godcorona2", new Texture(L"gfx/godcorona2.tga", 6));
     GameLogo logo;
+    // The glows' colours, as the renderer reads them (bytes red, green, blue in memory; the alpha
+    // is the fade's).
+    auto rgb = [](UColor c) {
+        uint8_t b[4];
+        std::memcpy(b, &c, 4);
+        return std::vector<int>{b[0], b[1], b[2]};
+    };
+    EXPECT_EQ(rgb(logo.backCorona.color), (std::vector<int>{64, 128, 0})) << "the back glow, a dark green";
+    EXPECT_EQ(rgb(logo.frontCorona.color), (std::vector<int>{255, 255, 0})) << "the front glow, yellow";
     EXPECT_EQ(logo.logoPart.pSkin, texture(L"logo")->skins[0]);
     EXPECT_EQ(logo.lateLogoPart.pSkin, texture(L"logo")->skins[1]);
     for (int i = 0; i < 30; ++i) logo.tick(i * 0.1, 0.1);   // 3.0 s

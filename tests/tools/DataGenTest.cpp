@@ -101,6 +101,43 @@ TEST_F(GeneratedArchiveTest, EveryImageDecodesAndAgreesWithItsRecord) {
     EXPECT_GE(images, 7);
 }
 
+TEST_F(GeneratedArchiveTest, PicturesThatEffectsRepeatJoinWithoutPetalsOrSeams) {
+    // A ring mesh wraps its frame round itself several times, and a beam bar repeats its picture
+    // along its length. A ring's frame is a cross-section (the same in every column), or the ring
+    // shows petals; a beam's last column joins its first, or the beam shows a seam at each repeat.
+    struct Case {
+        const char* name;
+        bool ring;   // else a beam
+    };
+    const Case cases[] = {
+        {"vindle-edition/gfx/ringA.tga", true}, {"gfx/ringB.tga", true},          {"gfx/ringC.tga", true},
+        {"gfx/warningBeam.tga", false},         {"gfx/electroBeam1.tga", false},   {"gfx/laser-thick-red.tga", false},
+        {"gfx/crazyBeam.tga", false},           {"gfx/lightning-redone.tga", false},
+    };
+    auto byteAt = [](uint32_t p, int k) { return static_cast<int>((p >> (8 * k)) & 0xffu); };
+    for (const Case& c : cases) {
+        const UString name = utf8ToWide(c.name);
+        MemoryImageFile image(name, 0);
+        image.unpurge();
+        ASSERT_NE(image.pImageData, nullptr) << c.name;
+        for (const SkinFrame& f : SkinDescription::load(name).frames) {
+            // The largest difference of a byte (weighted by alpha) between a column and the one it meets.
+            int worst = 0;
+            for (int32_t y = f.top; y < f.top + f.height; ++y) {
+                const uint32_t* row = image.pImageData + static_cast<size_t>(y) * image.width;
+                const uint32_t first = row[f.left];
+                for (int32_t x = c.ring ? f.left + 1 : f.left + f.width - 1; x < f.left + f.width; ++x)
+                    for (int k = 0; k < 4; ++k) {
+                        const int a = byteAt(first, k) * (k == 3 ? 255 : byteAt(first, 3)) / 255;
+                        const int b = byteAt(row[x], k) * (k == 3 ? 255 : byteAt(row[x], 3)) / 255;
+                        worst = std::max(worst, std::abs(a - b));
+                    }
+            }
+            EXPECT_LE(worst, 48) << c.name << " frame at " << f.left << "," << f.top;
+        }
+    }
+}
+
 TEST_F(GeneratedArchiveTest, PreloadRecordsEqualWhatTheDiskBuilds) {
     // Unpack the archive into a folder and let the engine build each record from disk there.
     qeltest::TempDir dir;

@@ -396,7 +396,11 @@ def beam(i, n, fw, fh, p):
             out += ellipse(x, fh / 2, fw / (6.0 * p['rings']), fh * .45, 'none', '#ffffff', max(1, fw / (24.0 * p['rings'])))
     if p.get('zig'):
         rnd = random.Random(i * 7 + 3)
-        pts = ' '.join('%s,%s' % (f(x), f(fh / 2 + rnd.uniform(-fh * .35, fh * .35))) for x in range(0, fw + 1, max(2, fw // 12)))
+        # Both ends level in the middle, so that the bolt runs on unbroken where the bar repeats the picture.
+        xs = list(range(0, fw, max(2, fw // 12))) + [fw]
+        ys = [fh / 2 + rnd.uniform(-fh * .35, fh * .35) for x in xs]
+        ends = [(0, fh / 2), (4, fh / 2)] + [(x, y) for x, y in zip(xs, ys) if 8 <= x <= fw - 8] + [(fw - 4, fh / 2), (fw, fh / 2)]
+        pts = ' '.join('%s,%s' % (f(x), f(y)) for x, y in ends)
         out += '<polyline points="%s" fill="none" stroke="#ffffff" stroke-width="%s"/>' % (pts, f(max(1, fh / 10)))
     return out
 
@@ -459,10 +463,11 @@ def ringStrip(i, n, fw, fh, p):
 
 
 def playerRing(i, n, fw, fh, p):
-    """Frame i is the ring of player i, in that player's colour: yellow, green, orange, blue."""
+    """Frame i is the arrival ring of player i, in that player's colour: yellow, green, orange, blue.
+    Like the blast rings, a cross-section that the ring wraps round itself: a whole ring in a frame
+    would wrap into petals."""
     colours = p.get('colours', ['#ffff00', '#80ff00', '#ff8000', '#0080ff'])
-    w = min(fw, fh) * p.get('width', .08)
-    return ellipse(fw / 2, fh / 2, fw / 2 - w, fh / 2 - w, 'none', colours[i % len(colours)], w * 2)
+    return ringStrip(i, n, fw, fh, {'colour': colours[i % len(colours)]})
 
 
 def shard(i, n, fw, fh, p):

@@ -156,16 +156,16 @@ void BossEggCannon::local_onDeath(GameObject* killer) {
         playfieldHalves(hw, hh);
         const float s = scale.x;
         QelBase* top = gc->layer(GameController::LAYER_EFFECTSTOP);
-        // ARGB: red, orange, yellow rings from the right edge, where the cannon stands.
-        const uint32_t rings[3] = {0xffff0000u, 0xffff8000u, 0xffffff00u};
+        // Red, orange, yellow rings (0xAABBGGRR) from the right edge, where the cannon stands.
+        const uint32_t rings[3] = {0xff0000ffu, 0xff0080ffu, 0xff00ffffu};
         const double ringRates[3] = {1.0, 0.8, 0.6};
         for (int32_t i = 0; i < 3; ++i)
             ClientEffects::add(top, new EffectRing(ClientEffects::skin(L"ringB:0"), rings[i], hw, 0.0f, 0.0f, 1200.0f * s,
                                                    0.25, ringRates[i]));
         edgeDebris(top, hw, hh, s, true);
-        ClientEffects::add(top, new EffectFlash(ClientEffects::skin(L"flareBig:0"), 0xffff0000u, position.x, position.y,
+        ClientEffects::add(top, new EffectFlash(ClientEffects::skin(L"flareBig:0"), 0xff0000ffu, position.x, position.y,
                                                 position.z, 16.0f * s, 2.0));
-        ClientEffects::add(top, new EffectFlash(ClientEffects::skin(L"flareBig:0"), 0xffffff00u, position.x, position.y,
+        ClientEffects::add(top, new EffectFlash(ClientEffects::skin(L"flareBig:0"), 0xff00ffffu, position.x, position.y,
                                                 position.z, 12.0f * s, 2.0));
         playSoundAt(ClientEffects::sound(L"explosionBoss"), position, position.z, -0.5f, -0.5f);
         playSoundAt(ClientEffects::sound(L"explosionMetalLarge"), position, position.z, -0.5f, -0.5f);

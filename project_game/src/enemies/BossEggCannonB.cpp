@@ -258,7 +258,7 @@ void BossEggCannonB::showWarnings(Vector at) {
                 scaled(s, s, 1.0f);
             warning->setTransform(nullptr, &where, &turned, &scaled, nullptr);
             warning->life = 1.5;
-            warning->color = 0xffff8000u;
+            warning->color = 0xff0080ffu;   // orange
             ClientEffects::add(gc->layer(GameController::LAYER_BACK), warning);
         }
     });
@@ -309,8 +309,8 @@ void BossEggCannonB::onDamageStageChanged() {
         float hw = 0.0f, hh = 0.0f;
         playfieldHalves(hw, hh);
         QelBase* back = gc->layer(GameController::LAYER_BACK);
-        // ARGB: blue, see-through pink, magenta.
-        const uint32_t rings[3] = {0xff0000ffu, 0x00ff80ffu, 0xffff00ffu};
+        // Blue, see-through pink, magenta (0xAABBGGRR).
+        const uint32_t rings[3] = {0xffff0000u, 0x00ff80ffu, 0xffff00ffu};
         const double ringRates[3] = {1.0, 0.8, 0.6};
         for (int32_t i = 0; i < 3; ++i) {
             EffectRing* ring = new EffectRing(ClientEffects::skin(L"ringC:0"), rings[i], hw, 0.0f, 0.0f, 4.0f * hw, 0.5,

@@ -81,7 +81,8 @@ void BossMotherZez4Yolk::tick(double total, double dt) {
     wobble.update(total, dt);
     const float s = squash(wobble.value);
     const Vector where(navigator->pos.x, navigator->pos.y, navigator->z);
-    const Vector turned(0.0f, 0.0f, navigator->heading);
+    // Orientation mode 0: the yolk stays upright while its figure turns with the egg.
+    const Vector turned(0.0f, 0.0f, navigator->getSpriteAngle());
     const Vector squashed(baseScale * s, baseScale / s, 1.0f);
     setTransform(nullptr, &where, &turned, &squashed, nullptr);
     clientOnly([&] {

@@ -45,6 +45,6 @@ void DroidB::local_attack(int32_t, Vector where, float depth) {
             QelBase::rpcAddChild(gc->layer(GameController::LAYER_ENEMYSHOTS), bolt);
     });
     clientOnly([&] {
-        if (bVisible) playSound(ClientEffects::sound(L"zap3"), 1.0f);
+        if (bVisible) playSoundAt(ClientEffects::sound(L"zap3"), where, depth, 0.0f, 0.0f);
     });
 }

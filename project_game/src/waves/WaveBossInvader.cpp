@@ -58,9 +58,8 @@ void WaveBossInvader::local_createWave() {
     WaveSpawn::toPathLayer(march);
 
     EnemyGroup* block = WaveSpawn::enemy<EnemyGroup>(f);
-    // The block marches without turning: a group takes its heading as its angle in every mode but
-    // 6, which would turn the invader upside down on each leftward sweep.
-    block->navigator->setOrientationMode(6);
+    // Mode 0: the block and its chunks march without turning, rows level on every leg of the path.
+    block->navigator->setOrientationMode(0);
     block->navigator->jumpTo(nullptr, Vector(-100.0f, 2.0f * hh, 0.0f), 0.0f, 0.0f);
     NavMotionPathPoint* onPath = WaveSpawn::spawn<NavMotionPathPoint>(f, [&](NavMotionPathPoint* m) { m->setPath(march, 0.0f); });
     onPath->setBlend(1, 1.0f);
