@@ -1088,8 +1088,9 @@ TEST(RegisteredIds, NumberedNamesSpellTheirIdsAndNoIdIsTakenTwice) {
     std::set<UString> names;
     for (RuntimeClass* c = RuntimeClassManager::getInstance()->getHead(); c; c = c->nextClass) {
         if (!c->name.empty() && c->name[0] == L'_' && c->name.size() == 9 &&
-            c->name.find_first_not_of(L"0123456789abcdef", 1) == UString::npos)
+            c->name.find_first_not_of(L"0123456789abcdef", 1) == UString::npos) {
             EXPECT_EQ(c->name, numberedName(c->classId)) << wideToUtf8(c->name);
+        }
         EXPECT_TRUE(ids.insert(c->classId).second) << "id taken twice: " << wideToUtf8(numberedName(c->classId));
         EXPECT_TRUE(names.insert(c->name).second) << "name taken twice: " << wideToUtf8(c->name);
     }
