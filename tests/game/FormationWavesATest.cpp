@@ -817,9 +817,9 @@ TEST(FormationWavesA, EachWaveRegistersTheCallsOfItsOwnPreparationAndCreation) {
         {"circus: create", 0xce379806u},
         {"eggshell introduction: prepare", 0x080136d1u},
         {"eggshell introduction: create", 0x975ed18au},
-        {"chicks and chickens: create", classIdOf(L"RPC_WaveZoravarsNChicks_createWave")},
-        {"rings: prepare", classIdOf(L"RPC_WaveZoravarRings_preCreateWave")},
-        {"rings: create", classIdOf(L"RPC_WaveZoravarRings_createWave")},
+        {"chicks and chickens: create", 0x18cab748u},
+        {"rings: prepare", 0x75e8433cu},
+        {"rings: create", 0x50043dd5u},
         {"eggshell fields: create", 0x503990dbu},
         {"sample grid: prepare", 0x109119c5u},
         {"sample grid: create", 0x353c78feu},
@@ -842,7 +842,7 @@ void writeRawVariant(GameServer* server, Wave* target, int32_t variant) {
     Packet& out = server->outgoing;
     uint8_t command = NetRole::COMMAND_RPC;
     out.doBits(&command, 2);
-    RuntimeClass* c = RuntimeClassManager::getInstance()->findClass(classIdOf(L"Wave::setVariant"));
+    RuntimeClass* c = RuntimeClassManager::getInstance()->findClass(0x7900c45bu);
     ASSERT_NE(c, nullptr);
     out.doClassID(&c);
     QelBase* t = target;

@@ -7,6 +7,7 @@
 #include "GameController.h"
 #include "GameHarness.h"
 #include "MyRootObject.h"
+#include "OverlayPause.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
 #include "QelNetwork.h"
@@ -161,7 +162,7 @@ TEST(PlayerRecord, TwoPlayersPressingEscapeTogetherOpenOnePauseOverlay) {
     EXPECT_EQ(root->contextOverlay->objectUID, overlayId);
     int32_t overlays = 0;
     for (auto& e : census(game.server()))
-        if (e.second == ContextOverlay::staticClass()->name || e.second == L"OverlayPause") ++overlays;
+        if (e.second == ContextOverlay::staticClass()->name || e.second == OverlayPause::staticClass()->name) ++overlays;
     EXPECT_EQ(overlays, 1);
     for (int32_t i = 0; i < 2; ++i) EXPECT_NE(game.root(game.client(i))->contextOverlay.get(), nullptr);
     // The overlay closes on the server's word; the next server tick clears the players' keys.

@@ -40,9 +40,9 @@ TEST(SoloGame, StartBuildsRootControllerPlayerAndShipOnBothPeers) {
         {L"_ff6c9f1e", 1},   // GameController
         {L"_42d74159", 1},   // PlayerInfo
         {L"_62d4dd84", 1},   // PlayerObject
-        {L"ContextBackground", 1},
+        {L"_1cef93a5", 1},   // ContextBackground
         {L"ContextBlender", 1},
-        {L"ContextHud", 1},
+        {L"_eabb58a6", 1},   // ContextHud
         // player list, spawn queue, layers, the ship's attachment and dock holders
         {L"QelBase", 1 + 1 + GameController::NUMLAYERS + 2},
         {L"_00272f21", 6},   // SatelliteDock

@@ -3,6 +3,7 @@
 #include <climits>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "GameController.h"
 #include "QelNetwork.h"
@@ -68,7 +69,15 @@ std::vector<Expected> expectedTable() {
     return out;
 }
 
+// A wave's id is the hash of its class name, except for the classes given ids of their own.
 uint32_t idOf(const std::wstring& name) {
+    const std::pair<const wchar_t*, uint32_t> given[] = {
+        {L"WaveZoravarsNChicks", 0xb8f6865eu},
+        {L"WaveZoravarRings", 0x7ae6c88bu},
+        {L"WaveZoravarsNChicks2", 0xd7c75250u},
+    };
+    for (const auto& g : given)
+        if (name == g.first) return g.second;
     uint32_t h = 0;
     for (wchar_t c : name) h = h * 33u + static_cast<uint32_t>(c);
     return h;

@@ -14,7 +14,7 @@
 #include "ResourceManager.h"
 #include "Starfield.h"
 
-QEL_IMPLEMENT_NAMED_CLASS(ContextBackground, 0x1cef93a5, ContextBlender::staticClass(), (qelFactory<ContextBackground, BasicLink>))
+QEL_IMPLEMENT_CLASS(ContextBackground, L"_1cef93a5", 0x1cef93a5, ContextBlender::staticClass(), (qelFactory<ContextBackground, BasicLink>))
 
 using namespace gamecall;
 using RpcSetScrollSpeed = GameCall<0xe72e8fb4, 3, &ContextBackground::local_setScrollSpeedCall, Float16, Bool>;

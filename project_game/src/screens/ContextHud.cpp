@@ -34,7 +34,7 @@
 #include "Texture.h"
 #include "Wave.h"
 
-QEL_IMPLEMENT_NAMED_CLASS(ContextHud, 0xeabb5ce6, Context::staticClass(), (qelFactory<ContextHud, BasicLink>))
+QEL_IMPLEMENT_CLASS(ContextHud, L"_eabb58a6", 0xeabb58a6, Context::staticClass(), (qelFactory<ContextHud, BasicLink>))
 
 Vector ContextHud::touchButtonA;
 Vector ContextHud::touchButtonB;

@@ -10,7 +10,7 @@
 #include "QelInput.h"
 #include "QelNetwork.h"
 
-QEL_IMPLEMENT_NAMED_CLASS(ContextOverlay, 0x7ecaa5e7, MenuScreen::staticClass(), (qelFactory<ContextOverlay, BasicLink>))
+QEL_IMPLEMENT_CLASS(ContextOverlay, L"_7ecaa5e7", 0x7ecaa5e7, MenuScreen::staticClass(), (qelFactory<ContextOverlay, BasicLink>))
 
 namespace {
 bool newPress(const QelInput* in, int32_t code) {

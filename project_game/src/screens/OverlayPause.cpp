@@ -19,7 +19,7 @@
 #include "ResourceManager.h"
 #include "Skin.h"
 
-QEL_IMPLEMENT_NAMED_CLASS(OverlayPause, 0x0220d380, ContextOverlay::staticClass(), (qelFactory<OverlayPause, BasicLink>))
+QEL_IMPLEMENT_CLASS(OverlayPause, L"_058a88f5", 0x058a88f5, ContextOverlay::staticClass(), (qelFactory<OverlayPause, BasicLink>))
 
 namespace {
 bool overlayPauseHasArt(const wchar_t* name) {

@@ -16,7 +16,7 @@
 #include "Packet.h"
 #include "RoleBlocks.h"
 
-QEL_IMPLEMENT_NAMED_CLASS(Wave, 0x00316133, QelBase::staticClass(), (qelFactory<Wave, BasicLink>))
+QEL_IMPLEMENT_CLASS(Wave, L"_00316133", 0x00316133, QelBase::staticClass(), (qelFactory<Wave, BasicLink>))
 
 namespace {
 // A variant as a varint; one outside 0..7 from a peer is bad data: the call is refused (the
@@ -32,12 +32,12 @@ struct WaveVariantWire {
 };
 }  // namespace
 
-using RpcSetVariant = GameCall<classIdOf(L"Wave::setVariant"), 3, &Wave::local_setVariantCall, WaveVariantWire>;
-using RpcWaveStateChange = GameCall<classIdOf(L"Wave::onStateChange"), 3, &Wave::local_onStateChangeCall>;
-using RpcPreCreateWave = GameCall<classIdOf(L"Wave::preCreateWave"), 3, &Wave::local_preCreateWaveCall>;
-using RpcCreateWave = GameCall<classIdOf(L"Wave::createWave"), 3, &Wave::local_createWaveCall>;
-using RpcEndWave = GameCall<classIdOf(L"Wave::endWave"), 3, &Wave::local_endWaveCall>;
-using RpcShowZone = GameCall<classIdOf(L"Wave::showZone"), 2, &Wave::local_showZone, gamecall::Vector2,
+using RpcSetVariant = GameCall<0x7900c45b, 3, &Wave::local_setVariantCall, WaveVariantWire>;
+using RpcWaveStateChange = GameCall<0x6d52549a, 3, &Wave::local_onStateChangeCall>;
+using RpcPreCreateWave = GameCall<0x3d8dabe4, 3, &Wave::local_preCreateWaveCall>;
+using RpcCreateWave = GameCall<0x3daa277d, 3, &Wave::local_createWaveCall>;
+using RpcEndWave = GameCall<0xa1a60c7d, 3, &Wave::local_endWaveCall>;
+using RpcShowZone = GameCall<0x3dac0726, 2, &Wave::local_showZone, gamecall::Vector2,
                              gamecall::Float16, gamecall::Bool>;
 GAME_REGISTER_CALL(RpcSetVariant)
 GAME_REGISTER_CALL(RpcWaveStateChange)

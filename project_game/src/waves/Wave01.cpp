@@ -10,8 +10,8 @@ QEL_IMPLEMENT_CLASS(Wave01, L"_d20e8054", 0xd20e8054, Wave::staticClass(), (qelF
 
 // The class's own preparation and creation calls; the controller sends the base's, which reach
 // the overrides.
-using RpcWave01Prepare = GameCall<classIdOf(L"RPC_Wave01_preCreateWave"), 3, &Wave::local_preCreateWaveCall>;
-using RpcWave01Create = GameCall<classIdOf(L"RPC_Wave01_createWave"), 3, &Wave::local_createWaveCall>;
+using RpcWave01Prepare = GameCall<0x109119c5, 3, &Wave::local_preCreateWaveCall>;
+using RpcWave01Create = GameCall<0x353c78fe, 3, &Wave::local_createWaveCall>;
 GAME_REGISTER_CALL(RpcWave01Prepare)
 GAME_REGISTER_CALL(RpcWave01Create)
 

@@ -16,7 +16,7 @@
 QEL_IMPLEMENT_CLASS(WaveCircus, L"_6bc6225c", 0x6bc6225c, Wave::staticClass(), (qelFactory<WaveCircus, BasicLink>))
 
 // The class's own creation call; the controller sends the base's, which reaches the override.
-using RpcWaveCircusCreate = GameCall<classIdOf(L"RPC_WaveCircus_createWave"), 3, &Wave::local_createWaveCall>;
+using RpcWaveCircusCreate = GameCall<0xce379806, 3, &Wave::local_createWaveCall>;
 GAME_REGISTER_CALL(RpcWaveCircusCreate)
 
 namespace {

@@ -17,9 +17,9 @@ QEL_IMPLEMENT_CLASS(WaveEggshellIntroduction, L"_6245c760", 0x6245c760, Wave::st
 // The class's own preparation and creation calls; the controller sends the base's, which reach
 // the overrides.
 using RpcEggshellIntroductionPrepare =
-    GameCall<classIdOf(L"RPC_WaveEggshellIntroduction_preCreateWave"), 3, &Wave::local_preCreateWaveCall>;
+    GameCall<0x080136d1, 3, &Wave::local_preCreateWaveCall>;
 using RpcEggshellIntroductionCreate =
-    GameCall<classIdOf(L"RPC_WaveEggshellIntroduction_createWave"), 3, &Wave::local_createWaveCall>;
+    GameCall<0x975ed18a, 3, &Wave::local_createWaveCall>;
 GAME_REGISTER_CALL(RpcEggshellIntroductionPrepare)
 GAME_REGISTER_CALL(RpcEggshellIntroductionCreate)
 

@@ -19,7 +19,7 @@
 QEL_IMPLEMENT_CLASS(WaveEggshells, L"_16f368d1", 0x16f368d1, Wave::staticClass(), (qelFactory<WaveEggshells, BasicLink>))
 
 // The class's own creation call; the controller sends the base's, which reaches the override.
-using RpcEggshellsCreate = GameCall<classIdOf(L"RPC_WaveEggshells_createWave"), 3, &Wave::local_createWaveCall>;
+using RpcEggshellsCreate = GameCall<0x503990db, 3, &Wave::local_createWaveCall>;
 GAME_REGISTER_CALL(RpcEggshellsCreate)
 
 namespace {

@@ -14,12 +14,12 @@
 #include "InterpolatedValue.h"
 #include "QelMath.h"
 
-QEL_IMPLEMENT_CLASS(WaveZoravarRings, L"_bdf32e5b", 0xbdf32e5b, Wave::staticClass(), (qelFactory<WaveZoravarRings, BasicLink>))
+QEL_IMPLEMENT_CLASS(WaveZoravarRings, L"_7ae6c88b", 0x7ae6c88b, Wave::staticClass(), (qelFactory<WaveZoravarRings, BasicLink>))
 
 // The class's own preparation and creation calls; the controller sends the base's, which reach
 // the overrides.
-using RpcZoravarRingsPrepare = GameCall<classIdOf(L"RPC_WaveZoravarRings_preCreateWave"), 3, &Wave::local_preCreateWaveCall>;
-using RpcZoravarRingsCreate = GameCall<classIdOf(L"RPC_WaveZoravarRings_createWave"), 3, &Wave::local_createWaveCall>;
+using RpcZoravarRingsPrepare = GameCall<0x75e8433c, 3, &Wave::local_preCreateWaveCall>;
+using RpcZoravarRingsCreate = GameCall<0x50043dd5, 3, &Wave::local_createWaveCall>;
 GAME_REGISTER_CALL(RpcZoravarRingsPrepare)
 GAME_REGISTER_CALL(RpcZoravarRingsCreate)
 

@@ -11,10 +11,10 @@
 #include "GroupFirstN.h"
 #include "QelMath.h"
 
-QEL_IMPLEMENT_CLASS(WaveZoravarsNChicks, L"_e856da2e", 0xe856da2e, Wave::staticClass(), (qelFactory<WaveZoravarsNChicks, BasicLink>))
+QEL_IMPLEMENT_CLASS(WaveZoravarsNChicks, L"_b8f6865e", 0xb8f6865e, Wave::staticClass(), (qelFactory<WaveZoravarsNChicks, BasicLink>))
 
 // The class's own creation call; the controller sends the base's, which reaches the override.
-using RpcZoravarsNChicksCreate = GameCall<classIdOf(L"RPC_WaveZoravarsNChicks_createWave"), 3, &Wave::local_createWaveCall>;
+using RpcZoravarsNChicksCreate = GameCall<0x18cab748, 3, &Wave::local_createWaveCall>;
 GAME_REGISTER_CALL(RpcZoravarsNChicksCreate)
 
 namespace {

@@ -15,7 +15,7 @@
 #include "UfoSaucerChick.h"
 #include "WaveSpawn.h"
 
-QEL_IMPLEMENT_CLASS(WaveZoravarsNChicks2, L"_f3322020", 0xf3322020, Wave::staticClass(),
+QEL_IMPLEMENT_CLASS(WaveZoravarsNChicks2, L"_d7c75250", 0xd7c75250, Wave::staticClass(),
                     (qelFactory<WaveZoravarsNChicks2, BasicLink>))
 
 // Registered so that every peer's registry matches; never sent (the controller uses the base's calls).
