@@ -17,6 +17,7 @@
 #include "MyRootObject.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
+#include "Qel.h"
 #include "QelNetwork.h"
 #include "ShipAttachment.h"
 #include "WavesSupport.h"
@@ -78,7 +79,8 @@ bool playing(GameHarness& game) {
 
 // The wave in a fresh game: "" when the peers held every shared object in the same place each
 // second and the wave ended, else what went wrong.
-std::string playedInPlace(int32_t index, int32_t& compared) {
+std::string playedInPlace(int32_t index, int32_t& compared, uint32_t seed) {
+    randomSeed = seed;   // the server's own draws (gaps, drops) the same every run too
     GameHarness game(1);
     if (!game.everyoneIn()) return "the player never joined";
     THEROLE = game.server();
@@ -105,7 +107,7 @@ void expectPlanetInPlace(int32_t planet) {
     WaveArt art;
     for (int32_t index = 10 * planet; index < 10 * planet + 10; ++index) {
         int32_t compared = 0;
-        EXPECT_EQ(playedInPlace(index, compared), "") << "wave " << index;
+        EXPECT_EQ(playedInPlace(index, compared, 0x5eed0000u + static_cast<uint32_t>(index)), "") << "wave " << index;
         EXPECT_GT(compared, 0) << "wave " << index;
     }
 }
