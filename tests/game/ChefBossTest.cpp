@@ -209,7 +209,7 @@ TEST(ChefBoss, ItsFlightsEndInTheUpperBand) {
         EXPECT_LE(std::fabs(chef->position.x), 0.75f * hw + 1.0f) << s;
         EXPECT_GE(chef->position.y, 0.5f * hh - 1.0f) << s;
         EXPECT_LE(chef->position.y, 0.75f * hh + 1.0f) << s;
-        EXPECT_NEAR(PoultryWorld::twin(chef, w.client())->position.x, chef->position.x, 0.5f) << s;
+        EXPECT_NEAR(PoultryWorld::twin(chef, w.client())->position.x, chef->position.x, 0.01f) << s;
     }
 }
 

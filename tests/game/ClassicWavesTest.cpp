@@ -125,9 +125,8 @@ float halfWidth(GameHarness& game) {
     return (r.right - r.left) * 0.5f;
 }
 
-// Both peers compute every place from the same numbers; what is left is float rounding, which the
-// sanitized build (another compiler, another optimisation) leaves a hundredth of a unit larger.
-constexpr float kSamePlace = 0.05f;
+// Both peers compute every place from the same numbers in the same order.
+constexpr float kSamePlace = 0.01f;
 
 }  // namespace
 

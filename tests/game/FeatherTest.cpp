@@ -115,12 +115,13 @@ TEST(FeatherKnock, TheServerDecidesTheMotionTheClientsTakeItAndTheCoinLeavesAtTh
         game.run(2);
         EXPECT_GE(f->velocity.length(), Feather::MIN_SPEED - 0.01f);
         EXPECT_LE(std::fabs(f->spinSpeed), 2.0f * kFeatherTestPi);
-        EXPECT_NEAR(copy->velocity.x, f->velocity.x, 0.5f);
-        EXPECT_NEAR(copy->velocity.y, f->velocity.y, 0.5f);
-        EXPECT_NEAR(copy->spinSpeed, f->spinSpeed, 0.01f);
-        EXPECT_NEAR(copy->rotation.z, f->rotation.z, 0.01f);
-        EXPECT_NEAR(copy->position.x, f->position.x, 0.5f);
-        EXPECT_NEAR(copy->position.y, f->position.y, 0.5f);
+        // The server goes on from the motion as the half floats carried it: the same numbers.
+        EXPECT_NEAR(copy->velocity.x, f->velocity.x, 0.01f);
+        EXPECT_NEAR(copy->velocity.y, f->velocity.y, 0.01f);
+        EXPECT_NEAR(copy->spinSpeed, f->spinSpeed, 1e-4f);
+        EXPECT_NEAR(copy->rotation.z, f->rotation.z, 1e-4f);
+        EXPECT_NEAR(copy->position.x, f->position.x, 0.01f);
+        EXPECT_NEAR(copy->position.y, f->position.y, 0.01f);
         EXPECT_EQ(f->position.z, 40.0f) << "the server keeps its depth";
         EXPECT_EQ(copy->position.z, 0.0f) << "the motion call carries no depth";
         for (NetRole* peer : peers(game)) {
@@ -143,8 +144,8 @@ TEST(FeatherKnock, TheServerDecidesTheMotionTheClientsTakeItAndTheCoinLeavesAtTh
         auto* client = dynamic_cast<Feather*>(game.client()->findObject(id));
         if (!server) break;
         ASSERT_NE(client, nullptr) << "the client lost a feather the server still has";
-        EXPECT_NEAR(client->position.x, server->position.x, 1.0f);
-        EXPECT_NEAR(client->position.y, server->position.y, 1.0f);
+        EXPECT_NEAR(client->position.x, server->position.x, 0.01f);
+        EXPECT_NEAR(client->position.y, server->position.y, 0.01f);
     }
 }
 

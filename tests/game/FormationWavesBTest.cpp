@@ -450,9 +450,8 @@ TEST(BubbleBathWave, TheRingTurnsRoundTheSwayingHubAndEachWheelRoundItsChicken) 
     }
     EXPECT_NEAR(angleBetween(b.ring, a.ring), 0.5f, 0.02f);
     EXPECT_NEAR(angleBetween(b.wheel, a.wheel), -2.0f, 0.02f);
-    // A client's spins take the server's angle only now and then, so a chick may trail its place
-    // on the server by a frame of the wheel's turn.
-    EXPECT_EQ(farthestApart(enemyPlaces(game.server()), enemyPlaces(game.client()), 5.0f), "");
+    // The spins turn from the same angles on both peers, the server's corrections included.
+    EXPECT_EQ(farthestApart(enemyPlaces(game.server()), enemyPlaces(game.client()), 0.01f), "");
 }
 
 TEST(BubbleBathWave, AChickensBubbleGoesWithItsLastChickAndTheAstronautsWithTheWholeRing) {

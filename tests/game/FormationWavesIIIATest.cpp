@@ -329,7 +329,7 @@ TEST(FormationWavesIIIA, AnItemDeletedOnTheServerMidSettleLeavesNoStrayObject) {
         members.clear();   // the first is gone; the rest are reached by id
         game.runFor(4.5);
         EXPECT_EQ(censusDifference(game), "") << c.what;
-        EXPECT_EQ(farthestApart(placements(game.server()), placements(game.client()), kBob + 2.0f), "") << c.what;
+        EXPECT_EQ(farthestApart(placements(game.server()), placements(game.client()), 0.01f), "") << c.what;
         for (NetRole* peer : {static_cast<NetRole*>(game.server()), static_cast<NetRole*>(game.client())}) {
             EXPECT_EQ(peer->findObject(ids[0]), nullptr) << c.what;
             if (heldId >= 0) {

@@ -264,8 +264,8 @@ TEST(MotherHenWave, BothPeersHoldTheSameEverySecondWithAPlayerFiring) {
         auto* copy = dynamic_cast<BossMotherZez4Chip*>(game.client()->findObject(chip->objectUID));
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->hitPoints, chip->hitPoints);
-        EXPECT_NEAR(copy->position.x, chip->position.x, 2.0f);
-        EXPECT_NEAR(copy->position.y, chip->position.y, 2.0f);
+        EXPECT_NEAR(copy->position.x, chip->position.x, 0.01f);
+        EXPECT_NEAR(copy->position.y, chip->position.y, 0.01f);
     }
 }
 
@@ -379,8 +379,8 @@ TEST(MotherHenWave, TheEggSettlesAtAPointInTheRightHalfAndStaysThere) {
     EXPECT_LE(rest.x, 0.8f * halfWidth + 1.0f);
     auto* copy = dynamic_cast<BossMotherZez4A*>(game.client()->findObject(egg->objectUID));
     ASSERT_NE(copy, nullptr);
-    EXPECT_NEAR(copy->position.x, rest.x, 1.0f);
-    EXPECT_NEAR(copy->position.y, rest.y, 1.0f);
+    EXPECT_NEAR(copy->position.x, rest.x, 0.01f);
+    EXPECT_NEAR(copy->position.y, rest.y, 0.01f);
 }
 
 TEST(MotherHenShell, ABrokenPieceFliesOffAsATumblingShardOnClientsOnly) {

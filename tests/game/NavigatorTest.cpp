@@ -13,6 +13,7 @@
 #include "NavMotionLissajous.h"
 #include "NavMotionPoint.h"
 #include "NavMotionRandomPoint.h"
+#include "NavMotionSpin.h"
 #include "BezierSegment.h"
 #include "NavMotionVelocity.h"
 #include "NavMotionWait.h"
@@ -282,6 +283,27 @@ TEST(Navigator, BothPeersComputeTheSamePoseWithoutPositionsSent) {
     EXPECT_GT(compared, 200);
     EXPECT_GT(travelled, 1000.0f);   // it really moved, through several laps of the loop
     EXPECT_EQ(firstDifference(census(g.game.server()), census(g.game.client())), "");
+}
+
+// The server's corrections of a spin reach the clients as half floats, in the middle of a frame:
+// the server turns on from the angle as they read it, and both take it before the frame's turn, so
+// that both peers hold one angle, frame by frame, across several corrections.
+TEST(Navigator, ASpinHoldsTheSameAngleOnBothPeersAcrossTheServersCorrections) {
+    Game g;
+    g.jump(Vector(30, -20, 0));
+    NavMotionSpin* spin = makeMotion<NavMotionSpin>(g.game, [](NavMotionSpin* m) { m->setSpinSpeed(-2.5f); });
+    g.add(spin);
+    int32_t corrections = 0;
+    for (int32_t frame = 0; frame < 64 * 6; ++frame) {
+        g.game.frame();
+        NetRole* server = g.game.server();
+        if (server->bNetworkFrame && server->networkFrameCount % 100 == 0) ++corrections;
+        auto* copy = copyOn<NavMotionSpin>(g.game.client(), spin);
+        ASSERT_NE(copy, nullptr);
+        ASSERT_NEAR(copy->angle, spin->angle, 1e-6f) << "frame " << frame;
+        ASSERT_NEAR(std::remainder(g.clientNav()->heading - g.nav()->heading, 6.2831853f), 0.0f, 1e-6f) << "frame " << frame;
+    }
+    EXPECT_GE(corrections, 3);
 }
 
 TEST(Navigator, RandomPointsAreTheSameOnBothPeersAndInsideTheirArea) {

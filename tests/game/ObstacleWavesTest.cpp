@@ -494,10 +494,16 @@ TEST(FeatherWaves, ZoomTravelSlotsIntroLinesAndBubblesByWaveInPlanet) {
             GroupDelay* slots = serverOf<GroupDelay>(game).front();
             const std::vector<Enemy*> inSlots = formationtest::membersOf(game.server(), slots);
             const int32_t expectedSlots = c.ambush ? WaveFeatherAmbush::kSlots : WaveFeatherBelt::kSlots;
-            ASSERT_EQ(static_cast<int32_t>(inSlots.size()), expectedSlots) << c.index;
+            // The first slot leaves the group in the frame the wave is made. At some travel angles
+            // (a draw of each run) its start lies beyond an edge of the view with its drift carrying
+            // it further out, and it is removed at once: only a slot already let out may be gone,
+            // and the slots left are the last ones, in order.
+            const int32_t gone = expectedSlots - static_cast<int32_t>(inSlots.size());
+            ASSERT_GE(gone, 0) << c.index;
+            ASSERT_LE(gone, slots->releases) << c.index << ": a slot still parked is missing";
             const float drift = 150.0f + 100.0f * static_cast<float>(w->variant) / 8.0f;
-            for (int32_t k = 0; k < expectedSlots; ++k) {
-                Enemy* s = inSlots[static_cast<size_t>(k)];
+            for (int32_t k = gone; k < expectedSlots; ++k) {
+                Enemy* s = inSlots[static_cast<size_t>(k - gone)];
                 if (c.ambush && k % 3 != 0) {
                     ASSERT_NE(dynamic_cast<GroupDelay*>(s), nullptr) << c.index << " slot " << k;
                     const size_t n = formationtest::membersOf(game.server(), static_cast<GroupDelay*>(s)).size();

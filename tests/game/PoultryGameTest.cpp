@@ -654,7 +654,7 @@ TEST(PoultryCensus, BothPeersHoldTheSameEnemiesThroughAMinuteOfABusyGroup) {
         if (!e || dynamic_cast<EnemyGroup*>(e) || e->bDormant || e->bMarkedForDeletion) continue;
         Enemy* copy = PoultryWorld::twin(e, w.client());
         ASSERT_NE(copy, nullptr);
-        EXPECT_NEAR(copy->position.x, e->position.x, 12.0f) << wideToUtf8(e->getClass()->name);
-        EXPECT_NEAR(copy->position.y, e->position.y, 12.0f) << wideToUtf8(e->getClass()->name);
+        EXPECT_NEAR(copy->position.x, e->position.x, 0.01f) << wideToUtf8(e->getClass()->name);
+        EXPECT_NEAR(copy->position.y, e->position.y, 0.01f) << wideToUtf8(e->getClass()->name);
     }
 }

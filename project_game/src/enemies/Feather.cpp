@@ -10,6 +10,7 @@
 #include "FindResource.h"
 #include "Flare.h"
 #include "GameCall.h"
+#include "GameCallTaking.h"
 #include "GameController.h"
 #include "Packet.h"
 #include "QelNetwork.h"
@@ -57,8 +58,15 @@ void Feather::construct(int32_t coinKind, Vector where, float depth, float speed
     RpcFeatherConstruct::send(this, Vector(where.x, where.y, depth), speed, angle, newScale, coinKind);
 }
 
-void Feather::setMotion(Vector where, float depth, Vector newVelocity, float newRotation, float newSpin) {
-    RpcFeatherMotion::send(this, Vector(where.x, where.y, depth), newVelocity, newRotation, newSpin);
+void Feather::sendMotion() {
+    Vector where(position.x, position.y, 0.0f), v(velocity.x, velocity.y, 0.0f);
+    float turned = rotation.z, spin = spinSpeed;
+    gamecall::sendTaking<RpcFeatherMotion>(this, where, v, turned, spin);
+    position = Vector(where.x, where.y, position.z);
+    velocity = Vector(v.x, v.y, velocity.z);
+    rotation.z = turned;
+    spinSpeed = spin;
+    updateVisuals();
 }
 
 void Feather::local_construct(int32_t coinKind, Vector where, float depth, float speed, float angle, float newScale) {
@@ -112,7 +120,7 @@ void Feather::local_onZeroDamageTaken(GameObject* source, Vector where, float) {
         // carry the server's feather away from the clients' copies (they keep depth 0).
         const Vector n = Enemy::unitDirection(position, where);
         knock(velocity, spinSpeed, n, source->direction);
-        setMotion(position, position.z, velocity, rotation.z, spinSpeed);
+        sendMotion();
     });
     clientOnly([&] { playSoundAt(findResource<Sound>(L"featherImpact"), position, position.z, -0.25f, 0.25f); });
 }

@@ -31,9 +31,10 @@ public:
     // for a hit dead centre): pushed along n, brought up to the least speed, spin turned and capped.
     static void knock(Vector& velocity, float& spin, Vector n, float a);
 
-    // The remote calls: construct (flags 3), motion (clients only).
+    // The remote calls: construct (flags 3), the feather's motion (clients only; the server goes on
+    // from the motion as they read it, its depth kept).
     void construct(int32_t coinKind, Vector where, float depth, float speed, float angle, float newScale);
-    void setMotion(Vector where, float depth, Vector newVelocity, float newRotation, float newSpin);
+    void sendMotion();
     void local_constructCall(Vector where, float speed, float angle, float newScale, int32_t coinKind) {
         local_construct(coinKind, Vector(where.x, where.y, 0.0f), where.z, speed, angle, newScale);
     }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "GameCallTaking.h"
 #include "MotionWire.h"
 #include "NetRole.h"
 #include "Packet.h"
@@ -27,13 +28,15 @@ void NavMotionSpin::local_begin(GameObject*, Vector xy, float depth, float start
 }
 
 void NavMotionSpin::step(double, double dt) {
+    // The correction goes before this frame's turn: a client runs it where its walk reached when
+    // the server sent it, which is before its own step of this motion, never after.
+    NetRole* role = THEROLE;
+    if (role && role->isServer() && role->bNetworkFrame && role->networkFrameCount % 100 == 0)
+        serverOnly([&] { syncAngle(); });
     float a = static_cast<float>(static_cast<double>(angle) + static_cast<double>(spinSpeed) * dt);
     a = std::fmod(a, 6.2831855f);
     if (a < 0.0f) a += 6.2831855f;
     angle = a;
-    NetRole* role = THEROLE;
-    if (role && role->isServer() && role->bNetworkFrame && role->networkFrameCount % 100 == 0)
-        serverOnly([&] { syncAngle(angle); });
 }
 
 void NavMotionSpin::netSerializeChildren(Packet* packet) {
@@ -42,4 +45,6 @@ void NavMotionSpin::netSerializeChildren(Packet* packet) {
 }
 
 void NavMotionSpin::setSpinSpeed(float speed) { RpcSpinSetSpinSpeed::send(this, speed); }
-void NavMotionSpin::syncAngle(float newAngle) { RpcSpinSyncAngle::send(this, newAngle); }
+// The clients overwrite their angle with the half float that arrives; the server turns on from it
+// too, so that no peer's wheel is a rounding ahead of another's.
+void NavMotionSpin::syncAngle() { gamecall::sendTaking<RpcSpinSyncAngle>(this, angle); }

@@ -12,9 +12,10 @@ public:
     void netSerializeChildren(Packet* packet) override;
     virtual void local_setSpinSpeed(float speed) { spinSpeed = speed; }
 
-    // The remote calls: the speed (flags 3) and the server's angle (flags 2, clients only).
+    // The remote calls: the speed (flags 3) and the server's angle (flags 2, clients only; the
+    // server keeps the angle as the clients read it).
     void setSpinSpeed(float speed);
-    void syncAngle(float newAngle);
+    void syncAngle();
     void local_syncAngle(float newAngle) { angle = newAngle; }
 
     float spinSpeed = 0.0f;
