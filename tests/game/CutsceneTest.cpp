@@ -8,10 +8,12 @@
 #include "BlenderCamera.h"
 #include "CameraKey.h"
 #include "ContextCutscene.h"
+#include "ContextManager.h"
 #include "CutsceneChapters.h"
 #include "CutsceneGalaxyMapMarker.h"
 #include "GameConfiguration.h"
 #include "GameText.h"
+#include "HyperspaceRing.h"
 #include "Global.h"
 #include "KeyCodes.h"
 #include "GameController.h"
@@ -535,6 +537,39 @@ TEST(Cutscene, AGameWithoutADisplayBuildsNothingAndGoesOnToTheFirstWave) {
     ASSERT_TRUE(game.runUntil([&] { return game.root(game.client())->contextOverlay.get() == nullptr; }, 1.0));
     EXPECT_EQ(game.root(game.server())->contextOverlay.get(), nullptr);
     ASSERT_TRUE(game.runUntil([&] { return game.controller(game.server())->currentWave.get() != nullptr; }, 20.0));
+}
+
+// A story whose last scene ends by itself has closed the hyperspace ring over the screen (every
+// scene raises it before its end, and no next scene is left to open it). Closing the overlay must
+// open the ring again, or the first wave plays on behind a black screen; opening one (the pause
+// menu over a closed ring) opens it too.
+TEST(Cutscene, ClosingTheStoryOpensTheRingItsLastSceneClosed) {
+    gametest::GameHarness game(1);
+    poultrytest::ArchiveResources art;
+    struct WithScreenStack {
+        WithScreenStack() {
+            theApplication = &app;
+            app.contextManager = new ContextManager();
+        }
+        ~WithScreenStack() {
+            delete app.contextManager;
+            app.contextManager = nullptr;
+            theApplication = nullptr;
+        }
+        BareApplication app;
+    } screens;
+    HyperspaceRing* ring = screens.app.contextManager->hyperspaceRing;
+    ASSERT_TRUE(game.runUntil([&] { return game.root(game.client())->contextOverlay.get() != nullptr; }, 2.0));
+    ring->progress = ring->targetProgress = 1.0f;   // as the last scene leaves it
+    ASSERT_TRUE(game.runUntil([&] { return game.root(game.client())->contextOverlay.get() == nullptr; }, 1.0));
+    EXPECT_EQ(ring->targetProgress, 0.0f) << "the ring stays closed over the game";
+    ASSERT_TRUE(game.runUntil([&] { return game.controller(game.server())->currentWave.get() != nullptr; }, 20.0));
+    ring->progress = ring->targetProgress = 1.0f;
+    {
+        poultrytest::AsRole asClient(game.client());
+        game.root(game.client())->local_setOverlay(nullptr);
+    }
+    EXPECT_EQ(ring->targetProgress, 0.0f) << "an overlay opening leaves the ring closed";
 }
 
 TEST(Cutscene, TheShipsRemarkShowsInItsOwnBubbleAndStaysForTheNext) {

@@ -894,16 +894,23 @@ def starfield(i, n, fw, fh, p):
 
 
 def galaxy(i, n, fw, fh, p):
+    """A two-armed spiral galaxy on black. The picture is a JPEG without alpha and is drawn over
+    the black of space: its glow and its stars fade out well inside the frame, so no edge shows."""
     rnd = random.Random(11)
-    out = rect(0, 0, fw, fh, '#02010a', 'none', 0) + '<defs>%s</defs>' % radial('core', [(0, '#fff0d0', 1), (.3, '#a060ff', .5), (1, '#2000a0', 0)])
-    out += ellipse(fw / 2, fh / 2, fw * .45, fh * .3, 'url(#core)', 'none', 0)
+    out = rect(0, 0, fw, fh, '#000000', 'none', 0) + '<defs>%s</defs>' % radial('core', [(0, '#fff0d0', 1), (.3, '#a060ff', .5), (.75, '#2000a0', .12), (1, '#000000', 0)])
+    out += ellipse(fw / 2, fh / 2, fw * .42, fh * .28, 'url(#core)', 'none', 0)
+    limit = min(fw, fh) * .44   # no star beyond this distance from the centre
     for k in range(700):
         a = rnd.uniform(0, 6 * math.pi)
-        r = a / (6 * math.pi) * min(fw, fh) * .48
+        r = a / (6 * math.pi) * min(fw, fh) * .32
         arm = rnd.choice([0, math.pi])
         x = fw / 2 + math.cos(a + arm) * r * 1.3 + rnd.gauss(0, 6)
         y = fh / 2 + math.sin(a + arm) * r * .8 + rnd.gauss(0, 6)
-        out += ellipse(x, y, .8, .8, '#ffffff', 'none', 0, ' opacity="%s"' % f(rnd.uniform(.3, 1)))
+        d = math.hypot(x - fw / 2, y - fh / 2)
+        if d >= limit:
+            continue
+        fade = 1 - (d / limit) ** 2
+        out += ellipse(x, y, .8, .8, '#ffffff', 'none', 0, ' opacity="%s"' % f(rnd.uniform(.3, 1) * fade))
     return out
 
 
@@ -937,10 +944,23 @@ def burgership(i, n, fw, fh, p):
 
 
 def portal(i, n, fw, fh, p):
-    out = '<defs>%s</defs>' % radial('pt', [(0, '#000000', 1), (.6, '#6020c0', .9), (1, '#c080ff', 0)])
-    out += ellipse(fw / 2, fh / 2, fw * .48, fh * .48, 'url(#pt)', 'none', 0)
-    for k in range(4):
-        out += rot(fw / 2, fh / 2, 90 * k + 20 * i, path('M%s %s Q%s %s %s %s' % (f(fw / 2), f(fh / 2), f(fw * .8), f(fh * .3), f(fw * .9), f(fh * .6)), 'none', '#e0c0ff', sw(fw, fh, 30)))
+    """A swirling gate: a dark eye inside glowing rings, wound by many thin spiral arms."""
+    cx, cy = fw / 2, fh / 2
+    out = '<defs>%s</defs>' % radial('pt', [(0, '#000000', 1), (.25, '#180838', 1), (.6, '#6020c0', .9), (1, '#c080ff', 0)])
+    out += ellipse(cx, cy, fw * .48, fh * .48, 'url(#pt)', 'none', 0)
+    w = sw(fw, fh, 110)
+    for k, r in enumerate((.14, .21, .28, .35, .42)):
+        out += ellipse(cx, cy, fw * r, fh * r, 'none', '#d8b8ff', w * (1.6 - .2 * k), ' opacity="%s"' % f(.75 - .12 * k))
+    arms = 18
+    for k in range(arms):
+        pts = []
+        for j in range(13):
+            t = j / 12
+            r = (.07 + .36 * t) * min(fw, fh)
+            a = 2 * math.pi * k / arms + 20 * i * math.pi / 180 + t * math.pi * .8
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+        d = 'M' + ' L'.join('%s %s' % (f(x), f(y)) for x, y in pts)
+        out += path(d, 'none', '#f0e0ff', w, ' opacity="0.45"')
     return out
 
 
