@@ -31,6 +31,7 @@
 #include "PuppetZezVazaShip.h"
 #include "Qel.h"
 #include "QelInput.h"
+#include "ResourceManager.h"
 #include "ResourceManifest.h"
 #include "SpeechBubble.h"
 #include "TestSupport.h"
@@ -547,7 +548,9 @@ TEST(Cutscene, ClosingTheStoryOpensTheRingItsLastSceneClosed) {
     gametest::GameHarness game(1);
     poultrytest::ArchiveResources art;
     struct WithScreenStack {
-        WithScreenStack() {
+        // The stack's pointer layer needs the menus' pointer art, which the game's archive list leaves out.
+        WithScreenStack() : pointer(L"gfx/gui/game/mousepointer.tga", 0) {
+            theEngine->resourceManager->addResource(L"mousePointer", &pointer);
             theApplication = &app;
             app.contextManager = new ContextManager();
         }
@@ -555,7 +558,14 @@ TEST(Cutscene, ClosingTheStoryOpensTheRingItsLastSceneClosed) {
             delete app.contextManager;
             app.contextManager = nullptr;
             theApplication = nullptr;
+            ResourceManager* r = theEngine->resourceManager;
+            const auto found = r->resources.find(L"mousePointer");
+            if (found != r->resources.end()) {
+                r->names.erase(found->second);
+                r->resources.erase(found);
+            }
         }
+        Texture pointer;
         BareApplication app;
     } screens;
     HyperspaceRing* ring = screens.app.contextManager->hyperspaceRing;
