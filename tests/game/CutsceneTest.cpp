@@ -10,6 +10,7 @@
 #include "ContextCutscene.h"
 #include "ContextManager.h"
 #include "CutsceneChapters.h"
+#include "CutsceneGalaxyMap.h"
 #include "CutsceneGalaxyMapMarker.h"
 #include "GameConfiguration.h"
 #include "GameText.h"
@@ -348,6 +349,25 @@ TEST(Cutscene, MarkerMapStopsMarkersNamesAndRibbon) {
     EXPECT_NEAR(last.y, end.y, 1e-2f);
     map.ladder->update(map.route, -5.0f);
     EXPECT_EQ(map.ladder->strip->vertexBuffer.count, 4);
+}
+
+// The map scenes have no backdrop: they clear to black themselves, so the frame's own clear
+// (red outside release mode) never shows around the galaxy picture.
+TEST(Cutscene, MapScenesClearToBlackAroundTheGalaxy) {
+    qeltest::BareEngine engine;
+    poultrytest::ArchiveResources art;
+    int32_t maps = 0;
+    for (int32_t type = 1; type <= 12; ++type) {
+        QelBase list;
+        CutsceneChapters::build(type, list);
+        for (BasicLink* l = list.firstChild; l; l = l->next) {
+            const ContextCutscene* scene = static_cast<ContextCutscene*>(l);
+            if (!dynamic_cast<const CutsceneGalaxyMap*>(scene)) continue;
+            ++maps;
+            EXPECT_EQ(scene->clearColor, 0xff000000u) << "stack " << type << ": " << std::wstring(scene->sceneName);
+        }
+    }
+    EXPECT_EQ(maps, 13) << "Intro1, Intro3 and a marker in each of the chapters 2 to 12";
 }
 
 TEST(Cutscene, ChapterTableOrderAndTheHallelujahRides) {
