@@ -233,7 +233,8 @@ TEST(Cutscene, BubbleTimeSizeMirrorClipAndSecondLook) {
 }
 
 // The lines hang from their top; drawn too high they sat on the frame's upper border. The frame's
-// lower 15 units are its tail: the text block belongs in the middle of the part above.
+// lower part is its tail: the text block belongs in the middle of the body above it, clear of both
+// rims (before, the tail took 15 units of the 20 of padding and the text sat on the rims).
 TEST(Cutscene, BubbleTextCentredInTheFrameAboveTheTail) {
     qeltest::BareEngine engine;
     poultrytest::ArchiveResources art;
@@ -260,11 +261,15 @@ TEST(Cutscene, BubbleTextCentredInTheFrameAboveTheTail) {
         EXPECT_EQ(bubble.paragraph->getCount(), static_cast<size_t>(c.lines)) << wideToUtf8(c.text);
         const float sx = c.scale.x, sy = c.scale.y;
         const float frameMiddleX = -100.0f + 0.5f * static_cast<float>(bubble.frameWidth) * sx;
-        const float bodyMiddleY = 30.0f + 0.5f * (15.0f + static_cast<float>(bubble.frameHeight)) * sy;
+        const float top = 30.0f + static_cast<float>(bubble.frameHeight) * sy;
+        const float bodyTop = top - SpeechBubble::kTopRim * sy;
+        const float bodyBottom = 30.0f + SpeechBubble::kBottomRim * sy;
         const float blockMiddleY = bubble.firstLineTop() - 0.5f * bubble.paragraph->height * sy;
+        const float blockBottom = bubble.firstLineTop() - bubble.paragraph->height * sy;
         EXPECT_NEAR(bubble.bodyCentre().x, frameMiddleX, 1.0f) << wideToUtf8(c.text);
-        EXPECT_NEAR(blockMiddleY, bodyMiddleY, 1.5f) << wideToUtf8(c.text);
-        EXPECT_LE(bubble.firstLineTop(), 30.0f + static_cast<float>(bubble.frameHeight) * sy) << wideToUtf8(c.text);
+        EXPECT_NEAR(blockMiddleY, 0.5f * (bodyTop + bodyBottom), 1.5f) << wideToUtf8(c.text);
+        EXPECT_LE(bubble.firstLineTop(), bodyTop - 1.0f) << wideToUtf8(c.text) << ": on the top rim";
+        EXPECT_GE(blockBottom, bodyBottom + 1.0f) << wideToUtf8(c.text) << ": on the bottom rim";
     }
 }
 

@@ -434,14 +434,17 @@ def panel(i, n, fw, fh, p):
 
 def speechBubble(i, n, fw, fh, p):
     """Frames 0 and 1: the first speaker (green rim), 2 and 3: the second (orange rim); the odd
-    frames have the tail on the right. The body keeps 15 pixels free at the bottom for the tail,
-    which the bubble's nine-slice frame leaves unstretched."""
+    frames have the tail on the right. The bubble stretches the frame in nine pieces with 15-pixel
+    borders and pads its text by only 20 pixels in all: the rims are thin (the top one ends 3
+    pixels down, the body's bottom one 13 pixels up) and the tail fits in the bottom border."""
     rim = ['#40ff90', '#ff9020'][(i // 2) % 2]
-    body = rect(3, 3, fw - 6, fh - 19, '#10141c', rim, 3, 12, ' fill-opacity="0.92"')
-    tail = [(8, fh - 17), (22, fh - 17), (4, fh - 2)]
+    body = rect(2, 2, fw - 4, fh - 14, '#10141c', rim, 2, 10, ' fill-opacity="0.92"')
+    tail = [(8, fh - 14), (20, fh - 14), (4, fh - 1)]
+    joint = 9
     if i % 2:
         tail = [(fw - x, y) for x, y in tail]
-    return body + poly(tail, '#10141c', rim, 3) + rect(6, fh - 20, fw - 12, 4, '#10141c', 'none', 0)
+        joint = fw - 18
+    return body + poly(tail, "#10141c", rim, 2) + rect(joint, fh - 15, 9, 4, "#10141c", "none", 0)
 
 
 def ring(i, n, fw, fh, p):
