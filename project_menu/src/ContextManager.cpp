@@ -59,6 +59,11 @@ void ContextManager::push(Context* screen) {
     addTail(screen);
 }
 
+void ContextManager::resetForNewTop() {
+    releaseCapture();
+    if (hyperspaceRing) hyperspaceRing->targetProgress = 0.0f;
+}
+
 Context* ContextManager::getTop() const { return static_cast<Context*>(lastChild); }
 
 QelBase* ContextManager::pick(int32_t& skip) {
@@ -90,7 +95,7 @@ void ContextManager::activateTop(Context* top) {
     const bool first = top->bFirstActivation != 0;
     top->activate(first);
     top->bFirstActivation = 0;
-    hyperspaceRing->targetProgress = 0.0f;
+    resetForNewTop();
     activeScreen = top;
 }
 

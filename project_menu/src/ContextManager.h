@@ -25,6 +25,9 @@ public:
     // the next tick.
     void push(Context* screen);
     Context* getTop() const;
+    // What a new top screen (or a game overlay opening or closing) starts from: no pointer
+    // capture left from the screen before, and the hyperspace ring opening.
+    void resetForNewTop();
 
     bool bQuit = false;
     Context* pointerLayer = nullptr;          // owned; holds the mouse pointer

@@ -8,10 +8,13 @@
 #include "BlenderCamera.h"
 #include "CameraKey.h"
 #include "ContextCutscene.h"
+#include "ContextManager.h"
 #include "CutsceneChapters.h"
+#include "CutsceneGalaxyMap.h"
 #include "CutsceneGalaxyMapMarker.h"
 #include "GameConfiguration.h"
 #include "GameText.h"
+#include "HyperspaceRing.h"
 #include "Global.h"
 #include "KeyCodes.h"
 #include "GameController.h"
@@ -29,6 +32,7 @@
 #include "PuppetZezVazaShip.h"
 #include "Qel.h"
 #include "QelInput.h"
+#include "ResourceManager.h"
 #include "ResourceManifest.h"
 #include "SpeechBubble.h"
 #include "TestSupport.h"
@@ -229,7 +233,8 @@ TEST(Cutscene, BubbleTimeSizeMirrorClipAndSecondLook) {
 }
 
 // The lines hang from their top; drawn too high they sat on the frame's upper border. The frame's
-// lower 15 units are its tail: the text block belongs in the middle of the part above.
+// lower part is its tail: the text block belongs in the middle of the body above it, clear of both
+// rims (before, the tail took 15 units of the 20 of padding and the text sat on the rims).
 TEST(Cutscene, BubbleTextCentredInTheFrameAboveTheTail) {
     qeltest::BareEngine engine;
     poultrytest::ArchiveResources art;
@@ -256,11 +261,15 @@ TEST(Cutscene, BubbleTextCentredInTheFrameAboveTheTail) {
         EXPECT_EQ(bubble.paragraph->getCount(), static_cast<size_t>(c.lines)) << wideToUtf8(c.text);
         const float sx = c.scale.x, sy = c.scale.y;
         const float frameMiddleX = -100.0f + 0.5f * static_cast<float>(bubble.frameWidth) * sx;
-        const float bodyMiddleY = 30.0f + 0.5f * (15.0f + static_cast<float>(bubble.frameHeight)) * sy;
+        const float top = 30.0f + static_cast<float>(bubble.frameHeight) * sy;
+        const float bodyTop = top - SpeechBubble::kTopRim * sy;
+        const float bodyBottom = 30.0f + SpeechBubble::kBottomRim * sy;
         const float blockMiddleY = bubble.firstLineTop() - 0.5f * bubble.paragraph->height * sy;
+        const float blockBottom = bubble.firstLineTop() - bubble.paragraph->height * sy;
         EXPECT_NEAR(bubble.bodyCentre().x, frameMiddleX, 1.0f) << wideToUtf8(c.text);
-        EXPECT_NEAR(blockMiddleY, bodyMiddleY, 1.5f) << wideToUtf8(c.text);
-        EXPECT_LE(bubble.firstLineTop(), 30.0f + static_cast<float>(bubble.frameHeight) * sy) << wideToUtf8(c.text);
+        EXPECT_NEAR(blockMiddleY, 0.5f * (bodyTop + bodyBottom), 1.5f) << wideToUtf8(c.text);
+        EXPECT_LE(bubble.firstLineTop(), bodyTop - 1.0f) << wideToUtf8(c.text) << ": on the top rim";
+        EXPECT_GE(blockBottom, bodyBottom + 1.0f) << wideToUtf8(c.text) << ": on the bottom rim";
     }
 }
 
@@ -345,6 +354,25 @@ TEST(Cutscene, MarkerMapStopsMarkersNamesAndRibbon) {
     EXPECT_NEAR(last.y, end.y, 1e-2f);
     map.ladder->update(map.route, -5.0f);
     EXPECT_EQ(map.ladder->strip->vertexBuffer.count, 4);
+}
+
+// The map scenes have no backdrop: they clear to black themselves, so the frame's own clear
+// (red outside release mode) never shows around the galaxy picture.
+TEST(Cutscene, MapScenesClearToBlackAroundTheGalaxy) {
+    qeltest::BareEngine engine;
+    poultrytest::ArchiveResources art;
+    int32_t maps = 0;
+    for (int32_t type = 1; type <= 12; ++type) {
+        QelBase list;
+        CutsceneChapters::build(type, list);
+        for (BasicLink* l = list.firstChild; l; l = l->next) {
+            const ContextCutscene* scene = static_cast<ContextCutscene*>(l);
+            if (!dynamic_cast<const CutsceneGalaxyMap*>(scene)) continue;
+            ++maps;
+            EXPECT_EQ(scene->clearColor, 0xff000000u) << "stack " << type << ": " << std::wstring(scene->sceneName);
+        }
+    }
+    EXPECT_EQ(maps, 13) << "Intro1, Intro3 and a marker in each of the chapters 2 to 12";
 }
 
 TEST(Cutscene, ChapterTableOrderAndTheHallelujahRides) {
@@ -535,6 +563,48 @@ TEST(Cutscene, AGameWithoutADisplayBuildsNothingAndGoesOnToTheFirstWave) {
     ASSERT_TRUE(game.runUntil([&] { return game.root(game.client())->contextOverlay.get() == nullptr; }, 1.0));
     EXPECT_EQ(game.root(game.server())->contextOverlay.get(), nullptr);
     ASSERT_TRUE(game.runUntil([&] { return game.controller(game.server())->currentWave.get() != nullptr; }, 20.0));
+}
+
+// A story whose last scene ends by itself has closed the hyperspace ring over the screen (every
+// scene raises it before its end, and no next scene is left to open it). Closing the overlay must
+// open the ring again, or the first wave plays on behind a black screen; opening one (the pause
+// menu over a closed ring) opens it too.
+TEST(Cutscene, ClosingTheStoryOpensTheRingItsLastSceneClosed) {
+    gametest::GameHarness game(1);
+    poultrytest::ArchiveResources art;
+    struct WithScreenStack {
+        // The stack's pointer layer needs the menus' pointer art, which the game's archive list leaves out.
+        WithScreenStack() : pointer(L"gfx/gui/game/mousepointer.tga", 0) {
+            theEngine->resourceManager->addResource(L"mousePointer", &pointer);
+            theApplication = &app;
+            app.contextManager = new ContextManager();
+        }
+        ~WithScreenStack() {
+            delete app.contextManager;
+            app.contextManager = nullptr;
+            theApplication = nullptr;
+            ResourceManager* r = theEngine->resourceManager;
+            const auto found = r->resources.find(L"mousePointer");
+            if (found != r->resources.end()) {
+                r->names.erase(found->second);
+                r->resources.erase(found);
+            }
+        }
+        Texture pointer;
+        BareApplication app;
+    } screens;
+    HyperspaceRing* ring = screens.app.contextManager->hyperspaceRing;
+    ASSERT_TRUE(game.runUntil([&] { return game.root(game.client())->contextOverlay.get() != nullptr; }, 2.0));
+    ring->progress = ring->targetProgress = 1.0f;   // as the last scene leaves it
+    ASSERT_TRUE(game.runUntil([&] { return game.root(game.client())->contextOverlay.get() == nullptr; }, 1.0));
+    EXPECT_EQ(ring->targetProgress, 0.0f) << "the ring stays closed over the game";
+    ASSERT_TRUE(game.runUntil([&] { return game.controller(game.server())->currentWave.get() != nullptr; }, 20.0));
+    ring->progress = ring->targetProgress = 1.0f;
+    {
+        poultrytest::AsRole asClient(game.client());
+        game.root(game.client())->local_setOverlay(nullptr);
+    }
+    EXPECT_EQ(ring->targetProgress, 0.0f) << "an overlay opening leaves the ring closed";
 }
 
 TEST(Cutscene, TheShipsRemarkShowsInItsOwnBubbleAndStaysForTheNext) {

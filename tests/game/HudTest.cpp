@@ -15,6 +15,7 @@
 #include "MessageLines.h"
 #include "MyRootObject.h"
 #include "PlayerInfo.h"
+#include "Quad.h"
 #include "QelNetwork.h"
 #include "TestSupport.h"
 
@@ -147,6 +148,33 @@ TEST(MessageGlyphPose, FliesInStaysAndStretchesAway) {
         EXPECT_NEAR(p.dx, c.dx, 1e-3) << c.what;
         EXPECT_NEAR(p.scaleX, c.scaleX, 1e-3) << c.what;
         EXPECT_EQ(p.alpha, c.alpha) << c.what;
+    }
+}
+
+// A glyph skin is anchored at its top-left corner (as the font loader sets it): the character's
+// box lies right of and below its place, stretched rightwards from its left edge.
+TEST(MessageGlyphPose, DrawsTheCharacterBelowAndRightOfItsPlace) {
+    qeltest::BareEngine engine;
+    Quad glyph;
+    glyph.setSize(10.0f, 20.0f);
+    glyph.setOrigin(7);
+    struct Case { const char* what; double age; float left, right; };
+    const Case cases[] = {
+        {"flying in: 64 to the right, eight times as wide", 0.0, 164.0f, 244.0f},
+        {"in place", 1.0, 100.0f, 110.0f},
+        {"at its end: stretched to the left of its place", 2.0, 100.0f - 64.0f - 70.0f, 110.0f - 64.0f},
+    };
+    for (const Case& c : cases) {
+        MessageGlyph g(100.0f, 50.0f, 0.0f, 0.0, 2.0);
+        g.pSkin = &glyph;
+        g.tick(0.0, c.age);
+        const Vector topLeft = g.local2world(Vector(-5.0f, 10.0f, 0.0f));
+        const Vector bottomRight = g.local2world(Vector(5.0f, -10.0f, 0.0f));
+        EXPECT_NEAR(topLeft.x, c.left, 1e-3) << c.what;
+        EXPECT_NEAR(bottomRight.x, c.right, 1e-3) << c.what;
+        EXPECT_NEAR(topLeft.y, 50.0f, 1e-3) << c.what << ": the line's top";
+        EXPECT_NEAR(bottomRight.y, 30.0f, 1e-3) << c.what << ": the whole cell below it";
+        g.pSkin = nullptr;
     }
 }
 

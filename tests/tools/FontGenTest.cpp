@@ -145,3 +145,45 @@ TEST(FontGenerator, RefusesBadFontRows) {
         EXPECT_THAT(run.output, testing::HasSubstr(c.message)) << c.row;
     }
 }
+
+// The shipped fonts, as the data build left them beside this test: in every font and code page
+// every glyph keeps its whole ink inside its cell, with a clear row above the tallest accent and
+// below the deepest descender (a cut glyph has ink on its cell's edge row).
+TEST(FontGenerator, ShippedGlyphsKeepTheirAccentsAndDescendersWhole) {
+    qeltest::BareEngine engine;
+    FileManager& files = *theEngine->fileManager;
+    const fs::path main = tooltest::binFolder() / "KR7Vindledemo.dat";
+    ASSERT_TRUE(fs::exists(main)) << main;
+    files.useWad(utf8ToWide(main.string()));
+    const char* const pages[] = {"1250", "1251", "1252", "1253", "1255", "Korean", "Japanese"};
+    for (const char* page : pages)
+        if (fs::exists(main.string() + "." + page)) files.useWad(utf8ToWide(main.string() + "." + page));
+    const char* const fonts[] = {"font-tiny", "font-small", "font-small-outline", "font-medium", "font-large"};
+    int checked = 0;
+    for (const char* font : fonts)
+        for (const char* page : pages)
+            for (const char* prefix : {"", "extra-"}) {
+                const std::string base = std::string("gfx/font/") + page + "/" + prefix + font + "-";
+                // The cell: the tallest frame of the first texture (accent frames are cut to their ink).
+                int32_t cell = 0;
+                for (int n = 1; files.fileExists(utf8ToWide(base + std::to_string(n) + ".tga")); ++n) {
+                    const UString name = utf8ToWide(base + std::to_string(n) + ".tga");
+                    const SkinDescription d = SkinDescription::load(name);
+                    for (const SkinFrame& f : d.frames) cell = std::max(cell, f.height);
+                    MemoryImageFile image(name, 0);
+                    for (size_t k = 0; k < d.frames.size(); ++k) {
+                        const SkinFrame& f = d.frames[k];
+                        if (f.height != cell) continue;
+                        for (int32_t x = f.left; x < f.left + f.width; ++x)
+                            for (int32_t y : {f.top, f.top + f.height - 1}) {
+                                const uint32_t alpha = image.pImageData[static_cast<size_t>(y) * image.width + x] >> 24;
+                                ASSERT_EQ(alpha, 0u) << font << " page " << page << " " << prefix << "texture " << n
+                                                     << " glyph " << k << ": ink on the cell's "
+                                                     << (y == f.top ? "top" : "bottom") << " row";
+                            }
+                        ++checked;
+                    }
+                }
+            }
+    EXPECT_GT(checked, 5 * 5 * 200) << "every font's pages were read";
+}

@@ -438,14 +438,17 @@ def panel(i, n, fw, fh, p):
 
 def speechBubble(i, n, fw, fh, p):
     """Frames 0 and 1: the first speaker (green rim), 2 and 3: the second (orange rim); the odd
-    frames have the tail on the right. The body keeps 15 pixels free at the bottom for the tail,
-    which the bubble's nine-slice frame leaves unstretched."""
+    frames have the tail on the right. The bubble stretches the frame in nine pieces with 15-pixel
+    borders and pads its text by only 20 pixels in all: the rims are thin (the top one ends 3
+    pixels down, the body's bottom one 13 pixels up) and the tail fits in the bottom border."""
     rim = ['#40ff90', '#ff9020'][(i // 2) % 2]
-    body = rect(3, 3, fw - 6, fh - 19, '#10141c', rim, 3, 12, ' fill-opacity="0.92"')
-    tail = [(8, fh - 17), (22, fh - 17), (4, fh - 2)]
+    body = rect(2, 2, fw - 4, fh - 14, '#10141c', rim, 2, 10, ' fill-opacity="0.92"')
+    tail = [(8, fh - 14), (20, fh - 14), (4, fh - 1)]
+    joint = 9
     if i % 2:
         tail = [(fw - x, y) for x, y in tail]
-    return body + poly(tail, '#10141c', rim, 3) + rect(6, fh - 20, fw - 12, 4, '#10141c', 'none', 0)
+        joint = fw - 18
+    return body + poly(tail, "#10141c", rim, 2) + rect(joint, fh - 15, 9, 4, "#10141c", "none", 0)
 
 
 def ring(i, n, fw, fh, p):
@@ -899,16 +902,23 @@ def starfield(i, n, fw, fh, p):
 
 
 def galaxy(i, n, fw, fh, p):
+    """A two-armed spiral galaxy on black. The picture is a JPEG without alpha and is drawn over
+    the black of space: its glow and its stars fade out well inside the frame, so no edge shows."""
     rnd = random.Random(11)
-    out = rect(0, 0, fw, fh, '#02010a', 'none', 0) + '<defs>%s</defs>' % radial('core', [(0, '#fff0d0', 1), (.3, '#a060ff', .5), (1, '#2000a0', 0)])
-    out += ellipse(fw / 2, fh / 2, fw * .45, fh * .3, 'url(#core)', 'none', 0)
+    out = rect(0, 0, fw, fh, '#000000', 'none', 0) + '<defs>%s</defs>' % radial('core', [(0, '#fff0d0', 1), (.3, '#a060ff', .5), (.75, '#2000a0', .12), (1, '#000000', 0)])
+    out += ellipse(fw / 2, fh / 2, fw * .42, fh * .28, 'url(#core)', 'none', 0)
+    limit = min(fw, fh) * .44   # no star beyond this distance from the centre
     for k in range(700):
         a = rnd.uniform(0, 6 * math.pi)
-        r = a / (6 * math.pi) * min(fw, fh) * .48
+        r = a / (6 * math.pi) * min(fw, fh) * .32
         arm = rnd.choice([0, math.pi])
         x = fw / 2 + math.cos(a + arm) * r * 1.3 + rnd.gauss(0, 6)
         y = fh / 2 + math.sin(a + arm) * r * .8 + rnd.gauss(0, 6)
-        out += ellipse(x, y, .8, .8, '#ffffff', 'none', 0, ' opacity="%s"' % f(rnd.uniform(.3, 1)))
+        d = math.hypot(x - fw / 2, y - fh / 2)
+        if d >= limit:
+            continue
+        fade = 1 - (d / limit) ** 2
+        out += ellipse(x, y, .8, .8, '#ffffff', 'none', 0, ' opacity="%s"' % f(rnd.uniform(.3, 1) * fade))
     return out
 
 
@@ -942,10 +952,23 @@ def burgership(i, n, fw, fh, p):
 
 
 def portal(i, n, fw, fh, p):
-    out = '<defs>%s</defs>' % radial('pt', [(0, '#000000', 1), (.6, '#6020c0', .9), (1, '#c080ff', 0)])
-    out += ellipse(fw / 2, fh / 2, fw * .48, fh * .48, 'url(#pt)', 'none', 0)
-    for k in range(4):
-        out += rot(fw / 2, fh / 2, 90 * k + 20 * i, path('M%s %s Q%s %s %s %s' % (f(fw / 2), f(fh / 2), f(fw * .8), f(fh * .3), f(fw * .9), f(fh * .6)), 'none', '#e0c0ff', sw(fw, fh, 30)))
+    """A swirling gate: a dark eye inside glowing rings, wound by many thin spiral arms."""
+    cx, cy = fw / 2, fh / 2
+    out = '<defs>%s</defs>' % radial('pt', [(0, '#000000', 1), (.25, '#180838', 1), (.6, '#6020c0', .9), (1, '#c080ff', 0)])
+    out += ellipse(cx, cy, fw * .48, fh * .48, 'url(#pt)', 'none', 0)
+    w = sw(fw, fh, 110)
+    for k, r in enumerate((.14, .21, .28, .35, .42)):
+        out += ellipse(cx, cy, fw * r, fh * r, 'none', '#d8b8ff', w * (1.6 - .2 * k), ' opacity="%s"' % f(.75 - .12 * k))
+    arms = 18
+    for k in range(arms):
+        pts = []
+        for j in range(13):
+            t = j / 12
+            r = (.07 + .36 * t) * min(fw, fh)
+            a = 2 * math.pi * k / arms + 20 * i * math.pi / 180 + t * math.pi * .8
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+        d = 'M' + ' L'.join('%s %s' % (f(x), f(y)) for x, y in pts)
+        out += path(d, 'none', '#f0e0ff', w, ' opacity="0.45"')
     return out
 
 

@@ -138,14 +138,8 @@ bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder,
         fallbacks.push_back(extra);
     }
     const int32_t pad = row.style == "outline" ? 1 : 0;
-    int32_t capTop = row.pixelSize * 3 / 4;
-    if (FT_Load_Char(face, 'H', FT_LOAD_RENDER) == 0) capTop = face->glyph->bitmap_top;
-    const int32_t baseline = row.capitalLine + capTop;
-    const int32_t descent = static_cast<int32_t>((-face->size->metrics.descender + 63) >> 6);
-    const int32_t lineHeight = baseline + descent + pad;
-
-    auto render = [&](uint32_t codePoint, int32_t position, bool placeholder) {
-        Cell cell;
+    // The glyph of a code-page position rendered into its face's slot, or null when no face has it.
+    auto load = [&](uint32_t codePoint, int32_t position) -> FT_GlyphSlot {
         const uint32_t drawn = drawnCodePoint(codePoint, position);
         FT_Face from = face;
         FT_UInt index = drawn < 0x20 || (drawn >= 0x7F && drawn < 0xA0) ? 0 : FT_Get_Char_Index(face, drawn);
@@ -155,12 +149,38 @@ bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder,
             if (index != 0) from = fallbacks[k];
         }
         if (index == 0 || FT_Load_Glyph(from, index, FT_LOAD_DEFAULT) != 0 ||
-            FT_Render_Glyph(from->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+            FT_Render_Glyph(from->glyph, FT_RENDER_MODE_NORMAL) != 0)
+            return nullptr;
+        return from->glyph;
+    };
+    int32_t capTop = row.pixelSize * 3 / 4;
+    if (FT_Load_Char(face, 'H', FT_LOAD_RENDER) == 0) capTop = face->glyph->bitmap_top;
+    // The cell holds the whole ink of every glyph of the row's pages, with a clear row above the
+    // tallest accent and below the deepest descender (so that filtering never cuts an edge), besides
+    // the row's capital line and the face's own descent.
+    int32_t inkTop = 0, inkBottom = 0;
+    for (const std::string& page : row.codePages) {
+        const std::vector<uint32_t> table = codePointTable(page);
+        for (size_t p = static_cast<size_t>(std::max(row.firstPosition, 0)); p < table.size(); ++p) {
+            const FT_GlyphSlot g = load(table[p], static_cast<int32_t>(p));
+            if (!g || g->bitmap.rows == 0) continue;
+            inkTop = std::max(inkTop, g->bitmap_top);
+            inkBottom = std::max(inkBottom, static_cast<int32_t>(g->bitmap.rows) - g->bitmap_top);
+        }
+    }
+    const int32_t baseline = std::max(row.capitalLine + capTop, inkTop + pad + 1);
+    const int32_t descent = std::max(static_cast<int32_t>((-face->size->metrics.descender + 63) >> 6), inkBottom + 1);
+    const int32_t lineHeight = baseline + descent + pad;
+
+    auto render = [&](uint32_t codePoint, int32_t position, bool placeholder) {
+        Cell cell;
+        const FT_GlyphSlot loaded = load(codePoint, position);
+        if (!loaded) {
             if (placeholder) drawPlaceholder(cell, lineHeight, codePoint, pad);
             else cell.ink.assign(static_cast<size_t>(lineHeight), 0);   // one blank column
             cell.frameHeight = lineHeight;
         } else {
-            const FT_GlyphSlot g = from->glyph;
+            const FT_GlyphSlot g = loaded;
             const int32_t advance = static_cast<int32_t>((g->advance.x + 32) >> 6);
             cell.width = std::max<int32_t>(1, advance) + 2 * pad;
             cell.ink.assign(static_cast<size_t>(cell.width) * lineHeight, 0);

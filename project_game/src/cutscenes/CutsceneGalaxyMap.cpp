@@ -6,6 +6,9 @@
 
 CutsceneGalaxyMap::CutsceneGalaxyMap() {
     sceneName = L"CutsceneGalaxyMap";
+    // No backdrop behind the map: the space around the galaxy picture is black, whatever the
+    // frame was cleared to before (outside release mode that is red).
+    clearColor = 0xff000000u;
     scene->addTail(new Galaxy());
 }
 

@@ -21,8 +21,9 @@
 namespace {
 constexpr int32_t kMinFrame = 40;
 constexpr float kPadding = 20.0f;
-// The frame picture keeps its bottom border for the tail: the body is centred that much higher.
-constexpr float kTailRoom = 7.0f;
+// The body lies between the frame's rims, the lower one above the tail: the text block is centred
+// between their inner edges.
+constexpr float kTailRoom = 0.5f * (SpeechBubble::kBottomRim - SpeechBubble::kTopRim);
 
 int32_t screenWidth() { return theEngine && theEngine->graphics ? theEngine->graphics->screenWidth : 800; }
 }  // namespace

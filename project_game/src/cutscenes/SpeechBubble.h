@@ -35,6 +35,11 @@ public:
     // The scale the text is drawn with: never mirrored, whatever the frame's x scale.
     static Vector textScale(const Vector& bubbleScale);
 
+    // The frame picture's body, in pixels: the inner edge of its top rim below the frame's top, and
+    // of its bottom rim above the frame's bottom (the tail lies below it). The 20 pixels of padding
+    // leave the text block 2 pixels clear of each.
+    static constexpr float kTopRim = 3.0f;
+    static constexpr float kBottomRim = 13.0f;
     // Where the text goes: the middle of the frame above its tail, and the top of the first line.
     Vector bodyCentre() const;
     float firstLineTop() const;

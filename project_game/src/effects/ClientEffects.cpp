@@ -1,6 +1,8 @@
 // ClientEffects: layer, detail and resource look-ups for the local effects.
 #include "ClientEffects.h"
 
+#include "Camera.h"
+#include "Context.h"
 #include "GameController.h"
 #include "Global.h"
 #include "Qel.h"
@@ -52,3 +54,15 @@ bool ClientEffects::revAridShip() {
 }
 
 float ClientEffects::random01() { return static_cast<float>(nextRandom()) / 65536.0f; }
+
+bool ClientEffects::viewSpan(QelBase* object, float& left, float& right) {
+    for (QelBase* o = object; o; o = o->getParent()) {
+        if (!o->getClass()->isKindOf(Context::staticClass())) continue;
+        Camera* camera = static_cast<Context*>(o)->camera;
+        if (!camera) return false;
+        float top = 0.0f, bottom = 0.0f;
+        camera->getVisibleRect(0.0f, camera->position.x, camera->position.y, camera->position.z, left, top, right, bottom);
+        return right > left;
+    }
+    return false;
+}

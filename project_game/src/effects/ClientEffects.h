@@ -31,6 +31,9 @@ public:
     static Sound* sound(const UString& name);
     // The controller's Rev Arid ship switch (alternative looks of the ships and their shots).
     static bool revAridShip();
+    // The horizontal span that the camera of the first context above the object sees at depth 0;
+    // false when there is none.
+    static bool viewSpan(QelBase* object, float& left, float& right);
     // A uniform draw of the engine's local generator, in [0, 1).
     static float random01();
 };

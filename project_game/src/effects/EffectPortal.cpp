@@ -48,16 +48,9 @@ void EffectPortal::spawnSwirl() {
 }
 
 float EffectPortal::viewShare() {
-    for (QelBase* o = this; o; o = o->getParent()) {
-        if (!o->getClass()->isKindOf(Context::staticClass())) continue;
-        Camera* camera = static_cast<Context*>(o)->camera;
-        if (!camera) break;
-        float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
-        camera->getVisibleRect(0.0f, camera->position.x, camera->position.y, camera->position.z, left, top, right, bottom);
-        if (!(right > left)) break;
-        return std::min(1.0f, std::max(0.0f, (centre.x - left) / (right - left)));
-    }
-    return 0.5f;
+    float left = 0.0f, right = 0.0f;
+    if (!ClientEffects::viewSpan(this, left, right)) return 0.5f;
+    return std::min(1.0f, std::max(0.0f, (centre.x - left) / (right - left)));
 }
 
 void EffectPortal::tick(double total, double dt) {

@@ -5,6 +5,7 @@
 
 #include <cwchar>
 
+#include "ContextManager.h"
 #include "ContextOverlay.h"
 #include "ContextTextEntry.h"
 #include "Global.h"
@@ -362,8 +363,18 @@ void MyRootObject::setOverlay(ContextOverlay* overlay) { RpcSetOverlay::send(thi
 void MyRootObject::closeOverlay(int32_t overlayId) { RpcCloseOverlay::send(this, overlayId); }
 void MyRootObject::addSystemMessage(const UString& text, bool beep) { RpcAddSystemMessage::send(this, text, beep); }
 
+namespace {
+// An overlay coming or going is a new top as far as the screen stack's layers go: the pointer's
+// capture is let go and the hyperspace ring opens. A story that ends by itself closes the ring
+// over its last scene; without this the game beneath it plays on behind a black screen.
+void resetScreenLayers() {
+    if (theApplication && theApplication->contextManager) theApplication->contextManager->resetForNewTop();
+}
+}  // namespace
+
 void MyRootObject::local_setOverlay(ContextOverlay* overlay) {
     clientOnly([&] {
+        resetScreenLayers();
         if (overlay) overlay->activate(true);
     });
     contextOverlay.set(overlay);
@@ -371,6 +382,7 @@ void MyRootObject::local_setOverlay(ContextOverlay* overlay) {
 
 void MyRootObject::local_closeOverlay() {
     clientOnly([&] {
+        resetScreenLayers();
         if (contextOverlay) contextOverlay->deactivate(true);
     });
     if (ContextOverlay* o = contextOverlay.get()) o->destroy();

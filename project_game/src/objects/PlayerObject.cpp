@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "ClientEffects.h"
 #include "CollisionCircle.h"
 #include "ErrorManager.h"
 #include "ExplosionBurst.h"
@@ -409,6 +410,15 @@ void PlayerObject::tickClient(double total, double dt) {
     speechBubble.position = position + Vector(10.0f, 10.0f, 0.0f);
     const float scroll = gc ? gc->getScrollFactor() : 1.0f;
     speechBubble.scale = Vector(scroll, scroll, 1.0f);
+    // A remark that would run past the right edge of the view stands mirrored on the ship's left,
+    // where a ship near that edge has the room.
+    float left = 0.0f, right = 0.0f;
+    const float reach = static_cast<float>(speechBubble.frameWidth) * scroll;
+    if (speechBubble.timeLeft > 0.0 && ClientEffects::viewSpan(this, left, right) &&
+        position.x + 10.0f + reach > right - 5.0f && position.x - 10.0f - reach >= left + 5.0f) {
+        speechBubble.position.x = position.x - 10.0f;
+        speechBubble.scale.x = -scroll;
+    }
     speechBubble.updateVisuals();
     speechBubble.tick(total, dt);
 }

@@ -45,15 +45,18 @@ bool CutscenePlayer::requested(int32_t& first, int32_t& last) {
     return true;
 }
 
+double CutscenePlayer::requestedStep() {
+    if (!theEngine || theEngine->bReleaseMode) return 0.0;
+    const UString ms = argumentValue(L"-cutsceneStep=");
+    if (ms.empty() || ms.size() > 4 || ms.find_first_not_of(L"0123456789") != UString::npos) return 0.0;
+    return static_cast<double>(std::wcstol(ms.c_str(), nullptr, 10)) / 1000.0;
+}
+
 CutscenePlayer::CutscenePlayer(int32_t first, int32_t last) : nextType(first), lastType(last) {
     bDeleteOnClose = 1;
     bCloseOnEscape = 0;
     bKeyboardNavigation = 0;
-    const UString ms = argumentValue(L"-cutsceneStep=");
-    if (!ms.empty() && ms.size() <= 4 && ms.find_first_not_of(L"0123456789") == UString::npos) {
-        const long v = std::wcstol(ms.c_str(), nullptr, 10);
-        if (v > 0) step = static_cast<double>(v) / 1000.0;
-    }
+    if (const double asked = requestedStep(); asked > 0.0) step = asked;
     shotFolder = argumentValue(L"-cutsceneShots=");
     QEL_LOG(L"Cutscene player: stacks %d to %d, a frame step of %.3f s", first, last, step);
 }

@@ -3,7 +3,8 @@
 // stacks A to B in turn), "-cutsceneStep=MS" the fixed frame step in milliseconds (default 50),
 // "-cutsceneShots=DIR" keeps a picture of each key moment (every caption and bubble, the middle of
 // every camera move, the last frame) as DIR/stackNN-sceneK-<name>-<seconds>.jpg. The log names
-// each scene as it starts and ends. Fire or a click skips a scene as in a game.
+// each scene as it starts and ends. Fire or a click skips a scene as in a game. "-cutsceneStep=MS"
+// also steps the story of a game outside release mode (tests play a whole story in seconds).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,8 @@ class CutscenePlayer : public MenuScreen {
 public:
     // The stacks the command line asks for (0 and 0 when none, always in release mode).
     static bool requested(int32_t& first, int32_t& last);
+    // The fixed frame step of "-cutsceneStep=MS" in seconds; 0 when absent or in release mode.
+    static double requestedStep();
 
     CutscenePlayer(int32_t first, int32_t last);
     ~CutscenePlayer() override;

@@ -45,10 +45,11 @@ void MessageGlyph::tick(double total, double dt) {
         return;
     }
     if (!pSkin) return;
-    // The pose's point is the character's left edge on the line's top; the quad is centred.
-    const float h = pSkin->height;
+    // A font's glyph skins have their origin at the top-left corner (the font loader's anchor 7):
+    // the pose's point is the character's left edge on the line's top, and the stretch grows
+    // rightwards from it.
     scale = Vector(pose.scaleX, 1.0f, 1.0f);
-    position = Vector(x + pose.dx + w * pose.scaleX * 0.5f, y - h * 0.5f, depth);
+    position = Vector(x + pose.dx, y, depth);
     color = (color & 0x00ffffffu) | (static_cast<uint32_t>(std::clamp(pose.alpha, 0, 255)) << 24);
     updateVisuals();
 }

@@ -6,6 +6,7 @@
 #include "ContextCutscene.h"
 #include "ContextManager.h"
 #include "CutsceneChapters.h"
+#include "CutscenePlayer.h"
 #include "ErrorManager.h"
 #include "GameCall.h"
 #include "GameConfiguration.h"
@@ -84,6 +85,8 @@ void OverlayStack::netPostReplicate() {
             return;
         }
         CutsceneChapters::build(stackType, *cutscenes);
+        if (const double step = CutscenePlayer::requestedStep(); step > 0.0)
+            for (BasicLink* l = cutscenes->firstChild; l; l = l->next) static_cast<ContextCutscene*>(l)->fixedStep = step;
         QEL_LOG(L"Overlay stack %d: %d cutscenes", stackType, cutsceneCount());
         if (theApplication && theApplication->contextManager && theApplication->contextManager->hyperspaceRing) {
             HyperspaceRing* ring = theApplication->contextManager->hyperspaceRing;

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# A new solo game whose chapter 1 story is left to play to its end, on a private Xvfb screen: the
+# last scene closes the hyperspace ring as it ends, and the first wave must come up visible under
+# it, with the ship, its remark and the HUD, and so must the pause menu. The story runs at a fixed
+# step of a quarter second a frame ("-cutsceneStep=250", outside release mode), so its three and a
+# half minutes pass in a few hundred frames; nothing else of the game is hurried. Pictures go to the
+# test output (story-end-*).
+set -uo pipefail
+export QEL_PLAY_CUTSCENES=1
+source "$(dirname "$0")/common.bash"
+start_game_test "$@"
+
+menu_config='[Qel]\ndebugCode=60413\n'
+start_menus story-end -cutsceneStep=250
+skip_to_menu story-end
+start_solo_game story-end-
+xdotool mousemove --window "$win" 400 400
+log="$(log_of story-end)"
+# The log is complete only once the game has ended: the screen is watched instead. The story plays
+# to its end and the wave opens with the ship's remark: seen in its bubble at the ship, the screen
+# is not black.
+remark="$("$py" "$(dirname "$0")/speech_bubble.py" "$(patient 120)" "$win" "$shots/story-end-remark.png")" ||
+    fail "the first wave stayed unseen after the story (no remark in a bubble at the ship): $remark"
+# Space is mostly black: what counts is how much is lit (the stars, the ship, the HUD, the menu).
+lit_of() { echo "$1" | awk '{print $2 + $3 + $4}'; }
+seen="$(shot story-end-first-wave)"
+[ "$(lit_of "$seen")" -gt 3000 ] || fail "the first wave's screen is black: $seen"
+# The pause menu over the game, then back to it.
+hold_key Escape
+sleep 1.5
+paused="$(shot story-end-paused)"
+[ "$(lit_of "$paused")" -gt 10000 ] || fail "the pause menu is black: $paused"
+hold_key Escape
+sleep 1
+leave_game story-end-
+cp "$log" "$shots/story-end.log"
+grep -qF "skipped" "$log" && fail "a scene was skipped: $(grep -F skipped "$log" | head -1)"
+in_order story-end "Cutscene CutsceneIntro1 starts" "Cutscene CutsceneIntro6 starts" "Cutscene CutsceneIntro6 ends" \
+    "Wave 0 (WaveClassicFlag) created" 'local_say(): Ship says' || fail "the story did not lead into the first wave"
+echo "PASS: the story ended by itself and the first wave showed ($remark)"
