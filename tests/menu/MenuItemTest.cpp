@@ -272,9 +272,12 @@ TEST_F(ToggleTest, TheKeysFlipAToggle) {
     h.frames(3);
     h.tapKey(DIK_DOWN);
     ASSERT_LE(std::fabs(h.input()->pointerPosition.y - target(toggle).y), 1.0f);
+    // The release of Return clicks at the pointer; the click's press reaches the items a frame later.
     h.tapKey(DIK_RETURN);
+    h.frames(2);
     EXPECT_TRUE(flag);
     h.tapKey(DIK_RETURN);
+    h.frames(2);
     EXPECT_FALSE(flag);
 }
 

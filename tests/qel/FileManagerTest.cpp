@@ -289,7 +289,7 @@ TEST_F(FileManagerTest, EveryDamagedArchiveReportNamesTheArchive) {
     auto open = [](const wchar_t* name) { return [name] { delete theEngine->fileManager->open(name, nullptr); }; };
     auto image = [](const wchar_t* name) { return [name] { MemoryImageFile file(name, 0); }; };
     std::vector<Case> cases = {
-        {"name byte beyond ASCII", sound, nullptr, "entry 0 'gfx/\xE1.bin': name not valid UTF-8"},
+        {"name byte beyond ASCII", sound, nullptr, "entry 0 'gfx/\xEF\xBF\xBD.bin': name not valid UTF-8"},
         {"name's end changed", sound, nullptr, "control character in the name"},
         {"name turned absolute", sound, nullptr, "entry 0 '/fx/a.bin': name not a relative path"},
         {"name changed into another", sound, open(L"gfx/a.bin"), "WAD entry gfx/a.bin not found. Archives: "},
