@@ -107,6 +107,10 @@ GameHarness::GameHarness(int32_t players, Transport transport_, int32_t gameType
     art = std::make_unique<poultrytest::ArchiveResources>();
     theEngine->bEnableDelayedLoad = delayed;
     clock.reset(new qeltest::ManualClock());
+    // The frame clock starts at 0 with the game clock, not where the engine's start left it in
+    // wall time: steps of 1/64 from 0 are exact, from an odd start each frame's delta differs in
+    // its last bits from run to run, and so do timers that sum them.
+    theEngine->frameTimer.tickTime = theEngine->frameTimer.previousTickTime = 0.0;
     theEngine->network = new QelNetwork();
     RuntimeClassManager::getInstance()->buildClassArray();
     serverRole.reset(new GameServer(L"KR7Vindledemo", L"Host", gameType, maxConnections, nullptr, 4.22));
@@ -168,10 +172,10 @@ GameClient* GameHarness::addPlayback(const std::string& path) {
 
 void GameHarness::frame() {
     clock->advance(kStep);
-    theEngine->frameTimer.previousTickTime = theEngine->frameTimer.tickTime;
-    theEngine->frameTimer.tickTime += kStep;
-    theEngine->frameCount += 1;
     gameTime += kStep;
+    theEngine->frameTimer.previousTickTime = theEngine->frameTimer.tickTime;
+    theEngine->frameTimer.tickTime = gameTime;
+    theEngine->frameCount += 1;
     if (serverRole && !serverPaused) {
         timespec before{}, after{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);

@@ -114,6 +114,24 @@ void expectPlanetInPlace(int32_t planet) {
 
 }  // namespace placescensus
 
+// Timers sum the frame deltas and compare with a bound; a peer that starts one a frame later
+// reaches the bound on another frame if the deltas are not exact. Whatever wall time the engine's
+// start left on its frame clock (it varies with the machine's load), every frame of a game is one
+// exact step and the frame clock reads the game clock.
+TEST(PlacesCensus, EveryFrameIsOneExactStepWhereverTheEngineClockStood) {
+    gametest::WaveArt art;
+    for (double start : {0.0, 0.0137, 0.0291234567, 7.3}) {
+        theEngine->frameTimer.tickTime = theEngine->frameTimer.previousTickTime = start;
+        GameHarness game(1);
+        int32_t inexact = 0;
+        for (int32_t frame = 0; frame < 640; ++frame) {
+            game.frame();
+            if (theEngine->getFrameDelta() != GameHarness::kStep || theEngine->getFrameTime() != game.gameTime) ++inexact;
+        }
+        EXPECT_EQ(inexact, 0) << "engine clock at " << start;
+    }
+}
+
 #define PLACES_CENSUS_PLANET(n) \
     TEST(PlacesCensus, EveryObjectInTheSamePlaceOnBothPeersInEachWaveOfPlanet##n) { placescensus::expectPlanetInPlace(n); }
 PLACES_CENSUS_PLANET(0)
