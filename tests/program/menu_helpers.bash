@@ -18,13 +18,13 @@ wait_screen() {
 }
 # The game in an 800 x 480 window, so window pixels are screen pixels (y down). Lines in
 # $menu_config (printf escapes) go before the window's in the engine's configuration.
+# Waits for the loader's last line, which comes as the logo goes up; the menus test looks at the
+# logo itself (a look from a busy machine can come after the logo has gone).
 start_menus() {
     start_menus_window "$@"
     wait_log "$(log_of "$1")" "$loaded_line" 60 || fail "$1: the loader did not finish"
-    wait_screen logo 20 || fail "$1: the logo did not come up"
 }
-# The same game and window without the look at the logo (with several games at once a look can
-# come after the logo has gone).
+# The same game and window without waiting for the loader.
 start_menus_window() {
     local run="$1"
     install_game "$bin" "$work/$run" default

@@ -11,6 +11,7 @@ start_game_test "$@"
 
 # Loader, logo, opening titles, main menu; the mouse and then the keyboard reach every button.
 start_menus main
+wait_screen logo 20 || fail "main: the logo did not come up"
 logo="$(shot logo)"
 wait_screen other 5 titles || fail "the logo is still shown after its time"
 # The titles roll over the starfield; 6 seconds in, the game's title and the copyright line come,
