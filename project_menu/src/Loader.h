@@ -31,6 +31,8 @@ public:
     static void addRes(const UString& name, QelBase* resource);
     // The texture under its name and each skin under "<name>:<index>".
     static void textureRes(const UString& name, Texture* texture);
+    // The skins of the texture whose origins the manifest moves.
+    static void applyOrigins(const UString& textureName);
     static void soundGroupRes(const UString& groupName, const UString& baseName, double minInterval);
 
     // Registers "<base>1", "<base>2", ... from "<prefix>gfx/font/<page>/<file>-<n>.tga", the extras
@@ -59,8 +61,6 @@ protected:
     void registerStep(const ManifestStep& s);
 
 private:
-    // The skins of the texture whose origins the manifest moves.
-    static void applyOrigins(const UString& textureName);
     // One language only, the one chosen before, or the system's.
     static void chooseLanguage();
 };

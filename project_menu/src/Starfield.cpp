@@ -53,6 +53,18 @@ void Starfield::tick(double total, double dt) {
     scrollOffset[1] = wrapOffset(scrollOffset[1] + std::sin(a) * step, static_cast<float>(pSkin->height));
 }
 
+void Starfield::coverRolledView(float roll, float& left, float& top, float& right, float& bottom) {
+    if (roll == 0.0f || !std::isfinite(roll)) return;
+    const float cx = (left + right) * 0.5f, cy = (top + bottom) * 0.5f;
+    const float hw = std::fabs(right - left) * 0.5f, hh = std::fabs(top - bottom) * 0.5f;
+    const float c = std::fabs(std::cos(roll)), s = std::fabs(std::sin(roll));
+    const float w = hw * c + hh * s, h = hw * s + hh * c;
+    left = cx - w;
+    right = cx + w;
+    bottom = cy - h;
+    top = cy + h;
+}
+
 bool Starfield::isBlackFrame() {
     const QelInput* in = theEngine->input;
     return in && in->keys[DIK_F9] && !in->previousKeys[DIK_F9] && in->keys[DIK_RSHIFT];
@@ -67,6 +79,8 @@ void Starfield::render() {
     const Camera* cam = context->camera;
     float left = 0, top = 0, right = 0, bottom = 0;
     cam->getVisibleRect(0.0f, cam->position.x, cam->position.y, cam->position.z, left, top, right, bottom);
+    // A shaking camera rolls about its centre; the tiles must reach the turned view's corners.
+    coverRolledView(cam->roll, left, top, right, bottom);
     if (isBlackFrame()) {
         // The screenshot taken in this frame shows the picture without its starry background.
         fillRect(left, top, right, bottom, 0xFF000000u);

@@ -22,6 +22,9 @@ public:
     static float gridStart(float edge, float tile, float offset);
     // The offset after a move, kept within one unscaled tile (a negative value gains one tile).
     static float wrapOffset(float value, float tile);
+    // Widens the camera's visible rectangle to what it shows when rolled by the angle about its
+    // centre: the box around the turned view, so that no corner of the screen is left without stars.
+    static void coverRolledView(float roll, float& left, float& top, float& right, float& bottom);
     // Right Shift is held and F9 went down this frame: the screenshot of this frame gets a black
     // background instead of the stars.
     static bool isBlackFrame();

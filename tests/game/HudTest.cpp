@@ -11,13 +11,20 @@
 #include "ContextHud.h"
 #include "GameController.h"
 #include "GameHarness.h"
+#include "Loader.h"
+#include "MemoryImageFile.h"
 #include "MessageGlyph.h"
 #include "MessageLines.h"
 #include "MyRootObject.h"
 #include "PlayerInfo.h"
+#include "PoultrySupport.h"
 #include "Quad.h"
+#include "Qel.h"
 #include "QelNetwork.h"
+#include "ResourceManager.h"
+#include "Skin.h"
 #include "TestSupport.h"
+#include "Texture.h"
 
 using gametest::GameHarness;
 
@@ -206,4 +213,95 @@ TEST(BonusPopupLayout, SlidesInAndSqueezesOnlyTheLabel) {
     const Squeeze squeezes[] = {{100, 50, 1.0f}, {152, 50, 1.0f}, {304, 50, 0.5f}, {0, 50, 1.0f}};
     for (const Squeeze& q : squeezes)
         EXPECT_FLOAT_EQ(BonusPopup::labelSqueeze(q.label, q.value), q.factor) << q.label << " beside " << q.value;
+}
+
+namespace {
+
+const wchar_t* const kHudFile = L"vindle-edition/gfx/gui/game/hud.tga";
+
+// The HUD's art from the data archive with the origins the loader gives its skins.
+void applyHudOrigins() { Loader::applyOrigins(L"hud"); }
+
+struct Box {
+    float left, right, bottom, top;
+};
+
+// Where a skin drawn at a place lands on the screen.
+Box drawnBox(const wchar_t* skinName, const Vector& at, const Vector& scale) {
+    Skin* skin = dynamic_cast<Skin*>(theEngine->resourceManager->find(skinName, false));
+    if (!skin) return {0, 0, 0, 0};
+    Renderable r;
+    r.pSkin = skin;
+    r.position = at;
+    r.scale = scale;
+    r.updateVisuals();
+    const Vector a = r.local2world(Vector(skin->centre.x - skin->width / 2, skin->centre.y - skin->height / 2, 0.0f));
+    const Vector b = r.local2world(Vector(skin->centre.x + skin->width / 2, skin->centre.y + skin->height / 2, 0.0f));
+    r.pSkin = nullptr;
+    return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+}
+
+}  // namespace
+
+// The score panel hangs from the top corner of its side and the lives panel stands on the bottom
+// edge (its first 66 pixels beyond the screen edge): drawn from a frame's centre instead, most of
+// each panel lies off screen and the numbers sit on the playfield.
+TEST(HudPanels, LieInTheirCornersOnEitherSide) {
+    qeltest::BareEngine engine;
+    poultrytest::ArchiveResources art;
+    applyHudOrigins();
+    const int32_t W = 800, H = 480;
+    struct Case { int32_t side; const wchar_t* skin; bool score; Box box; };
+    const Case cases[] = {
+        {-1, L"hud:0", true, {-400.0f, -144.0f, 176.0f, 240.0f}},
+        {1, L"hud:0", true, {144.0f, 400.0f, 176.0f, 240.0f}},
+        {-1, L"hud:1", false, {-466.0f, -210.0f, -240.0f, -176.0f}},
+        {1, L"hud:2", false, {210.0f, 466.0f, -240.0f, -176.0f}},
+    };
+    for (const Case& c : cases) {
+        const ContextHud::Placement p =
+            c.score ? ContextHud::scorePanelPlacement(c.side, W, H) : ContextHud::sidePanelPlacement(c.side, W, H);
+        const Box b = drawnBox(c.skin, p.at, p.scale);
+        const std::string what = wideToUtf8(c.skin) + (c.side < 0 ? " on the left" : " on the right");
+        EXPECT_NEAR(b.left, c.box.left, 0.01f) << what;
+        EXPECT_NEAR(b.right, c.box.right, 0.01f) << what;
+        EXPECT_NEAR(b.bottom, c.box.bottom, 0.01f) << what;
+        EXPECT_NEAR(b.top, c.box.top, 0.01f) << what;
+    }
+}
+
+// A bonus popup's plate, slid in, starts at the screen edge on the HUD's side and is centred on the
+// line its label and value stand on; the plate picture's strip lies across the frame's middle row
+// (the popups stack 30 pixels apart), not in its lower half under the text.
+TEST(HudPanels, ThePopupPlateCarriesItsTexts) {
+    qeltest::BareEngine engine;
+    poultrytest::ArchiveResources art;
+    applyHudOrigins();
+    for (const int32_t side : {-1, 1}) {
+        BonusPopup popup(L"Multi-kill", L"400", 0xffffffffu, side);
+        ASSERT_NE(popup.pSkin, nullptr);
+        popup.anchor = Vector(static_cast<float>(side * 400), 190.0f, 0.0f);
+        popup.tick(0.0, 1.0);
+        const Box b = drawnBox(L"hud:3", popup.position, popup.scale);
+        if (side < 0) EXPECT_NEAR(b.left, -400.0f, 0.01f) << "it starts at the left edge";
+        else EXPECT_NEAR(b.right, 400.0f, 0.01f) << "it starts at the right edge";
+        EXPECT_NEAR((b.bottom + b.top) / 2, 190.0f, 0.01f) << side << ": centred on the text line";
+    }
+    MemoryImageFile picture(kHudFile, 0);
+    picture.unpurge();
+    ASSERT_NE(picture.pImageData, nullptr);
+    const int32_t frameTop = 3 * picture.height / 4, frameHeight = picture.height / 4;
+    auto alphaAt = [&](int32_t x, int32_t y) { return picture.pImageData[(frameTop + y) * picture.width + x] >> 24; };
+    struct Spot { int32_t x, y; bool plate; const char* what; };
+    const Spot spots[] = {
+        {2, frameHeight / 2, true, "the label's start"},
+        {100, frameHeight / 2, true, "the middle row"},
+        {204, frameHeight / 2, true, "the value's end"},
+        {100, frameHeight / 2 - 12, true, "just above the text line"},
+        {100, frameHeight / 2 + 12, true, "just below it"},
+        {100, 3, false, "the frame's top"},
+        {100, frameHeight - 3, false, "the frame's bottom"},
+        {240, frameHeight / 2, false, "beyond the value"},
+    };
+    for (const Spot& s : spots) EXPECT_EQ(alphaAt(s.x, s.y) > 0x40, s.plate) << s.what;
 }

@@ -208,6 +208,47 @@ TEST(Starfield, LowDetailHidesHyperspaceAndRightShiftF9BlacksTheFrame) {
     theApplication->configuration.detail = 1;
 }
 
+// A shaking camera rolls the view about its centre; the stars must still reach every corner of the
+// turned screen, or black wedges show at the corners.
+TEST(Starfield, ARolledCameraStillSeesStarsInEveryCorner) {
+    struct Case { float roll; };
+    const Case cases[] = {{0.0f}, {0.2f}, {-0.2f}, {0.12f}, {1.5707964f}};
+    const float hw = 512.0f, hh = 384.0f;
+    for (const Case& c : cases) {
+        float left = -hw, top = hh, right = hw, bottom = -hh;
+        Starfield::coverRolledView(c.roll, left, top, right, bottom);
+        for (const float sx : {-hw, hw})
+            for (const float sy : {-hh, hh}) {
+                // The screen corner in world space under the roll.
+                const float x = sx * std::cos(c.roll) - sy * std::sin(c.roll);
+                const float y = sx * std::sin(c.roll) + sy * std::cos(c.roll);
+                EXPECT_LE(left, x + 1e-3f) << c.roll << " corner " << sx << "," << sy;
+                EXPECT_GE(right, x - 1e-3f) << c.roll << " corner " << sx << "," << sy;
+                EXPECT_LE(bottom, y + 1e-3f) << c.roll << " corner " << sx << "," << sy;
+                EXPECT_GE(top, y - 1e-3f) << c.roll << " corner " << sx << "," << sy;
+            }
+        if (c.roll == 0.0f) {
+            EXPECT_FLOAT_EQ(right, hw) << "no roll, no extra tiles";
+        }
+    }
+
+    menutest::MenuFixture fixture(false);
+    Loader::textureRes(L"starfield", new Texture(L"gfx/starfield4.jpg", 0));
+    Context view;
+    Context* saved = theEngine->currentContext;
+    theEngine->currentContext = &view;
+    Starfield stars(false);
+    stars.scale = Vector(0.125f, 0.125f, 1.0f);   // small tiles: the count follows the covered area
+    int32_t before = theEngine->statRenderables;
+    stars.render();
+    const int32_t level = theEngine->statRenderables - before;
+    view.camera->roll = 0.2f;
+    before = theEngine->statRenderables;
+    stars.render();
+    EXPECT_GT(theEngine->statRenderables - before, level) << "the rolled view takes in more tiles";
+    theEngine->currentContext = saved;
+}
+
 TEST(Snow, FlakeCountsFollowTheDensityAndFramesTheSway) {
     menutest::MenuFixture fixture(false);
     Loader::textureRes(L"snowFlake", new Texture(L"vindle-edition/gfx/snowflake_magic.tga", 0));

@@ -1223,7 +1223,17 @@ def hudpiece(i, n, fw, fh, p):
     gauge (whose bars lie over x 136 to 200) with a flame. 1 and 2: the side panels along the bottom
     edge, on the left (the frame's first 66 pixels lie off screen) and on the right (off screen from
     x 190), with an icon before each number: lives, missiles, weapon power, missile progress.
-    3: a plain strip of the same look."""
+    3: the bonus popup's plate, drawn in the bonus's colour from its left-middle point at the screen
+    edge: a light strip centred on the frame's middle row (the popups stack 30 pixels apart), from
+    beyond the edge to x 214, under the label (from x 2) and the value (ending at x 206)."""
+    # Each frame is clipped to its own cell: a panel running on beyond the screen edge must not
+    # spill into the next frame.
+    clip = ('<defs><clipPath id="cell"><rect x="0" y="0" width="%s" height="%s"/></clipPath></defs>'
+            '<g clip-path="url(#cell)">%s</g>')
+    return clip % (f(fw), f(fh), hudpanel(i, fw, fh))
+
+
+def hudpanel(i, fw, fh):
     body, edge = '#103050', '#80c0ff'
     well = '#061828'
     if i == 0:
@@ -1240,7 +1250,7 @@ def hudpiece(i, n, fw, fh, p):
             x = first + 40 * k
             out += hudicon(kind, x - 21, fh - 23, 18)
         return out
-    return rect(4, fh - 30, fw - 8, 26, body, edge, 2, 8, ' fill-opacity="0.75"')
+    return rect(-8, fh / 2 - 13, 222, 26, '#a0a0a0', '#ffffff', 2, 8, ' fill-opacity="0.8"')
 
 
 # The mother hen's shell: an egg outline (pointed end up) in two rings of pieces, outer ring first,

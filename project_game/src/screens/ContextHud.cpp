@@ -204,6 +204,16 @@ float ContextHud::heatFraction(int32_t bar, float h) {
     return std::clamp((h - kOffset[bar]) / kSpan[bar], 0.0f, 1.0f);
 }
 
+ContextHud::Placement ContextHud::scorePanelPlacement(int32_t side, int32_t W, int32_t H) {
+    const float s = static_cast<float>(side);
+    return {Vector(s * static_cast<float>(W / 2), static_cast<float>(H / 2), 0.0f), Vector(-s, 1.0f, 1.0f)};
+}
+
+ContextHud::Placement ContextHud::sidePanelPlacement(int32_t side, int32_t W, int32_t H) {
+    return {Vector(static_cast<float>(side) * static_cast<float>(W / 2 + 66), static_cast<float>(-(H / 2)), 0.0f),
+            Vector(1.0f, 1.0f, 1.0f)};
+}
+
 int32_t ContextHud::getShownScore(int32_t score) const {
     return std::min(static_cast<int32_t>(displayedScore.value), score);
 }
@@ -332,7 +342,8 @@ void ContextHud::renderContents() {
         if (p->isActive() && p->bTicked) p->render();
     });
 
-    drawSkin(L"hud:0", Vector(s * static_cast<float>(W / 2), static_cast<float>(H / 2), 0.0f), Vector(-s, 1.0f, 1.0f));
+    const Placement score = scorePanelPlacement(hudSide, W, H);
+    drawSkin(L"hud:0", score.at, score.scale);
     for (ProgressBar* b : heatBars)
         if (b) b->render();
     drawText(medium, 0xffffffffu, hudSide == -1 ? 24 : 18, GameText::formatInteger(std::max(0, getShownScore(pi->score))),
@@ -351,8 +362,9 @@ void ContextHud::renderContents() {
                      Vector(0.0f, static_cast<float>(H / 2 - 15), 0.0f));
     }
 
-    const float panelX = s * static_cast<float>(W / 2 + 66);
-    drawSkin(hudSide == -1 ? L"hud:1" : L"hud:2", Vector(panelX, static_cast<float>(-(H / 2)), 0.0f), Vector(1, 1, 1));
+    const Placement side = sidePanelPlacement(hudSide, W, H);
+    const float panelX = side.at.x;
+    drawSkin(hudSide == -1 ? L"hud:1" : L"hud:2", side.at, side.scale);
     const float x0 = hudSide == -1 ? panelX + 92.0f : panelX - 204.0f;
     const float y0 = static_cast<float>(-(H / 2) + 14);
     const int32_t numbers[4] = {shownLives, shownMissiles, shownWeaponLevel, shownMissileProgress};

@@ -39,6 +39,15 @@ public:
 
     // The fill of heat bar i at heat h (0 cool, 1 overheated), clamped to [0, 1].
     static float heatFraction(int32_t bar, float heat);
+    // Where a panel skin is drawn on a W x H screen for the HUD's side: its position and scale.
+    // The skins' origins (the score panel's top corner, the side panels' bottom corners) put each
+    // panel in its screen corner.
+    struct Placement {
+        Vector at;
+        Vector scale;
+    };
+    static Placement scorePanelPlacement(int32_t side, int32_t W, int32_t H);
+    static Placement sidePanelPlacement(int32_t side, int32_t W, int32_t H);
     // The destruction meter's step: samples older than the window go, the rate is what is left
     // per second, and the level jumps up to the rate's mark and falls back within the window.
     void updateDestruction(double t, double dt, float newDamage);
