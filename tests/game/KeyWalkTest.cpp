@@ -39,12 +39,10 @@
 #include "ExpandingPanel.h"
 #include "KeyCodes.h"
 #include "Language.h"
-#include "Loader.h"
 #include "MenuItemButton.h"
 #include "MenuUnlockItem.h"
 #include "NavigationEntry.h"
 #include "ScreensTestSupport.h"
-#include "Texture.h"
 
 namespace {
 
@@ -56,7 +54,7 @@ Pixel pixelOf(const Vector& p) { return {static_cast<int32_t>(std::lround(p.x)),
 class KeyWalkTest : public ::testing::Test, public screenstest::ScreensFixture {
 protected:
     KeyWalkTest() {
-        Loader::textureRes(L"medals", new Texture(L"gfx/medals.tga", 0));
+        useGameArt();   // the main menu's logo and glows, the medals
         MENU_NAVIGATION_MODE = 1;
         MENU_NAVIGATION_MODE_FRAME = -1;
     }

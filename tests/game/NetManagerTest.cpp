@@ -326,6 +326,7 @@ TEST_F(NetManagerTest, ButtonsDoNothingWhileTheLocalClientIsConnected) {
 TEST_F(NetManagerTest, TheNetworkLogGoesWithAGameThatEndsAndOnlyACrashLeavesOneToPlayBack) {
     qeltest::TempHome home;
     const std::string log = wideToUtf8(getNetLogFilePath());
+    useGameArt();   // the game runs a while: its effects draw with the game's art
     start(0);
     ASSERT_TRUE(stepUntil([&] { return manager->state == ContextNetManager::STATE_PLAYING; }, 5.0));
     stepFor(1.0);

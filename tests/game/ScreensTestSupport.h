@@ -1,6 +1,6 @@
 // What the game-screen tests share: the menu fixture (application object, fonts, menu art, a
 // screen stack run frame by frame) with the network service, the class registry and a manual
-// game clock, and a stand-in master server on a loopback address.
+// game clock, the game's art on demand, and a stand-in master server on a loopback address.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "ManualClock.h"
 #include "MasterServerMessage.h"
 #include "NetConnection.h"
+#include "PoultrySupport.h"
 #include "QelNetwork.h"
 #include "RuntimeClassManager.h"
 
@@ -52,6 +53,16 @@ public:
         }
         return done();
     }
+    // The game's art from the archive (the logo's glows, a running game's effects) as the loader
+    // registers it; gone with the fixture, after the screens that draw with it.
+    void useGameArt() {
+        if (art) return;
+        const bool delayed = theEngine->bEnableDelayedLoad;
+        theEngine->bEnableDelayedLoad = true;   // sounds are checked, not decoded: nothing plays here
+        art = std::make_unique<poultrytest::ArchiveResources>();
+        theEngine->bEnableDelayedLoad = delayed;
+    }
+    std::unique_ptr<poultrytest::ArchiveResources> art;
     std::unique_ptr<qeltest::ManualClock> clock;
 };
 

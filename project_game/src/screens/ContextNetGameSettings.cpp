@@ -57,9 +57,11 @@ ContextNetGameSettings::ContextNetGameSettings(int32_t gametype_, bool bFriendsG
             addItem(new MenuItemChoice(GameText::get(TXT_NETOPTIONSRANGE), GameText::get(TXT_NETOPTIONSRANGEHINT),
                                        &config.searchRange, 0, 2, 100.0f, y, 0.0f, TXT_ENUMNETRANGE0),
                     false);
-            y -= static_cast<float>(rowSpacing) * 2.0f;
+            // Unfolded (the keys unfold it at once), the panel fills the room between the range
+            // and the bottom row.
+            y -= 88.0f;
             ExpandingPanel* advanced =
-                new ExpandingPanel(GameText::get(TXT_ADVANCEDOPTIONS), true, 100.0f, y - 25.0f, 0.0f, 400.0f, 170.0f);
+                new ExpandingPanel(GameText::get(TXT_ADVANCEDOPTIONS), true, 100.0f, y - 12.0f, 0.0f, 400.0f, 144.0f);
             addTail(advanced);
             MenuItemToggle* noMatch = new MenuItemToggle(GameText::get(TXT_NETOPTIONSDONOTMATCH),
                                                          GameText::get(TXT_NETOPTIONSDONOTMATCHHINT), &bDoNotMatch,
@@ -73,10 +75,9 @@ ContextNetGameSettings::ContextNetGameSettings(int32_t gametype_, bool bFriendsG
             port->setWidth(96);
             addItem(port, false);
             advanced->addMember(port);
-            y -= 130.0f;
         }
-        y -= static_cast<float>(rowSpacing);
-        wizardButton = new MenuItemButton(GameText::get(TXT_NETWORKWIZARDDOTS), L"", 100.0f, y, 0.0f);
+        // Between BACK and NEXT: below the unfolded panel there is no room for another row.
+        wizardButton = new MenuItemButton(GameText::get(TXT_NETWORKWIZARDDOTS), L"", 0.0f, static_cast<float>(-edgeY), 0.0f);
         addItem(wizardButton, false);
     }
 
