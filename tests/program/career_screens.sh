@@ -2,7 +2,7 @@
 # The career screens as a player opens them, on a private Xvfb screen: a first run makes the player,
 # the career profile writer gives that player keys, medals (won once, twice and five times) and
 # career figures through the game's own profile file; a second run opens the solo menu (its career
-# panel folded, then opened by the first arrow key, and a career screen opened by the keys), then the
+# panel folded, then opened by the first arrow key; the key walk unit test reaches its buttons), then the
 # statistics, the medal cabinet and the medal strip (paged and dragged), and the unlockables
 # (one bought, which the saved profile then holds) and the career upload to a loopback web service. A picture of each screen
 # goes to the test output; before that, the medal pictures and a menu item in both details are
@@ -42,12 +42,6 @@ sleep 1.5
 shot career-solo-menu-folded > /dev/null
 hold_key Down; sleep 1
 shot career-solo-menu > /dev/null
-# Right from the difficulty goes into the panel: Return there opens a career screen.
-for _ in 1 2 3 4; do hold_key Up; sleep 0.2; done
-hold_key Right; sleep 0.3
-hold_key Return; sleep 1.5
-shot career-by-keys > /dev/null
-hold_key Escape; sleep 0.8
 
 # open_career <y> <name>: the career button at that height, a picture, Escape back.
 open_career() {
