@@ -9,6 +9,7 @@
 #include "GameHarness.h"
 #include "Mixer.h"
 #include "MixerChannel.h"
+#include "StandInMixer.h"
 #include "QelNetwork.h"
 #include "SoundLoop.h"
 #include "TestSupport.h"
@@ -27,12 +28,7 @@ class BattleSound : public ::testing::Test {
 protected:
     BattleSound() : game(1) {
         battletest::registerBattleResources();
-        SDL_AudioSpec spec{};
-        spec.freq = 22050;
-        spec.format = AUDIO_S16;
-        spec.channels = 2;
-        spec.samples = 512;
-        spec.size = 512 * 2 * 2;
+        const SDL_AudioSpec spec = standInMixerSpec();
         mixer.reset(new Mixer(spec));
         Mixer::setActive(mixer.get());
     }

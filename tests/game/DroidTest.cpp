@@ -16,6 +16,7 @@
 #include "GameController.h"
 #include "Mixer.h"
 #include "MixerChannel.h"
+#include "StandInMixer.h"
 #include "MixerOGGstatic.h"
 #include "MotionSupport.h"
 #include "MyRootObject.h"
@@ -113,12 +114,7 @@ TEST(Droid, TheZapIsHeardFromWhereTheDroidFires) {
     for (const Case c : {Case{-250.0f, -1}, Case{250.0f, 1}}) {
         DroidGame g;
         // A mixer without a device stands in for the audio service, so its channels can be looked at.
-        SDL_AudioSpec spec{};
-        spec.freq = 22050;
-        spec.format = AUDIO_S16;
-        spec.channels = 2;
-        spec.samples = 512;
-        spec.size = 512 * 2 * 2;
+        const SDL_AudioSpec spec = standInMixerSpec();
         Mixer mixer(spec);
         Mixer::setActive(&mixer);
         g.spawn<DroidB>(Vector(c.x, 200, 0));

@@ -20,6 +20,7 @@
 #include "Logger.h"
 #include "Mixer.h"
 #include "MixerChannel.h"
+#include "StandInMixer.h"
 #include "MotionSupport.h"
 #include "Packet.h"
 #include "Qel.h"
@@ -201,12 +202,7 @@ TEST(Thrown, CriesOncePerLaunchOnClientsOnly) {
     for (const Case& c : cases) {
         ThrowGame g;
         // A mixer without a device stands in for the audio service: its channels are the sounds.
-        SDL_AudioSpec spec{};
-        spec.freq = 22050;
-        spec.format = AUDIO_S16;
-        spec.channels = 2;
-        spec.samples = 512;
-        spec.size = 512 * 2 * 2;
+        const SDL_AudioSpec spec = standInMixerSpec();
         std::unique_ptr<Mixer> mixer(new Mixer(spec));
         Mixer::setActive(mixer.get());
         auto live = [&] {

@@ -12,6 +12,7 @@
 #include "ControlDatagram.h"
 #include "DataDatagram.h"
 #include "HostHarness.h"
+#include "RawSocket.h"
 
 using nettest::TestHost;
 
@@ -57,27 +58,6 @@ protected:
     }
 };
 
-// A plain datagram socket on loopback for replayed captures.
-class ReplaySocket {
-public:
-    explicit ReplaySocket(uint32_t ip) {
-        fd = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a;
-        NetAddress(ip, 0).toSockAddr(a);
-        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
-        socklen_t n = sizeof(a);
-        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-        address = NetAddress::fromSockAddr(a);
-    }
-    ~ReplaySocket() { close(fd); }
-    void send(const std::string& bytes, const NetAddress& to) {
-        sockaddr_in a;
-        to.toSockAddr(a);
-        sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof(a));
-    }
-    int fd;
-    NetAddress address;
-};
 
 }  // namespace
 
@@ -117,7 +97,7 @@ TEST_F(HostilePeerTest, ReplayedDatagramsFromAnotherPortMoveNothing) {
         {"a delivered one", delivered},
         {"a copy of one that waits", waiting},
     };
-    ReplaySocket raw(0x7F000003u);   // the victim's machine, another port
+    RawSocket raw(0x7F000003u);   // the victim's machine, another port
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int i = 0; i < 3; ++i) raw.send(c.bytes, server.connection->address);

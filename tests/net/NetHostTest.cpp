@@ -12,6 +12,7 @@
 #include "ControlDatagram.h"
 #include "DataDatagram.h"
 #include "HostHarness.h"
+#include "RawSocket.h"
 
 using nettest::TestHost;
 
@@ -38,27 +39,6 @@ protected:
     }
 };
 
-// A plain datagram socket on loopback for forged and garbage datagrams.
-class RawSocket {
-public:
-    explicit RawSocket(uint32_t ip) {
-        fd = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a;
-        NetAddress(ip, 0).toSockAddr(a);
-        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
-        socklen_t n = sizeof(a);
-        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-        address = NetAddress::fromSockAddr(a);
-    }
-    ~RawSocket() { close(fd); }
-    void send(const std::string& bytes, const NetAddress& to) {
-        sockaddr_in a;
-        to.toSockAddr(a);
-        sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof(a));
-    }
-    int fd;
-    NetAddress address;
-};
 
 std::string bytesOf(const Packet& p) { return std::string(reinterpret_cast<const char*>(p.data()), static_cast<size_t>(p.getLength())); }
 
