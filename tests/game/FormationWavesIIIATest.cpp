@@ -25,6 +25,8 @@
 #include "FormationSupport.h"
 #include "GameController.h"
 #include "GameHarness.h"
+#include "MyRootObject.h"
+#include "Qel.h"
 #include "GroupDelay.h"
 #include "GroupFirstN.h"
 #include "NavMotionCurve.h"
@@ -243,7 +245,12 @@ TEST(FormationWavesIIIA, VendingMachineShaftsSettleSoThatItemsAboveAKillDropASlo
 // frees its chicken, which roams the playfield, and the shells above it drop a slot.
 TEST(FormationWavesIIIA, VendingMachineShellsFreeMetalChickensThatRoam) {
     WaveArt art;
+    // The same roam every run: a clock-seeded one sometimes took the freed chicken into the ship.
+    randomSeed = 115;
     GameHarness game(1);
+    THEROLE = game.server();
+    game.root(game.server())->sendSeedRandom(1115u);
+    THEROLE = nullptr;
     const double created = createWaveNow(game, 115);
     ASSERT_GE(created, 0.0);
     game.run(1);
