@@ -58,7 +58,6 @@ protected:
     }
 };
 
-
 }  // namespace
 
 TEST_F(HostilePeerTest, ReplayedDatagramsFromAnotherPortMoveNothing) {

@@ -39,7 +39,6 @@ protected:
     }
 };
 
-
 std::string bytesOf(const Packet& p) { return std::string(reinterpret_cast<const char*>(p.data()), static_cast<size_t>(p.getLength())); }
 
 }  // namespace
@@ -224,7 +223,6 @@ TEST_P(NetHostTest, RefusalsAndNames) {
     server.gameType = NetHost::GAME_PLAYBACK;
     EXPECT_EQ(server.countConnections(), 1);
 }
-
 
 namespace {
 class NetHostGarbageTest : public nettest::NetFixture {};
