@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the running game as a player would: the quit keys end it with status 0 and its shutdown
-# lines, other keys do not; the frames run at 60 a second; focus loss and regain step the engine
+# lines, other keys do not; the frames run no faster than the Maximum FPS setting (100 by default); focus loss and regain step the engine
 # through its modes and a lost full-screen display is restored.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
@@ -37,7 +37,8 @@ rate=$((frames * 1000 / ms))
 # Paced, never free-running. A busy machine (sanitizers, parallel tests, other work) may lose any
 # number of frames, so there is no lower bound here; the exact rhythm is checked on a hand-set
 # clock in the frame timer's unit tests.
-[ "$frames" -gt 0 ] && [ "$rate" -le 63 ] || fail "frame rate $rate per second ($frames frames in $ms ms)"
+# The settings pace the frames at their Maximum FPS (100 by default).
+[ "$frames" -gt 0 ] && [ "$rate" -le 103 ] || fail "frame rate $rate per second ($frames frames in $ms ms)"
 
 # Focus: full screen by default, so the loss goes 3 -> 2 -> 1 and the regain re-creates the display.
 install_game "$bin" "$work/focus" default
