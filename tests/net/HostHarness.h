@@ -47,6 +47,15 @@ public:
 };
 
 // Deterministic payload bytes.
+// Connects the client to the server over loopback in a few frames of both.
+inline void connectHosts(TestHost& server, TestHost& client) {
+    client.sendConnectRequest(server.connection->address);
+    for (int i = 0; i < 3; ++i) {
+        server.tick();
+        client.tick();
+    }
+}
+
 inline std::string payload(size_t n, uint32_t seed) {
     std::string s(n, '\0');
     for (size_t i = 0; i < n; ++i) {

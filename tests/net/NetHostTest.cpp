@@ -231,11 +231,7 @@ class NetHostGarbageTest : public nettest::NetFixture {};
 TEST_F(NetHostGarbageTest, CutForgedAndGarbageDatagramsChangeNothing) {
     TestHost server(true, L"Server", L"127.0.0.2:0");
     TestHost client(false, L"Ann", L"127.0.0.3:0");
-    client.sendConnectRequest(server.connection->address);
-    for (int i = 0; i < 3; ++i) {
-        server.tick();
-        client.tick();
-    }
+    connectHosts(server, client);
     ASSERT_EQ(server.countConnections(), 1);
     const NetAddress clientAddress = server.first()->address;
 
