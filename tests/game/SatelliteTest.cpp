@@ -157,6 +157,48 @@ TEST(Satellites, AnEdgeTurnsOnlyASatelliteMovingOutwardsWithOneMotionCall) {
     }
 }
 
+// The edges are tested on the place the frame's move gives: a satellite half a unit inside an edge,
+// moving out at 120 units a second, turns in that same frame, and every peer goes on from the
+// server's place.
+TEST(Satellites, ASatelliteTurnsInTheFrameItsMoveTakesItPastAnEdge) {
+    struct Case {
+        const char* what;
+        Vector at, speed;   // at relative to the playfield's left, bottom corner; right and top from the size
+        bool fromRight, fromTop;
+    };
+    const Case cases[] = {
+        {"left", Vector(0.5f, 200, 0), Vector(-120, 0, 0), false, false},
+        {"right", Vector(-0.5f, 200, 0), Vector(120, 0, 0), true, false},
+        {"top", Vector(300, -0.5f, 0), Vector(0, 120, 0), false, true},
+        {"bottom", Vector(300, 0.5f, 0), Vector(0, -120, 0), false, false},
+    };
+    for (const Case& c : cases) {
+        ProfileAccess profile;
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
+        ASSERT_TRUE(keepPlaying(game));
+        const PlayRect r = game.controller(game.server())->playfieldRect;
+        CountingSatellite* s = dropCounting(game, Vector(0, 0, 0));
+        game.run(2);
+        const Vector at((c.fromRight ? r.right : r.left) + c.at.x, (c.fromTop ? r.top : r.bottom) + c.at.y, 0.0f);
+        for (NetRole* peer : peers(game)) {
+            Satellite* copy = copyOn<Satellite>(peer, s);
+            copy->position = at;
+            copy->velocity = c.speed;
+        }
+        game.run(1);
+        EXPECT_EQ(s->velocity.x, -c.speed.x) << c.what;
+        EXPECT_EQ(s->velocity.y, -c.speed.y) << c.what;
+        game.run(3);
+        for (NetRole* peer : peers(game)) {
+            CountingSatellite* copy = copyOn<CountingSatellite>(peer, s);
+            EXPECT_EQ(copy->velocity.x, -c.speed.x) << c.what;
+            EXPECT_EQ(copy->velocity.y, -c.speed.y) << c.what;
+        }
+        EXPECT_EQ(copyOn<CountingSatellite>(game.client(), s)->motions, 1) << c.what;
+        EXPECT_EQ(farthestApart(placements(game.server()), placements(game.client()), 0.01f), "") << c.what;
+    }
+}
+
 TEST(Satellites, AFreeSatelliteExpiresAfter15SecondsWithEffectsOnClientsOnly) {
     ProfileAccess profile;
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
