@@ -29,11 +29,20 @@ programs_beside_fuzz=$programs
 [ "$overlap" -eq 1 ] && programs_beside_fuzz=$(( jobs - 2 ))
 [ "$programs_beside_fuzz" -gt 6 ] && programs_beside_fuzz=6
 
+# The names of the tests that failed, gathered for the run's last lines (CI keeps only the end of a
+# long output).
+failed_list="$(mktemp)"
+note_failed() { # <build folder> <suite name>
+  local f="$1/Testing/Temporary/LastTestsFailed.log"
+  if [ -s "$f" ]; then sed "s/^/  $2: /" "$f" >> "$failed_list"; else echo "  $2: (no test named)" >> "$failed_list"; fi
+}
 unit_tests() { # <name> <build folder> <seconds per test>
-  phase "$1 unit tests" ctest --test-dir "$2" --output-on-failure -j "$jobs" --timeout "$3" -LE program
+  phase "$1 unit tests" ctest --test-dir "$2" --output-on-failure -j "$jobs" --timeout "$3" -LE program ||
+    { note_failed "$2" "$1 unit tests"; return 1; }
 }
 program_tests() { # <name> <build folder> <seconds per test> <how many at once> [more ctest options]
-  phase "$1 program tests" ctest --test-dir "$2" --output-on-failure -j "$4" --timeout "$3" -L program "${@:5}"
+  phase "$1 program tests" ctest --test-dir "$2" --output-on-failure -j "$4" --timeout "$3" -L program "${@:5}" ||
+    { note_failed "$2" "$1 program tests"; return 1; }
 }
 
 # beside <log> <command...> -- <command...>: runs the first command in the background with its
@@ -66,11 +75,25 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # What the system libraries keep for the process is not ours to report.
 export LSAN_OPTIONS="suppressions=$root/tests/program/lsan.supp:print_suppressions=0"
 # clang, so the same objects also link the fuzz targets (libFuzzer); -O1, as the sanitizers advise,
-# because the sanitized tests are bound by the processor (reports still name files and lines).
+# because the sanitized tests are bound by the processor; line tables only, which is all a report
+# needs to name files and lines.
 sanitized_build() {
   QEL_BUILD_JOBS="$1" phase "sanitized build" bash "$root/scripts/build.sh" "$root/build-asan" \
     -DQEL_SANITIZE=ON -DQEL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQEL_FUZZ=ON \
-    -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+    -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only -O1" -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1"
+}
+# The sanitized build's suites run many tests to a process (scripts/gtest_shards.sh): a sanitized
+# process costs about a second to start, more than most tests. Its other tests (the fuzz targets'
+# replays) run one by one.
+sanitized_unit_tests() {
+  local status=0 shard_failures
+  shard_failures="$(mktemp)"
+  QEL_FAILED_LIST="$shard_failures" phase "sanitized unit tests" \
+    bash "$root/scripts/gtest_shards.sh" "$root/build-asan" "$jobs" 900 12 || status=1
+  sed 's/^/  sanitized unit tests: /' "$shard_failures" >> "$failed_list"
+  phase "sanitized replays" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 600 \
+    -LE "program|unit" || { note_failed "$root/build-asan" "sanitized replays"; status=1; }
+  return "$status"
 }
 # Each program test runs once: the games played at a player's pace for minutes (label "long") in
 # the plain build, which players run; every other one in the sanitized build, below.
@@ -83,11 +106,14 @@ else
   sanitized_build "$jobs"
 fi
 
-unit_tests sanitized "$root/build-asan" 600 || failed=1
+sanitized_unit_tests || failed=1
 
 echo "=== program tests of the sanitized build; fuzzing every reader of outside bytes (bounded) ==="
 # The fuzz targets are already linked in the sanitized build.
-fuzz() { QEL_FUZZ_BUILD="$root/build-asan" QEL_FUZZ_SECONDS="${QEL_FUZZ_SECONDS:-120}" bash "$root/scripts/fuzz.sh"; }
+fuzz() {
+  QEL_FUZZ_BUILD="$root/build-asan" QEL_FUZZ_SECONDS="${QEL_FUZZ_SECONDS:-120}" bash "$root/scripts/fuzz.sh" ||
+    { echo "  fuzzing: see its log above" >> "$failed_list"; return 1; }
+}
 if [ "$overlap" -eq 1 ]; then
   beside "$root/build-asan/fuzz.log" fuzz -- program_tests sanitized "$root/build-asan" 600 "$programs_beside_fuzz" -LE long
   [ "$bg_status" -eq 0 ] && [ "$fg_status" -eq 0 ] || failed=1
@@ -96,7 +122,8 @@ else
   fuzz || failed=1
 fi
 if [ "$failed" -ne 0 ]; then
-  echo "Some tests failed (see above)."
+  echo "Some tests failed (see above):"
+  cat "$failed_list"
   exit 1
 fi
 echo "All tests passed."

@@ -33,7 +33,9 @@ CheckerRun runChecker(const std::string& folder, const std::string& complete = "
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     CheckerRun run;
     if (length <= 0) return run;
-    const std::string command = "QEL_LANGUAGE_DATA='" + folder + "' QEL_COMPLETE_LANGUAGES='" + complete + "' '" +
+    // The child runs every check over the folder, whatever share of the tests this process runs.
+    const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX QEL_LANGUAGE_DATA='" + folder +
+                                "' QEL_COMPLETE_LANGUAGES='" + complete + "' '" +
                                 std::string(self, length) +
                                 "' --gtest_filter='LanguageTables.*' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");

@@ -53,6 +53,8 @@ for scene in "${expected[@]}"; do
     # (A glob, not "ls | grep -q": with pipefail, grep leaving early would fail a long listing.)
     compgen -G "$pictures/*-$scene-end-*" > /dev/null || fail "no last picture of $scene"
 done
+# The pilot's plea for help runs to three lines in its bubble (English), the longest a bubble holds.
+[ -f "$pictures/stack01-scene1-CutsceneIntro2-108.00.jpg" ] || fail "no picture of the pilot's three-line bubble"
 count="$(ls "$pictures" | wc -l)"
 [ "$count" -ge 150 ] || fail "only $count pictures of key moments"
 echo "PASS: 13 stacks, ${#expected[@]} scenes, $count pictures"
