@@ -16,8 +16,9 @@ screen_kind() { shot "$1" | awk '{print $5}'; }
 wait_screen() {
     "$py" "$(dirname "$0")/window_shot.py" --wait "$1" "$(patient "$2")" "$win" "$shots/${3:-wait}.png" > /dev/null
 }
-# The game in an 800 x 480 window, so window pixels are screen pixels (y down). Lines in
-# $menu_config (printf escapes) go before the window's in the engine's configuration.
+# The game in an 800 x 480 window, so window pixels are screen pixels (y down), unless $menu_window
+# names other graphics settings. Lines in $menu_config (printf escapes) go before the window's in
+# the engine's configuration.
 # Waits for the loader's last line, which comes as the logo goes up; the menus test looks at the
 # logo itself (a look from a busy machine can come after the logo has gone).
 start_menus() {
@@ -29,13 +30,24 @@ start_menus_window() {
     local run="$1"
     install_game "$bin" "$work/$run" default
     mkdir -p "$work/$run/home/$user_dir"
-    printf "${menu_config:-}"'[QelGraphics]\nbFullScreen=No\nvideoModeWidth=800\nvideoModeHeight=480\n' \
-        > "$work/$run/home/$user_dir/KR7Vindledemo.cfg"
+    local window='[QelGraphics]\nbFullScreen=No\nvideoModeWidth=800\nvideoModeHeight=480\n'
+    printf "${menu_config:-}${menu_window:-$window}" > "$work/$run/home/$user_dir/KR7Vindledemo.cfg"
     start_game "$work/$run" "${@:2}"
     win="$(wait_window)" || { cat "$work/$run/out.txt"; fail "$run: no game window"; }
     xdotool windowfocus --sync "$win" 2>/dev/null
 }
-click_at() { xdotool mousemove --window "$win" "$1" "$2"; sleep 0.2; hold_button; sleep 0.3; }
+# point_at <x> <y>: the pointer to that place of the game's 800 x 480 screen, wherever the screen
+# lies in the window (QEL_TEST_VIEW, see window_pixels.py).
+point_at() {
+    local x="$1" y="$2" view
+    read -r -a view <<< "${QEL_TEST_VIEW:-}"
+    if [ "${#view[@]}" = 4 ]; then
+        x=$(( view[2] + x * view[0] / 800 ))
+        y=$(( view[3] + y * view[1] / 480 ))
+    fi
+    xdotool mousemove --window "$win" "$x" "$y"
+}
+click_at() { point_at "$1" "$2"; sleep 0.2; hold_button; sleep 0.3; }
 # The first start asks for a player name over the main menu: give one.
 name_first_player() {
     sleep 1
@@ -46,7 +58,7 @@ skip_to_menu() {
     hold_key space; sleep 0.5; hold_key space
     name_first_player
     wait_screen menu 10 || fail "$1: the main menu did not come up"
-    xdotool mousemove --window "$win" 600 120; sleep 0.3
+    point_at 600 120; sleep 0.3
 }
 # Opens a page from the main menu (by the command given) and closes it with Escape.
 through_page() {
@@ -54,7 +66,7 @@ through_page() {
     wait_screen page 5 || fail "$2 did not open"
     hold_key Escape
     # A button under the pointer is filled and hides its green frame.
-    xdotool mousemove --window "$win" 600 120; sleep 0.3
+    point_at 600 120; sleep 0.3
     wait_screen menu 5 || fail "Escape did not bring the main menu back from $2"
 }
 # The buttons' centres in window pixels: start, high scores, options, credits; quit (95, 440) and
@@ -106,7 +118,7 @@ quit_from_pause() {
 # <prefix>chooser-again and <prefix>end.
 leave_game() {
     quit_from_pause "$1"
-    xdotool mousemove --window "$win" 600 120; sleep 0.3
+    point_at 600 120; sleep 0.3
     hold_key Escape
     wait_screen menu 10 "$1end" || fail "the main menu did not come back after the game"
     quit_from_main_menu
@@ -115,7 +127,7 @@ leave_game() {
 # quit_from_main_menu: Escape, YES; waits for the game's end and sets exit_status (see wait_exit).
 quit_from_main_menu() {
     hold_key Escape; sleep 0.8
-    xdotool mousemove --window "$win" 400 5; sleep 0.3
+    point_at 400 5; sleep 0.3
     hold_key Down; sleep 0.2; hold_key Return
     wait_exit 20
 }
@@ -163,7 +175,7 @@ continue_saved_game() {
     start_menus "$1"
     hold_key space; sleep 0.5; hold_key space
     wait_screen menu 10 "$1-menu" || fail "the main menu did not come up on the second run"
-    xdotool mousemove --window "$win" 600 120; sleep 0.3
+    point_at 600 120; sleep 0.3
     start_solo_game "$2"
 }
 
@@ -171,7 +183,7 @@ continue_saved_game() {
 # with a clean exit.
 leave_continued_game() {
     quit_from_pause "$1"
-    xdotool mousemove --window "$win" 600 120; sleep 0.3
+    point_at 600 120; sleep 0.3
     hold_key Escape
     wait_screen menu 10 "$1after" || fail "the main menu did not come back after the game"
     quit_from_main_menu

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A new solo game whose chapter 1 story is left to play to its end, on a private Xvfb screen: the
-# last scene closes the hyperspace ring as it ends, and the first wave must come up visible under
-# it, with the ship, its remark and the HUD, and so must the pause menu. The story runs at a fixed
+# A new solo game whose chapter 1 story is left to play to its end, full screen on a private Xvfb
+# screen of 1024 x 768 (the game's 800 x 480 screen letterboxed in it): the last scene closes the
+# hyperspace ring as it ends, and the first wave must come up visible under it, with the ship, its
+# remark and the HUD, and so must the pause menu. The story runs at a fixed
 # step of a quarter second a frame ("-cutsceneStep=250", outside release mode), so its three and a
 # half minutes pass in a few hundred frames; nothing else of the game is hurried. Pictures go to the
 # test output (story-end-*).
@@ -11,10 +12,13 @@ source "$(dirname "$0")/common.bash"
 start_game_test "$@"
 
 menu_config='[Qel]\ndebugCode=60413\n'
+menu_window='[QelGraphics]\nbFullScreen=Yes\nvideoModeWidth=1024\nvideoModeHeight=768\n'
+# The screen's 5:3 picture fills the width; the bars above and below are the letterbox's.
+export QEL_TEST_VIEW="1024 614 0 77"
 start_menus story-end -cutsceneStep=250
 skip_to_menu story-end
 start_solo_game story-end-
-xdotool mousemove --window "$win" 400 400
+point_at 400 400
 log="$(log_of story-end)"
 # The log is complete only once the game has ended: the screen is watched instead. The story plays
 # to its end and the wave opens with the ship's remark: seen in its bubble at the ship, the screen

@@ -1,7 +1,16 @@
 # window_pixels.grab(<window id>): the window's pixels from the X server, as its width, its height
 # and three byte strings of its red, green and blue channels, row by row.
+#
+# The tests look at the game's 800 x 480 screen. A test of a larger window (full screen) names the
+# game's picture in it in QEL_TEST_VIEW ("<width> <height> <left> <top>" in window pixels, the
+# letterbox bars outside it); grab then gives that picture brought to 800 x 480, and grab_window
+# the whole window as it is.
 import ctypes
 import ctypes.util
+import operator
+import os
+
+VIEW_WIDTH, VIEW_HEIGHT = 800, 480
 
 
 class _XImage(ctypes.Structure):
@@ -35,7 +44,35 @@ def _connect():
     return _x, _display
 
 
+def view_rect():
+    """The game's picture in the window as (width, height, left, top), or None for the whole window."""
+    named = os.environ.get("QEL_TEST_VIEW", "").split()
+    return tuple(int(v) for v in named) if len(named) == 4 else None
+
+
+def to_view(picture):
+    """The picture of the game's screen, brought to 800 x 480 (nearest pixels)."""
+    rect = view_rect()
+    if rect is None:
+        return picture
+    width, height, red, green, blue = picture
+    w, h, left, top = rect
+    columns = operator.itemgetter(*[left + x * w // VIEW_WIDTH for x in range(VIEW_WIDTH)])
+    channels = []
+    for channel in (red, green, blue):
+        rows = []
+        for y in range(VIEW_HEIGHT):
+            start = (top + y * h // VIEW_HEIGHT) * width
+            rows.append(bytes(columns(channel[start:start + width])))
+        channels.append(b"".join(rows))
+    return (VIEW_WIDTH, VIEW_HEIGHT, *channels)
+
+
 def grab(win):
+    return to_view(grab_window(win))
+
+
+def grab_window(win):
     x, d = _connect()
     a = _Attributes()
     x.XGetWindowAttributes(d, win, ctypes.byref(a))

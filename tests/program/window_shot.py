@@ -1,8 +1,9 @@
 # window_shot.py <window id> <png file>: saves the window's pixels as a PNG (for the test output)
-# and prints "<black> <white> <green> <other> <kind>": pixel counts (green: the menu frames' green)
-# and what the screen shows: menu (the main menu's six green button frames), chooser (the game-type
-# chooser, as much green but with its column of check boxes), page (a stand-in's white title over
-# one filled button), logo (white art alone on black), or other.
+# and prints, of the game's screen in it (see window_pixels.py), "<black> <white> <green> <other>
+# <kind>": pixel counts (green: the menu frames' green) and what the screen shows: menu (the main
+# menu's six green button frames), chooser (the game-type chooser, as much green but with its
+# column of check boxes), page (a stand-in's white title over one filled button), logo (white art
+# alone on black), or other.
 #
 # window_shot.py --wait <kind> <seconds> <window id> <png file>: grabs the window again and again,
 # as fast as it can, until it shows that kind (status 0) or the seconds have passed or the window is
@@ -11,7 +12,7 @@
 import os, sys, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_pixels import grab, write_png
+from window_pixels import grab_window, to_view, write_png
 
 
 # Per pixel 1 where the channel passes the test, else 0, as one big integer (a byte per pixel).
@@ -62,13 +63,14 @@ def main(args):
     window, path = int(args[0]), args[1]
     while True:
         try:
-            picture = grab(window)
+            whole = grab_window(window)
         except (ValueError, OSError):
             return 1  # the window is gone
+        picture = to_view(whole)
         counts = counts_of(*picture)
         kind = kind_of(counts, chooser_column(*picture))
         if wanted is None or kind == wanted or time.monotonic() >= deadline:
-            write_png(path, *picture)
+            write_png(path, *whole)
             print(*counts, kind)
             return 0 if wanted is None or kind == wanted else 1
         time.sleep(0.05)
