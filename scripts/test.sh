@@ -28,6 +28,12 @@ overlap=0
 programs_beside_fuzz=$programs
 [ "$overlap" -eq 1 ] && programs_beside_fuzz=$(( jobs - 2 ))
 [ "$programs_beside_fuzz" -gt 6 ] && programs_beside_fuzz=6
+# Beside the sanitized build, the long program tests run five to eight processors; a game paced at
+# 40 frames a second (QEL_MAX_FPS, tests/program/common.bash) keeps about 0.6 of one busy, and the
+# build takes what they leave.
+long_programs=$(( jobs * 5 / 8 ))
+[ "$long_programs" -lt 1 ] && long_programs=1
+build_beside_long=$(( jobs - long_programs * 3 / 5 ))
 
 # The names of the tests that failed, gathered for the run's last lines (CI keeps only the end of a
 # long output).
@@ -98,7 +104,7 @@ sanitized_unit_tests() {
 # Each program test runs once: the games played at a player's pace for minutes (label "long") in
 # the plain build, which players run; every other one in the sanitized build, below.
 if [ "$overlap" -eq 1 ]; then
-  beside "$root/build/program-tests.log" program_tests plain "$root/build" 300 "$programs" -L long -- sanitized_build $(( jobs - programs ))
+  beside "$root/build/program-tests.log" program_tests plain "$root/build" 300 "$long_programs" -L long -- sanitized_build "$build_beside_long"
   [ "$bg_status" -eq 0 ] || failed=1
   [ "$fg_status" -eq 0 ] || exit "$fg_status"
 else

@@ -1,5 +1,6 @@
 // The application object's formatters and small geometry and random helpers.
 #include <cmath>
+#include <cstdlib>
 
 #include "Global.h"
 #include "MemoryIniFile.h"
@@ -70,6 +71,20 @@ TEST(GlobalSettings, TheMaximumFrameRatePacesTheFrames) {
         EXPECT_DOUBLE_EQ(theEngine->frameTimer.tickInterval, c.interval) << c.maxFps;
     }
     theApplication->configuration.maxFps = 100;
+}
+
+// QEL_MAX_FPS paces one run (the program tests run several games at once) when it names a rate the
+// option offers; anything else leaves the setting in charge.
+TEST(GlobalSettings, TheRunsOwnFrameRateOverridesTheSettingWithinItsRange) {
+    menutest::MenuFixture f(false);
+    struct Case { const char* asked; int32_t cap; };
+    for (const Case& c : {Case{"40", 40}, Case{"25", 25}, Case{"125", 125}, Case{"24", 100}, Case{"126", 100},
+                          Case{"40x", 100}, Case{"", 100}, Case{"-40", 100}}) {
+        setenv("QEL_MAX_FPS", c.asked, 1);
+        EXPECT_EQ(Global::frameRateCap(100), c.cap) << '"' << c.asked << '"';
+    }
+    unsetenv("QEL_MAX_FPS");
+    EXPECT_EQ(Global::frameRateCap(60), 60);
 }
 
 // Sound quality sets the mixing rate; the open device keeps its rate, the engine stores the new

@@ -26,8 +26,10 @@ kill -0 "$game_pid" 2>/dev/null || fail "the game ended before wave 9"
 # too) and, when it sees nothing, under the astronaut (boss_in_view.py finds its white suit), else
 # sweeping. Every couple of seconds a look for the boss: once its body and belt are on the
 # playfield, that picture is kept and play ends; else after the time limit.
-play_seconds="$(patient 120)"
-[ "$play_seconds" -gt 180 ] && play_seconds=180
+# The astronaut takes one to two minutes to shoot down, longer when the machine is busy and the
+# ship is lost on the way (each loss costs gun power): three minutes, more under load.
+play_seconds="$(patient 180)"
+[ "$play_seconds" -gt 300 ] && play_seconds=300
 started="$(date +%s)"
 shots_taken=0 looked=-2 seen="" astronaut=-1 yellow=0 belt=0
 look() { "$py" "$(dirname "$0")/boss_in_view.py" "$win" "$@" 2>/dev/null || echo "0 0 -1"; }

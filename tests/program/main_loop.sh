@@ -5,6 +5,8 @@
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_test "$@"
+# This test measures the settings' own pacing.
+unset QEL_MAX_FPS
 make_work
 
 log_of() { echo "$work/$1/home/$user_dir/KR7Vindledemo.log"; }
