@@ -35,10 +35,11 @@ ensure_xvfb() {
     # The software renderer starts a drawing thread per processor in every game; several games
     # and test programs at once would otherwise fight over the processors with dozens of threads.
     export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
-    # The games draw 40 frames a second rather than the settings' 100: they play the same at a
+    # The games draw 50 frames a second rather than the settings' 100: they play the same at a
     # player's pace, and several at once leave the processors to the rest of the run (the main-loop
-    # test, which measures the settings' pacing, clears it).
-    export QEL_MAX_FPS="${QEL_MAX_FPS-40}"
+    # test, which measures the settings' pacing, and the options test, whose network wizard measures
+    # the frame rate, clear it).
+    export QEL_MAX_FPS="${QEL_MAX_FPS-50}"
     # A sanitized build checks the game's own memory, not the desktop libraries it loads.
     export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0"
     unset SDL_VIDEODRIVER
