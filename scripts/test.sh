@@ -83,8 +83,9 @@ export LSAN_OPTIONS="suppressions=$root/tests/program/lsan.supp:print_suppressio
 # clang, so the same objects also link the fuzz targets (libFuzzer); -O1, as the sanitizers advise,
 # because the sanitized tests are bound by the processor; line tables only, which is all a report
 # needs to name files and lines.
-sanitized_build() {
-  QEL_BUILD_JOBS="$1" phase "sanitized build" bash "$root/scripts/build.sh" "$root/build-asan" \
+# A build beside program tests yields to them (niceness 10): their games are timed like a player's.
+sanitized_build() { # <jobs> [niceness]
+  QEL_BUILD_JOBS="$1" phase "sanitized build" nice -n "${2:-0}" bash "$root/scripts/build.sh" "$root/build-asan" \
     -DQEL_SANITIZE=ON -DQEL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQEL_FUZZ=ON \
     -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only -O1" -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1"
 }
@@ -104,7 +105,7 @@ sanitized_unit_tests() {
 # Each program test runs once: the games played at a player's pace for minutes (label "long") in
 # the plain build, which players run; every other one in the sanitized build, below.
 if [ "$overlap" -eq 1 ]; then
-  beside "$root/build/program-tests.log" program_tests plain "$root/build" 300 "$long_programs" -L long -- sanitized_build "$build_beside_long"
+  beside "$root/build/program-tests.log" program_tests plain "$root/build" 300 "$long_programs" -L long -- sanitized_build "$build_beside_long" 10
   [ "$bg_status" -eq 0 ] || failed=1
   [ "$fg_status" -eq 0 ] || exit "$fg_status"
 else
@@ -117,7 +118,7 @@ sanitized_unit_tests || failed=1
 echo "=== program tests of the sanitized build; fuzzing every reader of outside bytes (bounded) ==="
 # The fuzz targets are already linked in the sanitized build.
 fuzz() {
-  QEL_FUZZ_BUILD="$root/build-asan" QEL_FUZZ_SECONDS="${QEL_FUZZ_SECONDS:-120}" bash "$root/scripts/fuzz.sh" ||
+  QEL_FUZZ_BUILD="$root/build-asan" QEL_FUZZ_SECONDS="${QEL_FUZZ_SECONDS:-120}" nice -n 10 bash "$root/scripts/fuzz.sh" ||
     { echo "  fuzzing: see its log above" >> "$failed_list"; return 1; }
 }
 if [ "$overlap" -eq 1 ]; then

@@ -41,6 +41,10 @@ back_to_menu() {
 # 1. Sound: both volumes lowered with their left arrows, the music raised again with its right
 # one, mute on and off, back to the main menu (which saves).
 start_menus opts
+# The wizard's frame-rate page measures this game: on a machine busy with other work (a test run's
+# builds and games) it would measure those. Where allowed, the game comes first, as a player's
+# game in the foreground does.
+renice -n -5 -p "$game_pid" > /dev/null 2>&1 || true
 skip_to_menu opts
 options; shot options > /dev/null
 click_at 400 290; sleep 1; shot sound > /dev/null
