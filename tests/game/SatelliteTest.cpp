@@ -62,6 +62,30 @@ int32_t countEffects(QelBase* layer, bool (*match)(QelBase*)) {
     return n;
 }
 
+// A solo game with one counting satellite dropped in the middle, known to every peer; place() puts
+// it at once, on every peer alike, where an edge test wants it.
+struct EdgeGame {
+    ProfileAccess profile;
+    GameHarness game{1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile};
+    bool playing = false;
+    PlayRect rect;
+    CountingSatellite* satellite = nullptr;
+    EdgeGame() {
+        playing = keepPlaying(game);
+        if (!playing) return;
+        rect = game.controller(game.server())->playfieldRect;
+        satellite = dropCounting(game, Vector(0, 0, 0));
+        game.run(2);
+    }
+    void place(Vector at, Vector speed) {
+        for (NetRole* peer : peers(game)) {
+            Satellite* copy = copyOn<Satellite>(peer, satellite);
+            copy->position = at;
+            copy->velocity = speed;
+        }
+    }
+};
+
 // A flying ship in the middle whose docks have bounds of 40 x 40.
 // Several ships stand 300 units apart, so that no two reach the same satellite.
 struct SatelliteShip {
@@ -135,17 +159,11 @@ TEST(Satellites, AnEdgeTurnsOnlyASatelliteMovingOutwardsWithOneMotionCall) {
         {"inside", Vector(300, 200, 0), Vector(-100, -100, 0), Vector(-100, -100, 0), 0},
     };
     for (const Case& c : cases) {
-        ProfileAccess profile;
-        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
-        ASSERT_TRUE(keepPlaying(game));
-        const PlayRect r = game.controller(game.server())->playfieldRect;
-        CountingSatellite* s = dropCounting(game, Vector(0, 0, 0));
-        game.run(2);
-        for (NetRole* peer : peers(game)) {
-            Satellite* copy = copyOn<Satellite>(peer, s);
-            copy->position = Vector(r.left + c.at.x, r.bottom + c.at.y, 0.0f);
-            copy->velocity = c.speed;
-        }
+        EdgeGame e;
+        ASSERT_TRUE(e.playing);
+        GameHarness& game = e.game;
+        CountingSatellite* s = e.satellite;
+        e.place(Vector(e.rect.left + c.at.x, e.rect.bottom + c.at.y, 0.0f), c.speed);
         game.run(2);
         for (NetRole* peer : peers(game)) {
             CountingSatellite* copy = copyOn<CountingSatellite>(peer, s);
@@ -173,18 +191,12 @@ TEST(Satellites, ASatelliteTurnsInTheFrameItsMoveTakesItPastAnEdge) {
         {"bottom", Vector(300, 0.5f, 0), Vector(0, -120, 0), false, false},
     };
     for (const Case& c : cases) {
-        ProfileAccess profile;
-        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
-        ASSERT_TRUE(keepPlaying(game));
-        const PlayRect r = game.controller(game.server())->playfieldRect;
-        CountingSatellite* s = dropCounting(game, Vector(0, 0, 0));
-        game.run(2);
-        const Vector at((c.fromRight ? r.right : r.left) + c.at.x, (c.fromTop ? r.top : r.bottom) + c.at.y, 0.0f);
-        for (NetRole* peer : peers(game)) {
-            Satellite* copy = copyOn<Satellite>(peer, s);
-            copy->position = at;
-            copy->velocity = c.speed;
-        }
+        EdgeGame e;
+        ASSERT_TRUE(e.playing);
+        GameHarness& game = e.game;
+        CountingSatellite* s = e.satellite;
+        const PlayRect& r = e.rect;
+        e.place(Vector((c.fromRight ? r.right : r.left) + c.at.x, (c.fromTop ? r.top : r.bottom) + c.at.y, 0.0f), c.speed);
         game.run(1);
         EXPECT_EQ(s->velocity.x, -c.speed.x) << c.what;
         EXPECT_EQ(s->velocity.y, -c.speed.y) << c.what;
