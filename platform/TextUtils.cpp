@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cwchar>
 #include <cwctype>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <locale.h>
 #include <memory>
 
@@ -169,6 +171,14 @@ UString utf8ToWide(const std::string& text) {
         out += static_cast<wchar_t>(value);
     }
     return out;
+}
+
+UString typeNameOf(const std::type_info& type) {
+    int status = 0;
+    char* plain = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    const UString name = utf8ToWide(status == 0 && plain ? plain : type.name());
+    std::free(plain);
+    return name;
 }
 
 std::string wideToUtf8(const UString& text) {

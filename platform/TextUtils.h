@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 using UString = std::wstring;   // wchar_t is 32 bits on every platform we ship
@@ -42,6 +43,8 @@ UString& assignFormatted(UString& target, const UString& format, Args... args) {
 // above U+10FFFF) is written as EF BF BD.
 UString utf8ToWide(const std::string& text);
 std::string wideToUtf8(const UString& text);
+// A C++ type's name as written in the code (the compiler's mangled name where it cannot be read).
+UString typeNameOf(const std::type_info& type);
 
 // In place: every character through towupper (the process's LC_CTYPE).
 void toUpperCase(UString& text);

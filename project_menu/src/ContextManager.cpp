@@ -1,15 +1,19 @@
 // ContextManager: stack upkeep, the two layers over the top screen and the generic closing rules.
 #include "ContextManager.h"
 
+#include <typeinfo>
+
 #include "DialogScreen.h"
 #include "EventManager.h"
 #include "HyperspaceRing.h"
 #include "KeyCodes.h"
+#include "Logger.h"
 #include "Language.h"
 #include "MousePointer.h"
 #include "Qel.h"
 #include "QelInput.h"
 #include "TextIds.h"
+#include "TextUtils.h"
 
 QEL_IMPLEMENT_NAMED_CLASS(ContextManager, 0xb4734c80, Context::staticClass(), (qelFactory<ContextManager, BasicLink>))
 
@@ -93,6 +97,8 @@ void ContextManager::activateTop(Context* top) {
     if (activeScreen) activeScreen->deactivate(false);
     releaseCapture();
     const bool first = top->bFirstActivation != 0;
+    // Which screen the keys now reach: the log tells where a player (or a test) stands.
+    QEL_LOG(L"Screen on top: %s", typeNameOf(typeid(*top)).c_str());
     top->activate(first);
     top->bFirstActivation = 0;
     resetForNewTop();

@@ -83,6 +83,13 @@ void QelBase::tick(double total, double dt) {
     --tickDepth;
 }
 
+void QelBase::markStepDone() {
+    if (NetRole* role = THEROLE) {
+        role->noteStepDone(objectUID);
+        role->releaseAfterStepOf(objectUID);
+    }
+}
+
 void QelBase::render() {
     walkChildren([](QelBase* child) { child->render(); });
 }

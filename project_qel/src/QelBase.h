@@ -25,6 +25,10 @@ public:
     // Network-aware deletion: a registered object is deleted on every machine through the role.
     void destroy() override;
     void tick(double total, double dt) override;
+    // Ends a step of this object's own inside its tick (a move), in the order a client replays the
+    // server's calls: what the server does after it within the tick (a hit tested from the moved
+    // place) runs on a client after that client's own move too, not before it.
+    void markStepDone();
     virtual void render();
     virtual QelBase* pick(int32_t& skip);
     virtual bool isHit();

@@ -99,21 +99,26 @@ bool playWaveShipAside(GameHarness& game, int32_t index) {
     return playWave(game, index);
 }
 
+// What a peer holds apart from the ships and what they carry: a client moves its own ship ahead of
+// the server by design, and its attachments and beam outlets go with it.
+Placements othersThanShips(const Placements& all) {
+    Placements others;
+    for (const Placed& p : all)
+        if (!p.cls->isKindOf(PlayerObject::staticClass()) && !p.cls->isKindOf(ShipAttachment::staticClass()) &&
+            !p.cls->isKindOf(BulletOutlet::staticClass()))
+            others.push_back(p);
+    return others;
+}
+
 // The first player sweeps the bottom (left in even seconds, right in odd ones) with fire held for
-// a second; then the server's placements of all but the ships and what they carry: a client moves
-// its own ship ahead of the server by design, and its attachments and beam outlets go with it.
+// a second; then the server's placements of all but the ships and what they carry.
 Placements afterASecondOfSweepingFire(GameHarness& game, int32_t second) {
     HeldInput sweep;
     sweep.target = Vector(second % 2 ? 300.0f : -300.0f, -200.0f, 0.0f);
     sweep.fire = true;
     game.holdInput(0, sweep);
     game.runFor(1.0);
-    Placements others;
-    for (const Placed& p : placements(game.server()))
-        if (!p.cls->isKindOf(PlayerObject::staticClass()) && !p.cls->isKindOf(ShipAttachment::staticClass()) &&
-            !p.cls->isKindOf(BulletOutlet::staticClass()))
-            others.push_back(p);
-    return others;
+    return othersThanShips(placements(game.server()));
 }
 
 float halfHeight(GameHarness& game) {
@@ -267,27 +272,42 @@ TEST(ClassicWaves, PeersHoldEveryObjectInTheSamePlaceWhileAPlayerFires) {
     }
 }
 
-// The same census through the first wave for every gun at its top level: what each gun launches
-// (bullets, missiles on their curved paths) lies in the same place on both peers.
-TEST(ClassicWaves, PeersHoldEveryObjectInTheSamePlaceWhileEachGunFires) {
+// The same census every frame while each gun fires: at its top level through the first wave, and at
+// its first level at the tougher members of wave 43, which its hits only push back. What each gun
+// launches (bullets, missiles on their curved paths) lies in the same place on both peers, and so do
+// the members it pushes (a hit that a client runs before its shot's move pushes from another point).
+TEST(ClassicWaves, PeersHoldEveryObjectInTheSamePlaceEachFrameWhileEachGunFires) {
     constexpr int32_t kGuns = 10;
     constexpr int32_t kSeconds = 6;
-    for (int32_t gun = 0; gun < kGuns; ++gun) {
-        WaveArt art;
-        GameHarness game(1);
-        ASSERT_TRUE(playWave(game, 0)) << "gun " << gun;
-        THEROLE = game.server();
-        game.playerOf(0, game.server())->ship->installWeapon(gun, 20);
-        THEROLE = nullptr;
-        int32_t compared = 0;
-        for (int32_t second = 0; second < kSeconds; ++second) {
-            const Placements others = afterASecondOfSweepingFire(game, second);
-            compared += static_cast<int32_t>(others.size());
-            ASSERT_EQ(farthestApart(others, placements(game.client()), kSamePlace), "")
-                << "gun " << gun << " after " << second + 1 << " s";
+    struct Case {
+        int32_t wave;
+        int32_t level;
+    };
+    for (const Case& c : {Case{0, 20}, Case{43, 0}})
+        for (int32_t gun = 0; gun < kGuns; ++gun) {
+            WaveArt art;
+            GameHarness game(1);
+            ASSERT_TRUE(playWave(game, c.wave)) << "gun " << gun;
+            THEROLE = game.server();
+            game.playerOf(0, game.server())->ship->installWeapon(gun, c.level);
+            THEROLE = nullptr;
+            int32_t compared = 0;
+            for (int32_t second = 0; second < kSeconds; ++second) {
+                HeldInput sweep;
+                sweep.target = Vector(second % 2 ? 300.0f : -300.0f, -200.0f, 0.0f);
+                sweep.fire = true;
+                game.holdInput(0, sweep);
+                for (int32_t frame = 0; frame < static_cast<int32_t>(1.0 / GameHarness::kStep); ++frame) {
+                    game.run(1);
+                    const Placements others = othersThanShips(placements(game.server()));
+                    compared += static_cast<int32_t>(others.size());
+                    ASSERT_EQ(farthestApart(others, placements(game.client()), kSamePlace), "")
+                        << "wave " << c.wave << ", gun " << gun << " at level " << c.level << ", after "
+                        << game.gameTime << " s";
+                }
+            }
+            EXPECT_GT(compared, kSeconds * 64 * 10) << "wave " << c.wave << ", gun " << gun;
         }
-        EXPECT_GT(compared, kSeconds * 10) << "gun " << gun;
-    }
 }
 
 TEST(ClassicWaves, EachWaveEndsOnceItsMembersAreGoneAndPaysTheBonusOnlyWhereItOffersIt) {

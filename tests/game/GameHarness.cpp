@@ -113,6 +113,9 @@ GameHarness::GameHarness(int32_t players, Transport transport_, int32_t gameType
     theEngine->frameTimer.tickTime = theEngine->frameTimer.previousTickTime = 0.0;
     theEngine->network = new QelNetwork();
     RuntimeClassManager::getInstance()->buildClassArray();
+    // The engine's generator (the first object id, the server's own rolls) starts at one seed, not
+    // at the clock's: a game plays the same in every run, and a failure plays again.
+    randomSeed = kEngineSeed;
     serverRole.reset(new GameServer(L"KR7Vindledemo", L"Host", gameType, maxConnections, nullptr, 4.22));
     if (!profile && !theApplication) {
         ownProfile = std::make_unique<ProfileAccess>();

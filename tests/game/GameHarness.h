@@ -78,6 +78,7 @@ struct PlainWaves {
 class GameHarness {
 public:
     static constexpr double kStep = 1.0 / 64.0;
+    static constexpr uint32_t kEngineSeed = 0x5eed;
     enum Transport { EMULATED, UDP };
 
     // A server and `players` clients of the game type, joined (at most the server's limit join).

@@ -72,6 +72,8 @@ void Bullet::flyStraight(float speed, float extraRadius, double dt, const char* 
     const float step = static_cast<float>(static_cast<double>(speed) * dt);
     position += directionVector * step;
     updateVisuals();
+    // A hit runs on every peer from the shot's own place: on a client after this move too.
+    markStepDone();
     serverOnly([&] {
         if (THEROLE && !THEROLE->isServer()) ErrorManager::assertFailed(L"THEROLE->isServer()", "tick", file, __LINE__);
         CollisionCircle* hit = nullptr;

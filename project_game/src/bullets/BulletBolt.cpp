@@ -50,6 +50,7 @@ void BulletBolt::tick(double total, double dt) {
     const float step = static_cast<float>(static_cast<double>(speed) * dt);
     position += directionVector * step;
     updateVisuals();
+    markStepDone();   // a hit runs on a client after its own move too
     serverOnly([&] {
         const float reach = HIT_RADIUS * collisionScale;
         forEachCandidate(targetRegistry(false), [&](CollisionCircle* c) {

@@ -62,6 +62,7 @@ void BulletBossInvaderChunk::tick(double total, double dt) {
     const Vector newPosition = position + directionVector * (speed * static_cast<float>(dt));
     const Vector newRotation(rotation.x, rotation.y, rotation.z + static_cast<float>(dt));
     setTransform(nullptr, &newPosition, &newRotation, nullptr, nullptr);
+    markStepDone();   // a hit runs on a client after its own move too
     serverOnly([&] {
         forEachCandidate(targetRegistry(false), [&](CollisionCircle* circle) {
             if (!circle->sweptHitsPoint(position, HIT_RADIUS)) return false;

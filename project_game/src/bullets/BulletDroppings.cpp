@@ -43,6 +43,7 @@ void BulletDroppings::local_launch(Vector xy, float depth, float angle, float ne
 void BulletDroppings::tick(double total, double dt) {
     position = position + directionVector * (speed * static_cast<float>(dt));
     updateVisuals();
+    markStepDone();   // a hit runs on a client after its own move too
     serverOnly([&] {
         forEachCandidate(targetRegistry(false), [&](CollisionCircle* circle) {
             if (!circle->sweptHitsPoint(position, HIT_RADIUS)) return false;

@@ -67,6 +67,7 @@ void BulletFlamethrower::tick(double total, double dt) {
         const Vector size(s, s, scale.z);
         setTransform(circle, nullptr, nullptr, &size, nullptr);
     }
+    markStepDone();   // a hit runs on a client after its own move too
     serverOnly([&] {
         if (THEROLE && !THEROLE->isServer()) ErrorManager::assertFailed(L"THEROLE->isServer()", "tick", "BulletFlamethrower", __LINE__);
         if (q >= 1.0f) bMarkedForDeletion = 1;

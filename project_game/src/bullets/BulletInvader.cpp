@@ -37,6 +37,7 @@ void BulletInvader::tick(double total, double dt) {
     const Vector shown = Invader::snapToGrid(CELL, exactPosition);
     position = Vector(shown.x, shown.y, exactPosition.z);
     updateVisuals();
+    markStepDone();   // a hit runs on a client after its own move too
     serverOnly([&] {
         forEachCandidate(targetRegistry(false), [&](CollisionCircle* circle) {
             if (!circle->sweptHitsPoint(position, HIT_RADIUS)) return false;

@@ -50,6 +50,8 @@ void BulletIon::tick(double total, double dt) {
     position.y += directionVector.y * step;
     position.z += directionVector.z * step;
     updateVisuals();
+    // A hit runs on every peer from the shot's own place: on a client after this move too.
+    markStepDone();
     serverOnly([&] {
         if (!isVisible()) {
             bMarkedForDeletion = 1;

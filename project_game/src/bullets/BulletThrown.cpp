@@ -42,6 +42,7 @@ void BulletThrown::launchTumbling(Vector where, float depth, float angle, float 
 void BulletThrown::tick(double total, double dt) {
     position += directionVector * static_cast<float>(static_cast<double>(speed) * dt);
     updateVisuals();
+    markStepDone();   // a hit runs on a client after its own move too
     serverOnly([&] {
         const Traits& t = traits();
         forEachCandidate(targetRegistry(false), [&](CollisionCircle* c) {

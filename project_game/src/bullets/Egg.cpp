@@ -53,6 +53,7 @@ void Egg::local_launch(bool chickensEgg, bool variant, Vector xy, float depth, f
 void Egg::tick(double total, double dt) {
     position = position + velocity * static_cast<float>(dt);
     updateVisuals();
+    markStepDone();   // a hit runs on a client after its own move too
     serverOnly([&] {
         GameController* gc = GameController::find();
         if (!isVisible()) bMarkedForDeletion = 1;

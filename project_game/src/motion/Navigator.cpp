@@ -83,13 +83,9 @@ void Navigator::tick(double time, double dt) {
         restartHeadingBlend = 0;
     }
     updateDisplayAngle();
-    // The pose is a step of its own in the order a client replays the server's calls: what the
-    // server does after it within its owner's step (a state change that lets a ball go from where
-    // it now is) runs on a client after its own pose step too, not before it.
-    if (NetRole* role = THEROLE) {
-        role->noteStepDone(objectUID);
-        role->releaseAfterStepOf(objectUID);
-    }
+    // The pose is a step of its own: a state change the server makes after it within its owner's
+    // step (that lets a ball go from where it now is) runs on a client after its own pose too.
+    markStepDone();
 }
 
 void Navigator::advanceQueue() {

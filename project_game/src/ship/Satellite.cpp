@@ -94,12 +94,9 @@ void Satellite::tick(double total, double dt) {
 void Satellite::drift(double dt) {
     position = position + velocity * static_cast<float>(dt);
     updateVisuals();
-    // The move is a step of its own in the order a client replays the server's calls: a bounce the
-    // server sends from the moved place runs on a client after that client's own move too.
-    if (NetRole* role = THEROLE) {
-        role->noteStepDone(objectUID);
-        role->releaseAfterStepOf(objectUID);
-    }
+    // The move is a step of its own: a bounce the server sends from the moved place runs on a
+    // client after that client's own move too.
+    markStepDone();
     serverOnly([&] {
         GameController* gc = GameController::find();
         if (!gc || bMarkedForDeletion) return;

@@ -2,9 +2,7 @@
 // the zone marker and the class name for the log.
 #include "Wave.h"
 
-#include <cxxabi.h>
 #include <cmath>
-#include <cstdlib>
 #include <typeinfo>
 
 #include "EffectDangerZone.h"
@@ -15,6 +13,7 @@
 #include "GameText.h"
 #include "Packet.h"
 #include "RoleBlocks.h"
+#include "TextUtils.h"
 
 QEL_IMPLEMENT_CLASS(Wave, L"_00316133", 0x00316133, QelBase::staticClass(), (qelFactory<Wave, BasicLink>))
 
@@ -93,13 +92,7 @@ int32_t Wave::killBonusCount(int32_t countedCreated, int32_t countedKilledByPlay
 
 UString Wave::waveNumberLine(int32_t waveIndex) { return formatString(GameText::get(TXT_WAVEX), waveIndex + 1); }
 
-UString Wave::typeName() const {
-    int status = 0;
-    char* plain = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
-    const UString name = utf8ToWide(status == 0 && plain ? plain : typeid(*this).name());
-    std::free(plain);
-    return name;
-}
+UString Wave::typeName() const { return typeNameOf(typeid(*this)); }
 
 void Wave::local_setVariant(int32_t value) { variant = value; }
 void Wave::local_onStateChange() {}
