@@ -20,7 +20,7 @@ play_boss() {
             fail "the game saved at wave $index was not written"
     fi
     start_menus arms
-    hold_key space; sleep 0.5; hold_key space
+    skip_titles
     wait_screen menu 10 "boss-arms-$index-menu" || fail "the main menu did not come up for wave $index"
     xdotool mousemove --window "$win" 600 120; sleep 0.3
     start_solo_game "boss-arms-$index-"

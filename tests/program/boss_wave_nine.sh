@@ -13,7 +13,7 @@ rm -f "$shots"/boss-wave-nine-*.png
 
 write_saved_game nine 9
 start_menus nine
-hold_key space; sleep 0.5; hold_key space
+skip_titles
 wait_screen menu 10 boss-wave-nine-menu || fail "the main menu did not come up on the second run"
 xdotool mousemove --window "$win" 600 120; sleep 0.3
 start_solo_game boss-wave-nine-

@@ -32,29 +32,36 @@ for _ in $(seq 1 50); do [ -s "$work/web.port" ] && break; sleep 0.1; done
 export http_proxy="http://127.0.0.1:$(cat "$work/web.port")"
 
 start_menus career
-hold_key space; sleep 0.5; hold_key space
+skip_titles
 wait_screen menu 10 career-menu || fail "the main menu did not come up on the second run"
 click_at 400 290
-sleep 1.5
+wait_top "$game_log" ContextStartGame 20 || fail "the chooser did not come up"
 click_at 705 440
-sleep 1.5
+wait_top "$game_log" ContextVaza 20 || fail "the solo menu did not come up"
 # Folded, the career panel shows its title bar; the first arrow key opens it for good.
 shot career-solo-menu-folded > /dev/null
 hold_key Down; sleep 1
 shot career-solo-menu > /dev/null
 
-# open_career <y> <name>: the career button at that height, a picture, Escape back.
+# open_career <y> <name> <screen>: the career button at that height opens the screen; a picture.
 open_career() {
     xdotool mousemove --window "$win" 600 120; sleep 0.5
     click_at 625 "$1"
-    sleep 1.5
+    wait_top "$game_log" "$3" 20 || fail "the career button $2 did not open $3"
+    sleep 0.5
     shot "career-$2" > /dev/null
 }
-open_career 165 medals
+# back_to <screen>: Escape closes the screen on top, down to that one.
+back_to() {
+    hold_key Escape
+    wait_top "$game_log" "$1" 20 || fail "Escape did not bring $1 back"
+}
+open_career 165 medals ContextMedals
 xdotool mousemove --window "$win" 400 240; sleep 1
 shot career-medals-hover > /dev/null
 click_at 705 440
-sleep 1.5
+wait_top "$game_log" ContextMedalsCareer 20 || fail "the medals' NEXT did not open the strip"
+sleep 0.5
 shot career-strip > /dev/null
 click_at 430 440; sleep 0.2; click_at 430 440
 sleep 1.5
@@ -66,27 +73,27 @@ for x in 560 520 480 440 400 360 320; do xdotool mousemove --window "$win" "$x" 
 xdotool mouseup --window "$win" 1
 sleep 1.5
 shot career-strip-dragged > /dev/null
-hold_key Escape; sleep 0.8
-hold_key Escape; sleep 0.8
-open_career 215 statistics
-hold_key Escape; sleep 0.8
+back_to ContextMedals
+back_to ContextVaza
+open_career 215 statistics ContextStatistics
+back_to ContextVaza
 # The shop: the blue engines (10 keys, second on the strip, at the centre) bought.
-open_career 265 unlockables
+open_career 265 unlockables ContextUnlockables
 click_at 400 320
 sleep 1
 shot career-unlockables-bought > /dev/null
-hold_key Escape; sleep 0.8
+back_to ContextVaza
 # The career upload: NEXT posts, the reply shows, FINISH closes the page.
-open_career 315 upload
+open_career 315 upload ContextCareerUpload
 click_at 705 440
 sleep 3
 shot career-upload-done > /dev/null
 click_at 705 440
-sleep 1
+wait_top "$game_log" ContextVaza 20 || fail "FINISH did not close the upload page"
 # The solo menu, then the chooser, give way to the main menu.
 xdotool mousemove --window "$win" 600 120; sleep 0.3
-hold_key Escape; sleep 0.8
-hold_key Escape; sleep 0.8
+back_to ContextStartGame
+back_to GameContextMain
 wait_screen menu 10 career-after || fail "the main menu did not come back"
 quit_from_main_menu
 [ "$exit_status" = 0 ] || fail "second run: exit status $exit_status"

@@ -134,10 +134,12 @@ PY
 # code is leak-checked by the unit tests that run menus and whole games in one process).
 game_asan_options() { echo "${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"; }
 
-# start_game <run folder> [arguments...]: a copy of the game in <run>/game with HOME <run>/home.
+# start_game <run folder> [arguments...]: a copy of the game in <run>/game with HOME <run>/home; its
+# log is $game_log.
 start_game() {
     local run="$1"; shift
     mkdir -p "$run/home"
+    game_log="$run/home/$user_dir/KR7Vindledemo.log"
     (cd "$run" && exec env HOME="$run/home" ASAN_OPTIONS="$(game_asan_options)" ./game/KR7Vindledemo "$@" \
         > "$run/out.txt" 2>&1) &
     game_pid=$!
@@ -172,17 +174,62 @@ wait_window() {
     return 1
 }
 
-# wait_log <log file> <text> <seconds>: true once a line of the log holds the text, within the
-# seconds scaled by the patience; false when the time is up or the game has gone without writing it.
-# The game writes every log line through to its file at once, so the log tells where it stands.
-wait_log() {
-    local file="$1" text="$2" started="$SECONDS"
-    while [ $((SECONDS - started)) -lt "$(patient "$3")" ]; do
-        grep -qF -- "$text" "$file" 2>/dev/null && return 0
-        kill -0 "$game_pid" 2>/dev/null || break
+# wait_log <log file> <text> <seconds> [pid]: true once a line of the log holds the text, within the
+# seconds scaled by the patience; false when the time is up or the game (pid, by default $game_pid)
+# has gone without writing it. The game writes every log line through to its file at once, so the
+# log tells where it stands.
+wait_log() { wait_log_count "$1" "$2" 1 "$3" "${4:-}"; }
+# wait_log_count <log file> <text> <count> <seconds> [pid]: the same, once <count> lines hold the text
+# (the count before an action, plus one: the action's own line).
+wait_log_count() {
+    local file="$1" text="$2" count="$3" started="$SECONDS" pid="${5:-$game_pid}"
+    while [ $((SECONDS - started)) -lt "$(patient "$4")" ]; do
+        [ "$(log_count "$file" "$text")" -ge "$count" ] && return 0
+        kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    grep -qF -- "$text" "$file" 2>/dev/null
+    [ "$(log_count "$file" "$text")" -ge "$count" ]
+}
+# log_count <log file> <text>: how many lines of the log hold the text.
+log_count() { grep -cF -- "$2" "$1" 2>/dev/null || true; }
+
+# The screen on top is the one the keys and clicks reach; the log names each screen (its class) as it
+# comes on top. A click or key sent before its screen is on top would reach the one beneath.
+top_line="Screen on top: "
+# top_screen <log file>: the class of the screen on top now.
+top_screen() { grep -F "$top_line" "$1" 2>/dev/null | tail -1 | sed "s/.*$top_line//"; }
+# wait_top <log file> <screen> <seconds> [pid]: true once that screen is on top, within the seconds
+# scaled by the patience; false when the time is up or the game (pid, by default $game_pid) has gone.
+wait_top() {
+    local file="$1" want="$2" started="$SECONDS" pid="${4:-$game_pid}"
+    while [ $((SECONDS - started)) -lt "$(patient "$3")" ]; do
+        [ "$(top_screen "$file")" = "$want" ] && return 0
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ "$(top_screen "$file")" = "$want" ]
+}
+# past_titles <log file> <pid> <press command...>: past the logo and the opening titles with a press
+# of fire on each once it is on top (again while it stays); true once the main menu or the first
+# start's name entry is on top, false when that takes more than a minute (scaled) or the game goes.
+past_titles() {
+    local file="$1" pid="$2" started="$SECONDS" top
+    shift 2
+    while [ $((SECONDS - started)) -lt "$(patient 60)" ]; do
+        top="$(top_screen "$file")"
+        case "$top" in
+            GameContextMain|ContextNameEntry) return 0 ;;
+            ContextLogo|ContextPresents)
+                "$@"
+                local pressed="$SECONDS"
+                while [ "$(top_screen "$file")" = "$top" ] && [ $((SECONDS - pressed)) -lt "$(patient 3)" ]; do
+                    sleep 0.1
+                done ;;
+            *) sleep 0.1 ;;
+        esac
+        kill -0 "$pid" 2>/dev/null || return 1
+    done
+    return 1
 }
 
 # The log line of a loader that has finished: the language is decided and the first screens pushed.

@@ -19,10 +19,12 @@ pic() { shot "$iso/rtl-$1" > /dev/null; }
 back() { for _ in $(seq 1 "$1"); do hold_key Escape; sleep 0.6; done; xdotool mousemove --window "$win" 600 120; sleep 0.3; }
 main_menu() { wait_screen menu 10 || fail "the main menu did not come back after $1"; }
 
-LANG=he_IL.UTF-8 start_menus_window "$iso"
-sleep "$(patient 3)"
-hold_key space; sleep 0.5; hold_key space; sleep 1.2
-for key in a n n Return; do hold_key "$key"; sleep 0.1; done
+# on_top <screen> <what>: waits for the screen, then lets it finish coming in.
+on_top() { wait_top "$game_log" "$1" 20 || fail "$2 did not come up"; sleep 0.5; }
+
+LANG=he_IL.UTF-8 start_menus "$iso"
+skip_titles
+name_first_player
 wait_screen menu 10 || fail "the main menu did not come up"
 xdotool mousemove --window "$win" 600 120; sleep 0.3
 pic main-menu
@@ -47,13 +49,15 @@ xdotool mousemove --window "$win" 600 120; sleep 0.3
 main_menu credits
 
 # The chooser's NEXT and the solo menu's career panel stand on the left.
-click_at 400 290; sleep 1.5; pic chooser
-click_at 95 440; sleep 1.5
-xdotool mousemove --window "$win" 175 105; sleep 1
+click_at 400 290; on_top ContextStartGame "the chooser"; pic chooser
+click_at 95 440; on_top ContextVaza "the solo menu"
+# A click on the folded career panel's title bar opens it.
+click_at 175 100; sleep 1
 pic solo-menu
-click_at 175 165; sleep 1.5; pic medals
-click_at 95 440; sleep 1.5; pic medal-strip
-back 2
+click_at 175 165; on_top ContextMedals "the medals"; pic medals
+click_at 95 440; on_top ContextMedalsCareer "the medal strip"; pic medal-strip
+hold_key Escape; wait_top "$game_log" ContextMedals 20 || fail "Escape did not close the medal strip"
+hold_key Escape; wait_top "$game_log" ContextVaza 20 || fail "Escape did not close the medals"
 xdotool mousemove --window "$win" 600 300; sleep 0.3
 
 # A new mission: the first chapter's story, its second caption two lines long, then the first wave.
@@ -64,8 +68,7 @@ hold_key Escape; sleep "$(patient 8)"; pic first-wave
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the first wave"
 
 # Out through the pause menu and the main menu's question.
-hold_key Escape; sleep 1.5
-click_at 400 240; sleep 2
+quit_from_pause "$iso/rtl-"
 xdotool mousemove --window "$win" 600 120; sleep 0.3
 hold_key Escape
 main_menu the-game

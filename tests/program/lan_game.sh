@@ -63,7 +63,7 @@ done
 # The first copy chooses the local-network game (the chooser's third row): nobody answers its
 # broadcast, so it hosts on the LAN port.
 start_copy a ip netns exec "$ns_a"
-to_menu "$display_a" ""
+to_menu a
 choose_row a 210
 hosting=""
 for _ in $(seq 1 $(($(patient 40) * 5))); do
@@ -77,7 +77,7 @@ shot_of lan-a-hosting "$display_a" "$win_a"
 # The second copy chooses it too and joins the first through its broadcast. Once the host has
 # taken the remote player in, its own player's socket opens beside the LAN port's.
 start_copy b ip netns exec "$ns_b"
-to_menu "$display_b" ""
+to_menu b
 choose_row b 210
 joined=""
 for _ in $(seq 1 $(($(patient 40) * 5))); do
@@ -93,8 +93,8 @@ shot_of lan-b-game "$display_b" "$win_b"
 
 # The second copy leaves through its pause menu; the first goes on. The pause is the whole game's:
 # the host is left with the menu open, resumes and plays on alone.
-key_on "$display_b" Escape; sleep 2
-click_on "$display_b" "$win_b" 400 240; sleep 4
+pause_game b
+quit_game b
 kill -0 "$pid_a" 2>/dev/null || fail "the host ended when the other player left"
 shot_of lan-b-left "$display_b" "$win_b"
 shot_of lan-a-paused "$display_a" "$win_a"
@@ -102,13 +102,11 @@ click_on "$display_a" "$win_a" 400 190; sleep 4
 kill -0 "$pid_a" 2>/dev/null || fail "the host ended after the other player left"
 shot_of lan-a-alone "$display_a" "$win_a"
 # Both back to the main menu and out: the stopped manager and the chooser close on Escape.
-key_on "$display_b" Escape; sleep 1; key_on "$display_b" Escape; sleep 1.5
-quit_from_menu "$display_b" "$win_b"
-key_on "$display_a" Escape; sleep 2
-click_on "$display_a" "$win_a" 400 240; sleep 3
+out_of_game b
+pause_game a
+quit_game a
 shot_of lan-a-left "$display_a" "$win_a"
-key_on "$display_a" Escape; sleep 1; key_on "$display_a" Escape; sleep 1.5
-quit_from_menu "$display_a" "$win_a"
+out_of_game a
 wait_pid "$pid_b" "$(patient 30)"; status_b=$?
 wait_pid "$pid_a" "$(patient 30)"; status_a=$?
 log_a="$(log_of a)"; log_b="$(log_of b)"

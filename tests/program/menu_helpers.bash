@@ -50,12 +50,15 @@ point_at() {
 click_at() { point_at "$1" "$2"; sleep 0.2; hold_button; sleep 0.3; }
 # The first start asks for a player name over the main menu: give one.
 name_first_player() {
-    sleep 1
+    wait_top "$game_log" ContextNameEntry 20 || fail "the first start did not ask for a name"
     for key in a n n Return; do hold_key "$key"; sleep 0.1; done
+    wait_top "$game_log" GameContextMain 20 || fail "the name entry did not give way to the main menu"
 }
-# Past the logo and the opening titles with two fire presses, and past the name entry.
+# Past the logo and the opening titles with a press of fire on each.
+skip_titles() { past_titles "$game_log" "$game_pid" hold_key space || fail "the titles did not give way to the menu"; }
+# Past the logo, the opening titles and the name entry.
 skip_to_menu() {
-    hold_key space; sleep 0.5; hold_key space
+    skip_titles
     name_first_player
     wait_screen menu 10 || fail "$1: the main menu did not come up"
     point_at 600 120; sleep 0.3
@@ -92,25 +95,30 @@ for want in sys.argv[2:]:
 PY
 }
 # start_solo_game [prefix]: from the main menu into a game of one player: start, NEXT with the
-# chooser's first row (alone), NEXT on the solo menu (a new mission). Leaves the screenshots
-# <prefix>chooser and <prefix>solo-menu.
+# chooser's first row (alone), NEXT on the solo menu (a new mission); each click once its screen is
+# on top. Leaves the screenshots <prefix>chooser and <prefix>solo-menu.
 start_solo_game() {
     click_at 400 290
-    sleep 1.5
+    wait_top "$game_log" ContextStartGame 20 || fail "the game-type chooser did not come up"
     shot "${1:-}chooser" > /dev/null
     click_at 705 440
-    sleep 1.5
+    wait_top "$game_log" ContextVaza 20 || fail "the solo menu did not come up"
     shot "${1:-}solo-menu" > /dev/null
+    local started; started="$(log_count "$game_log" "${top_line}ContextNetManager")"
     click_at 705 440
+    wait_log_count "$game_log" "${top_line}ContextNetManager" $((started + 1)) 20 ||
+        fail "the game did not start from the solo menu"
 }
 # quit_from_pause [prefix]: Escape opens the pause menu over the frozen game; Quit game (its middle
 # button) ends the game and the chooser is beneath. Leaves <prefix>paused and <prefix>chooser-again.
+paused_line="activate(): The game is paused."
 quit_from_pause() {
+    local paused; paused="$(log_count "$game_log" "$paused_line")"
     hold_key Escape
-    sleep 1.5
+    wait_log_count "$game_log" "$paused_line" $((paused + 1)) 20 || fail "Escape did not pause the game"
     shot "${1:-}paused" > /dev/null
     click_at 400 240
-    sleep 2
+    wait_top "$game_log" ContextStartGame 20 || fail "Quit game did not bring the chooser back"
     shot "${1:-}chooser-again" > /dev/null
 }
 # leave_game <prefix>: the pause menu's Quit game, Escape back to the main menu, and the main menu's
@@ -126,7 +134,8 @@ leave_game() {
 }
 # quit_from_main_menu: Escape, YES; waits for the game's end and sets exit_status (see wait_exit).
 quit_from_main_menu() {
-    hold_key Escape; sleep 0.8
+    hold_key Escape
+    wait_top "$game_log" DialogScreen 20 || fail "Escape on the main menu did not ask whether to quit"
     point_at 400 5; sleep 0.3
     hold_key Down; sleep 0.2; hold_key Return
     wait_exit 20
@@ -173,7 +182,7 @@ aim_move() {
 # solo menu (pictures named by <prefix>).
 continue_saved_game() {
     start_menus "$1"
-    hold_key space; sleep 0.5; hold_key space
+    skip_titles
     wait_screen menu 10 "$1-menu" || fail "the main menu did not come up on the second run"
     point_at 600 120; sleep 0.3
     start_solo_game "$2"

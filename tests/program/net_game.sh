@@ -29,11 +29,23 @@ done
 
 # Both choose "Internet: anyone" and go on through the settings screen.
 start_copy a; start_copy b
-to_menu "$display_a" "" & t1=$!; to_menu "$display_b" "" & t2=$!; wait "$t1" "$t2"
+both_to_menu
 choose_row a 310
 choose_row b 310
-# Registration, match, the host's server, the joiner's wait and both clients connected.
-sleep 20
+# Registration, match, the host's server, the joiner's wait and both clients connected: the host
+# has both players, and the joiner hears of the host's own player, who joins last.
+host=""
+for _ in $(seq 1 $(($(patient 60) * 10))); do
+    grep -qF "> You will host the game." "$(log_of a)" 2>/dev/null && { host=a; host_name=ann; joiner_name=bob; break; }
+    grep -qF "> You will host the game." "$(log_of b)" 2>/dev/null && { host=b; host_name=bob; joiner_name=ann; break; }
+    sleep 0.1
+done
+[ -n "$host" ] || fail "nobody hosted"
+if [ "$host" = a ]; then joiner=b; else joiner=a; fi
+for name in ann bob; do
+    wait_log "$(log_of $host)" "Player '$name' joined." 60 "$(pid_of $host)" || fail "the host never had $name"
+done
+wait_log "$(log_of $joiner)" "> Player '$host_name' joined." 60 "$(pid_of $joiner)" || fail "$joiner: never heard of $host_name"
 shot_of net-a-game "$display_a" "$win_a"
 shot_of net-b-game "$display_b" "$win_b"
 grep -q "^matched" "$work/master.txt" || { cat "$work/master.txt"; fail "the master server matched nobody"; }
@@ -41,23 +53,24 @@ grep -q "^matched" "$work/master.txt" || { cat "$work/master.txt"; fail "the mas
 # A chat line typed on the first copy: T opens the box, Enter sends.
 key_on "$display_a" t; sleep 0.8
 DISPLAY="$display_a" xdotool type --delay 150 "hello"; sleep 0.5
-key_on "$display_a" Return; sleep 1.5
+key_on "$display_a" Return
+for run in a b; do
+    wait_log "$(log_of $run)" "> ann: hello" 20 "$(pid_of $run)" || fail "$run: the chat line did not arrive"
+done
 # The network console in the bottom right corner: the joined line dimmed above the chat line.
 shot_of net-b-chat "$display_b" "$win_b"
 console_white="$(DISPLAY="$display_b" "$py" "$here/window_centroid.py" "$win_b" 500 430 800 480 pale | awk '{print $2}')"
 [ "$console_white" -gt 60 ] || fail "b: no message console in the bottom right corner ($console_white)"
 
 # The second copy leaves through its pause menu; the first goes on.
-key_on "$display_b" Escape; sleep 2
-click_on "$display_b" "$win_b" 400 240; sleep 4
+pause_game b
+quit_game b
 kill -0 "$pid_a" 2>/dev/null || fail "the first copy ended when the other left"
 shot_of net-a-after "$display_a" "$win_a"
 # Both back to the main menu and out: the stopped manager and the chooser close on Escape.
-key_on "$display_b" Escape; sleep 1; key_on "$display_b" Escape; sleep 1.5
-quit_from_menu "$display_b" "$win_b"
-click_on "$display_a" "$win_a" 400 240; sleep 3
-key_on "$display_a" Escape; sleep 1; key_on "$display_a" Escape; sleep 1.5
-quit_from_menu "$display_a" "$win_a"
+out_of_game b
+quit_game a
+out_of_game a
 wait_pid "$pid_b" 30; status_b=$?
 wait_pid "$pid_a" 30; status_a=$?
 [ "$status_a" = 0 ] || fail "a: exit status $status_a"

@@ -120,7 +120,7 @@ grep -qF "/kr7/crashreport.php platform gameName gameVersion gamePatch crashLog 
     || fail "no crash report post: $(cat "$work/web.log")"
 
 # 6. J bound to player 1's left through the capture dialog steers the ship in a solo game.
-hold_key space; sleep 0.5; hold_key space
+skip_titles
 wait_screen menu 10 second-menu || fail "second run: the main menu did not come up"
 options; click_at 400 190; sleep 0.6; click_at 400 140; sleep 0.6; click_at 400 390; sleep 0.6
 shot keys-player-1 > /dev/null
@@ -151,7 +151,7 @@ shot language-flags > /dev/null
 win="$(wait_window)" || fail "no window after the restart"
 click_at 300 90
 sleep 4
-hold_key space; sleep 0.5; hold_key space
+skip_titles
 wait_screen menu 10 third-menu || fail "after the flags: the main menu did not come up"
 options; click_at 400 440; sleep 1
 click_at 400 240

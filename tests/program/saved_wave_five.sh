@@ -12,7 +12,7 @@ write_saved_game saved 5
 
 # ---- a second start continues it ----
 start_menus saved
-hold_key space; sleep 0.5; hold_key space
+skip_titles
 wait_screen menu 10 saved-wave-five-menu || fail "the main menu did not come up on the second start"
 xdotool mousemove --window "$win" 600 120; sleep 0.3
 # Start, alone, NEXT on the solo menu: with a saved game its Continue is chosen.

@@ -15,7 +15,7 @@ play_saved() {
     local run="$1" index="$2" class="$3"
     write_saved_game "$run" "$index"
     start_menus "$run"
-    hold_key space; sleep 0.5; hold_key space
+    skip_titles
     wait_screen menu 10 "scripted-wave-$index-menu" || fail "the main menu did not come up for wave $index"
     xdotool mousemove --window "$win" 600 120; sleep 0.3
     local profile="$work/$run/home/$user_dir/KR7Vindledemo.pro"

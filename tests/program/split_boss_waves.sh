@@ -19,7 +19,7 @@ bosses=("The infini-chick pair comes in" "The invader boss is built of 85 chunks
 home="$work/split/home"
 write_saved_game split "${waves[0]}"
 start_menus split
-hold_key space; sleep 0.5; hold_key space
+skip_titles
 wait_screen menu 10 split-boss-menu || fail "the main menu did not come up"
 xdotool mousemove --window "$win" 600 120; sleep 0.3
 for n in "${!waves[@]}"; do

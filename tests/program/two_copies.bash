@@ -66,21 +66,54 @@ start_copy() {
     }
     if [ "$which" = a ]; then win_a=$w; else win_b=$w; fi
 }
-# past the logo and the titles; a first start names the player.
+# to_menu <a|b> [name]: past the logo and the titles to the main menu; a first start names the player.
 to_menu() {
-    local display="$1" name="$2"
-    sleep 3
-    key_on "$display" space; sleep 0.5; key_on "$display" space; sleep 1
+    local which="$1" name="${2:-}" display log pid
+    display="$(display_of "$which")"; log="$(log_of "$which")"; pid="$(pid_of "$which")"
+    past_titles "$log" "$pid" key_on "$display" space || fail "$which: the titles did not give way to the menu"
     if [ -n "$name" ]; then
+        wait_top "$log" ContextNameEntry 20 "$pid" || fail "$which: the first start did not ask for a name"
         for k in $(echo "$name" | grep -o .) Return; do key_on "$display" "$k"; sleep 0.1; done
     fi
-    sleep 2
+    wait_top "$log" GameContextMain 20 "$pid" || fail "$which: the main menu did not come up"
 }
+# quit_from_menu <a|b>: Escape on the main menu, YES.
 quit_from_menu() {
-    local display="$1" w="$2"
-    key_on "$display" Escape; sleep 0.8
+    local which="$1" display w
+    display="$(display_of "$which")"; w="$(window_id_of "$which")"
+    key_on "$display" Escape
+    wait_top "$(log_of "$which")" DialogScreen 20 "$(pid_of "$which")" || fail "$which: Escape did not ask whether to quit"
     DISPLAY="$display" xdotool mousemove --window "$w" 400 5; sleep 0.3
     key_on "$display" Down; sleep 0.2; key_on "$display" Return
+}
+# escape_to <a|b> <screen>: Escape on that copy, until the screen is on top.
+escape_to() {
+    key_on "$(display_of "$1")" Escape
+    wait_top "$(log_of "$1")" "$2" 20 "$(pid_of "$1")" || fail "$1: Escape did not bring $2 back"
+}
+# pause_game <a|b>: Escape on that copy opens its pause menu.
+pause_game() {
+    local log paused
+    log="$(log_of "$1")"
+    paused="$(log_count "$log" "$paused_line")"
+    key_on "$(display_of "$1")" Escape
+    wait_log_count "$log" "$paused_line" $((paused + 1)) 20 "$(pid_of "$1")" || fail "$1: Escape did not pause the game"
+}
+# quit_game <a|b>: the pause menu's Quit game; the copy leaves the game (its manager stays on top).
+quit_game() {
+    local log left
+    log="$(log_of "$1")"
+    left="$(log_count "$log" "$left_line")"
+    click_on "$(display_of "$1")" "$(window_id_of "$1")" 400 240
+    wait_log_count "$log" "$left_line" $((left + 1)) 20 "$(pid_of "$1")" || fail "$1: Quit game did not leave the game"
+}
+left_line="> You left the game."
+# out_of_game <a|b>: from the stopped game's manager (Escape closes it, then the chooser) to the main
+# menu and out.
+out_of_game() {
+    escape_to "$1" ContextStartGame
+    escape_to "$1" GameContextMain
+    quit_from_menu "$1"
 }
 wait_pid() {
     for _ in $(seq 1 $(($2 * 10))); do kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }; sleep 0.1; done
@@ -98,21 +131,34 @@ first_starts() {
             > "$work/$run/home/$user_dir/KR7Vindledemo.cfg"
     done
     start_copy a; start_copy b
-    to_menu "$display_a" "$1" & t1=$!; to_menu "$display_b" "$2" & t2=$!; wait "$t1" "$t2"
+    both_to_menu "$1" "$2"
     sleep 1
     shot_of "$test_name-a-first" "$display_a" "$win_a"; shot_of "$test_name-b-first" "$display_b" "$win_b"
-    quit_from_menu "$display_a" "$win_a"; quit_from_menu "$display_b" "$win_b"
+    quit_from_menu a; quit_from_menu b
     wait_pid "$pid_a" "$(patient 20)" || fail "a: did not quit after its first start"
     wait_pid "$pid_b" "$(patient 20)" || fail "b: did not quit after its first start"
 }
 
+# both_to_menu [name of a] [name of b]: both copies at once to their main menus (see to_menu).
+both_to_menu() {
+    local t1 t2
+    to_menu a "${1:-}" & t1=$!
+    to_menu b "${2:-}" & t2=$!
+    wait "$t1" || fail "a: not at the main menu"
+    wait "$t2" || fail "b: not at the main menu"
+}
 # choose_row <a|b> <chooser row's y>: from the main menu through the chooser (that row, NEXT) and
-# on through the network settings screen (NEXT).
+# on through the network settings screen (NEXT), each click once its screen is on top.
 choose_row() {
-    local d id
-    d="$(display_of "$1")"; id="$(window_id_of "$1")"
-    click_on "$d" "$id" 400 290; sleep 1.5
+    local d id log pid started
+    d="$(display_of "$1")"; id="$(window_id_of "$1")"; log="$(log_of "$1")"; pid="$(pid_of "$1")"
+    click_on "$d" "$id" 400 290
+    wait_top "$log" ContextStartGame 20 "$pid" || fail "$1: the chooser did not come up"
     click_on "$d" "$id" 75 "$2"
-    click_on "$d" "$id" 705 440; sleep 1.5
     click_on "$d" "$id" 705 440
+    wait_top "$log" ContextNetGameSettings 20 "$pid" || fail "$1: the network settings did not come up"
+    started="$(log_count "$log" "${top_line}ContextNetManager")"
+    click_on "$d" "$id" 705 440
+    wait_log_count "$log" "${top_line}ContextNetManager" $((started + 1)) 20 "$pid" ||
+        fail "$1: the network game did not start"
 }

@@ -10,13 +10,14 @@ start_game_test "$@"
 start_menus two
 skip_to_menu two
 click_at 400 290
-sleep 1.5
+wait_top "$game_log" ContextStartGame 20 || fail "the chooser did not come up"
 # The second row of the chooser (two players), then NEXT; then NEXT on the settings screen.
 click_at 75 160
 click_at 705 440
-sleep 1.5
+wait_top "$game_log" ContextNetGameSettings 20 || fail "the game settings did not come up"
 shot two-settings > /dev/null
 click_at 705 440
+wait_top "$game_log" ContextNetManager 20 || fail "the game did not start"
 # The menus were clicked, so the pointer steers the first player's ship until a key is pressed: it
 # rests in the middle, where the ships come in.
 xdotool mousemove --window "$win" 400 240
@@ -46,18 +47,11 @@ shot two-moved > /dev/null
 [ "$left_n" -ge 100 ] && [ "$left_x" -lt $((start_x - 40)) ] || fail "the first player's Left did not move a ship to the left ($start_x, then $left_x from $left_n pixels)"
 [ "$right_n" -ge 100 ] && [ "$right_x" -gt $((start_x + 40)) ] || fail "the second player's D did not move a ship to the right ($start_x, then $right_x from $right_n pixels)"
 
-hold_key Escape
-sleep 1.5
-shot two-paused > /dev/null
-click_at 400 240
-sleep 2
+quit_from_pause two-
 xdotool mousemove --window "$win" 600 120; sleep 0.3
 hold_key Escape
 wait_screen menu 10 two-after || fail "the main menu did not come back after the game"
-hold_key Escape; sleep 0.8
-xdotool mousemove --window "$win" 400 5; sleep 0.3
-hold_key Down; sleep 0.2; hold_key Return
-wait_exit 20
+quit_from_main_menu
 [ "$exit_status" = 0 ] || fail "exit status $exit_status"
 log="$(log_of two)"
 grep -qF "Starting net manager for gametype 1, bFriendsGame=0, bDoNotMatch=0" "$log" || fail "no two-player manager"
