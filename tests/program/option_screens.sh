@@ -43,8 +43,8 @@ back_to_menu() {
 start_menus opts
 # The wizard's frame-rate page measures this game: on a machine busy with other work (a test run's
 # builds and games) it would measure those. Where allowed, the game comes first, as a player's
-# game in the foreground does.
-renice -n -5 -p "$game_pid" > /dev/null 2>&1 || true
+# game in the foreground does: every thread of it (the renderer draws in threads of its own).
+for task in /proc/"$game_pid"/task/*; do renice -n -5 -p "${task##*/}" > /dev/null 2>&1 || true; done
 skip_to_menu opts
 options; shot options > /dev/null
 click_at 400 290; sleep 1; shot sound > /dev/null
@@ -68,10 +68,29 @@ wait_screen menu 5 after-credits || fail "a click did not close the credits"
 
 # 3. Help, then the network wizard: test, frame rate, configuration, a place on the map, FINISH.
 options; click_at 400 440; sleep 1; shot help > /dev/null
-hold_key Escape; sleep 0.6
-click_at 400 340; sleep 1; shot wizard-test > /dev/null
-next; sleep 2; shot wizard-test-done > /dev/null
-next; sleep 4; shot wizard-fps > /dev/null
+hold_key Escape
+wait_top "$game_log" ContextOptions 20 || fail "Escape did not close the help"
+# The frame-rate page says when the machine is too slow now (on a busy machine it can be) and keeps
+# NEXT off, as it should; a player tries again a little later, and so does the test (three times).
+fps_line="> Average frames per second:"
+for try in 1 2 3; do
+    click_at 400 340
+    wait_top "$game_log" ContextNetTest 20 || fail "the network wizard did not open"
+    sleep 0.5; shot wizard-test > /dev/null
+    next; sleep 2; shot wizard-test-done > /dev/null
+    measured="$(log_count "$game_log" "$fps_line")"
+    next
+    wait_top "$game_log" ContextFpsTest 20 || fail "the frame-rate page did not open"
+    wait_log_count "$game_log" "$fps_line" $((measured + 1)) 30 || fail "the frame rate was not measured"
+    sleep 0.3; shot wizard-fps > /dev/null
+    grep -aF -A1 "$fps_line" "$game_log" | tail -1 | grep -qF "> Success." && break
+    echo "the frame-rate page measured: $(grep -aF "$fps_line" "$game_log" | tail -1 | sed 's/.*> //')"
+    [ "$try" = 3 ] && fail "the machine stayed too slow for the frame-rate page"
+    # CANCEL leaves the wizard for the options.
+    click_at 95 440
+    wait_top "$game_log" ContextOptions 20 || fail "CANCEL did not leave the wizard"
+    sleep 10
+done
 next; shot wizard-config > /dev/null
 next; shot wizard-map > /dev/null
 click_at 520 200; sleep 0.5; shot wizard-map-set > /dev/null
