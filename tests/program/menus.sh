@@ -22,7 +22,10 @@ for _ in $(seq 1 "$(patient 24)"); do white="$(bottom_white)"; [ "$white" -gt 15
 titles="$(shot titles)"
 [ "$white" -gt 150 ] || fail "no copyright line at the bottom of the opening titles ($white)"
 [ "$(echo "$titles" | awk '{print $4}')" -gt 2000 ] || fail "the opening titles are not over the starfield: $titles"
-[ "$(echo "$titles" | awk '{print $5}')" != menu ] || fail "the opening titles closed by themselves"
+# (The log tells which screen is up: the title's green glow can fill as much of the screen as the
+# menu's frames.)
+[ "$(top_screen "$game_log")" = ContextPresents ] ||
+    fail "the opening titles closed by themselves (on top: $(top_screen "$game_log"))"
 click_at 400 240
 name_first_player
 wait_screen menu 5 main-menu || fail "a click did not close the opening titles"
@@ -31,7 +34,8 @@ shot main-menu > /dev/null
 # The game-type chooser is a menu of its own: it opens, and Escape brings the main menu back.
 through_chooser() {
     eval "$1"
-    sleep 1.5
+    wait_top "$game_log" ContextStartGame 20 || fail "$2 did not open the chooser"
+    sleep 0.5
     # Its buttons and rows are green, but fewer than the main menu's six wide frames.
     local g; g="$(green_of "$(shot "chooser-$3")")"
     [ "$g" -gt 3000 ] && [ "$g" -lt 7000 ] || fail "$2 did not open the chooser (green $g)"
@@ -43,7 +47,8 @@ through_chooser() {
 # tells, at the end), and Escape brings the main menu back.
 through_screen() {
     eval "$1"
-    sleep 1.5
+    wait_top "$game_log" "$4" 20 || fail "$2 did not open $4"
+    sleep 0.5
     shot "$3" > /dev/null
     hold_key Escape
     xdotool mousemove --window "$win" 600 120; sleep 0.3
@@ -52,7 +57,7 @@ through_screen() {
 open_screen() {
     if [ "$1" = 0 ]; then through_chooser "$2" "$3: ${screens[$1]}" "$3"
     elif [ "$1" = 1 ]; then through_page "$2" "$3: ${screens[$1]}"
-    else through_screen "$2" "$3: ${screens[$1]}" "${screens[$1]}-$3"
+    else through_screen "$2" "$3: ${screens[$1]}" "${screens[$1]}-$3" "${screens[$1]}"
     fi
 }
 for i in 0 1 2 3; do open_screen "$i" "click_at 400 ${button_y[$i]}" click; done
