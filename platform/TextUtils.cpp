@@ -5,9 +5,9 @@
 #include <climits>
 #include <clocale>
 #include <cstdint>
+#include <cstdlib>
 #include <cwchar>
 #include <cwctype>
-#include <cstdlib>
 #include <cxxabi.h>
 #include <locale.h>
 #include <memory>

@@ -47,14 +47,8 @@ shot career-solo-menu > /dev/null
 open_career() {
     xdotool mousemove --window "$win" 600 120; sleep 0.5
     click_at 625 "$1"
-    wait_top "$game_log" "$3" 20 || fail "the career button $2 did not open $3"
-    sleep 0.5
+    on_top "$3" "the career button $2's screen"
     shot "career-$2" > /dev/null
-}
-# back_to <screen>: Escape closes the screen on top, down to that one.
-back_to() {
-    hold_key Escape
-    wait_top "$game_log" "$1" 20 || fail "Escape did not bring $1 back"
 }
 open_career 165 medals ContextMedals
 xdotool mousemove --window "$win" 400 240; sleep 1

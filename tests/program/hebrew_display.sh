@@ -19,8 +19,6 @@ pic() { shot "$iso/rtl-$1" > /dev/null; }
 back() { for _ in $(seq 1 "$1"); do hold_key Escape; sleep 0.6; done; xdotool mousemove --window "$win" 600 120; sleep 0.3; }
 main_menu() { wait_screen menu 10 || fail "the main menu did not come back after $1"; }
 
-# on_top <screen> <what>: waits for the screen, then lets it finish coming in.
-on_top() { wait_top "$game_log" "$1" 20 || fail "$2 did not come up"; sleep 0.5; }
 
 LANG=he_IL.UTF-8 start_menus "$iso"
 skip_titles
@@ -56,8 +54,8 @@ click_at 175 100; sleep 1
 pic solo-menu
 click_at 175 165; on_top ContextMedals "the medals"; pic medals
 click_at 95 440; on_top ContextMedalsCareer "the medal strip"; pic medal-strip
-hold_key Escape; wait_top "$game_log" ContextMedals 20 || fail "Escape did not close the medal strip"
-hold_key Escape; wait_top "$game_log" ContextVaza 20 || fail "Escape did not close the medals"
+back_to ContextMedals
+back_to ContextVaza
 xdotool mousemove --window "$win" 600 300; sleep 0.3
 
 # A new mission: the first chapter's story, its second caption two lines long, then the first wave.

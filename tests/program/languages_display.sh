@@ -37,19 +37,15 @@ screens=(name-entry main-menu players high-scores chooser solo-menu chapter-titl
 
 # The game's window as start_menus opens it, once loaded (keys before the loader's end would be lost).
 start_language_game() { start_menus "$1"; }
-# settle: the screen just on top finishes coming in before its picture.
-settle() { sleep 0.5; }
-# on_top <screen> <what>: waits for the screen, then lets it settle.
-on_top() { wait_top "$game_log" "$1" 20 || fail "$iso: $2 did not come up"; settle; }
 # Fire closes the logo and then the opening titles; the first start asks for a name.
-reach_name-entry() { skip_titles; on_top ContextNameEntry "the name entry"; }
+reach_name-entry() { skip_titles; on_top ContextNameEntry "$iso: the name entry"; }
 reach_main-menu() {
     for key in a n n Return; do hold_key "$key"; sleep 0.1; done
     wait_screen menu 10 || fail "$iso: the main menu did not come up"
     xdotool mousemove --window "$win" 600 120; sleep 0.3
 }
 # The greeting over the main menu opens the list of players; Escape closes it.
-reach_players() { click_at 400 222; on_top ContextPlayers "the list of players"; }
+reach_players() { click_at 400 222; on_top ContextPlayers "$iso: the list of players"; }
 back_to_main_menu() {
     hold_key Escape
     xdotool mousemove --window "$win" 600 120; sleep 0.3
@@ -60,10 +56,10 @@ reach_high-scores() {
     click_at 400 340
     wait_screen page 5 || fail "$iso: the high scores did not open"
 }
-reach_chooser() { back_to_main_menu high-scores; click_at 400 290; on_top ContextStartGame "the chooser"; }
+reach_chooser() { back_to_main_menu high-scores; click_at 400 290; on_top ContextStartGame "$iso: the chooser"; }
 # Right to left the forward button stands at the bottom left.
 forward_x() { if [ "$iso" = he ]; then echo 95; else echo 705; fi; }
-reach_solo-menu() { click_at "$(forward_x)" 440; on_top ContextVaza "the solo menu"; }
+reach_solo-menu() { click_at "$(forward_x)" 440; on_top ContextVaza "$iso: the solo menu"; }
 reach_chapter-title() {
     click_at "$(forward_x)" 440
     wait_log "$game_log" "${top_line}ContextNetManager" 20 || fail "$iso: the game did not start"
@@ -73,11 +69,11 @@ reach_wave-title() { sleep 3; }
 reach_paused() {
     sleep 3; hold_key Escape
     wait_log "$game_log" "$paused_line" 20 || fail "$iso: Escape did not pause the game"
-    settle
+    sleep 0.5
 }
-reach_chooser-again() { click_at 400 240; on_top ContextStartGame "the chooser after the game"; }
+reach_chooser-again() { click_at 400 240; on_top ContextStartGame "$iso: the chooser after the game"; }
 # Escape on the main menu asks before the game ends.
-reach_quit-question() { back_to_main_menu the-game; hold_key Escape; on_top DialogScreen "the quit question"; }
+reach_quit-question() { back_to_main_menu the-game; hold_key Escape; on_top DialogScreen "$iso: the quit question"; }
 
 # One language in this run: its game through every screen, then its log read.
 run_language() {

@@ -48,6 +48,14 @@ point_at() {
     xdotool mousemove --window "$win" "$x" "$y"
 }
 click_at() { point_at "$1" "$2"; sleep 0.2; hold_button; sleep 0.3; }
+# on_top <screen> <what>: waits for the screen to come on top, then lets it finish coming in (for its
+# picture); fails naming <what> when it does not come.
+on_top() { wait_top "$game_log" "$1" 20 || fail "$2 did not come up"; sleep 0.5; }
+# back_to <screen>: Escape closes the screen on top, down to that one.
+back_to() {
+    hold_key Escape
+    wait_top "$game_log" "$1" 20 || fail "Escape did not bring $1 back"
+}
 # The first start asks for a player name over the main menu: give one.
 name_first_player() {
     wait_top "$game_log" ContextNameEntry 20 || fail "the first start did not ask for a name"
