@@ -11,7 +11,9 @@ source "$(dirname "$0")/common.bash"
 start_game_test "$@"
 rm -f "$shots"/boss-wave-nine-*.png
 
-write_saved_game nine 9
+# Twenty ships: the bot looks at the screen a few times a second, and on a busy machine each look
+# takes longer while the astronaut's fire keeps coming; five ships were all lost there once.
+write_saved_game nine 9 20
 start_menus nine
 skip_titles
 wait_screen menu 10 boss-wave-nine-menu || fail "the main menu did not come up on the second run"
@@ -47,6 +49,8 @@ xdotool keydown space
 aim_step_key Down 0.8
 while [ $(($(date +%s) - started)) -lt "$play_seconds" ]; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended during wave 9"
+    grep -qF "local_onStateChange |   State 13 at" "$game_log" &&
+        fail "the bot lost every ship before the astronaut fell (see the boss-wave-nine-play pictures)"
     now=$(($(date +%s) - started))
     if [ "$now" -ge $((looked + 2)) ]; then
         looked="$now"

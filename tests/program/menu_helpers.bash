@@ -148,9 +148,10 @@ quit_from_main_menu() {
     hold_key Down; sleep 0.2; hold_key Return
     wait_exit 20
 }
-# write_saved_game <name> <index>: a player's solo game saved at wave <index>, as the game would
-# leave it: a first start of run <name> makes the player, then saved_game_writer plays to that wave
-# with the game's own saving, under the same HOME. The next start_menus <name> can continue it.
+# write_saved_game <name> <index> [ships]: a player's solo game saved at wave <index> (holding
+# [ships], five unless given), as the game would leave it: a first start of run <name> makes the
+# player, then saved_game_writer plays to that wave with the game's own saving, under the same HOME.
+# The next start_menus <name> can continue it.
 write_saved_game() {
     require_built saved_game_writer
     start_menus "$1"
@@ -159,7 +160,7 @@ write_saved_game() {
     [ "$exit_status" = 0 ] || fail "the run that makes the player: exit status $exit_status"
     local home="$work/$1/home"
     [ -s "$home/$user_dir/KR7Vindledemo.pro" ] || fail "the first run left no profile"
-    SDL_VIDEODRIVER=dummy timeout "$(patient 120)" "$bin/saved_game_writer" "$home" "$2" ||
+    SDL_VIDEODRIVER=dummy timeout "$(patient 120)" "$bin/saved_game_writer" "$home" "$2" ${3:+"$3"} ||
         fail "the game saved at wave $2 was not written"
     ls "$home/$user_dir/KR7Vindledemo.pro.W"* > /dev/null 2>&1 || fail "no wave save beside the profile"
 }

@@ -8,7 +8,10 @@
 // the game's registering libraries whole, as the game does, and takes the harness's own few test
 // classes out of the registry before the game saves: what it writes is what the game would write.
 //
-//   saved_game_writer <HOME of the game> <wave index, 1 to 119>
+//   saved_game_writer <HOME of the game> <wave index, 1 to 119> [ships, 1 to 99]
+//
+// The ships the player holds in the save are five unless the third argument gives them: a test whose
+// simple bot plays a hard wave (and loses ships when a busy machine slows its looks) asks for more.
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -16,6 +19,7 @@
 #include "GameController.h"
 #include "GameHarness.h"
 #include "Global.h"
+#include "PlayerInfo.h"
 #include "ProfileData.h"
 #include "QelNetwork.h"
 #include "RuntimeClass.h"
@@ -55,10 +59,16 @@ int fail(const char* why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return fail("usage: saved_game_writer <HOME of the game> <wave index, 1 to 119>");
+    if (argc != 3 && argc != 4)
+        return fail("usage: saved_game_writer <HOME of the game> <wave index, 1 to 119> [ships, 1 to 99]");
     char* end = nullptr;
     const long index = std::strtol(argv[2], &end, 10);
     if (!end || *end != '\0' || index < 1 || index >= WaveTable::NUMWAVES) return fail("the wave index is not 1 to 119");
+    long ships = 0;
+    if (argc == 4) {
+        ships = std::strtol(argv[3], &end, 10);
+        if (!end || *end != '\0' || ships < 1 || ships > 99) return fail("the ships are not 1 to 99");
+    }
     const int32_t target = static_cast<int32_t>(index);
     qeltest::BareEngine engine;
     // The profile and the saved game go where the game run under that HOME looks for them.
@@ -75,6 +85,7 @@ int main(int argc, char** argv) {
             unlinkHarnessClasses();
             GameController* gc = game.controller(game.server());
             THEROLE = game.server();
+            if (ships > 0) game.playerOf(0, game.server())->setLives(static_cast<int32_t>(ships));
             gc->sendSetWave(target - 1);
             THEROLE = nullptr;
             if (!game.runUntil([&] { return gc->wave == target && gc->state == GameController::STATE_PREPAREWAVE; }, 120.0))
