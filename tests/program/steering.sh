@@ -36,13 +36,19 @@ PY
 }
 export TESTS="$(cd "$(dirname "$0")" && pwd)"
 # fires <press command> <release command> <picture>: true when holding the button heats the weapon.
-# A ship brought down by the wave flies in again and cannot fire meanwhile: up to three tries.
+# The button stays held until the gauge shows it (a busy machine runs fewer frames a second, so the
+# heat takes longer). A ship brought down by the wave flies in again and cannot fire meanwhile: up to
+# three tries.
 fires() {
     local cool hot
     for try in 1 2 3; do
         cool="$(heat)"
-        eval "$1"; sleep 1.5
-        hot="$(heat)"
+        eval "$1"
+        for _ in $(seq 1 $(patient 20)); do
+            sleep 0.3
+            hot="$(heat)"
+            [ "$hot" -gt $((cool + 20)) ] && break
+        done
         shot "$3" > /dev/null
         eval "$2"
         [ "$hot" -gt $((cool + 20)) ] && return 0
