@@ -32,6 +32,23 @@ for i in range(width * height):
 print(green, magenta, lit, flat)
 PY
 }
+# The pure yellow pixels in the lower left quarter: the frames of the server's statistics graphs,
+# which held F3 draws there (the client's own graphs lie in the lower right).
+server_graphs() {
+    "$py" - "$win" <<'PY'
+import os, sys
+sys.path.insert(0, os.environ["TESTS"])
+from window_pixels import grab
+width, height, r, g, b = grab(int(sys.argv[1]))
+n = 0
+for y in range(height * 7 // 8, height):
+    for x in range(0, width // 2):
+        i = y * width + x
+        if r[i] > 240 and g[i] > 240 and b[i] < 20:
+            n += 1
+print(n)
+PY
+}
 export TESTS="$(cd "$(dirname "$0")" && pwd)"
 
 run=debug
@@ -66,19 +83,30 @@ read -r plain_size black_size again_size <<< "$sizes"
     fail "the Right Shift+F9 screenshot still shows the starfield (sizes plain, black, plain: $sizes bytes)"
 echo "screenshot sizes plain, black, plain: $sizes"
 
-read -r _ _ played_lit _ <<< "$(outline_colours)"
-xdotool keydown F3; sleep 1
+# Each key is held until its view shows (a busy machine draws fewer frames a second), at most a while.
+played_graphs="$(server_graphs)"
+xdotool keydown F3
+for _ in $(seq 1 $(patient 15)); do
+    sleep 0.3
+    graphs3="$(server_graphs)"
+    [ "$graphs3" -ge $((played_graphs + 150)) ] && break
+done
 shot debug-server-f3 > /dev/null
-read -r _ _ lit3 _ <<< "$(outline_colours)"
 xdotool keyup F3; sleep 0.5
-xdotool keydown F2; sleep 1
-shot debug-client-f2 > /dev/null
-read -r _ _ _ flat2 <<< "$(outline_colours)"
-xdotool keyup F2; sleep 0.5
-echo "lit pixels: play $played_lit, F3 $lit3; F2: $flat2 pixels of one colour"
-[ "$lit3" -gt "$played_lit" ] || fail "held F3 added nothing to the picture ($played_lit lit pixels, then $lit3)"
 # Blank: nothing but the frame's clear colour (red outside release mode).
-[ "$flat2" -ge $((800 * 480 * 99 / 100)) ] || fail "held F2 did not blank the client's drawing ($flat2 pixels of one colour)"
+blank=$((800 * 480 * 99 / 100))
+xdotool keydown F2
+for _ in $(seq 1 $(patient 15)); do
+    sleep 0.3
+    read -r _ _ _ flat2 <<< "$(outline_colours)"
+    [ "$flat2" -ge "$blank" ] && break
+done
+shot debug-client-f2 > /dev/null
+xdotool keyup F2; sleep 0.5
+echo "server graph frames: play $played_graphs, F3 $graphs3 pixels; F2: $flat2 pixels of one colour"
+[ "$graphs3" -ge $((played_graphs + 150)) ] ||
+    fail "held F3 did not draw the server's statistics ($played_graphs yellow graph frame pixels, then $graphs3)"
+[ "$flat2" -ge "$blank" ] || fail "held F2 did not blank the client's drawing ($flat2 pixels of one colour)"
 
 leave_game debug-
 log="$(log_of "$run")"
