@@ -96,15 +96,38 @@ shot steering-pad-left > /dev/null
 fires "pad button 0 1" "pad button 0 0" steering-pad-fire || fail "the pad's button did not fire"
 sleep 2
 
-# Pulled out mid-flight, the pad leaves the ship where it is: no drift.
-pad axis 0 32767; sleep 0.15; pad unplug
-sleep 0.6
-read -r held_x n <<< "$(ship)"
-sleep 1.2
-read -r still_x n <<< "$(ship)"
-shot steering-pad-unplugged > /dev/null
-[ $((still_x - held_x)) -le 6 ] && [ $((held_x - still_x)) -le 6 ] ||
-    fail "the ship drifted after the pad was pulled out ($held_x, then $still_x)"
+# Pulled out mid-flight, the pad leaves the ship where it is: no drift. The ship is looked at from
+# the moment the game tells the pad gone; a ship the wave brings down meanwhile (no ship on the screen
+# at one of the looks) says nothing of drift, so the pad goes in again, the next ship comes in, and
+# the step is tried again: up to three tries.
+# unplugged_still: true when the ship stayed put after the pull; false when it was lost meanwhile.
+unplugged_still() {
+    local removed n
+    removed="$(count_in_log steer "Joystick 0 removed.")"
+    pad axis 0 32767; sleep 0.15; pad unplug
+    wait_log_count "$(log_of steer)" "Joystick 0 removed." $((removed + 1)) 20 || fail "the game did not tell the pad pulled out"
+    sleep 0.3
+    read -r held_x n <<< "$(ship)"
+    [ "$n" -ge 60 ] || return 1
+    for _ in 1 2 3 4; do
+        sleep 0.3
+        read -r still_x n <<< "$(ship)"
+        [ "$n" -ge 60 ] || return 1
+    done
+    shot steering-pad-unplugged > /dev/null
+    [ $((still_x - held_x)) -le 6 ] && [ $((held_x - still_x)) -le 6 ] ||
+        fail "the ship drifted after the pad was pulled out ($held_x, then $still_x)"
+}
+for try in 1 2 3; do
+    unplugged_still && break
+    shot steering-pad-unplugged > /dev/null
+    [ "$try" -lt 3 ] || fail "the wave brought the ship down in each of three tries of pulling the pad out"
+    echo "try $try: the ship was lost while the pad was out; in again for another try"
+    attached="$(count_in_log steer "Joystick 0 attached")"
+    pad plug
+    wait_log_count "$(log_of steer)" "Joystick 0 attached" $((attached + 1)) 20 || fail "the pad plugged in again was not attached"
+    [ "$(settle)" -ge 0 ] || fail "no ship came in again"
+done
 # Plugged in again, the pad steers again.
 pad plug; sleep 0.5
 pad axis 0 -32768; sleep 0.4; pad axis 0 0
