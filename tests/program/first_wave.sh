@@ -30,9 +30,9 @@ saved_before="$(saved)"
 # it, and stays there while it shoots, column after column of the flag; when it sees no chick to
 # shoot at (the flag still coming in) it sweeps on from edge to edge in short steps, so the gun
 # passes under every column all the same. Keys are held like a finger, never tapped. Play ends when
-# the wave is over, or after a minute and a half (two on a loaded machine).
+# the wave is over, or after a minute and a half (longer on a loaded machine, whose game runs fewer
+# frames a second and whose player sees and steers less often).
 play_seconds="$(patient 90)"
-[ "$play_seconds" -gt 120 ] && play_seconds=120
 started="$(date +%s)"
 over=""
 sweep=Right

@@ -52,7 +52,8 @@ fires() {
         shot "$3" > /dev/null
         eval "$2"
         [ "$hot" -gt $((cool + 20)) ] && return 0
-        echo "try $try: heat gauge $cool, then $hot pixels"
+        shot "$3-try$try" > /dev/null
+        echo "try $try: heat gauge $cool, then $hot pixels (picture $3-try$try)"
         sleep 3
     done
     return 1
@@ -82,29 +83,18 @@ start_x="$(settle)"
 shot steering-hud > /dev/null
 echo "the ship came in at x $start_x"
 
-# The pad's stick: right, then left.
-pad axis 0 32767; sleep 0.3; pad axis 0 0
-right_x="$(settle)"
-shot steering-pad-right > /dev/null
-[ "$right_x" -gt $((start_x + 40)) ] || fail "the pad's stick to the right did not move the ship right ($start_x, then $right_x)"
-pad axis 0 -32768; sleep 0.6; pad axis 0 0
-left_x="$(settle)"
-shot steering-pad-left > /dev/null
-[ "$left_x" -lt $((right_x - 80)) ] || fail "the pad's stick to the left did not move the ship left ($right_x, then $left_x)"
-
-# The pad's first button fires: the weapon heats up.
-fires "pad button 0 1" "pad button 0 0" steering-pad-fire || fail "the pad's button did not fire"
-sleep 2
-
-# Pulled out mid-flight, the pad leaves the ship where it is: no drift. The ship is looked at from
-# the moment the game tells the pad gone; a ship the wave brings down meanwhile (no ship on the screen
-# at one of the looks) says nothing of drift, so the pad goes in again, the next ship comes in, and
-# the step is tried again: up to three tries.
+# Pulled out mid-flight, the pad leaves the ship where it is: no drift. This comes first, while the
+# ship that has just come in is shielded and the wave's flock is not yet in: a ship standing still
+# under the flock is soon shot down. The ship is looked at from the moment the game tells the pad
+# gone; a ship the wave brings down all the same (no ship on the screen at one of the looks) says
+# nothing of drift, so the pad goes in again, the next ship comes in, and the step is tried again:
+# up to three tries.
 # unplugged_still: true when the ship stayed put after the pull; false when it was lost meanwhile.
 unplugged_still() {
     local removed n
     removed="$(count_in_log steer "Joystick 0 removed.")"
-    pad axis 0 32767; sleep 0.15; pad unplug
+    # A touch to the left puts the pad in charge (the ship keeps room to the right for the next step).
+    pad axis 0 -32768; sleep 0.15; pad unplug
     wait_log_count "$(log_of steer)" "Joystick 0 removed." $((removed + 1)) 20 || fail "the game did not tell the pad pulled out"
     sleep 0.3
     read -r held_x n <<< "$(ship)"
@@ -118,22 +108,38 @@ unplugged_still() {
     [ $((still_x - held_x)) -le 6 ] && [ $((held_x - still_x)) -le 6 ] ||
         fail "the ship drifted after the pad was pulled out ($held_x, then $still_x)"
 }
+# plug_in: the pad goes in again and the game has it.
+plug_in() {
+    local attached
+    attached="$(count_in_log steer "Joystick 0 attached")"
+    pad plug
+    wait_log_count "$(log_of steer)" "Joystick 0 attached" $((attached + 1)) 20 || fail "the pad plugged in again was not attached"
+}
 for try in 1 2 3; do
     unplugged_still && break
     shot steering-pad-unplugged > /dev/null
     [ "$try" -lt 3 ] || fail "the wave brought the ship down in each of three tries of pulling the pad out"
     echo "try $try: the ship was lost while the pad was out; in again for another try"
-    attached="$(count_in_log steer "Joystick 0 attached")"
-    pad plug
-    wait_log_count "$(log_of steer)" "Joystick 0 attached" $((attached + 1)) 20 || fail "the pad plugged in again was not attached"
+    plug_in
     [ "$(settle)" -ge 0 ] || fail "no ship came in again"
 done
-# Plugged in again, the pad steers again.
-pad plug; sleep 0.5
-pad axis 0 -32768; sleep 0.4; pad axis 0 0
-back_x="$(settle)"
-shot steering-pad-again > /dev/null
-[ "$back_x" -lt $((still_x - 40)) ] || fail "the pad plugged in again did not steer ($still_x, then $back_x)"
+held_x="$(settle)"
+echo "the pad pulled out, the ship held at x $held_x"
+
+# Plugged in again, the pad's stick steers: right, then left.
+plug_in
+pad axis 0 32767; sleep 0.3; pad axis 0 0
+right_x="$(settle)"
+shot steering-pad-right > /dev/null
+[ "$right_x" -gt $((held_x + 40)) ] || fail "the pad plugged in again: its stick to the right did not move the ship right ($held_x, then $right_x)"
+pad axis 0 -32768; sleep 0.6; pad axis 0 0
+left_x="$(settle)"
+shot steering-pad-left > /dev/null
+[ "$left_x" -lt $((right_x - 80)) ] || fail "the pad's stick to the left did not move the ship left ($right_x, then $left_x)"
+
+# The pad's first button fires: the weapon heats up.
+fires "pad button 0 1" "pad button 0 0" steering-pad-fire || fail "the pad's button did not fire"
+sleep 2
 
 # The mouse: a click hands the steering to the pointer, and the ship follows it.
 xdotool mousemove --window "$win" 200 380; sleep 0.2; hold_button

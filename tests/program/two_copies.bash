@@ -10,7 +10,17 @@ pid_a=""; pid_b=""; win_a=""; win_b=""
 source "$here/xvfb_server.bash"
 xvfb_b=""
 two_copies_cleanup() {
+    local status=$? r log
     for p in $pid_a $pid_b; do kill -9 "$p" 2>/dev/null; done
+    # A failed test says how each copy ended: the end of its output (a sanitizer's report, a crash)
+    # and of its log, as the folder goes with the test.
+    if [ "$status" -ne 0 ]; then
+        for r in a b; do
+            [ -f "$work/$r/out.txt" ] && { echo "-- $r's output, its end:"; tail -n 60 "$work/$r/out.txt"; }
+            log="$(find "$work/$r/home" -name '*.log' 2>/dev/null | head -1)"
+            [ -n "$log" ] && { echo "-- $r's log, its end:"; tail -n 30 "$log"; }
+        done
+    fi
     declare -F extra_cleanup > /dev/null && extra_cleanup
     [ -n "$xvfb_b" ] && kill "$xvfb_b" 2>/dev/null && wait "$xvfb_b" 2>/dev/null
     rm -rf "$work"
@@ -135,8 +145,12 @@ first_starts() {
     sleep 1
     shot_of "$test_name-a-first" "$display_a" "$win_a"; shot_of "$test_name-b-first" "$display_b" "$win_b"
     quit_from_menu a; quit_from_menu b
-    wait_pid "$pid_a" "$(patient 20)" || fail "a: did not quit after its first start"
-    wait_pid "$pid_b" "$(patient 20)" || fail "b: did not quit after its first start"
+    local status
+    for run in a b; do
+        wait_pid "$(pid_of "$run")" "$(patient 20)"; status=$?
+        [ "$status" = 124 ] && fail "$run: did not quit after its first start"
+        [ "$status" = 0 ] || fail "$run: exit status $status after its first start"
+    done
 }
 
 # both_to_menu [name of a] [name of b]: both copies at once to their main menus (see to_menu).

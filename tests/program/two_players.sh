@@ -39,10 +39,21 @@ shot two-game > /dev/null
 [ -n "$arrived" ] || fail "no ships on the screen"
 [ "$start_x" -gt 340 ] && [ "$start_x" -lt 460 ] || fail "the ships did not arrive in the middle (x $start_x)"
 # Both players steer at once, the first to the left on its arrow key and the second to the right on
-# D: each key must move a ship of its own, one into each side of the screen.
-xdotool keydown Left d; sleep 1.5; xdotool keyup Left d
-read -r left_x left_n <<< "$(ships_in 0 140 400 340)"
-read -r right_x right_n <<< "$(ships_in 400 140 800 340)"
+# D: each key must move a ship of its own, one into each side of the screen. The keys stay held
+# until both ships show there (a busy machine runs fewer frames a second; a ship the flock brings
+# down flies in again in the middle and goes on).
+apart() {
+    read -r left_x left_n <<< "$(ships_in 0 140 400 340)"
+    read -r right_x right_n <<< "$(ships_in 400 140 800 340)"
+    [ "$left_n" -ge 100 ] && [ "$left_x" -lt $((start_x - 40)) ] && [ "$right_n" -ge 100 ] && [ "$right_x" -gt $((start_x + 40)) ]
+}
+xdotool keydown Left d
+for _ in $(seq 1 $(patient 20)); do
+    sleep 0.5
+    apart && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
+done
+xdotool keyup Left d
 shot two-moved > /dev/null
 [ "$left_n" -ge 100 ] && [ "$left_x" -lt $((start_x - 40)) ] || fail "the first player's Left did not move a ship to the left ($start_x, then $left_x from $left_n pixels)"
 [ "$right_n" -ge 100 ] && [ "$right_x" -gt $((start_x + 40)) ] || fail "the second player's D did not move a ship to the right ($start_x, then $right_x from $right_n pixels)"
