@@ -19,8 +19,21 @@ user_of() { echo "$work/$1/home/$user_dir"; }
 log_of() { echo "$(user_of "$1")/KR7Vindledemo.log"; }
 stored_language() { grep -a '^defaultLanguage=' "$(user_of "$1")/KR7Vindledemo.cfg" | tail -1 | cut -d= -f2 | tr -d '\r'; }
 
-# The log reaches its file when the game ends, so runs are given time, then ended and read.
-settle() { sleep "${1:-5}"; kill -0 "$game_pid" 2>/dev/null; }
+# loaded <run>: true once the run's loader has finished (the language decided, the first screens
+# pushed); false when that takes too long or the game goes.
+loaded() { wait_log "$(log_of "$1")" "$loaded_line" 60; }
+# picture <run>: F9, and true once its screenshot is in the run's folder.
+picture() {
+    local before
+    before="$(ls "$(user_of "$1")"/*.jpg 2>/dev/null | wc -l)"
+    hold_key F9
+    for _ in $(seq 1 $(($(patient 20) * 10))); do
+        [ "$(ls "$(user_of "$1")"/*.jpg 2>/dev/null | wc -l)" -gt "$before" ] && return 0
+        kill -0 "$game_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
 
 # The loading that every run must show: the sound groups with their counts, the end of loading.
 check_full_load() {
@@ -46,12 +59,14 @@ quit_game() {
 install_game "$bin" "$work/de" default
 LANG=de_DE.UTF-8 start_game "$work/de"
 win="$(wait_window)" || fail "de: no game window"
-settle 4 || fail "de: the game ended while loading"
-# Past the splash screens to the main menu, then a screenshot of it.
-for _ in 1 2 3 4 5; do xdotool mousemove --window "$win" 50 50 click 1; sleep 0.6; done
-sleep 1.5
-hold_key F9
-sleep 1
+loaded de || fail "de: loading did not end"
+# Past the splash screens and the first start's name entry to the main menu, then a screenshot of it.
+past_titles "$(log_of de)" "$game_pid" hold_key space || fail "de: the titles did not give way"
+wait_top "$(log_of de)" ContextNameEntry 20 || fail "de: the first start did not ask for a name"
+for key in a n n Return; do hold_key "$key"; sleep 0.1; done
+wait_top "$(log_of de)" GameContextMain 20 || fail "de: the main menu did not come up"
+xdotool mousemove --window "$win" 600 120; sleep 0.5
+picture de || fail "de: no screenshot of the main menu"
 quit_game de "$win"
 check_full_load de
 grep -qaF "loadStuff(): Multilanguage mode (-2)." "$(log_of de)" || fail "de: no multi-language line"
@@ -70,7 +85,7 @@ unset LANG LC_ALL
 start_game "$work/none"
 export LANG="$saved_lang"
 win="$(wait_window)" || fail "none: no game window"
-settle 4 || fail "none: the game ended while loading"
+loaded none || fail "none: loading did not end"
 quit_game none "$win"
 check_full_load none
 grep -qaF "Trying to autodetect system language ''..." "$(log_of none)" || fail "none: LANG not taken as empty"
@@ -83,10 +98,9 @@ mkdir -p "$(user_of pick)"
 printf '[Qel]\ndefaultLanguage=-1\n' > "$(user_of pick)/KR7Vindledemo.cfg"
 LANG=fr_FR.UTF-8 start_game "$work/pick"
 win="$(wait_window)" || fail "pick: no game window"
-settle 4 || fail "pick: the game ended while loading"
+wait_top "$(log_of pick)" ContextLanguageSelect 60 || fail "pick: the flags did not come up"
 # The flags, kept in the test output.
-hold_key F9
-sleep 1
+picture pick || fail "pick: no screenshot of the flags"
 # German is the third of eleven flags: top row, right column, at (100, 150) from the centre of the
 # 800 x 480 screen, letterboxed into the window.
 read -r ww wh < <(xwininfo -id "$win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
@@ -96,7 +110,7 @@ py="$(awk -v h="$wh" -v s="$scale" 'BEGIN{printf "%d", h/2 - 150*s}')"
 xdotool mousemove --window "$win" "$px" "$py"
 sleep 0.3
 xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
-settle 4 || fail "pick: the game ended after the choice"
+loaded pick || fail "pick: loading did not go on after the choice"
 quit_game pick "$win"
 check_full_load pick
 grep -qaF "loadStuff(): Multilanguage mode (-1)." "$(log_of pick)" || fail "pick: the language step did not run"
@@ -113,7 +127,7 @@ mkdir -p "$(user_of single)"
 printf '[Qel]\ndefaultLanguage=-1\n' > "$(user_of single)/KR7Vindledemo.cfg"
 LANG=de_DE.UTF-8 start_game "$work/single"
 win="$(wait_window)" || fail "single: no game window"
-settle 4 || fail "single: the game ended while loading"
+loaded single || fail "single: loading did not end"
 quit_game single "$win"
 check_full_load single
 grep -qaF "loadStuff(): Single language mode (3)." "$(log_of single)" || fail "single: no single-language line"
