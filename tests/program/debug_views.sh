@@ -3,12 +3,13 @@
 # configuration and the debug level 0x300 (the controller's view and the network statistics). At
 # start the log has the sizes of the records' building blocks. In a solo game the controller's view
 # outlines the playfield's rectangles (magenta) and the HUD's read-out names the wave; F9 saves a
-# screenshot and Right Shift with F9 one whose starfield is a black fill (a far smaller picture);
+# screenshot and Right Shift with F9 one whose starfield is a black fill (far more black pixels);
 # held F3 shows the server's objects and its statistics over the picture, held F2 blanks the
 # client's drawing (the frame's clear colour alone). Pictures of each view and the log go to the test output.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
+require_built qeldatagen
 
 # The counts of pure green and pure magenta pixels (the rectangles' outlines), of the lit ones and
 # of those of the first pixel's colour.
@@ -68,6 +69,20 @@ read -r green magenta lit _ <<< "$(outline_colours)"
 # smaller than both plain ones around it (the stars are much of their detail; the scene changes a
 # little from one to the next).
 newest_jpg() { ls -t "$home"/*.jpg 2>/dev/null | head -1; }
+# dark_share <screenshot>: the percentage of its pixels that are black. The starfield and its nebula
+# cover the space between the objects, so the black fill shows as far more of them (whatever the
+# wave brings into the picture meanwhile).
+dark_share() {
+    "$bin/qeldatagen" --png "$1" "$work/share.png" || { echo 0; return; }
+    "$py" - "$work/share.png" <<'PY'
+import os, sys
+sys.path.insert(0, os.environ["TESTS"])
+from window_pixels import read_png
+width, height, r, g, b = read_png(sys.argv[1])
+dark = sum(1 for i in range(width * height) if r[i] < 8 and g[i] < 8 and b[i] < 8)
+print(dark * 100 // (width * height))
+PY
+}
 hold_key F9; sleep 1
 plain="$(newest_jpg)"
 xdotool keydown Shift_R; sleep 0.2; hold_key F9; sleep 0.2; xdotool keyup Shift_R; sleep 1
@@ -77,11 +92,11 @@ again="$(newest_jpg)"
 [ -n "$plain" ] && [ "$plain" != "$black" ] && [ "$black" != "$again" ] ||
     fail "F9 and Right Shift+F9 did not each save a screenshot"
 cp "$plain" "$shots/debug-game-f9.jpg"; cp "$black" "$shots/debug-game-shift-f9.jpg"; cp "$again" "$shots/debug-game-f9-again.jpg"
-sizes="$(stat -c %s "$plain") $(stat -c %s "$black") $(stat -c %s "$again")"
-read -r plain_size black_size again_size <<< "$sizes"
-[ $((black_size * 10)) -lt $((plain_size * 9)) ] && [ $((black_size * 10)) -lt $((again_size * 9)) ] ||
-    fail "the Right Shift+F9 screenshot still shows the starfield (sizes plain, black, plain: $sizes bytes)"
-echo "screenshot sizes plain, black, plain: $sizes"
+shares="$(dark_share "$plain") $(dark_share "$black") $(dark_share "$again")"
+read -r plain_share black_share again_share <<< "$shares"
+[ "$black_share" -ge $((plain_share + 15)) ] && [ "$black_share" -ge $((again_share + 15)) ] ||
+    fail "the Right Shift+F9 screenshot still shows the starfield (black pixels in plain, black, plain: $shares %)"
+echo "black pixels in the screenshots plain, black, plain: $shares %"
 
 # Each key is held until its view shows (a busy machine draws fewer frames a second), at most a while.
 played_graphs="$(server_graphs)"

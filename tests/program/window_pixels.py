@@ -99,3 +99,49 @@ def write_png(path, width, height, red, green, blue):
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
                 chunk(b"IDAT", zlib.compress(rows, 1)) + chunk(b"IEND", b""))
+
+
+def read_png(path):
+    """An 8-bit RGB or RGBA PNG file's pixels, as grab returns a window's."""
+    import struct, zlib
+
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("%s: not a PNG file" % path)
+    at, packed = 8, b""
+    while at + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        at += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or colour not in (2, 6):
+                raise ValueError("%s: not 8-bit RGB or RGBA" % path)
+        elif kind == b"IDAT":
+            packed += body
+    step = 3 if colour == 2 else 4
+    stride = width * step
+    raw = zlib.decompress(packed)
+    pixels, above = bytearray(), bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        row = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        # Each row undoes its own filter against the pixel to its left (a), above (b) and above left (c).
+        for x in range(stride):
+            a = row[x - step] if x >= step else 0
+            b = above[x]
+            c = above[x - step] if x >= step else 0
+            if kind == 1:
+                row[x] = (row[x] + a) & 255
+            elif kind == 2:
+                row[x] = (row[x] + b) & 255
+            elif kind == 3:
+                row[x] = (row[x] + (a + b) // 2) & 255
+            elif kind == 4:
+                guess = a + b - c
+                pa, pb, pc = abs(guess - a), abs(guess - b), abs(guess - c)
+                row[x] = (row[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        pixels += row
+        above = row
+    return width, height, bytes(pixels[0::step]), bytes(pixels[1::step]), bytes(pixels[2::step])
