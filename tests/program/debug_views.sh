@@ -65,9 +65,8 @@ shot debug-view > /dev/null
 read -r green magenta lit _ <<< "$(outline_colours)"
 # (The green rectangle, the part of the playfield in view, lies along the window's edges.)
 [ "$magenta" -ge 300 ] || fail "the controller's view shows no playfield rectangles ($green green, $magenta magenta pixels)"
-# Screenshots of the game: plain, with the starfield blacked out, plain again. The black one is
-# smaller than both plain ones around it (the stars are much of their detail; the scene changes a
-# little from one to the next).
+# Screenshots of the game: plain, with the starfield blacked out, plain again. The black one has
+# far more black pixels than both plain ones around it (the scene changes from one to the next).
 newest_jpg() { ls -t "$home"/*.jpg 2>/dev/null | head -1; }
 # dark_share <screenshot>: the percentage of its pixels that are black. The starfield and its nebula
 # cover the space between the objects, so the black fill shows as far more of them (whatever the

@@ -15,8 +15,9 @@ mkdir -p "$out"
 # The contact sheet of every generated picture goes with the screenshots.
 [ -f "$bin/../datagen/contact-sheet.png" ] && cp "$bin/../datagen/contact-sheet.png" "$out/"
 
+shots="$out"
+source "$(dirname "$0")/menu_helpers.bash"
 user_of() { echo "$work/$1/home/$user_dir"; }
-log_of() { echo "$(user_of "$1")/KR7Vindledemo.log"; }
 stored_language() { grep -a '^defaultLanguage=' "$(user_of "$1")/KR7Vindledemo.cfg" | tail -1 | cut -d= -f2 | tr -d '\r'; }
 
 # loaded <run>: true once the run's loader has finished (the language decided, the first screens
@@ -61,10 +62,8 @@ LANG=de_DE.UTF-8 start_game "$work/de"
 win="$(wait_window)" || fail "de: no game window"
 loaded de || fail "de: loading did not end"
 # Past the splash screens and the first start's name entry to the main menu, then a screenshot of it.
-past_titles "$(log_of de)" "$game_pid" hold_key space || fail "de: the titles did not give way"
-wait_top "$(log_of de)" ContextNameEntry 20 || fail "de: the first start did not ask for a name"
-for key in a n n Return; do hold_key "$key"; sleep 0.1; done
-wait_top "$(log_of de)" GameContextMain 20 || fail "de: the main menu did not come up"
+skip_titles
+name_first_player
 xdotool mousemove --window "$win" 600 120; sleep 0.5
 picture de || fail "de: no screenshot of the main menu"
 quit_game de "$win"
@@ -105,9 +104,9 @@ picture pick || fail "pick: no screenshot of the flags"
 # 800 x 480 screen, letterboxed into the window.
 read -r ww wh < <(xwininfo -id "$win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 scale="$(awk -v w="$ww" -v h="$wh" 'BEGIN{s=w/800; if (h/480 < s) s=h/480; print s}')"
-px="$(awk -v w="$ww" -v s="$scale" 'BEGIN{printf "%d", w/2 + 100*s}')"
-py="$(awk -v h="$wh" -v s="$scale" 'BEGIN{printf "%d", h/2 - 150*s}')"
-xdotool mousemove --window "$win" "$px" "$py"
+flag_x="$(awk -v w="$ww" -v s="$scale" 'BEGIN{printf "%d", w/2 + 100*s}')"
+flag_y="$(awk -v h="$wh" -v s="$scale" 'BEGIN{printf "%d", h/2 - 150*s}')"
+xdotool mousemove --window "$win" "$flag_x" "$flag_y"
 sleep 0.3
 xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
 loaded pick || fail "pick: loading did not go on after the choice"
