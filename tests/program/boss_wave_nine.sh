@@ -3,9 +3,8 @@
 # continued from the solo menu; Space held to fire and the ship steered by the picture of the screen
 # (aim_step.py, as first_wave.sh plays) until the lone astronaut is down. The interlude follows and
 # the super chick comes in: pictures of the play go to the test output, and the one kept when the
-# boss's yellow body and red belt first show on the playfield is boss-wave-nine-boss.png. The log,
-# complete once the game has ended, must tell that the wave was continued and the boss created,
-# and the game must end with 0.
+# boss's yellow body and red belt first show on the playfield is boss-wave-nine-boss.png. The log
+# must tell that the wave was continued and the boss created, and the game must end with 0.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
@@ -19,10 +18,10 @@ skip_titles
 wait_screen menu 10 boss-wave-nine-menu || fail "the main menu did not come up on the second run"
 xdotool mousemove --window "$win" 600 120; sleep 0.3
 start_solo_game boss-wave-nine-
-# The chapter title and the wave's preparation come first.
-sleep 4
+# The chapter title and the wave's preparation come first: play starts once the client has the wave.
+wait_log "$game_log" "C  local_onStateChange |   Wave 9 (WaveBossSuperChickA) created" 60 ||
+    fail "the game ended before wave 9, or did not create it in time"
 xdotool mousemove --window "$win" 400 400
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended before wave 9"
 
 # Play: fire held, the ship low; under whatever aim_step.py sees to shoot at (the boss's yellow
 # too) and, when it sees nothing, under the astronaut (boss_in_view.py finds its white suit), else

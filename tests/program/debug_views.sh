@@ -59,15 +59,15 @@ home="$work/$run/home/$user_dir"
 
 start_solo_game debug-
 xdotool mousemove --window "$win" 400 380
-sleep "$(patient 6)"
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
+# The views are looked at over the first wave, once the client has it (after the chapter's titles).
+wait_log "$game_log" "C  local_onStateChange |   Wave 0 (WaveClassicFlag) created" 60 ||
+    fail "the game ended before the first wave, or did not create it in time"
 shot debug-view > /dev/null
 read -r green magenta lit _ <<< "$(outline_colours)"
 # (The green rectangle, the part of the playfield in view, lies along the window's edges.)
 [ "$magenta" -ge 300 ] || fail "the controller's view shows no playfield rectangles ($green green, $magenta magenta pixels)"
 # Screenshots of the game: plain, with the starfield blacked out, plain again. The black one has
 # far more black pixels than both plain ones around it (the scene changes from one to the next).
-newest_jpg() { ls -t "$home"/*.jpg 2>/dev/null | head -1; }
 # dark_share <screenshot>: the percentage of its pixels that are black. The starfield and its nebula
 # cover the space between the objects, so the black fill shows as far more of them (whatever the
 # wave brings into the picture meanwhile).
@@ -82,14 +82,13 @@ dark = sum(1 for i in range(width * height) if r[i] < 8 and g[i] < 8 and b[i] < 
 print(dark * 100 // (width * height))
 PY
 }
-hold_key F9; sleep 1
-plain="$(newest_jpg)"
-xdotool keydown Shift_R; sleep 0.2; hold_key F9; sleep 0.2; xdotool keyup Shift_R; sleep 1
-black="$(newest_jpg)"
-hold_key F9; sleep 1
-again="$(newest_jpg)"
-[ -n "$plain" ] && [ "$plain" != "$black" ] && [ "$black" != "$again" ] ||
-    fail "F9 and Right Shift+F9 did not each save a screenshot"
+shift_f9() { xdotool keydown Shift_R; sleep 0.2; hold_key F9; sleep 0.2; xdotool keyup Shift_R; }
+screenshot_into "$home" || fail "F9 saved no screenshot"
+plain="$screenshot"
+screenshot_into "$home" shift_f9 || fail "Right Shift+F9 saved no screenshot"
+black="$screenshot"
+screenshot_into "$home" || fail "F9 saved no screenshot after Right Shift+F9"
+again="$screenshot"
 cp "$plain" "$shots/debug-game-f9.jpg"; cp "$black" "$shots/debug-game-shift-f9.jpg"; cp "$again" "$shots/debug-game-f9-again.jpg"
 shares="$(dark_share "$plain") $(dark_share "$black") $(dark_share "$again")"
 read -r plain_share black_share again_share <<< "$shares"

@@ -18,6 +18,8 @@ mkdir -p "$shots"
 source "$(dirname "$0")/menu_helpers.bash"
 test_name=lan
 lan_port=23016
+# The pause closed by Resume (or Escape), the game beneath it going on.
+resumed_line="deactivate(): The game goes on."
 
 # Names unique to this run, so runs side by side never meet; the namespaces (and the veth pair
 # inside them) are always deleted on exit.
@@ -86,8 +88,13 @@ for _ in $(seq 1 $(($(patient 40) * 5))); do
     sleep 0.2
 done
 [ -n "$joined" ] || { udp_sockets "$ns_a"; fail "the host took no remote player in"; }
-# Both clients connected and the host's own player announced.
-sleep "$(patient 5)"
+# Both clients connected and the host's own player announced: each copy's game has started and
+# names both players.
+for run in a b; do
+    for line in "onStateChange(): State=7" "Player 'bob' joined." "> Player 'ann' joined."; do
+        wait_log "$(log_of "$run")" "$line" 20 "$(pid_of "$run")" || fail "$run: no '$line' in the log"
+    done
+done
 shot_of lan-a-game "$display_a" "$win_a"
 shot_of lan-b-game "$display_b" "$win_b"
 
@@ -97,9 +104,13 @@ pause_game b
 quit_game b
 kill -0 "$pid_a" 2>/dev/null || fail "the host ended when the other player left"
 shot_of lan-b-left "$display_b" "$win_b"
+log_a="$(log_of a)"
+wait_log "$log_a" "$paused_line" 20 "$pid_a" || fail "a: the host's game was not paused with the other's"
 shot_of lan-a-paused "$display_a" "$win_a"
-click_on "$display_a" "$win_a" 400 190; sleep 4
-kill -0 "$pid_a" 2>/dev/null || fail "the host ended after the other player left"
+resumed="$(log_count "$log_a" "$resumed_line")"
+click_on "$display_a" "$win_a" 400 190
+wait_log_count "$log_a" "$resumed_line" $((resumed + 1)) 20 "$pid_a" ||
+    fail "a: Resume did not take the host's game on after the other player left"
 shot_of lan-a-alone "$display_a" "$win_a"
 # Both back to the main menu and out: the stopped manager and the chooser close on Escape.
 out_of_game b

@@ -23,19 +23,6 @@ stored_language() { grep -a '^defaultLanguage=' "$(user_of "$1")/KR7Vindledemo.c
 # loaded <run>: true once the run's loader has finished (the language decided, the first screens
 # pushed); false when that takes too long or the game goes.
 loaded() { wait_log "$(log_of "$1")" "$loaded_line" 60; }
-# picture <run>: F9, and true once its screenshot is in the run's folder.
-picture() {
-    local before
-    before="$(ls "$(user_of "$1")"/*.jpg 2>/dev/null | wc -l)"
-    hold_key F9
-    for _ in $(seq 1 $(($(patient 20) * 10))); do
-        [ "$(ls "$(user_of "$1")"/*.jpg 2>/dev/null | wc -l)" -gt "$before" ] && return 0
-        kill -0 "$game_pid" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
-
 # The loading that every run must show: the sound groups with their counts, the end of loading.
 check_full_load() {
     local run="$1" log
@@ -65,7 +52,7 @@ loaded de || fail "de: loading did not end"
 skip_titles
 name_first_player
 xdotool mousemove --window "$win" 600 120; sleep 0.5
-picture de || fail "de: no screenshot of the main menu"
+screenshot_into "$(user_of de)" || fail "de: no screenshot of the main menu"
 quit_game de "$win"
 check_full_load de
 grep -qaF "loadStuff(): Multilanguage mode (-2)." "$(log_of de)" || fail "de: no multi-language line"
@@ -99,7 +86,7 @@ LANG=fr_FR.UTF-8 start_game "$work/pick"
 win="$(wait_window)" || fail "pick: no game window"
 wait_top "$(log_of pick)" ContextLanguageSelect 60 || fail "pick: the flags did not come up"
 # The flags, kept in the test output.
-picture pick || fail "pick: no screenshot of the flags"
+screenshot_into "$(user_of pick)" || fail "pick: no screenshot of the flags"
 # German is the third of eleven flags: top row, right column, at (100, 150) from the centre of the
 # 800 x 480 screen, letterboxed into the window.
 read -r ww wh < <(xwininfo -id "$win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')

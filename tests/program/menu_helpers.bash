@@ -207,3 +207,21 @@ leave_continued_game() {
     quit_from_main_menu
     [ "$exit_status" = 0 ] || fail "second run: exit status $exit_status"
 }
+
+# screenshot_into <folder> [press command...]: F9 (or the given press), and true once the game's new
+# screenshot is in the folder, its path then in $screenshot; false when the time is up or the game
+# has gone. (The game writes it under a temporary name and renames it, so a .jpg there is whole.)
+screenshot_into() {
+    local folder="$1" before new
+    shift
+    before="$(ls "$folder"/*.jpg 2>/dev/null)"
+    if [ $# -gt 0 ]; then "$@"; else hold_key F9; fi
+    screenshot=""
+    for _ in $(seq 1 $(($(patient 20) * 10))); do
+        new="$(ls "$folder"/*.jpg 2>/dev/null | grep -vxF -- "$before" | head -1)"
+        [ -n "$new" ] && { screenshot="$new"; return 0; }
+        kill -0 "$game_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}

@@ -95,6 +95,8 @@ void OverlayPause::activate(bool bFirst) {
 
 void OverlayPause::deactivate(bool bClosing) {
     MenuScreen::deactivate(bClosing);
+    // The pause closes only by Resume or Escape (quitting ends the game beneath it instead).
+    if (bClosing) QEL_LOG(L"The game goes on.");
     QelInput* in = theEngine->input;
     // No touch steering in this build: the pointer always goes back where it was.
     if (bClosing && in && savedInputMode != QelInput::MODE_NONE) {
