@@ -11,17 +11,23 @@ start_game_test "$@"
 
 start_menus story
 skip_to_menu story
-# The log is complete only once the game has ended: the steps wait on the clock, and the order is
-# read from the log afterwards.
+# Each press waits for the log to tell its scene started, and for the scene's first caption (white
+# letters along the bottom) for its picture; the order is read from the log at the end.
+scene_starts() {
+    wait_log "$game_log" "Cutscene $1 starts" 30 || fail "$1 did not start: $(grep -F "Cutscene " "$game_log" | tail -1)"
+}
+caption() {
+    wait_picture 100 425 700 480 pale '$2 >= 150' 20 || fail "no caption in $1"
+    shot "cutscene-skip-$2" > /dev/null
+}
 start_solo_game cutscene-skip-
-sleep "$(patient 3)"
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended at its start"
-shot cutscene-skip-intro1 > /dev/null
+scene_starts CutsceneIntro1
+caption CutsceneIntro1 intro1
 hold_key space
-sleep 3
-shot cutscene-skip-intro2 > /dev/null
+scene_starts CutsceneIntro2
+caption CutsceneIntro2 intro2
 click_at 400 240
-sleep 1
+scene_starts CutsceneIntro3
 hold_key Escape
 # The pointer, moved, steers the ship: low in the middle, where it is flown, and its remark clear
 # of the wave's title in the middle of the screen.
@@ -34,8 +40,8 @@ remark="$("$py" "$(dirname "$0")/speech_bubble.py" "$(patient 20)" "$win" "$shot
 shot cutscene-skip-first-wave > /dev/null
 leave_game cutscene-skip-
 cp "$(log_of story)" "$shots/cutscene-skip.log"
-# Whichever scene was playing when fire was released was skipped, the next one by the click, the
-# one after that was playing when Escape closed the stack, and nothing started after it.
+# The first scene was skipped by fire, the second by the click, the third was playing when Escape
+# closed the stack, and nothing started after it.
 steps="$(grep -oE "Cutscene [A-Za-z0-9]+ (starts|skipped|ends)|Wave 0 \(WaveClassicFlag\) created" "$(log_of story)" |
     awk '$1 == "Wave" { print "wave"; exit } { print $3 }' | tr '\n' ' ')"
 case "$steps" in

@@ -20,7 +20,10 @@ wait_screen logo 20 || fail "the logo did not come up"
 skip_to_menu solo
 profile="$work/solo/home/$user_dir/KR7Vindledemo.pro"
 start_solo_game
-sleep 6
+# The log tells each state of the player's ship: the game is under way once it has flown in (before
+# the first wave comes, while its shield is up).
+ship="Ship of 'ann' is"
+wait_log "$game_log" "$ship flying." 30 || fail "the ship did not fly in: $(grep -F "$ship" "$game_log")"
 # The menus were clicked, so the pointer steers the ship until a key is pressed: it rests in the
 # middle, where the ship comes in.
 xdotool mousemove --window "$win" 400 240
@@ -31,16 +34,22 @@ still_running_after 1 || fail "the game ended by itself"
 # (clear of the HUD panels, and below the titles, whose white letters would pull the mean to the
 # middle; the first wave's yellow chicks do not count) moves left, then right.
 ship_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 226 800 340 pale | awk '{print $1}'; }
-# The first wave's enemies can bring the ship down for a while: up to three tries.
+# The first wave's enemies can bring the ship down: a try in which it crashed does not count (an
+# explosion's glare is no ship), and the next waits for the ship to fly again; up to three tries.
 for try in 1 2 3; do
+    crashed="$(log_count "$game_log" "$ship crashed.")"
+    wait_log_count "$game_log" "$ship flying." $((crashed + 1)) 20 ||
+        fail "the ship did not come back: $(grep -F "$ship" "$game_log" | tail -1)"
     xdotool keydown Left; sleep 1.2; xdotool keyup Left
     left_x="$(ship_x)"; shot ship-left > /dev/null
     xdotool keydown Right; sleep 2.4; xdotool keyup Right
     right_x="$(ship_x)"; shot ship-right > /dev/null
-    [ "$left_x" -ge 0 ] && [ "$right_x" -gt $((left_x + 200)) ] && break
-    [ "$try" -lt 3 ] && sleep 3
+    flew=yes
+    [ "$(log_count "$game_log" "$ship crashed.")" = "$crashed" ] || flew="no, it crashed"
+    [ "$flew" = yes ] && [ "$left_x" -ge 0 ] && [ "$right_x" -gt $((left_x + 200)) ] && break
 done
-[ "$left_x" -ge 0 ] && [ "$right_x" -gt $((left_x + 200)) ] || fail "the ship did not fly with the arrow keys ($left_x, then $right_x)"
+[ "$flew" = yes ] && [ "$left_x" -ge 0 ] && [ "$right_x" -gt $((left_x + 200)) ] ||
+    fail "the ship did not fly with the arrow keys ($left_x, then $right_x; flew: $flew)"
 xdotool keydown space; sleep 0.6
 shot ship-fire > /dev/null
 xdotool keyup space
@@ -58,23 +67,23 @@ quit_from_pause
 cp "$work/left-by-a-crash.net" "$net_log"
 click_at 75 360
 click_at 705 440
-# The playback is over once the manager's own screen, with its buttons at the bottom, replaces
-# the game: the straight green edges of Cancel and of the wide button beside it (the game's green
-# starfield clouds can hold as many green pixels there, and the replayed pause panel has an edge as
-# long, but neither makes both rows).
-green_edge() { "$py" "$(dirname "$0")/window_centroid.py" "$win" "$1" 410 "$2" 470 | awk '{print $4}'; }
-for _ in $(seq 1 90); do
-    [ "$(green_edge 10 185)" -ge 140 ] && [ "$(green_edge 265 535)" -ge 220 ] && break
-    sleep 1
-done
+# The log tells the playback's end; on the screen it is over once the manager's own screen, with
+# its buttons at the bottom, replaces the game: the straight green edges of Cancel and of the wide
+# button beside it (the game's green starfield clouds can hold as many green pixels there, and the
+# replayed pause panel has an edge as long, but neither makes both rows).
+wait_log "$game_log" "> The playback has finished." 90 || fail "the playback did not finish"
+wait_picture 10 410 185 470 "" '$4 >= 140' 20 && wait_picture 265 410 535 470 "" '$4 >= 220' 20 ||
+    fail "the manager's buttons did not come back after the playback"
 shot playback-end > /dev/null
 xdotool mousemove --window "$win" 600 120; sleep 0.3
-hold_key Escape; sleep 1
-hold_key Escape
+# Escape closes the manager's screen, then the chooser.
+back_to ContextStartGame
+back_to GameContextMain
 wait_screen menu 10 after-playback || fail "Escape twice did not bring the main menu back after the playback"
 [ -f "$profile" ] || fail "no profile file after the game"
 
 quit_from_main_menu
+cp "$game_log" "$shots/game-start.log" 2>/dev/null
 [ "$exit_status" = 0 ] || fail "exit status $exit_status"
 in_order solo "Choose the kind of game." "Starting net manager for gametype 0, bFriendsGame=0" \
     "Starting net manager for gametype 0, bFriendsGame=0, bDoNotMatch=0" "Heads-up display on the left side." \

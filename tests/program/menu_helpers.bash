@@ -56,6 +56,19 @@ back_to() {
     hold_key Escape
     wait_top "$game_log" "$1" 20 || fail "Escape did not bring $1 back"
 }
+# wait_picture <x0> <y0> <x1> <y1> <mode> <condition> <seconds>: true once the window's rectangle,
+# measured by window_centroid.py (mode "", pale or tinted), passes the awk condition on its four
+# numbers ($1 mean x, $2 bright pixels, $3 menu green, $4 longest green row), within the seconds
+# scaled by the patience; false when the time is up or the game has gone.
+wait_picture() {
+    local started="$SECONDS"
+    while [ $((SECONDS - started)) -lt "$(patient "$7")" ]; do
+        "$py" "$(dirname "$0")/window_centroid.py" "$win" "$1" "$2" "$3" "$4" "$5" | awk "{ exit !($6) }" && return 0
+        kill -0 "$game_pid" 2>/dev/null || return 1
+        sleep 0.2
+    done
+    return 1
+}
 # The first start asks for a player name over the main menu: give one.
 name_first_player() {
     wait_top "$game_log" ContextNameEntry 20 || fail "the first start did not ask for a name"

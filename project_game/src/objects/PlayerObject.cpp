@@ -455,6 +455,10 @@ void PlayerObject::render() {
 // ---- states ----
 
 void PlayerObject::local_onStateChange() {
+    // A ship lost and brought back shows in the log.
+    static const wchar_t* const kStateWords[] = {L"?", L"waiting", L"flying in", L"flying", L"crashed", L"out"};
+    if (const PlayerInfo* p = playerOwner.get(); p && state >= STATE_WAITING && state <= STATE_ZOMBIE)
+        QEL_LOG(L"Ship of '%s' is %s.", p->name.c_str(), kStateWords[state]);
     switch (state) {
     case STATE_WAITING:
         requestState(STATE_FLYINGIN, 1.0);

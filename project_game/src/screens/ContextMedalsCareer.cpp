@@ -78,6 +78,7 @@ void ContextMedalsCareer::tickContents(double total, double dt) {
     scroll.update(total, dt);
     strip->camera->position.x = scroll.value;
     strip->camera->target.x = scroll.value;
+    stripDrag.noteRest(L"medal", scroll, centreSlot);
     if (prevButton->takeClicked()) {
         centreSlot = std::clamp(centreSlot - 1, kFirstSlot, kLastSlot);
         scroll.setTarget(kSlotWidth * static_cast<float>(centreSlot), 0.0f);

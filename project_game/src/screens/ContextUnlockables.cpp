@@ -118,6 +118,7 @@ void ContextUnlockables::tickContents(double total, double dt) {
     scroll.update(total, dt);
     strip->camera->position.x = scroll.value;
     strip->camera->target.x = scroll.value;
+    stripDrag.noteRest(L"unlockables", scroll, centreSlot);
 
     MenuScreen::tickContents(total, dt);
 

@@ -7,6 +7,7 @@
 
 #include "InterpolatedValue.h"
 #include "MenuScreen.h"
+#include "StripDrag.h"
 
 class MenuItemButton;
 
@@ -33,6 +34,7 @@ public:
     MenuScreen* strip = nullptr;   // owned child: the items; its camera scrolls
     int32_t centreSlot = 0;
     InterpolatedValue scroll{3, true, false, 4.0f};
+    StripDrag stripDrag;   // where the strip comes to rest, for the log
     MenuItemButton* prevButton = nullptr;
     MenuItemButton* nextButton = nullptr;
 

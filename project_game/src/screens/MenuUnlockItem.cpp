@@ -60,6 +60,7 @@ void MenuUnlockItem::tick(double total, double dt) {
         p.awards[0].set(p.awards[0].get() - cost);
         p.unlocked[unlockIndex] = 1;
         p.unlockEnabled[unlockIndex] = 1;
+        QEL_LOG(L"Unlockable %d bought for %d keys; %d left.", unlockIndex, cost, p.awards[0].get());
         if (Sound* s = dynamic_cast<Sound*>(theEngine->resourceManager->find(L"keyCollect", false))) s->play();
     }
 }

@@ -25,3 +25,14 @@ void StripDrag::apply(InterpolatedValue& scroll, int32_t& centreSlot, float& gli
     scroll.set(p);
     centreSlot = std::clamp(static_cast<int32_t>((scroll.value + slotWidth / 2.0f) / slotWidth), 1, lastSlot);
 }
+
+void StripDrag::noteRest(const wchar_t* stripName, const InterpolatedValue& scroll, int32_t centreSlot) {
+    const QelInput* in = theEngine->input;
+    const Touch* touch = in ? in->getTouch(0) : nullptr;
+    const bool still = scroll.value == scroll.to && scroll.value == lastValue && !(touch && touch->pressed);
+    if (still && scroll.value != restValue) {
+        QEL_LOG(L"The %s strip rests at slot %d.", stripName, centreSlot);
+        restValue = scroll.value;
+    }
+    lastValue = scroll.value;
+}

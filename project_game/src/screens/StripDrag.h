@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 class InterpolatedValue;
 
@@ -13,4 +14,13 @@ public:
     // The scroll jumps, clamped to slots 1 and lastSlot, and centreSlot follows it.
     static void apply(InterpolatedValue& scroll, int32_t& centreSlot, float& glideSpeed, float slotWidth,
                       int32_t lastSlot, double dt);
+
+    // Once a frame after the scroll's update: logs the slot where the strip comes to rest (its move
+    // done, not gliding or stopped at an end, no pointer held) at a new place: the log tells where
+    // a paging or a drag has left it.
+    void noteRest(const wchar_t* stripName, const InterpolatedValue& scroll, int32_t centreSlot);
+
+private:
+    float lastValue = std::numeric_limits<float>::quiet_NaN();
+    float restValue = std::numeric_limits<float>::quiet_NaN();
 };
