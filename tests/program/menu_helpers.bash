@@ -2,7 +2,7 @@
 # clicks and waits. Sourced after common.bash and start_test; $work and $shots must be set.
 log_of() { echo "$work/$1/home/$user_dir/KR7Vindledemo.log"; }
 count_in_log() { grep -cF "$2" "$(log_of "$1")" 2>/dev/null || true; }
-# The log is complete once the game has ended; while it runs the screen tells where it is.
+# The game writes each log line as it happens, so a test waits on the log while the game runs.
 # shot <name>: the window's picture into the test output; prints "<black> <white> <green> <other> <kind>".
 # (The interpreter itself, not a version manager's wrapper, which costs seconds per start.)
 py="$(python3 -c 'import sys; print(sys.executable)')"
