@@ -2,11 +2,11 @@
 # Every written language as a player meets it on a first start, on a private Xvfb screen: the game
 # starts with no language setting and the system's LANG, detects the language and keeps it, and
 # then one game per language goes through the screens listed below, the first wave with its
-# chapter and wave titles and its tips included. The log, complete once the game has ended, must
-# show the detection, the stored choice, and the language's own tips and titles in the game's
-# order; each screen is kept as build/test-output/<iso>/<screen>.png. The languages run side by
-# side, four at a time, each game on an X server of its own (the script runs itself once per
-# language, named as its second argument).
+# chapter and wave titles and its tips included. The log must show the detection, the stored
+# choice, and the language's own tips and titles in the game's order; each screen is kept as
+# build/test-output/<iso>/<screen>.png. The languages run side by side, four at a time, each game
+# on an X server of its own (the script runs itself once per language, named as its second
+# argument).
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
