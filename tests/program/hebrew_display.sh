@@ -16,7 +16,11 @@ iso=he
 mkdir -p "$shots/$iso"
 rm -f "$shots/$iso"/rtl-*.png
 pic() { shot "$iso/rtl-$1" > /dev/null; }
-back() { for _ in $(seq 1 "$1"); do hold_key Escape; sleep 0.6; done; xdotool mousemove --window "$win" 600 120; sleep 0.3; }
+# open_screen <x> <y> <screen> <what>: a click there brings that screen on top.
+open_screen() { click_at "$1" "$2"; on_top "$3" "$4"; }
+# back <screen>...: Escape closes the screen on top, once for each screen named, down to the last;
+# the pointer then leaves the buttons.
+back() { for screen in "$@"; do back_to "$screen"; done; xdotool mousemove --window "$win" 600 120; sleep 0.3; }
 main_menu() { wait_screen menu 10 || fail "the main menu did not come back after $1"; }
 
 
@@ -28,20 +32,23 @@ xdotool mousemove --window "$win" 600 120; sleep 0.3
 pic main-menu
 
 # Options: gameplay toggles, the detail choice, the sound sliders (each page closed with Escape).
-click_at 400 390; sleep 1
-click_at 400 140; sleep 1; pic gameplay; back 1
-click_at 400 240; sleep 1; pic graphics; back 1
-click_at 400 290; sleep 1; pic sound; back 1
+open_screen 400 390 ContextOptions "the options"
+open_screen 400 140 ContextGameplay "the gameplay options"; pic gameplay; back ContextOptions
+open_screen 400 240 ContextGraphics "the graphics options"; pic graphics; back ContextOptions
+open_screen 400 290 ContextSound "the sound options"; pic sound; back ContextOptions
 # Controls, keyboard, player 1, the first binding: the capture dialog; J binds it.
-click_at 400 190; sleep 0.6; click_at 400 140; sleep 0.6; click_at 400 390; sleep 0.6
+open_screen 400 190 ContextControls "the controls"
+open_screen 400 140 ContextKeyboard "the keyboard"
+open_screen 400 390 ContextKeyboardPlayer1 "player 1's keys"
 pic keys-player-1
-click_at 400 190; sleep 0.5
+open_screen 400 190 KeyCapturePopup "the key-capture dialog"
 pic capture-dialog
-hold_key j; sleep 0.8
-back 4
+hold_key j
+wait_top "$game_log" ContextKeyboardPlayer1 20 || fail "J did not close the key-capture dialog"
+back ContextKeyboard ContextControls ContextOptions GameContextMain
 main_menu options
 
-click_at 400 440; sleep 3; pic credits
+open_screen 400 440 ContextCredits "the credits"; pic credits
 click_at 400 240
 xdotool mousemove --window "$win" 600 120; sleep 0.3
 main_menu credits
@@ -49,8 +56,14 @@ main_menu credits
 # The chooser's NEXT and the solo menu's career panel stand on the left.
 click_at 400 290; on_top ContextStartGame "the chooser"; pic chooser
 click_at 95 440; on_top ContextVaza "the solo menu"
-# A click on the folded career panel's title bar opens it.
-click_at 175 100; sleep 1
+# A click on the folded career panel's title bar opens it: its buttons' green edges show.
+click_at 175 100
+panel_edge() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 40 140 310 390 | awk '{print $4}'; }
+started="$SECONDS"
+until [ "$(panel_edge)" -ge 100 ]; do
+    [ $((SECONDS - started)) -lt "$(patient 10)" ] || fail "the career panel did not open"
+    sleep 0.1
+done
 pic solo-menu
 click_at 175 165; on_top ContextMedals "the medals"; pic medals
 click_at 95 440; on_top ContextMedalsCareer "the medal strip"; pic medal-strip
@@ -60,9 +73,13 @@ xdotool mousemove --window "$win" 600 300; sleep 0.3
 
 # A new mission: the first chapter's story, its second caption two lines long, then the first wave.
 click_at 95 440
-sleep 9.5; pic caption-two-lines
+wait_log_count "$game_log" "Cutscene CutsceneIntro1: caption" 2 40 || fail "the story's second caption did not come"
+caption="$(shot_text 0 400 800 480 10 "$iso/rtl-caption-two-lines" "caption for" 2)"
+[ "$caption" -ge 1000 ] || fail "the story's second caption did not show ($caption white pixels)"
 # Escape skips the rest of the story.
-hold_key Escape; sleep "$(patient 8)"; pic first-wave
+hold_key Escape
+wait_log_count "$game_log" "Wave 0 (WaveClassicFlag) created" 2 40 || fail "the first wave did not begin after Escape"
+sleep 0.5; pic first-wave
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the first wave"
 
 # Out through the pause menu and the main menu's question.

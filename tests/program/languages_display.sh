@@ -2,11 +2,11 @@
 # Every written language as a player meets it on a first start, on a private Xvfb screen: the game
 # starts with no language setting and the system's LANG, detects the language and keeps it, and
 # then one game per language goes through the screens listed below, the first wave with its
-# chapter and wave titles and its tips included. The log, complete once the game has ended, must
-# show the detection, the stored choice, and the language's own tips and titles in the game's
-# order; each screen is kept as build/test-output/<iso>/<screen>.png. The languages run side by
-# side, four at a time, each game on an X server of its own (the script runs itself once per
-# language, named as its second argument).
+# chapter and wave titles and its tips included. The log must show the detection, the stored
+# choice, and the language's own tips and titles in the game's order; each screen is kept as
+# build/test-output/<iso>/<screen>.png. The languages run side by side, four at a time, each game
+# on an X server of its own (the script runs itself once per language, named as its second
+# argument).
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
@@ -31,7 +31,8 @@ languages=(
 
 # The screens to photograph, in the order one game reaches them. A screen that later work adds
 # joins this list with a step of the same name (reach_<screen>) that opens it from the one before
-# and leaves it shown; every step ends with its picture.
+# and leaves it shown; every step ends with its picture, taken after it unless the step took it
+# itself (a title that shows for a moment) and set $pictured.
 screens=(name-entry main-menu players high-scores chooser solo-menu chapter-title wave-title paused chooser-again
          quit-question)
 
@@ -60,15 +61,30 @@ reach_chooser() { back_to_main_menu high-scores; click_at 400 290; on_top Contex
 # Right to left the forward button stands at the bottom left.
 forward_x() { if [ "$iso" = he ]; then echo 95; else echo 705; fi; }
 reach_solo-menu() { click_at "$(forward_x)" 440; on_top ContextVaza "$iso: the solo menu"; }
+# title <message line> <what>: once the log tells the title's line, its picture while it stands whole
+# (the titles stand between the playfield's top and the ship) and before the next title comes.
+title() {
+    wait_log "$game_log" "Message 1 for 3.0 s: $1" 30 || fail "$iso: no $2"
+    # The title's own line is the how-manieth of its kind: the next one ends the watch.
+    local nth white
+    nth="$(grep -F "Message 1 for" "$game_log" | grep -nF -m1 "Message 1 for 3.0 s: $1" | cut -d: -f1)"
+    white="$(shot_text 0 100 800 230 10 "$iso/$2" "Message 1 for" "$nth")"
+    [ "$white" -ge 1000 ] || fail "$iso: the $2 did not show ($white white pixels)"
+    pictured=1
+}
 reach_chapter-title() {
     click_at "$(forward_x)" 440
     wait_log "$game_log" "${top_line}ContextNetManager" 20 || fail "$iso: the game did not start"
-    sleep 2.5; xdotool mousemove --window "$win" 400 400
+    xdotool mousemove --window "$win" 400 400
+    title "$chapter" chapter-title
 }
-reach_wave-title() { sleep 3; }
+reach_wave-title() { title "$wave" wave-title; }
+# The wave's flock comes after its titles; Escape then pauses the game.
 reach_paused() {
-    sleep 3; hold_key Escape
-    wait_log "$game_log" "$paused_line" 20 || fail "$iso: Escape did not pause the game"
+    wait_log_count "$game_log" "Wave 0 (WaveClassicFlag) created" 2 30 || fail "$iso: the first wave did not begin"
+    local paused; paused="$(log_count "$game_log" "$paused_line")"
+    hold_key Escape
+    wait_log_count "$game_log" "$paused_line" $((paused + 1)) 20 || fail "$iso: Escape did not pause the game"
     sleep 0.5
 }
 reach_chooser-again() { click_at 400 240; on_top ContextStartGame "$iso: the chooser after the game"; }
@@ -82,9 +98,10 @@ run_language() {
     mkdir -p "$shots/$iso"
     LANG="$lang" start_language_game "$iso"
     for screen in "${screens[@]}"; do
+        pictured=""
         "reach_$screen"
         kill -0 "$game_pid" 2>/dev/null || fail "$iso: the game ended on the way to $screen"
-        shot "$iso/$screen" > /dev/null
+        [ -n "$pictured" ] || shot "$iso/$screen" > /dev/null
     done
     # YES ends the game.
     xdotool mousemove --window "$win" 400 5; sleep 0.3

@@ -7,6 +7,76 @@ count_in_log() { grep -cF "$2" "$(log_of "$1")" 2>/dev/null || true; }
 # (The interpreter itself, not a version manager's wrapper, which costs seconds per start.)
 py="$(python3 -c 'import sys; print(sys.executable)')"
 shot() { "$py" "$(dirname "$0")/window_shot.py" "$win" "$shots/$1.png"; }
+# shot_text <x0> <y0> <x1> <y1> <seconds> <name> [next] [lines]: a text that comes and goes in the
+# screen's rectangle [x0, x1) x [y0, y1) (a caption or a title fading or popping in and out), kept
+# as <name> while it stands whole: one process watches from now until the text goes, the game's log
+# has more than [lines] lines (by default as many as now) that hold [next] (the text that replaces
+# this one), or the seconds (scaled) are up, and keeps the middle picture of the longest run in which the count of its white pixels holds
+# still (the letters' own animation makes it rise and fall around that). Prints that count (0 when
+# no text came). A fixed wait would miss a text shown for a second on a loaded machine.
+shot_text() {
+    "$py" - "$(dirname "$0")" "$win" "$shots/$6.png" "$(patient "$5")" "$1" "$2" "$3" "$4" "$game_log" "${7:-}" "${8:-}" <<'PY'
+import sys, time
+sys.path.insert(0, sys.argv[1])
+from window_pixels import grab, write_png
+
+win, path, seconds = int(sys.argv[2]), sys.argv[3], float(sys.argv[4])
+x0, y0, x1, y1 = (int(v) for v in sys.argv[5:9])
+log, following = sys.argv[9], sys.argv[10]
+
+
+def next_lines():
+    if not following:
+        return 0
+    with open(log, encoding="utf-8", errors="replace") as f:
+        return sum(following in line for line in f)
+
+
+WHITE = bytes(1 if v > 200 else 0 for v in range(256))
+# Fewer white pixels than this are stars, not text.
+TEXT = 200
+
+
+def white(picture):
+    width, _, *channels = picture
+    bits = -1
+    for channel in channels:
+        rows = b"".join(channel[y * width + x0:y * width + x1] for y in range(y0, y1))
+        bits &= int.from_bytes(rows.translate(WHITE), "big")
+    return bin(bits).count("1")
+
+
+deadline = time.monotonic() + seconds
+seen = []  # (count, picture) of every look with text
+best, last = 0, None
+lines = int(sys.argv[11]) if sys.argv[11] else next_lines()
+# The log is read before each look: a look after the next text's line may already show that text.
+while time.monotonic() < deadline and next_lines() <= lines:
+    try:
+        last = grab(win)
+    except (ValueError, OSError):
+        break  # the window is gone
+    n = white(last)
+    if n >= TEXT:
+        seen.append((n, last))
+    best = max(best, n)
+    if best >= TEXT and n < best / 2:
+        break  # the text is going
+    time.sleep(0.05)
+# Runs of looks whose counts stay within one per cent of the one before; the middle of the longest
+# run of the whole text (a loaded machine may look too seldom for runs: then the fullest look).
+runs = [[]]
+for look in seen:
+    if runs[-1] and abs(look[0] - runs[-1][-1][0]) > max(2, runs[-1][-1][0] // 100):
+        runs.append([])
+    runs[-1].append(look)
+run = max((r for r in runs if r and r[0][0] >= best / 2), key=len, default=[])
+kept = run[len(run) // 2] if len(run) > 1 else max(seen, key=lambda look: look[0], default=(0, last))
+if kept[1] is not None:
+    write_png(path, *kept[1])
+print(kept[0])
+PY
+}
 white_of() { echo "$1" | awk '{print $2}'; }
 green_of() { echo "$1" | awk '{print $3}'; }
 # What the screen shows: menu, page, logo or other (see window_shot.py).

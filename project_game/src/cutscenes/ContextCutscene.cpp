@@ -14,6 +14,7 @@
 #include "Global.h"
 #include "HyperspaceRing.h"
 #include "InterpolatedValue.h"
+#include "Logger.h"
 #include "MessageLines.h"
 #include "PuppetPlayerShip.h"
 #include "PuppetSpaceship.h"
@@ -80,6 +81,7 @@ void ContextCutscene::tickContents(double total, double dt) {
 void ContextCutscene::showCaption(const UString& text, double seconds) {
     captions->addText(text, seconds);
     keyMoments.push_back(totalTime + kLineShows);
+    QEL_LOG(L"Cutscene %s: caption for %.1lf s: %s", sceneName, seconds, text.c_str());
 }
 
 void ContextCutscene::say(const UString& text, int32_t side, double seconds) {
