@@ -58,12 +58,7 @@ click_at 400 290; on_top ContextStartGame "the chooser"; pic chooser
 click_at 95 440; on_top ContextVaza "the solo menu"
 # A click on the folded career panel's title bar opens it: its buttons' green edges show.
 click_at 175 100
-panel_edge() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 40 140 310 390 | awk '{print $4}'; }
-started="$SECONDS"
-until [ "$(panel_edge)" -ge 100 ]; do
-    [ $((SECONDS - started)) -lt "$(patient 10)" ] || fail "the career panel did not open"
-    sleep 0.1
-done
+wait_picture 40 140 310 390 "" '$4 >= 100' 10 || fail "the career panel did not open"
 pic solo-menu
 click_at 175 165; on_top ContextMedals "the medals"; pic medals
 click_at 95 440; on_top ContextMedalsCareer "the medal strip"; pic medal-strip
