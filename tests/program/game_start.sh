@@ -24,16 +24,16 @@ start_solo_game
 # the first wave comes, while its shield is up).
 ship="Ship of 'ann' is"
 wait_log "$game_log" "$ship flying." 30 || fail "the ship did not fly in: $(grep -F "$ship" "$game_log")"
-# The menus were clicked, so the pointer steers the ship until a key is pressed: it rests in the
-# middle, where the ship comes in.
-xdotool mousemove --window "$win" 400 240
+# The menus were clicked, so the pointer steers the ship until a key is pressed: it rests low in
+# the middle, where the ship comes in and is flown, under the flock that comes through the middle.
+xdotool mousemove --window "$win" 400 400
 game_shot="$(shot game)"
 [ "$(echo "$game_shot" | awk '{print $2 + $3 + $4}')" -gt 500 ] || fail "the game screen is blank: $game_shot"
 still_running_after 1 || fail "the game ended by itself"
-# The ship flies with the arrow keys: the white shape of the ship in the playfield's middle band
+# The ship flies with the arrow keys: the white shape of the ship in the playfield's low band
 # (clear of the HUD panels, and below the titles, whose white letters would pull the mean to the
 # middle; the first wave's yellow chicks do not count) moves left, then right.
-ship_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 226 800 340 pale | awk '{print $1}'; }
+ship_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 300 800 455 pale | awk '{print $1}'; }
 # The first wave's enemies can bring the ship down: a try in which it crashed does not count (an
 # explosion's glare is no ship), and the next waits for the ship to fly again; up to three tries.
 for try in 1 2 3; do

@@ -6,7 +6,7 @@
 # key-capture dialog, the credits with name and caption swapped, the chooser with its notes beside
 # their buttons, the solo menu with its career panel on the left, the medal strip in reverse order
 # (medal 14 first) opened at its right end, the first chapter's story with
-# a caption of two lines, and the first wave with the HUD's panels on the right. Window points of
+# a long caption, and the first wave with the HUD's panels on the right. Window points of
 # mirrored items are taken at 800 - x of their left-to-right place.
 set -uo pipefail
 export QEL_PLAY_CUTSCENES=1
@@ -66,10 +66,14 @@ back_to ContextMedals
 back_to ContextVaza
 xdotool mousemove --window "$win" 600 300; sleep 0.3
 
-# A new mission: the first chapter's story, its second caption two lines long, then the first wave.
+# A new mission: the first chapter's story, its second caption one long line, then the first wave.
+captions="$(log_count "$game_log" "Cutscene CutsceneIntro1: caption")"
+shot_text 0 400 800 480 40 "Cutscene CutsceneIntro1: caption" $((captions + 2)) "$iso/rtl-caption-long" \
+    > "$work/caption.txt" &
+watcher=$!
 click_at 95 440
-wait_log_count "$game_log" "Cutscene CutsceneIntro1: caption" 2 40 || fail "the story's second caption did not come"
-caption="$(shot_text 0 400 800 480 10 "$iso/rtl-caption-two-lines" "caption for" 2)"
+wait "$watcher"
+caption="$(cat "$work/caption.txt")"
 [ "$caption" -ge 1000 ] || fail "the story's second caption did not show ($caption white pixels)"
 # Escape skips the rest of the story.
 hold_key Escape
@@ -91,7 +95,7 @@ in_order "$iso" "Trying to autodetect system language 'he'..." "Found match." ||
 grep -qF "Heads-up display on the right side." "$log" || fail "the HUD is not on the right (see $iso/rtl-game.log)"
 in_order "$iso" "Cutscene CutsceneIntro1 starts" "Message 1 for 3.0 s:" ||
     fail "no story before the first wave's titles (see $iso/rtl-game.log)"
-for name in main-menu gameplay graphics sound capture-dialog credits solo-menu medal-strip caption-two-lines first-wave; do
+for name in main-menu gameplay graphics sound capture-dialog credits solo-menu medal-strip caption-long first-wave; do
     [ -s "$shots/$iso/rtl-$name.png" ] || fail "no picture of $name"
 done
 echo "PASS: hebrew_display"

@@ -61,24 +61,28 @@ reach_chooser() { back_to_main_menu high-scores; click_at 400 290; on_top Contex
 # Right to left the forward button stands at the bottom left.
 forward_x() { if [ "$iso" = he ]; then echo 95; else echo 705; fi; }
 reach_solo-menu() { click_at "$(forward_x)" 440; on_top ContextVaza "$iso: the solo menu"; }
-# title <message line> <what>: once the log tells the title's line, its picture while it stands whole
-# (the titles stand between the playfield's top and the ship) and before the next title comes.
-title() {
-    wait_log "$game_log" "Message 1 for 3.0 s: $1" 30 || fail "$iso: no $2"
-    # The title's own line is the how-manieth of its kind: the next one ends the watch.
-    local nth white
-    nth="$(grep -F "Message 1 for" "$game_log" | grep -nF -m1 "Message 1 for 3.0 s: $1" | cut -d: -f1)"
-    white="$(shot_text 0 100 800 230 10 "$iso/$2" "Message 1 for" "$nth")"
-    [ "$white" -ge 1000 ] || fail "$iso: the $2 did not show ($white white pixels)"
-    pictured=1
-}
+# The chapter's and the first wave's titles, each logged as "Message 1 for ..." as it comes, stand
+# between the playfield's top and the ship: one watcher, started before the game starts, keeps each
+# while it stands whole.
 reach_chapter-title() {
+    local before white watcher
+    before="$(log_count "$game_log" "Message 1 for")"
+    shot_text 0 100 800 230 40 "Message 1 for" $((before + 1)) "$iso/chapter-title" "$iso/wave-title" \
+        > "$work/$iso-titles.txt" &
+    watcher=$!
     click_at "$(forward_x)" 440
     wait_log "$game_log" "${top_line}ContextNetManager" 20 || fail "$iso: the game did not start"
     xdotool mousemove --window "$win" 400 400
-    title "$chapter" chapter-title
+    wait "$watcher"
+    white="$(cat "$work/$iso-titles.txt")"
+    read -r chapter_white wave_white <<< "$white"
+    [ "${chapter_white:-0}" -ge 1000 ] || fail "$iso: the chapter title did not show ($white white pixels)"
+    pictured=1
 }
-reach_wave-title() { title "$wave" wave-title; }
+reach_wave-title() {
+    [ "${wave_white:-0}" -ge 1000 ] || fail "$iso: the wave title did not show ($chapter_white $wave_white white pixels)"
+    pictured=1
+}
 # The wave's flock comes after its titles; Escape then pauses the game.
 reach_paused() {
     wait_log_count "$game_log" "Wave 0 (WaveClassicFlag) created" 2 30 || fail "$iso: the first wave did not begin"

@@ -7,29 +7,31 @@ count_in_log() { grep -cF "$2" "$(log_of "$1")" 2>/dev/null || true; }
 # (The interpreter itself, not a version manager's wrapper, which costs seconds per start.)
 py="$(python3 -c 'import sys; print(sys.executable)')"
 shot() { "$py" "$(dirname "$0")/window_shot.py" "$win" "$shots/$1.png"; }
-# shot_text <x0> <y0> <x1> <y1> <seconds> <name> [next] [lines]: a text that comes and goes in the
-# screen's rectangle [x0, x1) x [y0, y1) (a caption or a title fading or popping in and out), kept
-# as <name> while it stands whole: one process watches from now until the text goes, the game's log
-# has more than [lines] lines (by default as many as now) that hold [next] (the text that replaces
-# this one), or the seconds (scaled) are up, and keeps the middle picture of the longest run in which the count of its white pixels holds
-# still (the letters' own animation makes it rise and fall around that). Prints that count (0 when
-# no text came). A fixed wait would miss a text shown for a second on a loaded machine.
+# shot_text <x0> <y0> <x1> <y1> <seconds> <line> <nth> <name>...: texts that come and go in the
+# screen's rectangle [x0, x1) x [y0, y1) (captions or titles popping in and fading), the k-th name's
+# shown while the game's log has exactly nth + k lines holding <line> (the line logged as each text
+# comes). One process watches from before the first text comes (a loaded machine may take seconds to
+# start a watcher, longer than a text stands) until the last text goes, a further <line> comes or
+# the seconds (scaled) are up. Keeps, for each text, the middle picture of the longest run in which
+# the count of its white pixels holds still (the letters' animation makes it rise and fall around
+# that), and prints the counts, one per name (0 when that text was not seen).
 shot_text() {
-    "$py" - "$(dirname "$0")" "$win" "$shots/$6.png" "$(patient "$5")" "$1" "$2" "$3" "$4" "$game_log" "${7:-}" "${8:-}" <<'PY'
+    "$py" - "$(dirname "$0")" "$win" "$shots" "$(patient "$5")" "$1" "$2" "$3" "$4" "$game_log" "${@:6}" <<'PY'
 import sys, time
 sys.path.insert(0, sys.argv[1])
 from window_pixels import grab, write_png
 
-win, path, seconds = int(sys.argv[2]), sys.argv[3], float(sys.argv[4])
+win, folder, seconds = int(sys.argv[2]), sys.argv[3], float(sys.argv[4])
 x0, y0, x1, y1 = (int(v) for v in sys.argv[5:9])
-log, following = sys.argv[9], sys.argv[10]
+log, line, first, names = sys.argv[9], sys.argv[10], int(sys.argv[11]), sys.argv[12:]
 
 
-def next_lines():
-    if not following:
+def logged():
+    try:
+        with open(log, encoding="utf-8", errors="replace") as f:
+            return sum(line in text for text in f)
+    except OSError:
         return 0
-    with open(log, encoding="utf-8", errors="replace") as f:
-        return sum(following in line for line in f)
 
 
 WHITE = bytes(1 if v > 200 else 0 for v in range(256))
@@ -46,35 +48,52 @@ def white(picture):
     return bin(bits).count("1")
 
 
+def kept(seen):
+    # Runs of looks whose counts stay within one per cent of the one before; the middle of the
+    # longest run of the whole text (a loaded machine may look too seldom for runs: the fullest look).
+    if not seen:
+        return 0, None
+    best = max(n for n, _ in seen)
+    runs = [[]]
+    for look in seen:
+        if runs[-1] and abs(look[0] - runs[-1][-1][0]) > max(2, runs[-1][-1][0] // 100):
+            runs.append([])
+        runs[-1].append(look)
+    run = max((r for r in runs if r and r[0][0] >= best / 2), key=len)
+    return run[len(run) // 2] if len(run) > 1 else max(seen, key=lambda look: look[0])
+
+
 deadline = time.monotonic() + seconds
-seen = []  # (count, picture) of every look with text
-best, last = 0, None
-lines = int(sys.argv[11]) if sys.argv[11] else next_lines()
-# The log is read before each look: a look after the next text's line may already show that text.
-while time.monotonic() < deadline and next_lines() <= lines:
+seen = [[] for _ in names]  # (count, picture) of every look with text, per text
+gone = [False for _ in names]
+last = None
+while time.monotonic() < deadline:
+    # The log is read before each look: a look after the next text's line may already show that text.
+    k = logged() - first
+    if k >= len(names) or (k == len(names) - 1 and gone[k]):
+        break
+    if k < 0 or gone[k]:
+        time.sleep(0.05)
+        continue
     try:
         last = grab(win)
     except (ValueError, OSError):
         break  # the window is gone
     n = white(last)
     if n >= TEXT:
-        seen.append((n, last))
-    best = max(best, n)
-    if best >= TEXT and n < best / 2:
-        break  # the text is going
+        seen[k].append((n, last))
+    elif seen[k] and max(c for c, _ in seen[k]) >= TEXT:
+        gone[k] = True  # this text has gone; the next comes with its line
     time.sleep(0.05)
-# Runs of looks whose counts stay within one per cent of the one before; the middle of the longest
-# run of the whole text (a loaded machine may look too seldom for runs: then the fullest look).
-runs = [[]]
-for look in seen:
-    if runs[-1] and abs(look[0] - runs[-1][-1][0]) > max(2, runs[-1][-1][0] // 100):
-        runs.append([])
-    runs[-1].append(look)
-run = max((r for r in runs if r and r[0][0] >= best / 2), key=len, default=[])
-kept = run[len(run) // 2] if len(run) > 1 else max(seen, key=lambda look: look[0], default=(0, last))
-if kept[1] is not None:
-    write_png(path, *kept[1])
-print(kept[0])
+counts = []
+for name, looks in zip(names, seen):
+    count, picture = kept(looks)
+    if picture is None and last is not None and not any(seen):
+        picture = last  # nothing seen: what the screen showed, for the failure's reader
+    if picture is not None:
+        write_png("%s/%s.png" % (folder, name), *picture)
+    counts.append(str(count))
+print(" ".join(counts))
 PY
 }
 white_of() { echo "$1" | awk '{print $2}'; }
