@@ -53,14 +53,14 @@ skip_titles
 name_first_player
 xdotool mousemove --window "$win" 600 120; sleep 0.5
 screenshot_into "$(user_of de)" || fail "de: no screenshot of the main menu"
+menu_shot="$screenshot"
 quit_game de "$win"
 check_full_load de
 grep -qaF "loadStuff(): Multilanguage mode (-2)." "$(log_of de)" || fail "de: no multi-language line"
 grep -qaF "Trying to autodetect system language 'de'..." "$(log_of de)" || fail "de: LANG not read"
 grep -qaF "Found match." "$(log_of de)" || fail "de: no match"
 [ "$(stored_language de)" = 2 ] || fail "de: stored language '$(stored_language de)', not 2"
-shot="$(ls "$(user_of de)"/*.jpg 2>/dev/null | head -1)"
-[ -n "$shot" ] || fail "de: no screenshot of the main menu"
+shot="$menu_shot"
 cp "$shot" "$out/main-menu.jpg"
 [ -x "$bin/qeldatagen" ] && "$bin/qeldatagen" --png "$shot" "$out/main-menu.png"
 
@@ -87,6 +87,7 @@ win="$(wait_window)" || fail "pick: no game window"
 wait_top "$(log_of pick)" ContextLanguageSelect 60 || fail "pick: the flags did not come up"
 # The flags, kept in the test output.
 screenshot_into "$(user_of pick)" || fail "pick: no screenshot of the flags"
+flags_shot="$screenshot"
 # German is the third of eleven flags: top row, right column, at (100, 150) from the centre of the
 # 800 x 480 screen, letterboxed into the window.
 read -r ww wh < <(xwininfo -id "$win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
@@ -100,8 +101,8 @@ loaded pick || fail "pick: loading did not go on after the choice"
 quit_game pick "$win"
 check_full_load pick
 grep -qaF "loadStuff(): Multilanguage mode (-1)." "$(log_of pick)" || fail "pick: the language step did not run"
-shot="$(ls "$(user_of pick)"/*.jpg 2>/dev/null | head -1)"
-[ -n "$shot" ] && [ -x "$bin/qeldatagen" ] && "$bin/qeldatagen" --png "$shot" "$out/language-flags.png"
+shot="$flags_shot"
+[ -x "$bin/qeldatagen" ] && "$bin/qeldatagen" --png "$shot" "$out/language-flags.png"
 [ "$(stored_language pick)" = 2 ] || fail "pick: stored language '$(stored_language pick)', not 2"
 grep -qa "autodetect" "$(log_of pick)" && fail "pick: the system language was used instead of the flags"
 
