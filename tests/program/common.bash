@@ -21,7 +21,48 @@ patience="$QEL_TEST_PATIENCE"
 # patient <seconds>: the bound scaled by the patience.
 patient() { echo $(($1 * patience)); }
 
-fail() { echo "FAIL: $*"; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null; exit 1; }
+fail() { echo "FAIL: $*"; failure_report; [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null; exit 1; }
+
+# The runs (folders) of the games this test started, for the failure's report.
+started_runs=()
+# failure_report: where the test stood (its call stack, with each line of the test's own scripts)
+# and the end of the output and log of each game it started, so a failure on a busy machine says
+# which step it was on and what the game was doing. The folders go with the test.
+failure_report() {
+    local i=1 frame line file text run log
+    echo "-- where the test stood:"
+    while frame="$(caller "$i")"; do
+        read -r line _ file <<< "$frame"
+        text=""
+        [ -f "$file" ] && text="$(sed -n "${line}p" "$file" 2>/dev/null | sed 's/^[[:space:]]*//')"
+        echo "   $(basename "$file"):$line${text:+: $text}"
+        i=$((i + 1))
+    done
+    for run in "${started_runs[@]+"${started_runs[@]}"}"; do
+        [ -f "$run/out.txt" ] && [ -s "$run/out.txt" ] && { echo "-- output of the game in $run, its end:"; tail -n 40 "$run/out.txt"; }
+        log="$run/home/$user_dir/KR7Vindledemo.log"
+        [ -f "$log" ] && { echo "-- log of the game in $run, its end:"; tail -n 30 "$log"; }
+    done
+    true
+}
+
+# A test that runs out of its time says where it stood before its outer bound ends it silently: a
+# watchdog (which ends with the test) signals it a little before that bound.
+start_watchdog() {
+    local bound="$1" parent=$$
+    [ "$bound" -lt 30 ] && bound=30
+    trap 'fail "out of time: still running after $(( SECONDS - watch_started )) s (its bound is '"$bound"' s)"' USR1
+    watch_started=$SECONDS
+    (
+        # Its own output goes nowhere: a test's runner waits for every holder of the output to close.
+        waited=0
+        while kill -0 "$parent" 2>/dev/null; do
+            sleep 1
+            waited=$((waited + 1))
+            if [ "$waited" -ge "$bound" ]; then kill -USR1 "$parent" 2>/dev/null; exit 0; fi
+        done
+    ) > /dev/null 2>&1 &
+}
 
 # Re-runs the calling script under its own Xvfb server unless it already runs under one.
 ensure_xvfb() {
@@ -29,6 +70,8 @@ ensure_xvfb() {
         QEL_TEST_XVFB=1 exec timeout "$(patient 300)" bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.bash" bash "$0" "$@"
     fi
     export SDL_AUDIODRIVER=dummy QEL_HEADLESS=1
+    # The outer bound (above) less a margin for the report.
+    start_watchdog "$(( $(patient 300) - 20 ))"
     # Games open each chapter with its story; the tests of the rest of the game go without it
     # (the cutscene tests set QEL_PLAY_CUTSCENES).
     if [ -z "${QEL_PLAY_CUTSCENES:-}" ]; then export QEL_SKIP_CUTSCENES=1; else unset QEL_SKIP_CUTSCENES; fi
@@ -140,6 +183,7 @@ start_game() {
     local run="$1"; shift
     mkdir -p "$run/home"
     game_log="$run/home/$user_dir/KR7Vindledemo.log"
+    started_runs+=("$run")
     (cd "$run" && exec env HOME="$run/home" ASAN_OPTIONS="$(game_asan_options)" ./game/KR7Vindledemo "$@" \
         > "$run/out.txt" 2>&1) &
     game_pid=$!
