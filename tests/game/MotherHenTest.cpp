@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "BossEggCannonA.h"
+#include "BossFightSupport.h"
 #include "BossMotherZez4.h"
 #include "BossMotherZez4A.h"
 #include "BossMotherZez4B.h"
@@ -356,31 +357,45 @@ TEST(MotherHenShell, PiecesReassembleTheShellAndStayCentredAfterAReload) {
     }
 }
 
-TEST(MotherHenWave, TheEggSettlesAtAPointInTheRightHalfAndStaysThere) {
-    GameHarness game(1);
-    ASSERT_TRUE(playUntilTheEgg(game));
-    BossMotherZez4A* egg = allOf<BossMotherZez4A>(game.server()).at(0);
-    // 4 s of entry, then a drift at 100 units a second across at most the playfield (drawn by then
-    // at the fight's zoom).
-    game.runFor(25.0);
-    const float halfWidth = game.controller(game.server())->getPlayfieldRect().right;
-    const Vector rest = egg->position;
-    const float turn = egg->rotation.z;
-    // Meanwhile the yolk swims its figure but stays upright (orientation mode 0, angle 0).
-    for (int32_t quarter = 0; quarter < 20; ++quarter) {
-        game.runFor(0.25);
-        for (NetRole* peer : peersOf(game))
-            ASSERT_EQ(allOf<BossMotherZez4Yolk>(peer).at(0)->rotation.z, 0.0f) << "after " << quarter * 0.25 << " s";
+TEST(MotherHenWave, TheEggSettlesWithinTheFightsZoomOnTheTurnedPlayfieldAndStaysThere) {
+    // The settling point is drawn when the entry ends, 1 s after the zoom from 3.0 to 2.0, so it lies
+    // within 0.8 of the fight's half width right of the middle and 0.8 of its half height either
+    // way; drawn at the old zoom it would reach 1.2 and leave the egg's middle off the screen. The
+    // seeds put it near the right edge, the top and the bottom, and (48) into the top-right corner,
+    // where half the egg stands beyond the edges; 0 keeps the game's own seed.
+    for (uint32_t seed : {0u, 3u, 7u, 9u, 48u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        GameHarness game(1);
+        if (seed != 0) seedTheFight(game, seed);
+        ASSERT_TRUE(playUntilTheEgg(game));
+        GameController* gc = game.controller(game.server());
+        // The ship travels along +x here: the playfield is turned, its rectangle is not.
+        for (NetRole* peer : peersOf(game)) EXPECT_NEAR(game.controller(peer)->travelAngle.value, 0.0f, 1e-4f);
+        BossMotherZez4A* egg = allOf<BossMotherZez4A>(game.server()).at(0);
+        // 4 s of entry, then a drift at 100 units a second across at most the playfield.
+        game.runFor(25.0);
+        const PlayRect fight = gc->getPlayfieldRect();
+        EXPECT_FLOAT_EQ(gc->playfieldScale, 2.0f);
+        EXPECT_NEAR(gc->playfieldRect.right, fight.right, 1.0f) << "the view has reached the fight's zoom";
+        const Vector rest = egg->position;
+        const float turn = egg->rotation.z;
+        // Meanwhile the yolk swims its figure but stays upright (orientation mode 0, angle 0).
+        for (int32_t quarter = 0; quarter < 20; ++quarter) {
+            game.runFor(0.25);
+            for (NetRole* peer : peersOf(game))
+                ASSERT_EQ(allOf<BossMotherZez4Yolk>(peer).at(0)->rotation.z, 0.0f) << "after " << quarter * 0.25 << " s";
+        }
+        EXPECT_FLOAT_EQ(egg->position.x, rest.x);
+        EXPECT_FLOAT_EQ(egg->position.y, rest.y);
+        EXPECT_FLOAT_EQ(egg->rotation.z, turn);
+        EXPECT_GE(rest.x, -1.0f);
+        EXPECT_LE(rest.x, 0.8f * fight.right + 1.0f);
+        EXPECT_LE(std::fabs(rest.y), 0.8f * fight.top + 1.0f);
+        auto* copy = dynamic_cast<BossMotherZez4A*>(game.client()->findObject(egg->objectUID));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NEAR(copy->position.x, rest.x, 0.01f);
+        EXPECT_NEAR(copy->position.y, rest.y, 0.01f);
     }
-    EXPECT_FLOAT_EQ(egg->position.x, rest.x);
-    EXPECT_FLOAT_EQ(egg->position.y, rest.y);
-    EXPECT_FLOAT_EQ(egg->rotation.z, turn);
-    EXPECT_GE(rest.x, -1.0f);
-    EXPECT_LE(rest.x, 0.8f * halfWidth + 1.0f);
-    auto* copy = dynamic_cast<BossMotherZez4A*>(game.client()->findObject(egg->objectUID));
-    ASSERT_NE(copy, nullptr);
-    EXPECT_NEAR(copy->position.x, rest.x, 0.01f);
-    EXPECT_NEAR(copy->position.y, rest.y, 0.01f);
 }
 
 TEST(MotherHenShell, ABrokenPieceFliesOffAsATumblingShardOnClientsOnly) {
