@@ -24,8 +24,6 @@ QEL_IMPLEMENT_NAMED_CLASS(ContextManager, 0xb4734c80, Context::staticClass(), (q
 
 namespace {
 
-// The fire bindings that close fire-closing screens: both players' fire keys, then both pads'
-// first buttons (the defaults of the settings record).
 // The frame-rate text is taken afresh eight times a second: a steadier figure to read, and fewer
 // glyphs to build.
 constexpr double kFrameRateRefresh = 0.125;
@@ -33,6 +31,8 @@ constexpr double kFrameRateRefresh = 0.125;
 // only fill the font's text cache.
 constexpr int32_t kFrameRateFlags = FontQuad::ALIGN_RIGHT | FontQuad::DRAW_NO_CACHE;
 
+// The fire bindings that close fire-closing screens: both players' fire keys, then both pads'
+// first buttons (the defaults of the settings record).
 constexpr int32_t kFireCodes[] = {DIK_SPACE, DIK_LSHIFT, 256 + KeyCodes::JOY_BUTTON0, 304 + KeyCodes::JOY_BUTTON0};
 
 bool newlyPressed(int32_t code) {
