@@ -1,23 +1,35 @@
 // ContextManager: stack upkeep, the two layers over the top screen and the generic closing rules.
 #include "ContextManager.h"
 
+#include <cwchar>
 #include <typeinfo>
 
 #include "DialogScreen.h"
 #include "EventManager.h"
+#include "FontQuad.h"
+#include "Global.h"
 #include "HyperspaceRing.h"
 #include "KeyCodes.h"
 #include "Language.h"
 #include "Logger.h"
 #include "MousePointer.h"
 #include "Qel.h"
+#include "QelGraphics.h"
 #include "QelInput.h"
 #include "TextIds.h"
 #include "TextUtils.h"
+#include "TimeKeeper.h"
 
 QEL_IMPLEMENT_NAMED_CLASS(ContextManager, 0xb4734c80, Context::staticClass(), (qelFactory<ContextManager, BasicLink>))
 
 namespace {
+
+// The frame-rate text is taken afresh eight times a second: a steadier figure to read, and fewer
+// glyphs to build.
+constexpr double kFrameRateRefresh = 0.125;
+// Right-aligned at its point and drawn glyph by glyph: a figure that changes every refresh would
+// only fill the font's text cache.
+constexpr int32_t kFrameRateFlags = FontQuad::ALIGN_RIGHT | FontQuad::DRAW_NO_CACHE;
 
 // The fire bindings that close fire-closing screens: both players' fire keys, then both pads'
 // first buttons (the defaults of the settings record).
@@ -152,4 +164,23 @@ void ContextManager::renderContents() {
     topScreen->renderFrame();
     if (topScreen->bShowPointer && theEngine->bHasFocus) pointerLayer->renderFrame();
     ringLayer->renderFrame();
+    renderFrameRate();
+}
+
+void ContextManager::renderFrameRate() {
+    if (topScreen->bHideFrameRate || !theApplication || !theApplication->configuration.bShowFps) return;
+    const double now = theEngine->timeKeeper ? theEngine->timeKeeper->getTime() : 0.0;
+    if (now > nextFrameRateUpdate) {
+        nextFrameRateUpdate = now + kFrameRateRefresh;
+        shownFrameRate = static_cast<float>(theEngine->fps);
+    }
+    FontQuad* font = theApplication->fontSmall;
+    const QelGraphics* graphics = theEngine->graphics;
+    if (!font || !graphics) return;
+    wchar_t text[32];
+    std::swprintf(text, 32, L"%.1lf", static_cast<double>(shownFrameRate));
+    // Two pixels inside the top-right corner of the stack's camera, whose origin is the screen's centre.
+    const Vector corner(static_cast<float>(graphics->screenWidth / 2 - 2),
+                        static_cast<float>(graphics->screenHeight / 2 - 2), 0.0f);
+    font->drawTextAt(0xffffffffu, kFrameRateFlags, text, corner);
 }

@@ -2,8 +2,9 @@
 // its children, the last child being the top; only the top is activated, ticked, drawn and
 // offered pointer events. Closed screens are popped from the top (and deleted when they ask for
 // it); Escape closes the top or asks first, fire keys and presses close screens that want it.
-// Over the top screen it draws the shared mouse pointer and the hyperspace ring. The stack owns
-// every screen still on it when it is destroyed and deletes them then.
+// Over the top screen it draws the shared mouse pointer, the hyperspace ring and, when the player
+// asked for it, the frame rate. The stack owns every screen still on it when it is destroyed and
+// deletes them then.
 #pragma once
 
 #include "Context.h"
@@ -36,6 +37,8 @@ public:
     HyperspaceRing* hyperspaceRing = nullptr; // child of ringLayer
     Context* activeScreen = nullptr;          // last activated, not yet deactivated
     Context* topScreen = nullptr;             // the top found by the latest tick
+    float shownFrameRate = 0.0f;              // the frame rate the corner shows
+    double nextFrameRateUpdate = 0.0;         // clock time after which it is taken afresh
     int32_t escapeAnswer = -1;                // the Escape confirmation: -1 none, 0 yes, 1 no
 
 private:
@@ -44,4 +47,5 @@ private:
     void activateTop(Context* top);
     void handleEscape(Context* top);
     void handleFire(Context* top);
+    void renderFrameRate();
 };

@@ -1,5 +1,6 @@
 // The story cutscenes as their edge cases give them: camera keys, the script's timing, speech
 // bubbles, the ship puppets, the galaxy map, the chapter table and the overlay stack's skip rules.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "CutsceneChapters.h"
 #include "CutsceneGalaxyMap.h"
 #include "CutsceneGalaxyMapMarker.h"
+#include "CutsceneIntro1.h"
+#include "CutsceneIntro3.h"
+#include "CutsceneScript.h"
+#include "Galaxy.h"
 #include "GameConfiguration.h"
 #include "GameText.h"
 #include "HyperspaceRing.h"
@@ -21,6 +26,7 @@
 #include "GameHarness.h"
 #include "Wave.h"
 #include "Ladder.h"
+#include "MemoryImageFile.h"
 #include "MyRootObject.h"
 #include "Packet.h"
 #include "PlayerInfo.h"
@@ -373,6 +379,87 @@ TEST(Cutscene, MapScenesClearToBlackAroundTheGalaxy) {
         }
     }
     EXPECT_EQ(maps, 13) << "Intro1, Intro3 and a marker in each of the chapters 2 to 12";
+}
+
+// The map's galaxy picture is drawn at its own size at the origin, so the picture itself must reach
+// every place the map scenes show: each stop of the route with its name above it, and the view
+// wherever a map camera starts or is sent (the first scene, both ends of the opening flight's pan,
+// each chapter map at its two stops). The galaxy lies behind all of it (nothing there is black), and
+// nothing there is as white as the captions' letters, which the display tests tell by their white.
+TEST(Cutscene, GalaxyPictureHoldsEveryStopNameAndMapView) {
+    qeltest::BareEngine engine;
+    poultrytest::ArchiveResources art;
+    struct Area {
+        float left, bottom, right, top;
+        std::string what;
+    };
+    std::vector<Area> areas;
+    auto viewAt = [&](const ContextCutscene& scene, float x, float y, const std::string& what) {
+        const BlenderCamera* camera = scene.getBlenderCamera();
+        float left = 0, top = 0, right = 0, bottom = 0;
+        camera->getVisibleRect(0.0f, x, y, camera->position.z, left, top, right, bottom);
+        areas.push_back({left, bottom, right, top, what});
+    };
+    // Where a scene's camera stands when it starts and every place its script sends it.
+    auto viewsOf = [&](const ContextCutscene& scene, const std::string& name) {
+        const BlenderCamera* camera = scene.getBlenderCamera();
+        viewAt(scene, camera->position.x, camera->position.y, name + " at its start");
+        for (const CutsceneStep& step : scene.script.steps)
+            if (step.action == CutsceneStep::CAMERA_KEY || step.action == CutsceneStep::CAMERA_JUMP)
+                viewAt(scene, step.x, step.y, name + " at " + std::to_string(step.start) + " s");
+    };
+    CutsceneIntro1 first;
+    viewsOf(first, "the first scene");
+    CutsceneIntro3 flight;
+    viewsOf(flight, "the opening flight");
+    ASSERT_EQ(areas.size(), 3u) << "the first scene stands still, the flight pans once";
+    for (int32_t index = 0; index <= 10; ++index) {
+        CutsceneGalaxyMapMarker map(index, 0, nullptr);
+        const std::string name = "the map from stop " + std::to_string(index);
+        viewsOf(map, name);
+        const Vector next = map.route.evaluate(nullptr, false, false, map.stops[index + 1]);
+        viewAt(map, CutsceneGalaxyMapMarker::cameraX(next.x), 0.0f, name + " at the next stop");
+    }
+    CutsceneGalaxyMapMarker whole(10, 0, nullptr);
+    for (int32_t i = 0; i < CutsceneGalaxyMapMarker::STOPS; ++i) {
+        const Vector at = whole.route.evaluate(nullptr, false, false, whole.stops[i]);
+        areas.push_back({at.x, at.y, at.x, at.y, "stop " + std::to_string(i)});
+        // The name stands on a line 10 above the stop; the longest is some 350 units wide.
+        areas.push_back({at.x - 180.0f, at.y + 10.0f, at.x + 180.0f, at.y + 26.0f, "the name of stop " + std::to_string(i)});
+    }
+
+    const Galaxy* galaxy = dynamic_cast<const Galaxy*>(first.scene->firstChild);
+    ASSERT_NE(galaxy, nullptr) << "the galaxy is the first thing in a map scene";
+    const Renderable* picture = static_cast<const Renderable*>(galaxy->firstChild);
+    ASSERT_NE(picture->pSkin, nullptr);
+    const Skin& skin = *picture->pSkin;
+    const float left = picture->position.x - skin.origin.x - skin.width / 2, right = left + skin.width;
+    const float bottom = picture->position.y - skin.origin.y - skin.height / 2, top = bottom + skin.height;
+    MemoryImageFile image(L"gfx/galaxy.jpg", 0);
+    image.unpurge();
+    ASSERT_NE(image.pImageData, nullptr);
+    ASSERT_EQ(image.width, static_cast<int32_t>(skin.width)) << "drawn at its own size";
+    ASSERT_EQ(image.height, static_cast<int32_t>(skin.height));
+    auto channels = [&](float x, float y) {
+        const int32_t column = std::clamp(static_cast<int32_t>(x - left), 0, image.width - 1);
+        const int32_t row = std::clamp(static_cast<int32_t>(top - y), 0, image.height - 1);
+        const uint32_t p = image.pImageData[static_cast<size_t>(row) * image.width + column];
+        return std::vector<uint32_t>{p & 0xffu, (p >> 8) & 0xffu, (p >> 16) & 0xffu};
+    };
+    for (const Area& a : areas) {
+        EXPECT_TRUE(left <= a.left && a.right <= right && bottom <= a.bottom && a.top <= top)
+            << a.what << ": [" << a.left << ", " << a.right << "] x [" << a.bottom << ", " << a.top << "] lies outside the picture ["
+            << left << ", " << right << "] x [" << bottom << ", " << top << "]";
+        int32_t dark = 0, white = 0;
+        for (float y = a.bottom; y <= a.top; y += 8.0f)
+            for (float x = a.left; x <= a.right; x += 8.0f) {
+                const std::vector<uint32_t> c = channels(x, y);
+                dark += *std::max_element(c.begin(), c.end()) < 32u;
+                white += *std::min_element(c.begin(), c.end()) > 200u;
+            }
+        EXPECT_EQ(dark, 0) << a.what << ": black beside the galaxy";
+        EXPECT_EQ(white, 0) << a.what << ": as white as a caption";
+    }
 }
 
 TEST(Cutscene, ChapterTableOrderAndTheHallelujahRides) {

@@ -10,6 +10,7 @@
 #include "DialogScreen.h"
 #include "HyperspaceRing.h"
 #include "KeyCodes.h"
+#include "ManualClock.h"
 #include "MenuItemButton.h"
 #include "MenuTestSupport.h"
 #include "Qel.h"
@@ -299,6 +300,39 @@ TEST(ScreenStack, ANewTopOpensTheWipe) {
     h.stack->push(new Context());
     h.frame();
     EXPECT_EQ(h.stack->hyperspaceRing->targetProgress, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame-rate corner: it takes the engine's rate when first drawn and then at most every eighth
+// of a second; the setting and a screen that hides it both keep it from being taken (and drawn).
+TEST(ScreenStack, TheFrameRateIsTakenAfreshEveryEighthOfASecondWhenShown) {
+    struct Case { const char* what; bool showFps; bool hidden; float shown[3]; };
+    // Rates 50, 40, 30 at the clock times 0.01, 0.12 and 0.14 s.
+    const Case cases[] = {
+        {"shown", true, false, {50.0f, 50.0f, 30.0f}},
+        {"the setting off", false, false, {0.0f, 0.0f, 0.0f}},
+        {"a screen that hides it", true, true, {0.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        StackHarness h(false);
+        qeltest::ManualClock clock;
+        h.app.configuration.bShowFps = c.showFps ? 1 : 0;
+        Context* screen = new Context();
+        screen->bHideFrameRate = c.hidden ? 1 : 0;
+        h.stack->push(screen);
+        h.frame();
+        const double times[] = {0.01, 0.12, 0.14};
+        const double rates[] = {50.0, 40.0, 30.0};
+        for (int32_t i = 0; i < 3; ++i) {
+            clock.setTime(times[i]);
+            theEngine->fps = rates[i];
+            h.stack->render();
+            EXPECT_FLOAT_EQ(h.stack->shownFrameRate, c.shown[i]) << c.what << " at " << times[i] << " s";
+        }
+    }
 }
 
 }  // namespace

@@ -121,15 +121,18 @@ TEST(DialogScreen, AButtonlessNoteClosesOnAPressWithoutAnAnswer) {
 }  // namespace
 
 // The panels behind dialogs, the key prompt and the pause menu (the frames' skins 2 and 0) hide
-// what lies behind them: a text beneath must not show through the text on top.
+// what lies behind them: a text beneath must not show through the text on top. Even a fill of
+// 0xf4 let a bright text beneath be read as a ghost, so every pixel of both frames is opaque.
 TEST(DialogScreen, ThePanelsHideTheScreenBehind) {
     menutest::MenuFixture f(false);
     MemoryImageFile image(L"vindle-edition/gfx/gui/game/button.tga", 0);
     ASSERT_EQ(image.width, 64);
     ASSERT_EQ(image.height, 144);
     for (int32_t skin : {0, 2}) {
-        const int32_t y = skin * 48 + 24;
-        const uint32_t fill = image.pImageData[static_cast<size_t>(y) * 64 + 32];
-        EXPECT_GE(fill >> 24, 0xf0u) << "skin " << skin;
+        int32_t seeThrough = 0;
+        for (int32_t y = skin * 48; y < skin * 48 + 48; ++y)
+            for (int32_t x = 0; x < 64; ++x)
+                if (image.pImageData[static_cast<size_t>(y) * 64 + x] >> 24 != 0xffu) ++seeThrough;
+        EXPECT_EQ(seeThrough, 0) << "skin " << skin << ": pixels that let the screen behind show";
     }
 }

@@ -18,6 +18,7 @@ FIELDS = {
     # name: (offset, kind)
     "bFullscreen": (3056, "u8"),
     "bLetterbox": (3057, "u8"),
+    "bShowFps": (3060, "u8"),
     "soundVolume": (3068, "i32"),
     "musicVolume": (3072, "i32"),
     "bNetworkConfigured": (3132, "u8"),

@@ -902,23 +902,77 @@ def starfield(i, n, fw, fh, p):
 
 
 def galaxy(i, n, fw, fh, p):
-    """A two-armed spiral galaxy on black. The picture is a JPEG without alpha and is drawn over
-    the black of space: its glow and its stars fade out well inside the frame, so no edge shows."""
+    """A two-armed spiral galaxy seen aslant, filling its whole picture, which is drawn at its own
+    size behind the galaxy map: the route, its names and every place the map's camera stands lie
+    on the galaxy. The picture is a JPEG without alpha drawn over black, so its haze fades out only
+    near the picture's edges. No colour has a green above 190: where the galaxy and the captions'
+    white letters meet, the letters still tell themselves apart."""
     rnd = random.Random(11)
-    out = rect(0, 0, fw, fh, '#000000', 'none', 0) + '<defs>%s</defs>' % radial('core', [(0, '#fff0d0', 1), (.3, '#a060ff', .5), (.75, '#2000a0', .12), (1, '#000000', 0)])
-    out += ellipse(fw / 2, fh / 2, fw * .42, fh * .28, 'url(#core)', 'none', 0)
-    limit = min(fw, fh) * .44   # no star beyond this distance from the centre
-    for k in range(700):
-        a = rnd.uniform(0, 6 * math.pi)
-        r = a / (6 * math.pi) * min(fw, fh) * .32
-        arm = rnd.choice([0, math.pi])
-        x = fw / 2 + math.cos(a + arm) * r * 1.3 + rnd.gauss(0, 6)
-        y = fh / 2 + math.sin(a + arm) * r * .8 + rnd.gauss(0, 6)
-        d = math.hypot(x - fw / 2, y - fh / 2)
-        if d >= limit:
+    cx, cy = fw / 2.0, fh / 2.0
+    R = fw / 2.0      # the disk's radius in its own plane
+    q = fh / float(fw)   # the tilt squashes the disk to the picture's shape
+
+    def at(r, a):
+        return cx + r * math.cos(a), cy + r * math.sin(a) * q
+
+    def cloud(x, y, rx, ry, fill, extra=''):
+        # Thousands of these: no stroke attributes, to keep the file small.
+        return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s/>' % (f(x), f(y), f(rx), f(ry), fill, extra)
+
+    defs = (radial('haze', [(0, '#40307a', 1), (.55, '#2c1f66', .92), (.82, '#180e44', .75), (1, '#000000', 0)]) +
+            radial('arm', [(0, '#6478d8', .42), (.6, '#4858b0', .18), (1, '#4858b0', 0)]) +
+            radial('dust', [(0, '#000000', .3), (1, '#000000', 0)]) +
+            radial('knot', [(0, '#ff70b4', .8), (1, '#ff70b4', 0)]) +
+            radial('core', [(0, '#ffbe80', 1), (.25, '#eea070', .85), (.6, '#a05a80', .35), (1, '#402050', 0)]) +
+            radial('nucleus', [(0, '#ffbe80', 1), (1, '#ffbe80', 0)]))
+    out = rect(0, 0, fw, fh, '#000000', 'none', 0) + '<defs>%s</defs>' % defs
+    out += ellipse(cx, cy, fw * .5, fh * .5, 'url(#haze)', 'none', 0)
+    # The arms: logarithmic spirals from a tenth of the radius out to nine tenths in 1.75 turns,
+    # soft bright clouds with dark dust on their inner side and pink knots of young stars.
+    turns = 1.75 * 2 * math.pi
+    pitch = math.log(9.0) / turns
+    arms = []
+    for arm in (0.0, math.pi):
+        for k in range(180):
+            th = turns * k / 179.0
+            r = .1 * R * math.exp(pitch * th) * rnd.uniform(.97, 1.03)
+            arms.append((r, th + arm))
+    for r, a in arms:
+        x, y = at(r, a)
+        w = R * (.05 + .05 * r / R)
+        fade = min(1.0, (1 - r / R) * 6)
+        out += cloud(x, y, w, w * q, 'url(#arm)', ' opacity="%s"' % f(fade))
+    # The dust: many small overlapping clouds, so that the lane reads as one ragged band.
+    for arm in (0.0, math.pi):
+        for k in range(420):
+            th = turns * k / 419.0
+            r = .1 * R * math.exp(pitch * th) * .95 * rnd.uniform(.98, 1.02)
+            x, y = at(r, th + arm - .05)
+            w = R * (.012 + .02 * r / R) * rnd.uniform(.6, 1.4)
+            out += cloud(x, y, w * 1.6, w * q, 'url(#dust)')
+    for k in range(120):
+        r, a = rnd.choice(arms)
+        x, y = at(r + rnd.gauss(0, R * .02), a + rnd.gauss(0, .05))
+        w = rnd.uniform(6, 16)
+        out += cloud(x, y, w, w * .7, 'url(#knot)')
+    out += ellipse(cx, cy, fw * .14, fh * .2, 'url(#core)', 'none', 0)
+    out += ellipse(cx, cy, fw * .025, fh * .05, 'url(#nucleus)', 'none', 0)
+    # Stars: half along the arms, half over the disk, thinning out towards its rim.
+    for k in range(2600):
+        if k % 2 == 0:
+            r, a = rnd.choice(arms)
+            r += rnd.gauss(0, R * .04)
+            a += rnd.gauss(0, .08)
+        else:
+            r, a = min(rnd.expovariate(1 / (.35 * R)), .97 * R), rnd.uniform(0, 2 * math.pi)
+        r = abs(r)
+        if r >= .97 * R:
             continue
-        fade = 1 - (d / limit) ** 2
-        out += ellipse(x, y, .8, .8, '#ffffff', 'none', 0, ' opacity="%s"' % f(rnd.uniform(.3, 1) * fade))
+        x, y = at(r, a)
+        size = rnd.choice([.7, .7, .9, .9, 1.2, 1.6])
+        colour = rnd.choice(['#a8beff', '#a8beff', '#ffbe80', '#c8b0ff'])
+        fade = 1 - (r / R) ** 3
+        out += '<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="%s"/>' % (f(x), f(y), f(size), colour, f(rnd.uniform(.35, 1) * fade))
     return out
 
 
@@ -1312,7 +1366,7 @@ SHEETS = [
     ('debugCircle', 'gfx/system/debugcircle.tga', 64, 64, (1, 1), ring, {'colour': '#ff00ff', 'width': .03}),
     ('debugGroup', 'gfx/system/debuggroup.tga', 64, 64, (1, 1), ring, {'colour': '#00ffff', 'width': .03}),
     ('logo', 'vindle-edition/gfx/logo4.tga', 512, 128, (1, 2), logo, {}),
-    ('galaxy', 'gfx/galaxy.jpg', 512, 512, (1, 1), galaxy, {}),
+    ('galaxy', 'gfx/galaxy.jpg', 4096, 1024, (1, 1), galaxy, {}),
     ('starfieldHyperspace', 'gfx/starfield4-hyperspace.jpg', 512, 512, (1, 1), starfield, {'streak': True, 'colour': '#a0c0ff', 'seed': 4}),
     ('starfield', 'gfx/starfield4.jpg', 512, 512, (1, 1), starfield, {'colour': '#a0b0ff', 'seed': 1}),
     ('starfieldRed', 'gfx/starfield4-red.jpg', 512, 512, (1, 1), starfield, {'colour': '#ff6050', 'seed': 2}),
