@@ -110,24 +110,33 @@ protected:
         }
     }
 
-    // One screen opened, measured and closed; a screen that shows no text at all fails.
-    void measure(const LayoutScreen& screen, const std::string& iso) {
-        Context* context = screen.open();
-        stack->push(context);
-        frames(3);
-        walk(context, iso + " " + screen.name);
-        EXPECT_GT(itemsUnder(context), 0) << iso << " " << screen.name << " shows no text";
-        context->bDone = true;   // closed: the stack pops it in the next frame
-        frames(2);
+    // Each screen opened in every written language, looked at once it has come in, and closed;
+    // the look gets the language's code and the screen's name.
+    void inEveryLanguage(const std::vector<LayoutScreen>& screens,
+                         const std::function<void(Context*, const std::string&)>& look) {
+        for (int32_t l : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+            theEngine->language->setLanguage(l);
+            const std::string iso = wideToUtf8(theEngine->language->getText(TXT_LANGUAGEISOCODE));
+            for (const LayoutScreen& screen : screens) {
+                Context* context = screen.open();
+                stack->push(context);
+                frames(3);
+                look(context, iso + " " + screen.name);
+                context->bDone = true;   // closed: the stack pops it in the next frame
+                frames(2);
+            }
+        }
+    }
+
+    // Every text of a screen measured; a screen that shows no text at all fails.
+    void measure(Context* context, const std::string& where) {
+        walk(context, where);
+        EXPECT_GT(itemsUnder(context), 0) << where << " shows no text";
     }
 };
 
 TEST_F(LanguageLayout, EveryTextFitsItsFrameAndTheScreen) {
-    for (int32_t l : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
-        theEngine->language->setLanguage(l);
-        const std::string iso = wideToUtf8(theEngine->language->getText(TXT_LANGUAGEISOCODE));
-        for (const LayoutScreen& screen : layoutScreens()) measure(screen, iso);
-    }
+    inEveryLanguage(layoutScreens(), [this](Context* context, const std::string& where) { measure(context, where); });
 }
 
 // The option, help and credits screens, which the program test does not reach, in every written
@@ -145,11 +154,7 @@ TEST_F(LanguageLayout, OptionHelpAndCreditsScreensFit) {
         {"help", [] { return static_cast<Context*>(new ContextHelp()); }},
         {"credits", [] { return static_cast<Context*>(new ContextCredits()); }},
     };
-    for (int32_t l : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
-        theEngine->language->setLanguage(l);
-        const std::string iso = wideToUtf8(theEngine->language->getText(TXT_LANGUAGEISOCODE));
-        for (const LayoutScreen& screen : screens) measure(screen, iso);
-    }
+    inEveryLanguage(screens, [this](Context* context, const std::string& where) { measure(context, where); });
 }
 
 // A rectangle of the screen, y upwards.
@@ -202,32 +207,23 @@ TEST_F(LanguageLayout, ThePlayersControlScreensKeepTheirTitleClear) {
         {"joystick of player 1", [] { return static_cast<Context*>(new ContextJoystickPlayer1()); }},
         {"joystick of player 2", [] { return static_cast<Context*>(new ContextJoystickPlayer2()); }},
     };
-    for (int32_t l : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
-        theEngine->language->setLanguage(l);
-        const std::string iso = wideToUtf8(theEngine->language->getText(TXT_LANGUAGEISOCODE));
-        for (const LayoutScreen& screen : screens) {
-            Context* context = screen.open();
-            stack->push(context);
-            frames(3);
-            std::vector<std::pair<std::string, Box>> boxes;
-            for (BasicLink* link = context->firstChild; link; link = link->next) {
-                if (auto* label = dynamic_cast<TextLabel*>(link))
-                    boxes.emplace_back("title", textBox(label->pFont, label->text, label->flags, label->position.x,
-                                                        label->position.y, label->scale.y));
-                if (auto* item = dynamic_cast<MenuItem*>(link))
-                    for (const Box& box : itemBoxes(item)) boxes.emplace_back(nameOf(item->caption), box);
-            }
-            ASSERT_GT(boxes.size(), 2u) << iso << " " << screen.name;
-            EXPECT_EQ(boxes[0].first, "title") << iso << " " << screen.name;
-            for (size_t i = 0; i < boxes.size(); ++i)
-                for (size_t j = i + 1; j < boxes.size(); ++j)
-                    EXPECT_FALSE(boxes[i].second.overlaps(boxes[j].second))
-                        << iso << " " << screen.name << ": " << boxes[i].first << " " << boxes[i].second.text() << " and "
-                        << boxes[j].first << " " << boxes[j].second.text();
-            context->bDone = true;
-            frames(2);
+    inEveryLanguage(screens, [this](Context* context, const std::string& where) {
+        std::vector<std::pair<std::string, Box>> boxes;
+        for (BasicLink* link = context->firstChild; link; link = link->next) {
+            if (auto* label = dynamic_cast<TextLabel*>(link))
+                boxes.emplace_back("title", textBox(label->pFont, label->text, label->flags, label->position.x,
+                                                    label->position.y, label->scale.y));
+            if (auto* item = dynamic_cast<MenuItem*>(link))
+                for (const Box& box : itemBoxes(item)) boxes.emplace_back(nameOf(item->caption), box);
         }
-    }
+        ASSERT_GT(boxes.size(), 2u) << where;
+        EXPECT_EQ(boxes[0].first, "title") << where;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].second.overlaps(boxes[j].second))
+                    << where << ": " << boxes[i].first << " " << boxes[i].second.text() << " and " << boxes[j].first << " "
+                    << boxes[j].second.text();
+    });
 }
 
 }  // namespace

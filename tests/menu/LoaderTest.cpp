@@ -42,6 +42,17 @@ protected:
     }
     qeltest::BareEngine engine;
     menutest::TestApplication app;
+
+    // A language's fonts as the loader makes them: in its code page, with its composite letters.
+    static void loadFontsOf(const Language& language, int32_t l, menutest::TestApplication& local) {
+        FontCodePage::languageCodePage = language.getTextIn(l, TXT_LANGUAGECODEPAGE);
+        FontCodePage::languageCompositeChars = language.getTextIn(l, TXT_LANGUAGECOMPOSITECHARS);
+        local.resourceHolder = new QelBase();
+        // Names are registered once per run: each language's fonts need their names afresh.
+        theEngine->resourceManager->resources.clear();
+        theEngine->resourceManager->names.clear();
+        Loader::loadFonts(&local);
+    }
 };
 
 }  // namespace
@@ -96,14 +107,9 @@ TEST_F(LoaderTest, EveryPageGivesEveryPositionItsGlyph) {
 TEST_F(LoaderTest, EveryCharacterOfAWrittenLanguageHasAGlyph) {
     Language language;
     for (int32_t l = 1; l < NUMLANGUAGES; ++l) {
-        FontCodePage::languageCodePage = language.getTextIn(l, TXT_LANGUAGECODEPAGE);
-        FontCodePage::languageCompositeChars = language.getTextIn(l, TXT_LANGUAGECOMPOSITECHARS);
         const std::string iso = wideToUtf8(language.getTextIn(l, TXT_LANGUAGEISOCODE));
         menutest::TestApplication local;
-        local.resourceHolder = new QelBase();
-        theEngine->resourceManager->resources.clear();
-        theEngine->resourceManager->names.clear();
-        Loader::loadFonts(&local);
+        loadFontsOf(language, l, local);
         std::set<uint32_t> used;
         for (int32_t id = 0; id < NUMSTRINGS; ++id) {
             if (TextTables::pending[l][id]) continue;
@@ -146,14 +152,9 @@ TEST_F(LoaderTest, EveryControlCharacterOfEveryTextDrawsItsIcon) {
     Language language;
     std::set<uint32_t> everywhere;
     for (int32_t l = 0; l < NUMLANGUAGES; ++l) {
-        FontCodePage::languageCodePage = language.getTextIn(l, TXT_LANGUAGECODEPAGE);
-        FontCodePage::languageCompositeChars = language.getTextIn(l, TXT_LANGUAGECOMPOSITECHARS);
         const std::string iso = wideToUtf8(language.getTextIn(l, TXT_LANGUAGEISOCODE));
         menutest::TestApplication local;
-        local.resourceHolder = new QelBase();
-        theEngine->resourceManager->resources.clear();
-        theEngine->resourceManager->names.clear();
-        Loader::loadFonts(&local);
+        loadFontsOf(language, l, local);
         // Each control character with the first text that carries it, for the failure's reader.
         std::map<uint32_t, int32_t> carried;
         for (int32_t id = 0; id < NUMSTRINGS; ++id) {
