@@ -2,6 +2,7 @@
 // shows, measured with the font that draws it, fits its frame (a button's caption after the
 // button's own shrink-to-fit) and the 800-pixel screen. A failure names the language, the screen
 // and the identifier of the text, so the translation is shortened, never the frame.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,13 +18,18 @@
 #include "ContextHighScores.h"
 #include "ContextMain.h"
 #include "ContextNameEntry.h"
+#include "ContextJoystickPlayer1.h"
+#include "ContextJoystickPlayer2.h"
 #include "ContextKeyboard.h"
+#include "ContextKeyboardPlayer1.h"
+#include "ContextKeyboardPlayer2.h"
 #include "ContextMouse.h"
 #include "ContextOptions.h"
 #include "ContextPlayers.h"
 #include "ContextSound.h"
 #include "MenuItem.h"
 #include "MenuTestSupport.h"
+#include "FontQuad.h"
 #include "Loader.h"
 #include "ResourceManager.h"
 #include "Skin.h"
@@ -104,24 +110,33 @@ protected:
         }
     }
 
-    // One screen opened, measured and closed; a screen that shows no text at all fails.
-    void measure(const LayoutScreen& screen, const std::string& iso) {
-        Context* context = screen.open();
-        stack->push(context);
-        frames(3);
-        walk(context, iso + " " + screen.name);
-        EXPECT_GT(itemsUnder(context), 0) << iso << " " << screen.name << " shows no text";
-        context->bDone = true;   // closed: the stack pops it in the next frame
-        frames(2);
+    // Each screen opened in every written language, looked at once it has come in, and closed;
+    // the look gets the language's code and the screen's name.
+    void inEveryLanguage(const std::vector<LayoutScreen>& screens,
+                         const std::function<void(Context*, const std::string&)>& look) {
+        for (int32_t l : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+            theEngine->language->setLanguage(l);
+            const std::string iso = wideToUtf8(theEngine->language->getText(TXT_LANGUAGEISOCODE));
+            for (const LayoutScreen& screen : screens) {
+                Context* context = screen.open();
+                stack->push(context);
+                frames(3);
+                look(context, iso + " " + screen.name);
+                context->bDone = true;   // closed: the stack pops it in the next frame
+                frames(2);
+            }
+        }
+    }
+
+    // Every text of a screen measured; a screen that shows no text at all fails.
+    void measure(Context* context, const std::string& where) {
+        walk(context, where);
+        EXPECT_GT(itemsUnder(context), 0) << where << " shows no text";
     }
 };
 
 TEST_F(LanguageLayout, EveryTextFitsItsFrameAndTheScreen) {
-    for (int32_t l : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
-        theEngine->language->setLanguage(l);
-        const std::string iso = wideToUtf8(theEngine->language->getText(TXT_LANGUAGEISOCODE));
-        for (const LayoutScreen& screen : layoutScreens()) measure(screen, iso);
-    }
+    inEveryLanguage(layoutScreens(), [this](Context* context, const std::string& where) { measure(context, where); });
 }
 
 // The option, help and credits screens, which the program test does not reach, in every written
@@ -139,11 +154,76 @@ TEST_F(LanguageLayout, OptionHelpAndCreditsScreensFit) {
         {"help", [] { return static_cast<Context*>(new ContextHelp()); }},
         {"credits", [] { return static_cast<Context*>(new ContextCredits()); }},
     };
-    for (int32_t l : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
-        theEngine->language->setLanguage(l);
-        const std::string iso = wideToUtf8(theEngine->language->getText(TXT_LANGUAGEISOCODE));
-        for (const LayoutScreen& screen : screens) measure(screen, iso);
+    inEveryLanguage(screens, [this](Context* context, const std::string& where) { measure(context, where); });
+}
+
+// A rectangle of the screen, y upwards.
+struct Box {
+    float left, bottom, right, top;
+    bool overlaps(const Box& o) const {
+        // Frames of neighbouring rows share an edge: only a real overlap counts.
+        return std::min(right, o.right) - std::max(left, o.left) > 0.5f && std::min(top, o.top) - std::max(bottom, o.bottom) > 0.5f;
     }
+    std::string text() const {
+        return "[" + std::to_string(static_cast<int>(left)) + ", " + std::to_string(static_cast<int>(right)) + "] x [" +
+               std::to_string(static_cast<int>(bottom)) + ", " + std::to_string(static_cast<int>(top)) + "]";
+    }
+};
+
+// The line box a text takes when drawn with these alignment flags at (x, y).
+Box textBox(FontQuad* font, const UString& text, int32_t flags, float x, float y, float scale) {
+    float w = 0.0f, h = 0.0f;
+    font->measureText(text, false, nullptr, w, h);
+    w *= scale;
+    h *= scale;
+    if (flags & 0x4) x -= w / 2;
+    if (flags & 0x8) x -= w;
+    if (flags & 0x10) y += h / 2;
+    if (flags & 0x20) y += h;
+    return {x, y - h, x + w, y};
+}
+
+// The frame of an item and its caption when the caption stands beside or above the frame.
+std::vector<Box> itemBoxes(MenuItem* item) {
+    const float w = item->pSkin ? item->pSkin->width : 0.0f, h = item->pSkin ? item->pSkin->height : 0.0f;
+    const float x = item->position.x, y = item->position.y;
+    std::vector<Box> boxes = {{x - w / 2, y - h / 2, x + w / 2, y + h / 2}};
+    if (!item->font || item->caption.empty()) return boxes;
+    switch (item->captionLocation) {
+        case MenuItem::CAPTION_LEFT: boxes.push_back(textBox(item->font, item->caption, 0x18, x - w / 2 - 5, y, 1.0f)); break;
+        case MenuItem::CAPTION_RIGHT: boxes.push_back(textBox(item->font, item->caption, 0x12, x + w / 2 + 5, y, 1.0f)); break;
+        case MenuItem::CAPTION_ABOVE: boxes.push_back(textBox(item->font, item->caption, 0x24, x, y + h / 2 + 5, 1.0f)); break;
+        default: break;
+    }
+    return boxes;
+}
+
+// Each player's keys and joystick buttons, in every written language: the title stands clear of
+// every row, and no row, caption or button covers another.
+TEST_F(LanguageLayout, ThePlayersControlScreensKeepTheirTitleClear) {
+    const std::vector<LayoutScreen> screens = {
+        {"keys of player 1", [] { return static_cast<Context*>(new ContextKeyboardPlayer1()); }},
+        {"keys of player 2", [] { return static_cast<Context*>(new ContextKeyboardPlayer2()); }},
+        {"joystick of player 1", [] { return static_cast<Context*>(new ContextJoystickPlayer1()); }},
+        {"joystick of player 2", [] { return static_cast<Context*>(new ContextJoystickPlayer2()); }},
+    };
+    inEveryLanguage(screens, [this](Context* context, const std::string& where) {
+        std::vector<std::pair<std::string, Box>> boxes;
+        for (BasicLink* link = context->firstChild; link; link = link->next) {
+            if (auto* label = dynamic_cast<TextLabel*>(link))
+                boxes.emplace_back("title", textBox(label->pFont, label->text, label->flags, label->position.x,
+                                                    label->position.y, label->scale.y));
+            if (auto* item = dynamic_cast<MenuItem*>(link))
+                for (const Box& box : itemBoxes(item)) boxes.emplace_back(nameOf(item->caption), box);
+        }
+        ASSERT_GT(boxes.size(), 2u) << where;
+        EXPECT_EQ(boxes[0].first, "title") << where;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].second.overlaps(boxes[j].second))
+                    << where << ": " << boxes[i].first << " " << boxes[i].second.text() << " and " << boxes[j].first << " "
+                    << boxes[j].second.text();
+    });
 }
 
 }  // namespace

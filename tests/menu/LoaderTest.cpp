@@ -1,7 +1,9 @@
 // The loader's font step on the generated data archive: the five fonts of every code page, each
 // glyph at its code-page position, the icons as solid shapes, the composite characters, the loaded
 // tables of the pages without a built-in one, and the fallback and failure when glyphs are missing.
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "FileManager.h"
@@ -11,6 +13,7 @@
 #include "Global.h"
 #include "Language.h"
 #include "Loader.h"
+#include "MemoryImageFile.h"
 #include "MenuTestSupport.h"
 #include "Qel.h"
 #include "Quad.h"
@@ -39,6 +42,17 @@ protected:
     }
     qeltest::BareEngine engine;
     menutest::TestApplication app;
+
+    // A language's fonts as the loader makes them: in its code page, with its composite letters.
+    static void loadFontsOf(const Language& language, int32_t l, menutest::TestApplication& local) {
+        FontCodePage::languageCodePage = language.getTextIn(l, TXT_LANGUAGECODEPAGE);
+        FontCodePage::languageCompositeChars = language.getTextIn(l, TXT_LANGUAGECOMPOSITECHARS);
+        local.resourceHolder = new QelBase();
+        // Names are registered once per run: each language's fonts need their names afresh.
+        theEngine->resourceManager->resources.clear();
+        theEngine->resourceManager->names.clear();
+        Loader::loadFonts(&local);
+    }
 };
 
 }  // namespace
@@ -93,14 +107,9 @@ TEST_F(LoaderTest, EveryPageGivesEveryPositionItsGlyph) {
 TEST_F(LoaderTest, EveryCharacterOfAWrittenLanguageHasAGlyph) {
     Language language;
     for (int32_t l = 1; l < NUMLANGUAGES; ++l) {
-        FontCodePage::languageCodePage = language.getTextIn(l, TXT_LANGUAGECODEPAGE);
-        FontCodePage::languageCompositeChars = language.getTextIn(l, TXT_LANGUAGECOMPOSITECHARS);
         const std::string iso = wideToUtf8(language.getTextIn(l, TXT_LANGUAGEISOCODE));
         menutest::TestApplication local;
-        local.resourceHolder = new QelBase();
-        theEngine->resourceManager->resources.clear();
-        theEngine->resourceManager->names.clear();
-        Loader::loadFonts(&local);
+        loadFontsOf(language, l, local);
         std::set<uint32_t> used;
         for (int32_t id = 0; id < NUMSTRINGS; ++id) {
             if (TextTables::pending[l][id]) continue;
@@ -124,6 +133,52 @@ TEST_F(LoaderTest, EveryCharacterOfAWrittenLanguageHasAGlyph) {
             }
         }
     }
+}
+
+// Every control character that a text of any language carries (the key names' arrows, the buttons'
+// icons, the lobby texts' icons) draws an icon with ink of its own in each font that shows language
+// texts, not a blank: a blank would leave the label without its icon and off its centre. Colour
+// marks are skipped with their eight characters; they are never drawn.
+TEST_F(LoaderTest, EveryControlCharacterOfEveryTextDrawsItsIcon) {
+    // Pixels of the glyph with ink (alpha above one half), from the glyph texture's own image.
+    auto inkOf = [](const Quad* glyph) {
+        MemoryImageFile* image = glyph->pTexture->getSavedSourceData();
+        int32_t ink = 0;
+        for (int32_t y = glyph->frameRect.top; y < glyph->frameRect.bottom; ++y)
+            for (int32_t x = glyph->frameRect.left; x < glyph->frameRect.right; ++x)
+                ink += (image->pImageData[static_cast<size_t>(y) * image->width + x] >> 24) > 128;
+        return ink;
+    };
+    Language language;
+    std::set<uint32_t> everywhere;
+    for (int32_t l = 0; l < NUMLANGUAGES; ++l) {
+        const std::string iso = wideToUtf8(language.getTextIn(l, TXT_LANGUAGEISOCODE));
+        menutest::TestApplication local;
+        loadFontsOf(language, l, local);
+        // Each control character with the first text that carries it, for the failure's reader.
+        std::map<uint32_t, int32_t> carried;
+        for (int32_t id = 0; id < NUMSTRINGS; ++id) {
+            const UString text = language.getTextIn(l, id);
+            for (size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == 0x1E) i += 8;
+                else if (text[i] >= 0 && text[i] < 0x20) carried.emplace(static_cast<uint32_t>(text[i]), id);
+            }
+        }
+        for (FontQuad* font : {local.fontSmall, local.fontSmallOutline, local.fontMedium, local.fontLarge}) {
+            for (const auto& [c, id] : carried) {
+                char code[8];
+                std::snprintf(code, sizeof code, "U+%04X", c);
+                const std::string where = iso + " " + code + " (text " + std::to_string(id) + ") in " + wideToUtf8(font->name);
+                const Quad* glyph = font->getSymbol(c)->pBaseQuad;
+                ASSERT_NE(glyph, nullptr) << where;
+                EXPECT_GE(glyph->width * 3.0f, static_cast<float>(font->fontHeightRaw)) << where << ": too narrow";
+                EXPECT_GE(inkOf(glyph) * 12, font->fontHeightRaw * font->fontHeightRaw / 4) << where << ": hardly any ink";
+            }
+        }
+        for (const auto& entry : carried) everywhere.insert(entry.first);
+    }
+    // The arrows, Cancel and Quit, Back, Next, the two lobby icons, Help and Unlock.
+    EXPECT_EQ(everywhere, (std::set<uint32_t>{2, 3, 4, 5, 6, 9, 10, 11, 13, 14, 16}));
 }
 
 TEST_F(LoaderTest, FontsHaveTheirMetricsAndComposites) {

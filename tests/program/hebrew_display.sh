@@ -41,7 +41,7 @@ open_screen 400 190 ContextControls "the controls"
 open_screen 400 140 ContextKeyboard "the keyboard"
 open_screen 400 390 ContextKeyboardPlayer1 "player 1's keys"
 pic keys-player-1
-open_screen 400 190 KeyCapturePopup "the key-capture dialog"
+open_screen 400 215 KeyCapturePopup "the key-capture dialog"
 pic capture-dialog
 hold_key j
 wait_top "$game_log" ContextKeyboardPlayer1 20 || fail "J did not close the key-capture dialog"

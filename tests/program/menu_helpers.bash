@@ -146,9 +146,10 @@ back_to() {
     wait_top "$game_log" "$1" 20 || fail "Escape did not bring $1 back"
 }
 # wait_picture <x0> <y0> <x1> <y1> <mode> <condition> <seconds>: true once the window's rectangle,
-# measured by window_centroid.py (mode "", pale or tinted), passes the awk condition on its four
-# numbers ($1 mean x, $2 bright pixels, $3 menu green, $4 longest green row), within the seconds
-# scaled by the patience; false when the time is up or the game has gone.
+# measured by window_centroid.py (mode "", pale or tinted), passes the awk condition on its numbers
+# ($1 mean x, $2 bright pixels, $3 menu green, $4 longest green row, $5 and $6 the bright pixels'
+# leftmost and rightmost x), within the seconds scaled by the patience; false when the time is up
+# or the game has gone.
 wait_picture() {
     local started="$SECONDS"
     while [ $((SECONDS - started)) -lt "$(patient "$7")" ]; do

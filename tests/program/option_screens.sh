@@ -5,8 +5,9 @@
 # service (reached through http_proxy), after which the settings file holds the master server and
 # the wizard's flag and the score upload posts its file; the advanced graphics, whose letterbox switch is off in a window. The second
 # start finds a planted crash log: the error report opens first, Escape does nothing, NEXT posts
-# the files and leaving removes them; a key bound through the capture dialog steers the ship in a
-# solo game; then the language button restarts into the flags, and the on-line help ends the
+# the files and leaving removes them; the options' and the network test's HELP show their icon,
+# centred with the word; the keys' title stands clear of its rows; a key bound through the capture
+# dialog steers the ship in a solo game; then the language button restarts into the flags, and the on-line help ends the
 # program, handing its address to the opener.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
@@ -30,6 +31,11 @@ export PATH="$work/path:$PATH"
 
 # Screen points in window pixels (800 x 480, y down; the screen's centre is 400, 240).
 options() { click_at 400 390; sleep 1; }
+# The HELP button at the bottom centre shows its icon before the word, the two centred together:
+# the label's ends lie evenly about the middle and hold more than the word alone.
+help_centred() {
+    wait_picture 326 428 472 452 "" '$5 >= 0 && ($5 + $6) / 2 >= 396 && ($5 + $6) / 2 <= 404 && $6 - $5 > 50' 10
+}
 next() { click_at 705 440; sleep 1; }
 # back_to_menu <name> [escapes]: Escape from a page two deep (or as often as given).
 back_to_menu() {
@@ -46,7 +52,9 @@ start_menus opts
 # game in the foreground does: every thread of it (the renderer draws in threads of its own).
 for task in /proc/"$game_pid"/task/*; do renice -n -5 -p "${task##*/}" > /dev/null 2>&1 || true; done
 skip_to_menu opts
-options; shot options > /dev/null
+options
+help_centred || fail "the options' HELP: no icon, or off centre ($(shot options))"
+shot options > /dev/null
 click_at 400 290; sleep 1; shot sound > /dev/null
 for _ in 1 2 3; do click_at 360 190; done
 for _ in 1 2 3; do click_at 360 240; done
@@ -76,7 +84,8 @@ fps_line="> Average frames per second:"
 for try in 1 2 3; do
     click_at 400 340
     wait_top "$game_log" ContextNetTest 20 || fail "the network wizard did not open"
-    sleep 0.5; shot wizard-test > /dev/null
+    help_centred || fail "the network test's HELP: no icon, or off centre ($(shot wizard-test))"
+    shot wizard-test > /dev/null
     next; sleep 2; shot wizard-test-done > /dev/null
     measured="$(log_count "$game_log" "$fps_line")"
     next
@@ -138,12 +147,15 @@ next
 grep -qF "/kr7/crashreport.php platform gameName gameVersion gamePatch crashLog crashScreenshot" "$work/web.log" \
     || fail "no crash report post: $(cat "$work/web.log")"
 
-# 6. J bound to player 1's left through the capture dialog steers the ship in a solo game.
+# 6. J bound to player 1's left through the capture dialog steers the ship in a solo game. The
+# keys' title stands clear of the first row: no frame's straight green edge crosses its line.
 skip_titles
 wait_screen menu 10 second-menu || fail "second run: the main menu did not come up"
-options; click_at 400 190; sleep 0.6; click_at 400 140; sleep 0.6; click_at 400 390; sleep 0.6
+options; click_at 400 190; sleep 0.6; click_at 400 140; sleep 0.6; click_at 400 390
+wait_top "$game_log" ContextKeyboardPlayer1 20 || fail "player 1's keys did not open"
+wait_picture 280 40 520 80 "" '$2 > 300 && $4 < 20' 10 || fail "player 1's keys: a row covers the title ($(shot keys-player-1))"
 shot keys-player-1 > /dev/null
-click_at 400 190; sleep 0.5
+click_at 400 215; sleep 0.5
 shot capture-dialog > /dev/null
 hold_key j; sleep 0.8
 shot keys-rebound > /dev/null

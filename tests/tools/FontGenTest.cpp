@@ -81,9 +81,9 @@ TEST(FontGenerator, RendersGlyphTexturesInCodePageOrder) {
         }
     EXPECT_GT(ink, 10);
     // The arrow keys' names are the characters 3 to 6, the value selectors' arrows 7 and 8; 1 is the
-    // mark of a chosen item, 11 the fold marker, 12 the medal before a count, 14 and 15 keys: each
-    // position holds its icon, not a blank.
-    for (int32_t arrow : {1, 3, 4, 5, 6, 7, 8, 11, 12, 14, 15}) {
+    // mark of a chosen item, 11 the fold marker, 12 the medal before a count, 13 the help button's
+    // icon, 14 and 15 keys, 16 a new game: each position holds its icon, not a blank.
+    for (int32_t arrow : {1, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16}) {
         const SkinFrame& f = first.frames[static_cast<size_t>(arrow)];
         int arrowInk = 0;
         for (int32_t y = f.top; y < f.top + f.height; ++y)
@@ -92,6 +92,20 @@ TEST(FontGenerator, RendersGlyphTexturesInCodePageOrder) {
         EXPECT_GT(f.width, 3) << arrow;
         EXPECT_GT(arrowInk, 5) << arrow;
     }
+    // The help icon is a disc with a question mark cut out of it: its middle row has clear pixels
+    // between inked ones.
+    const SkinFrame& help = first.frames[13];
+    int32_t inkTop = help.top + help.height, inkBottom = help.top;
+    for (int32_t y = help.top; y < help.top + help.height; ++y)
+        for (int32_t x = help.left; x < help.left + help.width; ++x)
+            if ((image.pImageData[static_cast<size_t>(y) * image.width + x] >> 24) > 128) {
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+    std::string middle;
+    for (int32_t x = help.left; x < help.left + help.width; ++x)
+        middle += (image.pImageData[static_cast<size_t>((inkTop + inkBottom) / 2) * image.width + x] >> 24) > 128 ? '#' : '.';
+    EXPECT_THAT(middle, testing::MatchesRegex("\\.*#+\\.+#+\\.*")) << "the help icon's middle row: " << middle;
 
     // The tiny-style row from 33: 223 frames. The outline row's pixels are partly black.
     const SkinDescription o = SkinDescription::load(L"gfx/font/1251/font-o-1.tga");

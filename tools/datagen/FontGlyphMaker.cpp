@@ -57,6 +57,45 @@ void drawPlaceholder(Cell& cell, int32_t lineHeight, uint32_t codePoint, int32_t
                         set(x0 + 2 + static_cast<int32_t>(k) * PixelFont::kAdvance + x, y0 + 2 + y);
 }
 
+// The help button's icon: a disc with a question mark cut out of it, a third taller than the capitals
+// high and centred on the capitals' middle (no face the project ships has a circled question mark).
+// The mark is rendered at a size that leaves a rim around it, then the face goes back to its size.
+void drawHelpBadge(Cell& cell, FT_Face face, int32_t pixelSize, int32_t lineHeight, int32_t baseline, int32_t capTop,
+                   int32_t pad) {
+    const int32_t d = std::max(7, std::min(lineHeight - 2, capTop * 4 / 3 + 1));
+    cell.width = d + 2 + 2 * pad;
+    cell.ink.assign(static_cast<size_t>(cell.width) * lineHeight, 0);
+    const int32_t left = pad + 1;
+    const int32_t top = std::clamp(baseline - capTop / 2 - d / 2, 0, lineHeight - d);
+    // The disc, its edge smoothed by 4 x 4 samples a pixel.
+    const float r = d / 2.0f;
+    for (int32_t y = 0; y < d; ++y)
+        for (int32_t x = 0; x < d; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) {
+                    const float dx = x + (sx + 0.5f) / 4.0f - r, dy = y + (sy + 0.5f) / 4.0f - r;
+                    inside += dx * dx + dy * dy <= r * r;
+                }
+            cell.ink[static_cast<size_t>(top + y) * cell.width + left + x] = static_cast<uint8_t>(inside * 255 / 16);
+        }
+    // The mark, its ink box centred on the disc, takes its coverage out of the disc.
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(6, d * 4 / 5)));
+    if (FT_Load_Char(face, '?', FT_LOAD_RENDER) == 0) {
+        const FT_Bitmap& b = face->glyph->bitmap;
+        const int32_t ox = left + (d - static_cast<int32_t>(b.width)) / 2;
+        const int32_t oy = top + (d - static_cast<int32_t>(b.rows) + 1) / 2;
+        for (uint32_t y = 0; y < b.rows; ++y)
+            for (uint32_t x = 0; x < b.width; ++x) {
+                const int32_t cx = ox + static_cast<int32_t>(x), cy = oy + static_cast<int32_t>(y);
+                if (cx < 0 || cx >= cell.width || cy < 0 || cy >= lineHeight) continue;
+                uint8_t& p = cell.ink[static_cast<size_t>(cy) * cell.width + cx];
+                p = static_cast<uint8_t>(p * (255 - b.buffer[static_cast<size_t>(y) * static_cast<size_t>(b.pitch) + x]) / 255);
+            }
+    }
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+}
+
 // Debian's small CJK faces: Japanese from the IPA Gothic face, Korean from Baekmuk Gulim.
 const char* const kFallbackFaces[] = {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
                                       "/usr/share/fonts/truetype/baekmuk/gulim.ttf"};
@@ -93,7 +132,8 @@ uint32_t FontGlyphMaker::drawnCodePoint(uint32_t codePoint, int32_t position) {
     // Icons the menus and texts carry, solid enough to read at the small sizes: 1 marks a chosen
     // item (toggles, radio buttons, the current player), 2 opens Cancel and Quit (a cross), 9 opens
     // Back and 10 ends Next (heavy arrows), 11 marks a folded panel, 12 a medal count, 14 and 15 keys
-    // (the unlock button, prices).
+    // (the unlock button, prices), 16 a new game (a heavy cross). 13, the help button's, is drawn
+    // by hand (see isHelpIcon).
     if (static_cast<uint32_t>(position) == codePoint) {
         switch (position) {
             case 1: return 0x2714;
@@ -103,10 +143,15 @@ uint32_t FontGlyphMaker::drawnCodePoint(uint32_t codePoint, int32_t position) {
             case 11: return 0x25BC;
             case 12: return 0x272A;
             case 14: case 15: return 0x26B7;
+            case 16: return 0x271A;
             default: break;
         }
     }
     return position == 0x7F ? 0x131 : codePoint;
+}
+
+bool FontGlyphMaker::isHelpIcon(uint32_t codePoint, int32_t position) {
+    return position == kHelpIcon && codePoint == static_cast<uint32_t>(kHelpIcon);
 }
 
 bool FontGlyphMaker::isTightAccent(uint32_t c) {
@@ -174,8 +219,12 @@ bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder,
 
     auto render = [&](uint32_t codePoint, int32_t position, bool placeholder) {
         Cell cell;
-        const FT_GlyphSlot loaded = load(codePoint, position);
-        if (!loaded) {
+        const bool help = isHelpIcon(codePoint, position);
+        const FT_GlyphSlot loaded = help ? nullptr : load(codePoint, position);
+        if (help) {
+            drawHelpBadge(cell, face, row.pixelSize, lineHeight, baseline, capTop, pad);
+            cell.frameHeight = lineHeight;
+        } else if (!loaded) {
             if (placeholder) drawPlaceholder(cell, lineHeight, codePoint, pad);
             else cell.ink.assign(static_cast<size_t>(lineHeight), 0);   // one blank column
             cell.frameHeight = lineHeight;

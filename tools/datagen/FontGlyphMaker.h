@@ -13,6 +13,7 @@ class FontGlyphMaker {
 public:
     static constexpr int32_t kMaxTextureSize = 256;
     static constexpr int32_t kExtraStart = 256;   // the extra glyphs of the loaded tables start here
+    static constexpr int32_t kHelpIcon = 13;      // the help button's icon, drawn by hand
 
     // faceFolder: where the face files of the table are found.
     explicit FontGlyphMaker(const std::string& faceFolder);
@@ -26,8 +27,11 @@ public:
     // The code point of each position of a page: 256 positions, then the page's extra glyphs.
     static std::vector<uint32_t> codePointTable(const std::string& page);
     // The code point drawn at a position (the dotless i stands at 0x7F for the accented i's, arrows
-    // at 3 to 6 for the arrow keys' names, the buttons' icons at 2, 9 and 10).
+    // at 3 to 6 for the arrow keys' names, the buttons' icons at 2, 9, 10 and 16).
     static uint32_t drawnCodePoint(uint32_t codePoint, int32_t position);
+    // Whether the position holds the help button's icon, which no face has: a disc with a question
+    // mark cut out of it.
+    static bool isHelpIcon(uint32_t codePoint, int32_t position);
     // Accents drawn over letters get frames cut to their ink, so the font can place them.
     static bool isTightAccent(uint32_t codePoint);
 
