@@ -8,7 +8,9 @@
 #include "QelInput.h"
 
 namespace {
-constexpr int32_t kStartVCentred = 0x202;
+// Drawn from its start, and centred on the field's middle line: without the vertical centring the
+// line would hang from the middle and sit on the field's lower edge.
+constexpr int32_t kStartVCentred = 0x2 | FontQuad::ALIGN_CENTER_Y;
 }  // namespace
 
 MenuItemTextInput::MenuItemTextInput(const UString& caption_, const UString& hint_, UString* target,

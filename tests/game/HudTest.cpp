@@ -11,6 +11,8 @@
 #include "ContextHud.h"
 #include "GameController.h"
 #include "GameHarness.h"
+#include "Global.h"
+#include "FontQuad.h"
 #include "Loader.h"
 #include "MemoryImageFile.h"
 #include "MessageGlyph.h"
@@ -268,6 +270,46 @@ TEST(HudPanels, LieInTheirCornersOnEitherSide) {
         EXPECT_NEAR(b.bottom, c.box.bottom, 0.01f) << what;
         EXPECT_NEAR(b.top, c.box.top, 0.01f) << what;
     }
+}
+
+// The network scoreboard hangs from the top corner that ends the reading order: for one to four
+// players its board reaches above the screen's top edge and beyond its side edge, so that no
+// border crosses the heading, and it holds the heading and every row with room to spare. A board
+// only as tall as two rows crossed the heading with its top border and the first row with its own.
+TEST(HudPanels, TheScoreboardHoldsItsHeadingAndRows) {
+    qeltest::BareEngine engine;
+    poultrytest::ArchiveResources art;
+    Loader::applyOrigins(L"gui-game-scoreboard");
+    struct FontApplication : Global {
+        void createMenus() override {}
+    } app;
+    theApplication = &app;
+    app.resourceHolder = new QelBase();
+    Loader::loadFonts(&app);
+    ASSERT_NE(app.fontSmall, nullptr);
+    const float lineHeight = static_cast<float>(app.fontSmall->fontHeight) * app.fontSmall->scale.y;
+    constexpr float kBorder = 3.0f, kRoom = 2.0f;
+    struct Screen { int32_t W, H; };
+    for (const Screen screen : {Screen{800, 480}, Screen{1024, 768}})
+        for (const int32_t g : {1, -1})
+            for (int32_t n = 1; n <= 4; ++n) {
+                const ContextHud::ScoreboardLayout l = ContextHud::scoreboardLayout(g, n, screen.W, screen.H);
+                const Box b = drawnBox(L"gui-game-scoreboard:0", l.board.at, l.board.scale);
+                const float top = static_cast<float>(screen.H / 2), outer = static_cast<float>(screen.W / 2);
+                const float textBottom = l.firstRowY - static_cast<float>(n - 1) * l.rowStep - lineHeight;
+                const std::string what = std::to_string(n) + " players, reading sign " + std::to_string(g) +
+                                         " on " + std::to_string(screen.W) + " x " + std::to_string(screen.H);
+                EXPECT_GE(b.top, top + kBorder) << what << ": its top border crosses the heading";
+                EXPECT_LE(l.headingY, top) << what;
+                EXPECT_LE(b.bottom + kBorder + kRoom, textBottom) << what << ": the last row sits on its bottom border";
+                EXPECT_GE(l.headingY - lineHeight, l.firstRowY) << what << ": the heading overlaps the first row";
+                EXPECT_GE(l.rowStep, lineHeight) << what << ": rows overlap";
+                // Across: from its inner border to beyond the screen's side edge.
+                const float inner = g > 0 ? b.left : -b.right, far = g > 0 ? b.right : -b.left;
+                EXPECT_GE(far, outer + kBorder) << what << ": its side border shows at the screen edge";
+                EXPECT_LE(inner + kBorder + kRoom, g * l.startX) << what << ": the texts start on its border";
+            }
+    theApplication = nullptr;
 }
 
 // A bonus popup's plate, slid in, starts at the screen edge on the HUD's side and is centred on the

@@ -3,10 +3,13 @@
 // either end, the drag clamp and a glide that outlives the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ContextMedals.h"
 #include "ContextMedalsCareer.h"
+#include "FontQuad.h"
+#include "Global.h"
 #include "GameText.h"
 #include "Language.h"
 #include "MedalItem.h"
@@ -15,6 +18,7 @@
 #include "ScreensTestSupport.h"
 #include "Loader.h"
 #include "Quad.h"
+#include "Skin.h"
 #include "TextBlock.h"
 #include "Texture.h"
 
@@ -138,6 +142,53 @@ TEST_F(MedalScreensTest, TheCabinetKeepsItsOrderPlacesAndHoverRules) {
     // DETAILSDOTS opens the strip above the cabinet.
     clickItem(cabinet->detailsButton);
     EXPECT_NE(dynamic_cast<ContextMedalsCareer*>(stack->getTop()), nullptr);
+}
+
+// Every medal won three times (the widest stack, its count beneath it) and shown at its hovered
+// size: no medal's pictures or count reach into another's, and all stay on the screen.
+TEST_F(MedalScreensTest, TheCabinetsMedalsStandApart) {
+    Loader::applyOrigins(L"medals");   // centred, as the loader leaves them
+    for (int32_t i = 0; i < MedalItem::kMedals; ++i) setCount(i, 3);
+    ContextMedals* cabinet = open<ContextMedals>();
+    struct Box {
+        float left, right, bottom, top;
+        bool meets(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+    };
+    auto grow = [](Box& b, const Vector& p) {
+        b = {std::min(b.left, p.x), std::max(b.right, p.x), std::min(b.bottom, p.y), std::max(b.top, p.y)};
+    };
+    FontQuad* font = theApplication->fontMedium;
+    ASSERT_NE(font, nullptr);
+    struct Medal { int32_t index; Box pictures, count; };
+    std::vector<Medal> medals;
+    for (MedalItem* item : childrenOf<MedalItem>(cabinet)) {
+        item->setScaleXY(1.0f);
+        item->updateVisuals();
+        Medal m{item->medalIndex, {1e9f, -1e9f, 1e9f, -1e9f}, {}};
+        for (Renderable* r : pictures(item)) {
+            ASSERT_NE(r->pSkin, nullptr);
+            const Skin* k = r->pSkin;
+            for (const float dx : {-0.5f, 0.5f})
+                for (const float dy : {-0.5f, 0.5f})
+                    grow(m.pictures, r->local2world(Vector(k->centre.x + dx * k->width, k->centre.y + dy * k->height, 0.0f)));
+        }
+        float w = 0.0f, h = 0.0f;
+        font->measureText(formatString(L"\f %d", item->count), false, nullptr, w, h);
+        const Vector c(item->position.x, item->position.y - 0.8f * item->boundsRadius, 0.0f);
+        m.count = {c.x - w / 2, c.x + w / 2, c.y - h / 2, c.y + h / 2};
+        medals.push_back(m);
+    }
+    ASSERT_EQ(medals.size(), 15u);
+    for (const Medal& a : medals) {
+        EXPECT_TRUE(a.pictures.left >= -400.0f && a.pictures.right <= 400.0f && a.pictures.bottom >= -240.0f &&
+                    a.pictures.top <= 240.0f)
+            << "medal " << a.index << " leaves the screen";
+        for (const Medal& b : medals) {
+            if (a.index == b.index) continue;
+            EXPECT_FALSE(a.pictures.meets(b.pictures)) << "medals " << a.index << " and " << b.index;
+            EXPECT_FALSE(a.count.meets(b.pictures)) << "medal " << a.index << "'s count on medal " << b.index;
+        }
+    }
 }
 
 TEST_F(MedalScreensTest, TheStripPagesSlidesAndStopsAtItsEnds) {

@@ -22,6 +22,7 @@
 #include "Packet.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
+#include "Qel.h"
 #include "QelNetwork.h"
 #include "TestSupport.h"
 #include "WeaponFork.h"

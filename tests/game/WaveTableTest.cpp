@@ -46,13 +46,13 @@ const char* const kPlanets[12] = {
     "WaveVendingMachine(1) WaveSweep2(1) WaveThreeRingCircus WaveSafebox(2) WaveBossEggCannon",
 };
 
-struct Expected {
+struct ExpectedWave {
     std::wstring name;
     int32_t variant;
 };
 
-std::vector<Expected> expectedTable() {
-    std::vector<Expected> out;
+std::vector<ExpectedWave> expectedTable() {
+    std::vector<ExpectedWave> out;
     for (const char* planet : kPlanets) {
         std::istringstream words(planet);
         std::string w;
@@ -87,7 +87,7 @@ uint32_t idOf(const std::wstring& name) {
 
 TEST(WaveTable, EveryIndexGivesItsClassAndVariant) {
     qeltest::BareEngine engine;
-    const std::vector<Expected> table = expectedTable();
+    const std::vector<ExpectedWave> table = expectedTable();
     ASSERT_EQ(table.size(), 120u);
     std::set<std::wstring> classes;
     for (int32_t i = 0; i < WaveTable::NUMWAVES; ++i) {

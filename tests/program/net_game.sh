@@ -52,7 +52,18 @@ grep -q "^matched" "$work/master.txt" || { cat "$work/master.txt"; fail "the mas
 
 # A chat line typed on the first copy: T opens the box, Enter sends.
 key_on "$display_a" t; sleep 0.8
-DISPLAY="$display_a" xdotool type --delay 150 "hello"; sleep 0.5
+DISPLAY="$display_a" xdotool type --delay 150 "hello"
+# The typed line stands in the middle of its field (rows 427 to 470), not on its lower edge: hung
+# from the middle row it had nothing above it; centred, its upper half lies there (the blinking
+# cursor, low in the line, plays no part).
+above=0
+for _ in $(seq 1 $(($(patient 10) * 5))); do
+    above="$(DISPLAY="$display_a" "$py" "$here/window_centroid.py" "$win_a" 300 430 640 448 pale | awk '{print $2}')"
+    [ "$above" -ge 10 ] && break
+    sleep 0.2
+done
+shot_of net-a-chat-entry "$display_a" "$win_a"
+[ "$above" -ge 10 ] || fail "a: the typed chat line is not in the middle of its field ($above pixels above its middle)"
 key_on "$display_a" Return
 for run in a b; do
     wait_log "$(log_of $run)" "> ann: hello" 20 "$(pid_of $run)" || fail "$run: the chat line did not arrive"

@@ -1374,7 +1374,9 @@ SHEETS = [
     ('starfieldCyan', 'gfx/starfield4-cyan.jpg', 512, 512, (1, 1), starfield, {'colour': '#50f0ff', 'seed': 5}),
     ('gui-game-panel', 'vindle-edition/gfx/gui/game/panel.tga', 64, 128, (1, 2), panel, {'colours': ['#80ff00', '#102810', '#ffffff', '#303030']}),
     ('gui-game-speechBubble', 'vindle-edition/gfx/gui/game/speechbubble.tga', 256, 64, (4, 1), speechBubble, {}),
-    ('gui-game-scoreboard', 'vindle-edition/gfx/gui/game/scoreboard.tga', 256, 64, (1, 1), panel, {'colours': ['#80c0ff', '#102040']}),
+    # The scoreboard hangs from the top corner: as tall as four players' rows and the heading need
+    # and more, so that its top edge stays above the screen and never crosses the heading.
+    ('gui-game-scoreboard', 'vindle-edition/gfx/gui/game/scoreboard.tga', 256, 256, (1, 1), panel, {'colours': ['#80c0ff', '#102040']}),
     ('gui-invisible', 'gfx/gui/game/invisible.tga', 48, 16, (3, 1), panel, {'colours': ['#00000000', '#00000000'], 'border': 2}),
     ('gui-minimal-generic', 'gfx/gui/minimal/generic.tga', 96, 32, (3, 1), panel, {'colours': ['#606060', '#202020', '#c0c0c0', '#181818', '#ffffff', '#404040'], 'border': 2, 'r': 0}),
     ('gui-standard-generic', 'gfx/gui/standard/generic.tga', 96, 32, (3, 1), panel, {'colours': ['#606060', '#202428', '#9098a8', '#182030', '#d0d8e8', '#304060']}),

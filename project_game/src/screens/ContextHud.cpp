@@ -214,6 +214,19 @@ ContextHud::Placement ContextHud::sidePanelPlacement(int32_t side, int32_t W, in
             Vector(1.0f, 1.0f, 1.0f)};
 }
 
+ContextHud::ScoreboardLayout ContextHud::scoreboardLayout(int32_t g, int32_t players, int32_t W, int32_t H) {
+    const float s = static_cast<float>(g);
+    ScoreboardLayout l;
+    l.board = {Vector(s * static_cast<float>(W / 2 - 210), static_cast<float>(H / 2 - 24 * players - 24), 0.0f),
+               Vector(s, 1.0f, 1.0f)};
+    l.startX = s * static_cast<float>(W / 2 - 201);
+    l.endX = s * static_cast<float>(W / 2 - 1);
+    l.headingY = static_cast<float>(H / 2 - 2);
+    l.firstRowY = static_cast<float>(H / 2 - 26);
+    l.rowStep = 24.0f;
+    return l;
+}
+
 int32_t ContextHud::getShownScore(int32_t score) const {
     return std::min(static_cast<int32_t>(displayedScore.value), score);
 }
@@ -373,26 +386,24 @@ void ContextHud::renderContents() {
 
     MyRootObject* root = MyRootObject::find();
     if (role && role->gameType > 1 && root && root->playerInfoList) {
-        const float g = READING_SIGN_F;
-        const int32_t n = root->countPlayers();
-        drawSkin(L"gui-game-scoreboard:0", Vector(g * static_cast<float>(W / 2 - 210), static_cast<float>(H / 2 - 24 * n - 24), 0.0f),
-                 Vector(g, 1.0f, 1.0f));
+        const ScoreboardLayout board = scoreboardLayout(READING_SIGN, root->countPlayers(), W, H);
+        drawSkin(L"gui-game-scoreboard:0", board.board.at, board.board.scale);
         static const int32_t kHeadings[3] = {TXT_SCORE, TXT_LIVES, TXT_PING};
         const UColor colour = 0x7f00ff80u;
         drawText(small, colour, ALIGN_START, GameText::get(kHeadings[scoreboardColumn]),
-                 Vector(g * static_cast<float>(W / 2 - 201), static_cast<float>(H / 2 - 2), 0.0f));
-        float y = static_cast<float>(H / 2 - 26);
+                 Vector(board.startX, board.headingY, 0.0f));
+        float y = board.firstRowY;
         for (BasicLink* l = root->playerInfoList->firstChild; l; l = l->next) {
             if (!l->isActive()) continue;
             PlayerInfo* p = static_cast<PlayerInfo*>(l);
             const UString name = small ? small->getEllipsisText(p->name, 128) : p->name;
-            drawText(small, colour, ALIGN_START, name, Vector(g * static_cast<float>(W / 2 - 201), y, 0.0f));
+            drawText(small, colour, ALIGN_START, name, Vector(board.startX, y, 0.0f));
             UString value;
             if (scoreboardColumn == 0) value = GameText::formatInteger(std::max(0, p->score));
             else if (scoreboardColumn == 1) value = formatString(L"%d", p->lives);
             else value = formatString(L"%dms", static_cast<int32_t>(p->ping * 1000.0f));
-            drawText(small, colour, ALIGN_END, value, Vector(g * static_cast<float>(W / 2 - 1), y, 0.0f));
-            y -= 24.0f;
+            drawText(small, colour, ALIGN_END, value, Vector(board.endX, y, 0.0f));
+            y -= board.rowStep;
         }
     }
 

@@ -48,6 +48,16 @@ public:
     };
     static Placement scorePanelPlacement(int32_t side, int32_t W, int32_t H);
     static Placement sidePanelPlacement(int32_t side, int32_t W, int32_t H);
+    // The network scoreboard of n players in the top corner that ends the reading order (sign g,
+    // +1 or -1): the board stands on its lower inner corner and reaches up past the screen's top;
+    // its heading and rows start at the inner column and their values end at the outer one.
+    struct ScoreboardLayout {
+        Placement board;
+        float startX, endX;    // the texts' start and the values' end
+        float headingY;        // the texts hang from these lines
+        float firstRowY, rowStep;
+    };
+    static ScoreboardLayout scoreboardLayout(int32_t g, int32_t players, int32_t W, int32_t H);
     // The destruction meter's step: samples older than the window go, the rate is what is left
     // per second, and the level jumps up to the rate's mark and falls back within the window.
     void updateDestruction(double t, double dt, float newDamage);
