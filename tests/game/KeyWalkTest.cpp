@@ -60,6 +60,7 @@
 #include "Loader.h"
 #include "MenuItemApplyToggle.h"
 #include "MenuItemButton.h"
+#include "MenuItemCharButton.h"
 #include "MenuItemChoice.h"
 #include "MenuItemCountryChoice.h"
 #include "MenuItemToggle.h"
@@ -75,6 +76,14 @@
 namespace {
 
 constexpr int32_t kHebrew = 6;
+
+// The four directions and the select button of one way of navigating the menus.
+struct Controls {
+    int32_t up, down, left, right, select;
+};
+constexpr Controls kArrows{DIK_UP, DIK_DOWN, DIK_LEFT, DIK_RIGHT, DIK_RETURN};
+constexpr Controls kPad{256 + KeyCodes::JOY_UP, 256 + KeyCodes::JOY_DOWN, 256 + KeyCodes::JOY_LEFT,
+                        256 + KeyCodes::JOY_RIGHT, 256 + KeyCodes::JOY_BUTTON0};
 
 using Pixel = std::pair<int32_t, int32_t>;
 Pixel pixelOf(const Vector& p) { return {static_cast<int32_t>(std::lround(p.x)), static_cast<int32_t>(std::lround(p.y))}; }
@@ -119,16 +128,16 @@ protected:
         std::map<Pixel, std::pair<Pixel, int32_t>> via;
     };
     // The pointer's places that the arrows reach from where it stands, each arrow tried from each.
-    std::set<Pixel> walk(Route* route = nullptr) {
+    std::set<Pixel> walk(Route* route = nullptr, const Controls& controls = kArrows) {
         QelInput* in = input();
-        tapKey(DIK_DOWN);   // the first arrow puts the menus into key navigation
+        tapKey(controls.down);   // the first arrow puts the menus into key navigation
         step();
         std::set<Pixel> seen;
         std::vector<Vector> queue{in->pointerPosition};
         seen.insert(pixelOf(in->pointerPosition));
         if (route) route->start = in->pointerPosition;
         for (size_t i = 0; i < queue.size(); ++i) {
-            for (int32_t key : {DIK_UP, DIK_DOWN, DIK_LEFT, DIK_RIGHT}) {
+            for (int32_t key : {controls.up, controls.down, controls.left, controls.right}) {
                 placePointer(queue[i]);
                 pressKey(key);
                 if (!seen.insert(pixelOf(in->pointerPosition)).second) continue;
@@ -153,9 +162,9 @@ protected:
     }
     // The arrows alone bring the pointer onto the target, then Return presses there: the way a
     // player without a mouse uses an item. False (with the reason) when the arrows cannot.
-    bool pressWithKeys(const Vector& target, const std::string& what) {
+    bool pressWithKeys(const Vector& target, const std::string& what, const Controls& controls = kArrows) {
         Route route;
-        const std::set<Pixel> seen = walk(&route);
+        const std::set<Pixel> seen = walk(&route, controls);
         const Pixel t = pixelOf(target);
         Pixel goal{-1, -1};
         for (int32_t dx = -1; dx <= 1; ++dx)
@@ -174,7 +183,7 @@ protected:
             ADD_FAILURE() << what << ": the arrows went elsewhere on the way back";
             return false;
         }
-        pressKey(DIK_RETURN);
+        pressKey(controls.select);
         // The click goes down in the frame after the release, reaches the item in the next, and the
         // screen takes it in the one after.
         step();
@@ -182,8 +191,9 @@ protected:
         step();
         return true;
     }
-    bool pressWithKeys(SelectableRenderable* item, const std::string& what, int32_t target = 0) {
-        return pressWithKeys(item->getPointerTarget(target), what);
+    bool pressWithKeys(SelectableRenderable* item, const std::string& what, int32_t target = 0,
+                       const Controls& controls = kArrows) {
+        return pressWithKeys(item->getPointerTarget(target), what, controls);
     }
     // Typing as the window system reports it: text for printable keys, key events for the others.
     void typeText(const std::string& utf8) {
@@ -386,6 +396,37 @@ TEST_F(KeyWalkTest, TheKeysChooseAFlagAPlayerAndTypeAName) {
     EXPECT_EQ(stack->getTop(), players);
     ASSERT_EQ(profiles.countProfiles(), 4);
     EXPECT_EQ(profiles.getProfileName(profiles.currentProfile), L"Dot");
+    closeAll();
+}
+
+// Before any mouse is seen (a first start) the name entry shows its letter grid: a pad spells the
+// name on it and reaches OK, the grid staying under the pad, while the keyboard still only types:
+// Return confirms the name even with the pointer on a letter.
+TEST_F(KeyWalkTest, APadSpellsANameOnTheLetterGrid) {
+    input()->setInputMode(QelInput::MODE_KEYBOARD);
+    stack->push(new ContextMain());
+    ContextNameEntry* entry = new ContextNameEntry(0);
+    stack->push(entry);
+    step();
+    ASSERT_TRUE(entry->bLetterGrid);
+    auto gridKey = [&](int32_t code) -> MenuItemCharButton* {
+        for (BasicLink* l = entry->firstChild; l; l = l->next)
+            if (auto* key = dynamic_cast<MenuItemCharButton*>(static_cast<QelBase*>(l)); key && key->value == code)
+                return key;
+        return nullptr;
+    };
+    const int32_t spelling[] = {'j', 'o', ContextNameEntry::kBackspace, 'o', 'e'};
+    for (int32_t code : spelling) {
+        MenuItemCharButton* key = gridKey(code);
+        ASSERT_NE(key, nullptr) << "the grid stays under the pad: " << code;
+        ASSERT_TRUE(pressWithKeys(key, "the grid's key " + std::to_string(code), 0, kPad));
+    }
+    EXPECT_EQ(entry->nameText, L"joe");
+    EXPECT_TRUE(reached(walk(nullptr, kPad), entry->okButton->getPointerTarget(0))) << "OK";
+    typeKey(SDL_SCANCODE_RETURN);
+    step();
+    EXPECT_NE(stack->getTop(), entry);
+    EXPECT_EQ(app.profileManager.getProfileName(app.profileManager.currentProfile), L"joe");
     closeAll();
 }
 
