@@ -53,7 +53,6 @@
 #include "ContextWorldMapLocation.h"
 #include "DialogScreen.h"
 #include "ExpandingPanel.h"
-#include "FormPost.h"
 #include "KeyCodes.h"
 #include "Language.h"
 #include "LanguageFlag.h"
@@ -396,6 +395,14 @@ TEST_F(KeyWalkTest, TheKeysChooseAFlagAPlayerAndTypeAName) {
     EXPECT_EQ(stack->getTop(), players);
     ASSERT_EQ(profiles.countProfiles(), 4);
     EXPECT_EQ(profiles.getProfileName(profiles.currentProfile), L"Dot");
+    // DELETE asks first; YES by the keys deletes the current player.
+    ASSERT_TRUE(pressWithKeys(players->deleteButton, "DELETE"));
+    DialogScreen* question = top<DialogScreen>();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(pressWithKeys(question->firstButton, "YES"));
+    step();
+    EXPECT_EQ(stack->getTop(), players);
+    EXPECT_EQ(profiles.countProfiles(), 3);
     closeAll();
 }
 
@@ -430,12 +437,13 @@ TEST_F(KeyWalkTest, APadSpellsANameOnTheLetterGrid) {
     closeAll();
 }
 
-// From the error report, with the network not set up yet: its wizard button, then each page's
-// NEXT, the connection and the country by their arrows, and FINISH, all by the keys; back on the
-// report NEXT now sends it. The score and career uploads send and finish by the keys as well.
+// From the error report, with the network not set up yet: its wizard button, HELP and the
+// run-on-desktop switch of the first page, then each page's NEXT, the connection and the country
+// by their arrows, and FINISH, all by the keys; back on the report NEXT now sends it. The score
+// and career uploads send and finish by the keys as well.
 TEST_F(KeyWalkTest, TheKeysRunTheNetworkWizardAndTheUploads) {
     GameConfiguration& c = app.configuration;
-    c.bFullscreen = 0;
+    c.bFullscreen = 1;
     stack->push(new ContextMain());
     ContextErrorReport* report = new ContextErrorReport();
     stack->push(report);
@@ -445,10 +453,19 @@ TEST_F(KeyWalkTest, TheKeysRunTheNetworkWizardAndTheUploads) {
     step();
     ContextNetTest* test = top<ContextNetTest>();
     ASSERT_NE(test, nullptr);
+    ASSERT_TRUE(pressWithKeys(test->helpButton, "HELP"));
+    ASSERT_NE(top<ContextHelp>(), nullptr);
+    pressKey(DIK_ESCAPE);
+    step();
+    ASSERT_EQ(stack->getTop(), test);
+    ASSERT_TRUE(test->bRunTestOnDesktop) << "a first wizard runs on the desktop";
+    ASSERT_TRUE(pressWithKeys(test->desktopToggle, "RUN TEST ON DESKTOP"));
+    EXPECT_FALSE(test->bRunTestOnDesktop);
     {
         menutest::LoopbackWebService web("HTTP/1.0 200 OK\r\n\r\nfine\n");
         ASSERT_TRUE(pressWithKeys(test->nextButton, "the network test's NEXT"));
-        ASSERT_NE(test->formPost, nullptr) << "in a window the first NEXT starts the test";
+        ASSERT_NE(test->formPost, nullptr) << "off the desktop the first NEXT starts the test";
+        EXPECT_EQ(c.bFullscreen, 1);
         ASSERT_TRUE(menutest::framesUntil(*this, [&] { return !test->nextButton->bDisabled; }));
         web.request();
     }
