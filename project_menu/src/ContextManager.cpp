@@ -31,13 +31,19 @@ constexpr double kFrameRateRefresh = 0.125;
 // only fill the font's text cache.
 constexpr int32_t kFrameRateFlags = FontQuad::ALIGN_RIGHT | FontQuad::DRAW_NO_CACHE;
 
-// The fire bindings that close fire-closing screens: both players' fire keys, then both pads'
-// first buttons (the defaults of the settings record).
-constexpr int32_t kFireCodes[] = {DIK_SPACE, DIK_LSHIFT, 256 + KeyCodes::JOY_BUTTON0, 304 + KeyCodes::JOY_BUTTON0};
-
 bool newlyPressed(int32_t code) {
     const QelInput* in = theEngine->input;
-    return in && in->keys[code] && !in->previousKeys[code];
+    return in && KeyCodes::isValid(code) && code > 0 && in->keys[code] && !in->previousKeys[code];
+}
+
+// Fire closes splash screens with whatever the players bound to it: both players' fire keys, then
+// both pads' fire buttons, as the settings hold them now.
+bool firePressed() {
+    if (!theApplication) return false;
+    const GameConfiguration& c = theApplication->configuration;
+    for (const int32_t code : {c.keyFire[0], c.keyFire[1], c.joyFire[0], c.joyFire[1]})
+        if (newlyPressed(code)) return true;
+    return false;
 }
 
 void releaseCapture() {
@@ -135,12 +141,7 @@ void ContextManager::handleEscape(Context* top) {
 
 void ContextManager::handleFire(Context* top) {
     if (!top->bCloseOnKeys) return;
-    for (const int32_t code : kFireCodes)
-        if (newlyPressed(code)) {
-            top->bDone = 1;
-            return;
-        }
-    if (theEngine->input && theEngine->input->isAnyButtonDown()) top->bDone = 1;
+    if (firePressed() || (theEngine->input && theEngine->input->isAnyButtonDown())) top->bDone = 1;
 }
 
 void ContextManager::tickContents(double, double) {

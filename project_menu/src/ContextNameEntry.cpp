@@ -33,6 +33,7 @@ ContextNameEntry::ContextNameEntry(int32_t escapeAllowed) {
     bCloseOnEscape = escapeAllowed ? 1 : 0;
     bDeleteOnClose = 1;
     bKeyboardNavigation = 0;   // typed keys only edit the name
+    bPadNavigation = 1;        // a player without a keyboard spells the name on the letter grid
     playPop(0.0f);
     buildLayout();
 }
@@ -43,6 +44,7 @@ void ContextNameEntry::buildLayout() {
     destroyAllChildren();
     // Without a mouse (touch or pad) the screen brings its own keys.
     const bool touch = theEngine->input && theEngine->input->inputMode == QelInput::MODE_KEYBOARD;
+    bLetterGrid = touch;
     addTail(new MenuPanel(theEngine->language->getText(TXT_ENTERYOURNAME), true, 0.0f, 0.0f, 0.0f, 640.0f,
                           touch ? 400.0f : 256.0f));
     nameLabel = new TextLabel(L"", theApplication ? theApplication->fontMedium : nullptr, 0xffffffffu, 0.0f,
@@ -72,6 +74,9 @@ void ContextNameEntry::activate(bool bFirst) {
 
 void ContextNameEntry::onInputModeChange() {
     MenuScreen::onInputModeChange();
+    // A pad moving over the letter grid warps the pointer, which counts as the mouse: the grid
+    // stays for the pad.
+    if (bLetterGrid && MENU_NAVIGATION_MODE == 2) return;
     buildLayout();
 }
 

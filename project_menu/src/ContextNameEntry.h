@@ -36,4 +36,5 @@ public:
     TextLabel* nameLabel = nullptr;      // child
     MenuItemButton* okButton = nullptr;  // child
     int32_t pendingChar = 0;             // written by an on-screen key in this frame
+    bool bLetterGrid = false;            // the layout holds the on-screen keys
 };

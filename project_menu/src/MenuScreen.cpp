@@ -42,11 +42,11 @@ constexpr Signal kBack{0, 256 + KeyCodes::JOY_BUTTON0 + 1, 304 + KeyCodes::JOY_B
 
 bool pressed(const QelInput* in, int32_t code) { return code > 0 && in->keys[code] && !in->previousKeys[code]; }
 bool released(const QelInput* in, int32_t code) { return code > 0 && !in->keys[code] && in->previousKeys[code]; }
-bool pressed(const QelInput* in, const Signal& s) {
-    return pressed(in, s.key) || pressed(in, s.pad1) || pressed(in, s.pad2);
+bool pressed(const QelInput* in, const Signal& s, bool keyboard) {
+    return (keyboard && pressed(in, s.key)) || pressed(in, s.pad1) || pressed(in, s.pad2);
 }
-bool released(const QelInput* in, const Signal& s) {
-    return released(in, s.key) || released(in, s.pad1) || released(in, s.pad2);
+bool released(const QelInput* in, const Signal& s, bool keyboard) {
+    return (keyboard && released(in, s.key)) || released(in, s.pad1) || released(in, s.pad2);
 }
 
 int32_t screenWidth() { return theEngine->graphics ? theEngine->graphics->screenWidth : QelInput::getScreenWidth(); }
@@ -178,15 +178,17 @@ void MenuScreen::tickContents(double total, double dt) {
     Context::tickContents(total, dt);
     QelInput* in = theEngine->input;
     if (!in) return;
-    if (bKeyboardNavigation && MENU_NAVIGATION_MODE_FRAME < theEngine->frameCount - 1) keyNavigation();
+    if ((bKeyboardNavigation || bPadNavigation) && MENU_NAVIGATION_MODE_FRAME < theEngine->frameCount - 1) keyNavigation();
     if (MENU_NAVIGATION_MODE == 2 && in->pointerDelta.lengthSquared() > 4.0f) setMenuNavigationMode(1);
 }
 
 void MenuScreen::keyNavigation() {
     QelInput* in = theEngine->input;
-    const bool up = pressed(in, kUp), down = pressed(in, kDown), left = pressed(in, kLeft), right = pressed(in, kRight);
-    const bool selectPress = pressed(in, kSelect), selectRelease = released(in, kSelect);
-    if (pressed(in, kBack) && bCloseOnEscape && !bConfirmEscape) bDone = 1;
+    const bool k = bKeyboardNavigation != 0;
+    const bool up = pressed(in, kUp, k), down = pressed(in, kDown, k), left = pressed(in, kLeft, k),
+               right = pressed(in, kRight, k);
+    const bool selectPress = pressed(in, kSelect, k), selectRelease = released(in, kSelect, k);
+    if (pressed(in, kBack, k) && bCloseOnEscape && !bConfirmEscape) bDone = 1;
     if (selectPress) bSelectPressed = 1;
     if (!(up || down || left || right || selectRelease)) return;
     setMenuNavigationMode(2);

@@ -64,6 +64,8 @@ public:
     int32_t edgeX = 0;
     int32_t edgeY = 0;
     uint8_t bKeyboardNavigation = 1;
+    // The pads navigate even while the keyboard's navigation is off (a screen whose keys type).
+    uint8_t bPadNavigation = 0;
     MenuScreen* itemContainer = nullptr;   // not owned
     QelBase navigationList;                // NavigationEntry children
     Vector pointerHome;

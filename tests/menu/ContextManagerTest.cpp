@@ -271,6 +271,38 @@ TEST(ScreenStack, FireClosingScreensCloseOnANewFirePressOrAClick) {
     }
 }
 
+// A player who rebinds fire closes splash screens with the new binding, and the old default no
+// longer does; a binding outside the key table is ignored.
+TEST(ScreenStack, FireClosesWithTheBindingsOfTheSettings) {
+    StackHarness h(false);
+    GameConfiguration& c = h.app.configuration;
+    c.keyFire[0] = DIK_LCONTROL;
+    c.keyFire[1] = -5;
+    c.joyFire[0] = 256 + KeyCodes::JOY_BUTTON0 + 3;
+    c.joyFire[1] = KeyCodes::KEY_COUNT + 7;
+    struct Press { const char* what; int32_t code; bool closes; };
+    const Press presses[] = {
+        {"the old fire key of player 1", DIK_SPACE, false},
+        {"the old fire key of player 2", DIK_LSHIFT, false},
+        {"the old fire button of pad 1", 256 + KeyCodes::JOY_BUTTON0, false},
+        {"player 1's new fire key", DIK_LCONTROL, true},
+        {"pad 1's new fire button", 256 + KeyCodes::JOY_BUTTON0 + 3, true},
+    };
+    h.stack->push(new Context());
+    for (const Press& p : presses) {
+        Context* splash = new Context();
+        splash->bCloseOnKeys = 1;
+        splash->bDeleteOnClose = 1;
+        h.stack->push(splash);
+        h.frames(2);
+        h.tapKey(p.code);
+        h.frame();
+        EXPECT_EQ(h.stack->getTop() != splash, p.closes) << p.what;
+        if (h.stack->getTop() == splash) splash->bDone = 1;
+        h.frame();
+    }
+}
+
 TEST(ScreenStack, AFireKeyHeldWhileTheScreenOpensDoesNotCloseIt) {
     StackHarness h(false);
     h.stack->push(new Context());
