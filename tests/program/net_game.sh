@@ -17,7 +17,7 @@ source "$(dirname "$0")/two_copies.bash"
 first_starts ann bob
 
 # The master server, and what the network wizard would have stored.
-"$py" "$here/fake_master_server.py" "$work/master-port" 200 > "$work/master.txt" 2>&1 &
+"$py" "$here/fake_master_server.py" "$work/master-port" "$(patient 200)" > "$work/master.txt" 2>&1 &
 master_pid=$!
 for _ in $(seq 1 50); do [ -s "$work/master-port" ] && break; sleep 0.1; done
 port="$(cat "$work/master-port")"
@@ -50,17 +50,19 @@ shot_of net-a-game "$display_a" "$win_a"
 shot_of net-b-game "$display_b" "$win_b"
 grep -q "^matched" "$work/master.txt" || { cat "$work/master.txt"; fail "the master server matched nobody"; }
 
-# A chat line typed on the first copy: T opens the box, Enter sends.
-key_on "$display_a" t; sleep 0.8
+# A chat line typed on the first copy: T opens the box, Enter sends (each held as long as a loaded
+# machine's frames need to see it).
+DISPLAY="$display_a" hold_key t
+wait_log "$(log_of a)" "The chat line is open." 20 "$pid_a" || fail "a: T did not open the chat line"
 DISPLAY="$display_a" xdotool type --delay 150 "hello"; sleep 0.5
-key_on "$display_a" Return
+DISPLAY="$display_a" hold_key Return
 for run in a b; do
     wait_log "$(log_of $run)" "> ann: hello" 20 "$(pid_of $run)" || fail "$run: the chat line did not arrive"
 done
 # The network console in the bottom right corner: the joined line dimmed above the chat line.
+DISPLAY="$display_b" win="$win_b" game_pid="$pid_b" wait_picture 500 430 800 480 pale '$2 > 60' 10 ||
+    fail "b: no message console in the bottom right corner"
 shot_of net-b-chat "$display_b" "$win_b"
-console_white="$(DISPLAY="$display_b" "$py" "$here/window_centroid.py" "$win_b" 500 430 800 480 pale | awk '{print $2}')"
-[ "$console_white" -gt 60 ] || fail "b: no message console in the bottom right corner ($console_white)"
 
 # The second copy leaves through its pause menu; the first goes on.
 pause_game b
@@ -71,8 +73,8 @@ shot_of net-a-after "$display_a" "$win_a"
 out_of_game b
 quit_game a
 out_of_game a
-wait_pid "$pid_b" 30; status_b=$?
-wait_pid "$pid_a" 30; status_a=$?
+wait_pid "$pid_b" "$(patient 30)"; status_b=$?
+wait_pid "$pid_a" "$(patient 30)"; status_a=$?
 [ "$status_a" = 0 ] || fail "a: exit status $status_a"
 [ "$status_b" = 0 ] || fail "b: exit status $status_b"
 
