@@ -56,13 +56,30 @@ DISPLAY="$display_a" hold_key t
 wait_log "$(log_of a)" "The chat line is open." 20 "$pid_a" || fail "a: T did not open the chat line"
 DISPLAY="$display_a" xdotool type --delay 150 "hello"; sleep 0.5
 DISPLAY="$display_a" hold_key Return
-for run in a b; do
-    wait_log "$(log_of $run)" "> ann: hello" 20 "$(pid_of $run)" || fail "$run: the chat line did not arrive"
-done
-# The network console in the bottom right corner: the joined line dimmed above the chat line.
-DISPLAY="$display_b" win="$win_b" game_pid="$pid_b" wait_picture 500 430 800 480 pale '$2 > 60' 10 ||
-    fail "b: no message console in the bottom right corner"
-shot_of net-b-chat "$display_b" "$win_b"
+# The network console in the bottom right corner: the joined lines dimmed above the chat line in
+# white, which stands for four seconds once b has it: looked at (and kept) from then on. (b's ship,
+# parked beneath, is pale green, not white.)
+console_white() {
+    DISPLAY="$display_b" "$py" - "$here" "$win_b" "$shots/net-b-chat.png" "$(patient 10)" <<'PY'
+import sys, time
+sys.path.insert(0, sys.argv[1])
+from window_pixels import grab, write_png
+deadline = time.monotonic() + float(sys.argv[4])
+while True:
+    picture = grab(int(sys.argv[2]))
+    width, height, red, green, blue = picture
+    white = sum(1 for y in range(430, min(height, 480)) for x in range(500, min(width, 800))
+                if red[y * width + x] > 200 and green[y * width + x] > 200 and blue[y * width + x] > 200)
+    if white > 40 or time.monotonic() > deadline:
+        write_png(sys.argv[3], *picture)
+        print(white)
+        sys.exit(0 if white > 40 else 1)
+    time.sleep(0.1)
+PY
+}
+wait_log "$(log_of b)" "> ann: hello" 20 "$pid_b" || fail "b: the chat line did not arrive"
+white="$(console_white)" || fail "b: no message console in the bottom right corner ($white white pixels)"
+wait_log "$(log_of a)" "> ann: hello" 20 "$pid_a" || fail "a: the chat line did not arrive"
 
 # The second copy leaves through its pause menu; the first goes on.
 pause_game b
