@@ -64,10 +64,9 @@ start_with() {
     start_game "$run"
     win="$(wait_window)" || { cat "$run/out.txt"; fail "no game window ($run)"; }
     xdotool windowfocus --sync "$win" 2>/dev/null
-    sleep 1
-    # Past the logo and the opening titles to the main menu, the pointer parked in an empty corner:
-    # the plain frame the console and the overlay are drawn over.
-    hold_key space; sleep 0.6; hold_key space; sleep 1.5
+    # Past the logo and the opening titles to the main menu (a first start: its name entry), the
+    # pointer parked in an empty corner: the plain frame the console and the overlay are drawn over.
+    past_titles "$game_log" "$game_pid" hold_key space || fail "the titles did not give way to the menu ($run)"
     xdotool mousemove --window "$win" 5 5; sleep 0.5
 }
 # Held across a few frames: the console looks at the keys held in a frame, not at the events.
@@ -82,7 +81,26 @@ command_line() {
     hold_key Return
     xdotool type --delay 100 "$1"
     hold_key Return
-    sleep 0.4
+}
+# console_settled: the open console has taken every key so far (it takes a typed character a
+# frame): a numbered unknown command typed now is answered in the log.
+marks=0
+console_settled() {
+    marks=$((marks + 1))
+    command_line "settled$marks."
+    wait_log "$log" "settled$marks." 20 || fail "the console did not answer the line 'settled$marks.'"
+}
+# wait_prompt <awk condition on n> <seconds>: the prompt's white pixels (n) looked at until they pass
+# the condition, within the seconds scaled by the patience; prints the last count.
+wait_prompt() {
+    local started="$SECONDS" n
+    while :; do
+        n="$(prompt_white "$win")"
+        awk -v n="$n" "BEGIN { exit !($1) }" && { echo "$n"; return 0; }
+        kill -0 "$game_pid" 2>/dev/null && [ $((SECONDS - started)) -lt "$(patient "$2")" ] || break
+    done
+    echo "$n"
+    return 1
 }
 
 # Outside release mode.
@@ -92,31 +110,33 @@ read -r w0 r0 o0 <<<"$(pixels_of "$win")"
 p0="$(prompt_white "$win")"
 [ "$p0" -le 3 ] || fail "the plain frame already shows a prompt ($p0 white pixels in its corner)"
 console_key
+p1="$(wait_prompt 'n > 3' 10)" || fail "the console did not open ($p0 then $p1 white pixels in the prompt's corner)"
 read -r w1 r1 o1 <<<"$(pixels_of "$win")"
-p1="$(prompt_white "$win")"
-[ "$p1" -gt 3 ] || fail "the console did not open ($p0 then $p1 white pixels in the prompt's corner)"
 command_line "hello there"
 command_line "fps 0"
 command_line "debug 7"
+console_settled
 console_key
-sleep 0.5
-read -r w2 r2 o2 <<<"$(pixels_of "$win")"
-[ "$w2" -gt $((w1 + 500)) ] || fail "the debug overlay shows no text lines ($w2 white pixels, console open $w1)"
+# The overlay's text lines, once the console has closed over them.
+started="$SECONDS"
+while read -r w2 r2 o2 <<<"$(pixels_of "$win")"; [ "$w2" -le $((w1 + 500)) ]; do
+    [ $((SECONDS - started)) -lt "$(patient 10)" ] || fail "the debug overlay shows no text lines ($w2 white pixels, console open $w1)"
+    sleep 0.2
+done
 [ "$r2" -ne "$r0" ] || [ "$o2" -ne "$o0" ] || fail "the debug overlay left the frame unchanged"
 console_key
 command_line "debug 0"
+console_settled
 console_key
-sleep 0.5
-p3="$(prompt_white "$win")"
-[ "$p3" -le 3 ] || fail "debug 0 and a closed console still show text ($p3 white pixels in the prompt's corner)"
+p3="$(wait_prompt 'n <= 3' 10)" || fail "debug 0 and a closed console still show text ($p3 white pixels in the prompt's corner)"
 console_key
 command_line "rel 1"
+console_settled
 console_key
-sleep 0.3
+# In release mode the keys leave the console open: it still answers a line typed after them.
+console_settled
 p4="$(prompt_white "$win")"
 [ "$p4" -gt 3 ] || fail "release mode closed the open console ($p4 white pixels in the prompt's corner)"
-hold_key BackSpace   # the keys typed a '~' into the open console
-sleep 0.2
 command_line "crash"
 wait_exit 20
 [ "$exit_status" = 255 ] || { cat "$work/dev/out.txt"; fail "crash: exit status $exit_status"; }
@@ -138,6 +158,13 @@ start_with 1 "$work/rel"
 log="$work/rel/home/$user_dir/KR7Vindledemo.log"
 console_key
 command_line "hello"
+# The keys went before an F9 whose screenshot has come: they have been seen by now.
+hold_key F9
+for _ in $(seq 1 $(($(patient 20) * 10))); do
+    ls "$work/rel/home/$user_dir"/*.jpg > /dev/null 2>&1 && break
+    sleep 0.1
+done
+ls "$work/rel/home/$user_dir"/*.jpg > /dev/null 2>&1 || fail "release run: F9 gave no screenshot"
 p5="$(prompt_white "$win")"
 [ "$p5" -le 3 ] || fail "the console opened in release mode ($p5 white pixels in the prompt's corner)"
 xdotool key --window "$win" alt+q

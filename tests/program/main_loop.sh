@@ -46,19 +46,20 @@ rate=$((frames * 1000 / ms))
 install_game "$bin" "$work/focus" default
 start_game "$work/focus"
 win="$(wait_window)" || fail "no game window (focus)"
-sleep 0.5
+log="$(log_of focus)"
+wait_log "$log" "Screen on top: " 30 || fail "focus run: the game drew no screen"
 xdotool windowfocus --sync "$win" 2>/dev/null
-sleep 0.5
 root="$(xwininfo -root | awk '/Window id:/{print $4}')"
+steps="$(log_count "$log" "Changing mode from 2 to 1.")"
 xdotool windowfocus "$root"
-sleep 1.5
+wait_log_count "$log" "Changing mode from 2 to 1." $((steps + 1)) 20 || fail "focus run: the focus loss did not step the engine down"
+steps="$(log_count "$log" "Changing mode from 2 to 3.")"
 xdotool windowfocus "$(xdotool search --onlyvisible --pid "$game_pid" | head -1)"
-sleep 1.5
+wait_log_count "$log" "Changing mode from 2 to 3." $((steps + 1)) 20 || fail "focus run: the focus's return did not step the engine up"
 win="$(wait_window)" || fail "no window after the focus came back"
 xdotool key --window "$win" alt+q
 wait_exit 20
 [ "$exit_status" = 0 ] || fail "focus run: exit status $exit_status"
-log="$(log_of focus)"
 for line in "windowFocusLost(): Window focus lost." "changeQELmode(): Changing mode from 3 to 2." \
             "changeQELmode(): Changing mode from 2 to 1." "windowFocusGained(): Window focus gained." \
             "changeQELmode(): Changing mode from 1 to 2." "changeQELmode(): Changing mode from 2 to 3."; do

@@ -328,3 +328,19 @@ screenshot_into() {
     done
     return 1
 }
+
+# wait_shot <name> <awk condition> <seconds>: the window's picture (see shot) taken again and again
+# until its counts pass the awk condition ($1 black, $2 white, $3 green, $4 other), within the
+# seconds scaled by the patience; prints the last counts (the picture kept is the last one). False
+# when the time is up or the game has gone.
+wait_shot() {
+    local started="$SECONDS" counts=""
+    while :; do
+        counts="$(shot "$1")"
+        echo "$counts" | awk "{ exit !($2) }" && { echo "$counts"; return 0; }
+        kill -0 "$game_pid" 2>/dev/null && [ $((SECONDS - started)) -lt "$(patient "$3")" ] || break
+        sleep 0.2
+    done
+    echo "$counts"
+    return 1
+}

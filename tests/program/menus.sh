@@ -10,9 +10,15 @@ source "$(dirname "$0")/common.bash"
 start_game_test "$@"
 
 # Loader, logo, opening titles, main menu; the mouse and then the keyboard reach every button.
-start_menus main
-wait_screen logo 20 || fail "main: the logo did not come up"
-logo="$(shot logo)"
+# The logo stands whole for less than two seconds, less than a loaded machine may take to start a
+# watcher: its watcher starts with the window, before the loader ends, and keeps the logo's picture.
+# Where allowed, the game and the watcher come before other work on the machine, as a player's game
+# in the foreground does (a watcher starved of the processor may look only once while it stands).
+start_menus_window main
+for task in /proc/"$game_pid"/task/*; do renice -n -5 -p "${task##*/}" > /dev/null 2>&1 || true; done
+nice -n -5 "$py" "$(dirname "$0")/window_shot.py" --wait logo "$(patient 60)" "$win" "$shots/logo.png" > /dev/null 2>&1 ||
+    fail "main: the logo did not come up"
+wait_log "$game_log" "$loaded_line" 60 || fail "main: the loader did not finish"
 wait_screen other 5 titles || fail "the logo is still shown after its time"
 # The titles roll over the starfield; 6 seconds in, the game's title and the copyright line come,
 # the line white across the bottom of the screen.
@@ -35,10 +41,10 @@ shot main-menu > /dev/null
 through_chooser() {
     eval "$1"
     wait_top "$game_log" ContextStartGame 20 || fail "$2 did not open the chooser"
-    sleep 0.5
-    # Its buttons and rows are green, but fewer than the main menu's six wide frames.
-    local g; g="$(green_of "$(shot "chooser-$3")")"
-    [ "$g" -gt 3000 ] && [ "$g" -lt 7000 ] || fail "$2 did not open the chooser (green $g)"
+    # Its buttons and rows are green, but fewer than the main menu's six wide frames (once it has
+    # come in).
+    local g; g="$(wait_shot "chooser-$3" '$3 > 3000 && $3 < 7000' 5)" ||
+        fail "$2 did not open the chooser (green $(green_of "$g"))"
     hold_key Escape
     xdotool mousemove --window "$win" 600 120; sleep 0.3
     wait_screen menu 5 || fail "Escape did not bring the main menu back from $2"
@@ -65,12 +71,15 @@ for i in 0 1 2 3; do
     open_screen "$i" "xdotool mousemove --window \"\$win\" 400 5; sleep 0.3; for _ in \$(seq 0 $((i + 1))); do hold_key Down; sleep 0.1; done; hold_key Return" keys
 done
 # Escape asks; NO keeps the menu; Escape again and YES ends the game with status 0.
-hold_key Escape; sleep 0.8
-[ "$(white_of "$(shot question)")" -gt 100 ] || fail "no question on the screen"
+hold_key Escape
+wait_top "$game_log" DialogScreen 20 || fail "Escape on the main menu did not ask whether to quit"
+question="$(wait_shot question '$2 > 100' 5)" || fail "no question on the screen: $question"
 xdotool mousemove --window "$win" 400 5; sleep 0.3
 hold_key Down; sleep 0.2; hold_key Right; sleep 0.2; hold_key Return
+wait_top "$game_log" GameContextMain 20 || fail "NO did not close the question"
 wait_screen menu 5 || fail "NO did not bring the main menu back"
-hold_key Escape; sleep 0.8
+hold_key Escape
+wait_top "$game_log" DialogScreen 20 || fail "Escape on the main menu did not ask again"
 xdotool mousemove --window "$win" 400 5; sleep 0.3
 hold_key Down; sleep 0.2; hold_key Return
 wait_exit 20

@@ -17,7 +17,7 @@ source "$(dirname "$0")/two_copies.bash"
 first_starts ann bob
 
 # The master server, and what the network wizard would have stored.
-"$py" "$here/fake_master_server.py" "$work/master-port" 200 > "$work/master.txt" 2>&1 &
+"$py" "$here/fake_master_server.py" "$work/master-port" "$(patient 200)" > "$work/master.txt" 2>&1 &
 master_pid=$!
 for _ in $(seq 1 50); do [ -s "$work/master-port" ] && break; sleep 0.1; done
 port="$(cat "$work/master-port")"
@@ -50,8 +50,10 @@ shot_of net-a-game "$display_a" "$win_a"
 shot_of net-b-game "$display_b" "$win_b"
 grep -q "^matched" "$work/master.txt" || { cat "$work/master.txt"; fail "the master server matched nobody"; }
 
-# A chat line typed on the first copy: T opens the box, Enter sends.
-key_on "$display_a" t; sleep 0.8
+# A chat line typed on the first copy: T opens the box, Enter sends (each held as long as a loaded
+# machine's frames need to see it).
+DISPLAY="$display_a" hold_key t
+wait_log "$(log_of a)" "The chat line is open." 20 "$pid_a" || fail "a: T did not open the chat line"
 DISPLAY="$display_a" xdotool type --delay 150 "hello"
 # The typed line stands in the middle of its field (rows 427 to 470), not on its lower edge: hung
 # from the middle row it had nothing above it; centred, its upper half lies there (the blinking
@@ -64,14 +66,31 @@ for _ in $(seq 1 $(($(patient 10) * 5))); do
 done
 shot_of net-a-chat-entry "$display_a" "$win_a"
 [ "$above" -ge 10 ] || fail "a: the typed chat line is not in the middle of its field ($above pixels above its middle)"
-key_on "$display_a" Return
-for run in a b; do
-    wait_log "$(log_of $run)" "> ann: hello" 20 "$(pid_of $run)" || fail "$run: the chat line did not arrive"
-done
-# The network console in the bottom right corner: the joined line dimmed above the chat line.
-shot_of net-b-chat "$display_b" "$win_b"
-console_white="$(DISPLAY="$display_b" "$py" "$here/window_centroid.py" "$win_b" 500 430 800 480 pale | awk '{print $2}')"
-[ "$console_white" -gt 60 ] || fail "b: no message console in the bottom right corner ($console_white)"
+DISPLAY="$display_a" hold_key Return
+# The network console in the bottom right corner: the joined lines dimmed above the chat line in
+# white, which stands for four seconds once b has it: looked at (and kept) from then on. (b's ship,
+# parked beneath, is pale green, not white.)
+console_white() {
+    DISPLAY="$display_b" "$py" - "$here" "$win_b" "$shots/net-b-chat.png" "$(patient 10)" <<'PY'
+import sys, time
+sys.path.insert(0, sys.argv[1])
+from window_pixels import grab, write_png
+deadline = time.monotonic() + float(sys.argv[4])
+while True:
+    picture = grab(int(sys.argv[2]))
+    width, height, red, green, blue = picture
+    white = sum(1 for y in range(430, min(height, 480)) for x in range(500, min(width, 800))
+                if red[y * width + x] > 200 and green[y * width + x] > 200 and blue[y * width + x] > 200)
+    if white > 40 or time.monotonic() > deadline:
+        write_png(sys.argv[3], *picture)
+        print(white)
+        sys.exit(0 if white > 40 else 1)
+    time.sleep(0.1)
+PY
+}
+wait_log "$(log_of b)" "> ann: hello" 20 "$pid_b" || fail "b: the chat line did not arrive"
+white="$(console_white)" || fail "b: no message console in the bottom right corner ($white white pixels)"
+wait_log "$(log_of a)" "> ann: hello" 20 "$pid_a" || fail "a: the chat line did not arrive"
 
 # The second copy leaves through its pause menu; the first goes on.
 pause_game b
@@ -82,8 +101,8 @@ shot_of net-a-after "$display_a" "$win_a"
 out_of_game b
 quit_game a
 out_of_game a
-wait_pid "$pid_b" 30; status_b=$?
-wait_pid "$pid_a" 30; status_a=$?
+wait_pid "$pid_b" "$(patient 30)"; status_b=$?
+wait_pid "$pid_a" "$(patient 30)"; status_a=$?
 [ "$status_a" = 0 ] || fail "a: exit status $status_a"
 [ "$status_b" = 0 ] || fail "b: exit status $status_b"
 

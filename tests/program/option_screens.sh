@@ -17,9 +17,9 @@ unset QEL_MAX_FPS
 settings() { "$py" "$(dirname "$0")/settings_record.py" "$work/opts/home/$user_dir/KR7Vindledemo.hst" "$@"; }
 
 # The loopback web service for both runs.
-"$py" "$(dirname "$0")/fake_web_service.py" "$work/web.port" "$work/web.log" 192.0.2.7:23015 600 &
+"$py" "$(dirname "$0")/fake_web_service.py" "$work/web.port" "$work/web.log" 192.0.2.7:23015 "$(patient 600)" &
 web_pid=$!
-trap 'kill "$web_pid" 2>/dev/null' EXIT
+trap 'kill "$web_pid" 2>/dev/null; kill_game; rm -rf "$work"' EXIT
 for _ in $(seq 1 50); do [ -s "$work/web.port" ] && break; sleep 0.1; done
 [ -s "$work/web.port" ] || fail "the loopback web service did not start"
 export http_proxy="http://127.0.0.1:$(cat "$work/web.port")"
@@ -30,7 +30,7 @@ chmod +x "$work/path/xdg-open"
 export PATH="$work/path:$PATH"
 
 # Screen points in window pixels (800 x 480, y down; the screen's centre is 400, 240).
-options() { click_at 400 390; sleep 1; }
+options() { click_at 400 390; on_top ContextOptions "the options"; }
 # The HELP button at the bottom centre shows its icon before the word, the two centred together:
 # the label's ends lie evenly about the middle and hold more than the word alone.
 help_centred() {
@@ -39,7 +39,11 @@ help_centred() {
 next() { click_at 705 440; sleep 1; }
 # back_to_menu <name> [escapes]: Escape from a page two deep (or as often as given).
 back_to_menu() {
-    for _ in $(seq 1 "${2:-2}"); do hold_key Escape; sleep 0.6; done
+    for _ in $(seq 1 "${2:-2}"); do
+        local tops; tops="$(log_count "$game_log" "$top_line")"
+        hold_key Escape
+        wait_log_count "$game_log" "$top_line" $((tops + 1)) 20 || fail "$1: Escape did not close the screen on top"
+    done
     xdotool mousemove --window "$win" 600 120; sleep 0.3
     wait_screen menu 5 "$1" || fail "$1: the main menu did not come back"
 }
@@ -55,7 +59,7 @@ skip_to_menu opts
 options
 help_centred || fail "the options' HELP: no icon, or off centre ($(shot options))"
 shot options > /dev/null
-click_at 400 290; sleep 1; shot sound > /dev/null
+click_at 400 290; on_top ContextSound "the sound page"; shot sound > /dev/null
 for _ in 1 2 3; do click_at 360 190; done
 for _ in 1 2 3; do click_at 360 240; done
 # The right end raises a volume as the left end lowers it.
@@ -68,14 +72,14 @@ click_at 361 340
 back_to_menu after-sound
 
 # 2. Credits scroll and close on a click.
-click_at 400 440; sleep 2; shot credits > /dev/null
+click_at 400 440; on_top ContextCredits "the credits"; sleep 1.5; shot credits > /dev/null
 sleep 3; shot credits-later > /dev/null
 click_at 400 240
 xdotool mousemove --window "$win" 600 120; sleep 0.3
 wait_screen menu 5 after-credits || fail "a click did not close the credits"
 
 # 3. Help, then the network wizard: test, frame rate, configuration, a place on the map, FINISH.
-options; click_at 400 440; sleep 1; shot help > /dev/null
+options; click_at 400 440; on_top ContextHelp "the help"; shot help > /dev/null
 hold_key Escape
 wait_top "$game_log" ContextOptions 20 || fail "Escape did not close the help"
 # The frame-rate page says when the machine is too slow now (on a busy machine it can be) and keeps
@@ -86,7 +90,10 @@ for try in 1 2 3; do
     wait_top "$game_log" ContextNetTest 20 || fail "the network wizard did not open"
     help_centred || fail "the network test's HELP: no icon, or off centre ($(shot wizard-test))"
     shot wizard-test > /dev/null
-    next; sleep 2; shot wizard-test-done > /dev/null
+    replied="$(log_count "$game_log" "> Loopback web service")"
+    next
+    wait_log_count "$game_log" "> Loopback web service" $((replied + 1)) 20 || fail "the network test got no reply"
+    shot wizard-test-done > /dev/null
     measured="$(log_count "$game_log" "$fps_line")"
     next
     wait_top "$game_log" ContextFpsTest 20 || fail "the frame-rate page did not open"
@@ -100,23 +107,28 @@ for try in 1 2 3; do
     wait_top "$game_log" ContextOptions 20 || fail "CANCEL did not leave the wizard"
     sleep 10
 done
-next; shot wizard-config > /dev/null
-next; shot wizard-map > /dev/null
+next; on_top ContextNetConfig "the network configuration"; shot wizard-config > /dev/null
+next; on_top ContextWorldMapLocation "the world map"; shot wizard-map > /dev/null
 click_at 520 200; sleep 0.5; shot wizard-map-set > /dev/null
 next
+wait_top "$game_log" ContextOptions 20 || fail "FINISH did not close the wizard"
 back_to_menu after-wizard 1
 
 # The score upload, open now that the wizard is done: high scores, their options, upload, NEXT.
-click_at 400 340; sleep 1; shot high-scores > /dev/null
-click_at 657 440; sleep 1
-click_at 400 190; sleep 1; shot score-upload > /dev/null
-next; sleep 2; shot score-upload-done > /dev/null
+click_at 400 340; on_top ContextHighScores "the high scores"; shot high-scores > /dev/null
+click_at 657 440; on_top ContextHighScoreOptions "the high scores' options"
+click_at 400 190; on_top ContextScoreUpload "the score upload"; shot score-upload > /dev/null
+uploaded="$(log_count "$game_log" "> Thank you.")"
 next
+wait_log_count "$game_log" "> Thank you." $((uploaded + 1)) 20 || fail "the score upload got no reply"
+shot score-upload-done > /dev/null
+next
+wait_top "$game_log" ContextHighScoreOptions 20 || fail "FINISH did not close the score upload"
 back_to_menu after-upload
 
 # 4. Advanced graphics in a window: letterbox is off. Then the game ends.
-options; click_at 400 240; sleep 1; shot graphics > /dev/null
-click_at 657 440; sleep 1; shot advanced-graphics > /dev/null
+options; click_at 400 240; on_top ContextGraphics "the graphics"; shot graphics > /dev/null
+click_at 657 440; on_top ContextAdvancedGraphics "the advanced graphics"; shot advanced-graphics > /dev/null
 xdotool key --window "$win" alt+q
 wait_exit 20
 [ "$exit_status" = 0 ] || fail "first run: exit status $exit_status"
@@ -137,12 +149,19 @@ printf 'JPEG' > "$work/opts/home/$user_dir/crash.KR7Vindledemo.jpg"
 start_game "$work/opts"
 win="$(wait_window)" || fail "second run: no game window"
 xdotool windowfocus --sync "$win" 2>/dev/null
-sleep 4
+on_top ContextErrorReport "the error report"
 shot error-report > /dev/null
 hold_key Escape; sleep 1
 shot error-report-escape > /dev/null
-next; sleep 2; shot error-report-sent > /dev/null
+uploaded="$(log_count "$game_log" "> Thank you.")"
 next
+wait_log_count "$game_log" "> Thank you." $((uploaded + 1)) 20 || fail "the error report got no reply"
+shot error-report-sent > /dev/null
+next
+for _ in $(seq 1 $(($(patient 20) * 10))); do
+    [ -f "$work/opts/home/$user_dir/crash.KR7Vindledemo.log" ] || break
+    sleep 0.1
+done
 [ -f "$work/opts/home/$user_dir/crash.KR7Vindledemo.log" ] && fail "FINISH left the crash log"
 grep -qF "/kr7/crashreport.php platform gameName gameVersion gamePatch crashLog crashScreenshot" "$work/web.log" \
     || fail "no crash report post: $(cat "$work/web.log")"
@@ -151,17 +170,19 @@ grep -qF "/kr7/crashreport.php platform gameName gameVersion gamePatch crashLog 
 # keys' title stands clear of the first row: no frame's straight green edge crosses its line.
 skip_titles
 wait_screen menu 10 second-menu || fail "second run: the main menu did not come up"
-options; click_at 400 190; sleep 0.6; click_at 400 140; sleep 0.6; click_at 400 390
-wait_top "$game_log" ContextKeyboardPlayer1 20 || fail "player 1's keys did not open"
+options; click_at 400 190; on_top ContextControls "the controls"
+click_at 400 140; on_top ContextKeyboard "the keyboard page"
+click_at 400 390; on_top ContextKeyboardPlayer1 "player 1's keys"
 wait_picture 280 40 520 80 "" '$2 > 300 && $4 < 20' 10 || fail "player 1's keys: a row covers the title ($(shot keys-player-1))"
 shot keys-player-1 > /dev/null
-click_at 400 215; sleep 0.5
+click_at 400 215; on_top KeyCapturePopup "the capture dialog"
 shot capture-dialog > /dev/null
-hold_key j; sleep 0.8
+hold_key j; on_top ContextKeyboardPlayer1 "player 1's keys after the capture"
 shot keys-rebound > /dev/null
 back_to_menu after-keys 4
 start_solo_game
-sleep 5
+# The ship flies and the chapter's title is up.
+wait_log "$game_log" "State 4 at" 30 || fail "the solo game did not reach its chapter title"
 ship_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 300 800 455 pale | awk '{print $1}'; }
 before="$(ship_x)"
 xdotool keydown j; sleep 1; xdotool keyup j
@@ -177,14 +198,13 @@ wait_screen menu 10 after-game || fail "the main menu did not come back after th
 # 7. The language button restarts into the flags; the on-line help then ends the program.
 options
 click_at 400 390
-sleep 5
-shot language-flags > /dev/null
+on_top ContextLanguageSelect "the language flags after the restart"
 win="$(wait_window)" || fail "no window after the restart"
+shot language-flags > /dev/null
 click_at 300 90
-sleep 4
 skip_titles
 wait_screen menu 10 third-menu || fail "after the flags: the main menu did not come up"
-options; click_at 400 440; sleep 1
+options; click_at 400 440; on_top ContextHelp "the help"
 click_at 400 240
 wait_exit 20
 [ "$exit_status" = 0 ] || fail "on-line help: exit status $exit_status"

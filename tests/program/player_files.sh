@@ -40,11 +40,11 @@ settings_defaults=(0:text:KR7Vindledemo 32:text:4.22 84:text:-- 360:4:100000 364
     3052:4:100 3056:1:1 3059:1:0 3064:4:1 3068:4:24 3072:4:15 3080:4:2 3097:1:1 3137:1:2 3152:4:2 3156:4:4
     3184:4:5 3188:4:203 3192:4:30 3220:4:57 3244:4:20 3256:4:272 3284:4:327 3288:4:0 3292:4:1 3296:4:2)
 
-# The log reaches the disk when the game ends; while it runs, what the game saved tells how far it got.
+# What the game saved tells how far it got.
 # skip_until <command...>: taps Space (skipping the opening screens) until the command succeeds, at
-# most 40 s.
+# most 40 s (scaled by the patience).
 skip_until() {
-    for _ in $(seq 1 80); do
+    for _ in $(seq 1 $(($(patient 40) * 2))); do
         "$@" && return 0
         kill -0 "$game_pid" 2>/dev/null || return 1
         xdotool windowfocus --sync "$win" 2>/dev/null
@@ -55,7 +55,7 @@ skip_until() {
 }
 # wait_until <command...>: the same without keys.
 wait_until() {
-    for _ in $(seq 1 80); do
+    for _ in $(seq 1 $(($(patient 40) * 2))); do
         "$@" && return 0
         kill -0 "$game_pid" 2>/dev/null || return 1
         sleep 0.5
@@ -78,7 +78,7 @@ skip_until test -f "$home_dir/KR7Vindledemo.pro" || { kill_game; cat "$log"; fai
 [ -f "$home_dir/KR7Vindledemo.hst" ] || fail "no settings file once the main menu was up"
 decode "$home_dir/KR7Vindledemo.hst" 3336 "${settings_defaults[@]}" 3316:1:1 || fail "settings defaults"
 decode "$home_dir/KR7Vindledemo.pro" 1007048 0:4:0 8:1:0 || fail "profile defaults"
-sleep 1
+wait_top "$log" ContextNameEntry 20 || fail "the first start did not ask for a name"
 xdotool windowfocus --sync "$win" 2>/dev/null
 # Blanks the skipping typed are trimmed from the name anyway.
 for key in BackSpace BackSpace BackSpace a n n Return; do hold_key "$key"; sleep 0.1; done
@@ -98,7 +98,7 @@ touch "$work/mark"
 start_game "$run"
 win="$(wait_window)" || fail "no game window (restart)"
 skip_until newer_than "$home_dir/KR7Vindledemo.hst" "$work/mark" || fail "restart: the main menu never came up"
-sleep 2
+wait_top "$log" GameContextMain 20 || fail "restart: the main menu is not on top"
 quit_game "$win" "restart"
 grep -q "isUpgradeAllowed(): Upgrade disallowed: Found existing HST file." "$log" || fail "restart: settings file not found"
 grep -q "isUpgradeAllowed(): Upgrade disallowed: Found existing PRO file." "$log" || fail "restart: profile file not found"
@@ -121,7 +121,7 @@ touch "$work/mark"
 start_game "$run"
 win="$(wait_window)" || { cat "$run/out.txt"; fail "no game window (damaged files)"; }
 skip_until newer_than "$home_dir/KR7Vindledemo.pro" "$work/mark" || fail "damaged files: the main menu never came up"
-sleep 1
+wait_top "$log" ContextNameEntry 20 || fail "damaged profiles: no name entry"
 quit_game "$win" "damaged files"
 grep -q "KR7Vindledemo.hst is damaged or not this version's; using the defaults" "$log" || fail "no log line for the damaged settings"
 grep -q "KR7Vindledemo.pro is damaged or not this version's; starting without profiles" "$log" || fail "no log line for the damaged profiles"

@@ -17,11 +17,9 @@ wait_screen menu 10 saved-wave-five-menu || fail "the main menu did not come up 
 xdotool mousemove --window "$win" 600 120; sleep 0.3
 # Start, alone, NEXT on the solo menu: with a saved game its Continue is chosen.
 start_solo_game saved-wave-five-
-sleep "$(patient 12)"
 xdotool mousemove --window "$win" 600 120
-kill -0 "$game_pid" 2>/dev/null || fail "the continued game ended"
-wave_shot="$(shot saved-wave-five)"
-[ "$(echo "$wave_shot" | awk '{print $2 + $3 + $4}')" -gt 500 ] || fail "the continued game's screen is blank: $wave_shot"
+wait_log "$game_log" "Wave 5 (WaveZoravarsNChicks) created" 40 || fail "the continued game did not create wave 5"
+wave_shot="$(wait_shot saved-wave-five '$2 + $3 + $4 > 500' 20)" || fail "the continued game's screen is blank: $wave_shot"
 quit_from_pause saved-wave-five-
 xdotool mousemove --window "$win" 600 120; sleep 0.3
 hold_key Escape

@@ -33,18 +33,19 @@ for n in "${!waves[@]}"; do
         wait_screen menu 10 "split-boss-$index-menu" || fail "the main menu did not come back before wave $index"
     fi
     start_solo_game "split-boss-$index-"
-    # The chapter title and the wave's preparation come first; then the boss flies in (the apple
-    # core glides in over ten seconds behind its rings).
-    sleep 7
-    [ "$index" = 79 ] && sleep 8
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before wave $index"
+    # The chapter title and the wave's preparation come first; the wave is created with its boss.
+    wait_log "$game_log" "Wave $index (${classes[$n]}) created" 40 || fail "wave $index was not created"
+    # The apple core glides in over ten seconds behind its rings, its glow ahead of it: its picture
+    # waits for the core in place.
+    if [ "$index" = 79 ]; then
+        wait_log "$game_log" "The apple core is in place." 30 || fail "the apple core did not come into place"
+    fi
+    # Then the boss flies in: fire is held until the picture shows a boss's worth of colour.
     xdotool keydown space
-    sleep 3
-    counts="$(shot "split-boss-$index")"
+    counts="$(wait_shot "split-boss-$index" '$4 > 4000' 30)"; seen=$?
     xdotool keyup space
     echo "wave $index: $counts"
-    other="$(echo "$counts" | awk '{print $4}')"
-    [ "${other:-0}" -gt 4000 ] || fail "wave $index: too little on screen for a boss ($counts)"
+    [ "$seen" = 0 ] || fail "wave $index: too little on screen for a boss ($counts)"
     quit_from_pause "split-boss-$index-"
 done
 xdotool mousemove --window "$win" 600 120; sleep 0.3

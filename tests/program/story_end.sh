@@ -26,16 +26,13 @@ log="$(log_of story-end)"
 remark="$("$py" "$(dirname "$0")/speech_bubble.py" "$(patient 120)" "$win" "$shots/story-end-remark.png")" ||
     fail "the first wave stayed unseen after the story (no remark in a bubble at the ship): $remark"
 # Space is mostly black: what counts is how much is lit (the stars, the ship, the HUD, the menu).
-lit_of() { echo "$1" | awk '{print $2 + $3 + $4}'; }
-seen="$(shot story-end-first-wave)"
-[ "$(lit_of "$seen")" -gt 3000 ] || fail "the first wave's screen is black: $seen"
+seen="$(wait_shot story-end-first-wave '$2 + $3 + $4 > 3000' 10)" || fail "the first wave's screen is black: $seen"
 # The pause menu over the game, then back to it.
 hold_key Escape
-sleep 1.5
-paused="$(shot story-end-paused)"
-[ "$(lit_of "$paused")" -gt 10000 ] || fail "the pause menu is black: $paused"
+wait_log "$game_log" "$paused_line" 20 || fail "Escape did not pause the game"
+paused="$(wait_shot story-end-paused '$2 + $3 + $4 > 10000' 10)" || fail "the pause menu is black: $paused"
 hold_key Escape
-sleep 1
+wait_log "$game_log" "The game goes on." 20 || fail "Escape did not close the pause menu"
 leave_game story-end-
 cp "$log" "$shots/story-end.log"
 grep -qF "skipped" "$log" && fail "a scene was skipped: $(grep -F skipped "$log" | head -1)"

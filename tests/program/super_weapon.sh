@@ -12,15 +12,29 @@ start_menus missile -testMissiles=1
 skip_to_menu missile
 start_solo_game super-weapon-
 log="$(log_of missile)"
-# The tips, the chapter title and the wave's title take eleven seconds; then the flag flies in. The
-# ship goes low on the playfield meanwhile, so the missile has its way to fly to the centre. (The
-# log is complete only once the game has ended: it is read at the end.)
-sleep 6
+# The tips, the chapter title and the wave's title come first; then the flag flies in. The ship goes
+# low on the playfield meanwhile, so the missile has its way to fly to the centre.
+wait_log "$log" "Ship of 'ann' is flying." 30 || fail "the ship did not fly in"
 xdotool keydown Down; sleep 0.8; xdotool keyup Down
-# The flag's chicks stay in formation once in: a late press finds them all the same, an early one
-# (a loaded machine runs the titles slowly) finds no wave yet.
-sleep "$(patient 16)"
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its first wave"
+wait_log "$log" "Wave 0 (WaveClassicFlag) created" 40 || fail "the first wave was not created"
+# The chicks' yellow in the playfield's upper part (below the HUD): a whole flag of 24 shows about
+# 5300 pixels of it; nothing else there is yellow before the launch.
+chick_yellow() {
+    "$py" - "$(dirname "$0")" "$win" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from window_pixels import grab
+width, height, red, green, blue = grab(int(sys.argv[2]))
+print(sum(1 for i in range(40 * width, 300 * width) if red[i] > 200 and green[i] > 170 and blue[i] < 90))
+PY
+}
+# The flag's chicks stay in formation once in: the missile waits until most of them are in view.
+yellow=0 started="$SECONDS"
+while yellow="$(chick_yellow)"; [ "${yellow:-0}" -lt 4500 ]; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended in its first wave"
+    [ $((SECONDS - started)) -lt "$(patient 20)" ] || fail "the flag did not fly in ($yellow yellow pixels)"
+    sleep 0.2
+done
 shot super-weapon-before > /dev/null
 hold_key Return
 sleep 0.5
@@ -31,11 +45,11 @@ for i in 0 1 2 3 4 5; do
     sleep 0.15
     shot "super-weapon-blast-$i" > /dev/null
 done
-sleep 1
+wait_log "$log" "The blast at" 20 || fail "the missile did not blow up"
 shot super-weapon-after > /dev/null
-# A second press with no missile left launches nothing.
+# A second press with no missile left launches nothing (the pause that follows it comes after it
+# has been seen).
 hold_key Return
-sleep 2
 
 quit_from_pause super-weapon-
 xdotool mousemove --window "$win" 600 120; sleep 0.3

@@ -22,30 +22,36 @@ press_f9() {
     xdotool windowfocus --sync "$win" 2>/dev/null
     hold_key F9
 }
-# The window may not have the focus yet when the first press arrives: press until a picture comes.
-shots=()
-for _ in $(seq 1 20); do
-    press_f9
-    sleep 0.5
-    mapfile -t shots < <(find "$work/f9/home/$user_dir" -maxdepth 1 -name 'KR7Vindledemo *.jpg')
-    [ "${#shots[@]}" -gt 0 ] && break
-done
-[ "${#shots[@]}" -ge 1 ] || { cat "$work/f9/out.txt"; fail "no F9 screenshot in the user folder"; }
-# A slow encoder may have let a second of those presses through as well: count once it settles.
-sleep 1.5
 count_shots() { find "$work/f9/home/$user_dir" -maxdepth 1 -name 'KR7Vindledemo *.jpg' | wc -l; }
+# wait_shots <count> <seconds>: true once the user folder holds that many screenshots (the game
+# writes one within the frame that sees the press), within the seconds scaled by the patience.
+wait_shots() {
+    local started="$SECONDS"
+    while [ "$(count_shots)" -lt "$1" ]; do
+        kill -0 "$game_pid" 2>/dev/null && [ $((SECONDS - started)) -lt "$(patient "$2")" ] || return 1
+        sleep 0.1
+    done
+}
+# Keys count once the game draws its frames; the window may not have the focus yet when the first
+# press arrives: press until a picture comes.
+wait_log "$work/f9/home/$user_dir/KR7Vindledemo.log" "Screen on top: " 30 || fail "the game drew no screen"
+for _ in 1 2 3; do
+    press_f9
+    wait_shots 1 5 && break
+done
+[ "$(count_shots)" -ge 1 ] || { cat "$work/f9/out.txt"; fail "no F9 screenshot in the user folder"; }
 before="$(count_shots)"
-# One more press, now that the window has the focus, gives exactly one more picture.
+# One more press, now that the window has the focus, gives exactly one more picture: counted once
+# the game has ended, after it (a picture is written within the frame that sees its press).
 press_f9
-for _ in $(seq 1 40); do [ "$(count_shots)" -gt "$before" ] && break; sleep 0.25; done
-sleep 1.5
-after="$(count_shots)"
-[ "$after" = $((before + 1)) ] || { cat "$work/f9/out.txt"; fail "one F9 press gave $((after - before)) screenshots"; }
+wait_shots $((before + 1)) 20 || { cat "$work/f9/out.txt"; fail "a second F9 press gave no screenshot"; }
 eval "$(xdotool getwindowgeometry --shell "$win")"
 window_size="${WIDTH}x${HEIGHT}"
 xdotool key --window "$win" alt+q
 wait_exit 20
 [ "$exit_status" = 0 ] || fail "game exited with $exit_status"
+after="$(count_shots)"
+[ "$after" = $((before + 1)) ] || { cat "$work/f9/out.txt"; fail "one F9 press gave $((after - before)) screenshots"; }
 mapfile -t shots < <(find "$work/f9/home/$user_dir" -maxdepth 1 -name 'KR7Vindledemo *.jpg' | sort)
 for shot in "${shots[@]}"; do
     name="$(basename "$shot")"

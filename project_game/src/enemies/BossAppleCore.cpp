@@ -15,7 +15,9 @@
 #include "EnemyGroup.h"
 #include "GameCall.h"
 #include "GameController.h"
+#include "Logger.h"
 #include "MyRootObject.h"
+#include "Navigator.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
 #include "QelNetwork.h"
@@ -82,6 +84,10 @@ void BossAppleCore::local_construct() {
 
 void BossAppleCore::tick(double total, double dt) {
     followNavigator(total, dt);
+    // The group's glide-in ends when its blend into the resting point is whole: said once, for watchers.
+    if (!bInPlace && group && group->navigator && group->navigator->currentMotion &&
+        (bInPlace = group->navigator->currentMotion->blendWeight >= 1.0f))
+        QEL_LOG(L"The apple core is in place.");
     updateVisuals();
     clientOnly([&] {
         framePhase += static_cast<float>(dt);

@@ -35,6 +35,7 @@ public:
 
     Texture* frames = nullptr;
     float framePhase = 0.0f;
+    bool bInPlace = false;   // its group's glide-in has ended
 
 private:
     void dropSatellites();

@@ -294,7 +294,10 @@ void MyRootObject::tickTextEntry() {
         return;
     const QelInput* in = theEngine ? theEngine->input : nullptr;
     const int32_t key = theApplication ? theApplication->configuration.keyChat : DIK_T;
-    if (in && KeyCodes::isValid(key) && key > 0 && in->previousKeys[key] && !in->keys[key]) textEntry = new ContextTextEntry();
+    if (in && KeyCodes::isValid(key) && key > 0 && in->previousKeys[key] && !in->keys[key]) {
+        textEntry = new ContextTextEntry();
+        QEL_LOG(L"The chat line is open.");
+    }
 }
 
 int32_t MyRootObject::countPlayers() {
