@@ -177,11 +177,11 @@ TEST(Collectible, ClientTakesTheServersPathAtEveryBounce) {
     });
     game.run(1);   // the server bounces and sends its motion
     game.run(2);
-    // The client's copy runs from the server's point of the bounce with the server's new speed
-    // (both as half floats), one or two frames of motion later.
-    EXPECT_NEAR(copy->velocity.y, coin->velocity.y, 8.5);
-    EXPECT_NEAR(copy->position.x, coin->position.x, 1.0);
-    EXPECT_NEAR(copy->position.y, coin->position.y, 6.0);
+    // The bounce's call runs on the server too, from the half floats its clients read: both peers
+    // go on from the same point with the same speed.
+    EXPECT_NEAR(copy->velocity.y, coin->velocity.y, 0.01);
+    EXPECT_NEAR(copy->position.x, coin->position.x, 0.01);
+    EXPECT_NEAR(copy->position.y, coin->position.y, 0.01);
     EXPECT_EQ(copy->position.z, 0.0f);
 }
 

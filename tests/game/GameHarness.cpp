@@ -49,6 +49,12 @@ Placements placements(NetRole* role) {
     return out;
 }
 
+float halfFloatStep(float x) {
+    int32_t e = 0;
+    std::frexp(std::fabs(x), &e);
+    return std::ldexp(1.0f, e - 11);
+}
+
 std::string farthestApart(const Placements& a, const Placements& b, float tolerance) {
     float worst = tolerance;
     std::string out;

@@ -54,6 +54,9 @@ Placements placements(NetRole* role);
 // "" when every object that both peers hold lies within tolerance (in x and y) of its place on the
 // other, else the object farthest apart with both places.
 std::string farthestApart(const Placements& a, const Placements& b, float tolerance);
+// The distance between neighbouring half floats about x: what the wire's 16-bit float, which cuts
+// the lower bits away, may take off a number of that size (0.25 between 256 and 512).
+float halfFloatStep(float x);
 
 // What a player's client reports, held from one frame to the next until changed.
 struct HeldInput {

@@ -31,6 +31,8 @@
 #include "QelNetwork.h"
 #include "Satellite.h"
 #include "Skin.h"
+#include "NavMotionCurve.h"
+#include "Navigator.h"
 #include "Texture.h"
 #include "WaveBossMotherZez4.h"
 #include "WavesSupport.h"
@@ -291,6 +293,22 @@ TEST(MotherHenWave, AClientJoiningMidFightShowsTheSameEggAndScript) {
     WaveBossMotherZez4* wave = waveOf(game, late);
     ASSERT_NE(wave, nullptr);
     EXPECT_EQ(wave->state, WaveBossMotherZez4::STATE_FIGHT);
+    // The egg walks a curve to where it rests. The state carries the curve (its points and its
+    // length), the rate and the share walked as half floats, cut toward zero; the late client walks
+    // on from those while the server keeps its own numbers. Its egg walks a little out of step with
+    // the server's and comes to rest apart from it by what the half floats cut off the curve's end
+    // and its length. Every piece sits on its egg alike on both.
+    BossMotherZez4A* egg = allOf<BossMotherZez4A>(game.server()).at(0);
+    auto* theirEgg = dynamic_cast<BossMotherZez4A*>(late->findObject(egg->objectUID));
+    ASSERT_NE(theirEgg, nullptr);
+    auto* curve = dynamic_cast<NavMotionCurve*>(egg->navigator->currentMotion.get());
+    ASSERT_NE(curve, nullptr) << "the egg walks to its resting point";
+    const float length = curve->path.totalLength;
+    EXPECT_GT(length, 100.0f);
+    // Cut off a place on the curve and the length; walking, also a step of the share walked and a
+    // step of the rate over the whole curve (each under a thousandth of it).
+    auto cut = [&] { return halfFloatStep(length) + halfFloatStep(egg->position.x) + halfFloatStep(egg->position.y); };
+    EXPECT_LE((theirEgg->position - egg->position).length(), cut() + length * 3.0f / 2048.0f);
     std::vector<BossMotherZez4Chip*> theirs = allOf<BossMotherZez4Chip>(late);
     ASSERT_EQ(theirs.size(), 97u);
     Texture* sheet = theirs[0]->chipTexture;
@@ -301,12 +319,23 @@ TEST(MotherHenWave, AClientJoiningMidFightShowsTheSameEggAndScript) {
         EXPECT_EQ(chip->hitPoints, mine->hitPoints);
         EXPECT_EQ(chip->fullHitPoints, 500);
         EXPECT_EQ(chip->pSkin, sheet->skins.at(static_cast<size_t>(chip->chipIndex)));
-        EXPECT_NEAR(chip->position.x, mine->position.x, 2.0f);
-        EXPECT_NEAR(chip->position.y, mine->position.y, 2.0f);
+        const Vector onTheirs = chip->position - theirEgg->position, onMine = mine->position - egg->position;
+        EXPECT_NEAR(onTheirs.x, onMine.x, 0.01f) << chip->chipIndex;
+        EXPECT_NEAR(onTheirs.y, onMine.y, 0.01f) << chip->chipIndex;
     }
     BossMotherZez4Yolk* yolk = allOf<BossMotherZez4Yolk>(late).at(0);
     EXPECT_NE(yolk->zezFrame.get(), nullptr);
     EXPECT_FLOAT_EQ(yolk->baseScale, 2.0f);
+    // At rest, only the cut of the curve's end and of its length stays between them.
+    Vector last(1e9f, 1e9f, 0.0f), theirLast = last;
+    ASSERT_TRUE(game.runUntil([&] {
+        const bool still = egg->position.x == last.x && egg->position.y == last.y &&
+                           theirEgg->position.x == theirLast.x && theirEgg->position.y == theirLast.y;
+        last = egg->position;
+        theirLast = theirEgg->position;
+        return still;
+    }, 25.0));
+    EXPECT_LE((theirEgg->position - egg->position).length(), cut()) << "curve length " << length;
 }
 
 TEST(MotherHenShell, PiecesReassembleTheShellAndStayCentredAfterAReload) {

@@ -125,13 +125,19 @@ TEST(ObstacleCensus, AClientJoiningLateGetsEveryObstacleAsTheOthersHoldIt) {
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->blastRadius, b->blastRadius);
     }
+    // The state carries every place and speed as half floats, cut toward zero, and nothing corrects
+    // a straight drift later: a late joiner's feather or rock starts up to one step of that float
+    // nearer the middle than the server's, and drifts on with its speed as that float holds it (here
+    // whole: the knocked feather's came by a call that the server takes as sent, the rocks fly along
+    // an axis).
     for (Feather* f : allOf<Feather>(game.server())) {
         auto* copy = dynamic_cast<Feather*>(late->findObject(f->objectUID));
         ASSERT_NE(copy, nullptr);
-        EXPECT_NEAR(copy->velocity.x, f->velocity.x, 0.5f);
-        EXPECT_NEAR(copy->velocity.y, f->velocity.y, 0.5f);
+        EXPECT_NEAR(copy->velocity.x, f->velocity.x, 0.01f);
+        EXPECT_NEAR(copy->velocity.y, f->velocity.y, 0.01f);
         EXPECT_NEAR(copy->spinSpeed, f->spinSpeed, 0.01f);
-        EXPECT_NEAR(copy->position.x, f->position.x, 2.0f);
+        EXPECT_NEAR(copy->position.x, f->position.x, halfFloatStep(f->position.x));
+        EXPECT_NEAR(copy->position.y, f->position.y, halfFloatStep(f->position.y));
     }
     for (Safebox* s : allOf<Safebox>(game.server())) {
         auto* copy = dynamic_cast<Safebox*>(late->findObject(s->objectUID));
@@ -149,9 +155,11 @@ TEST(ObstacleCensus, AClientJoiningLateGetsEveryObstacleAsTheOthersHoldIt) {
         EXPECT_EQ(copy->frameIndex, r->frameIndex);
         EXPECT_EQ(copy->pSkin, r->pSkin);
         EXPECT_EQ(copy->points, r->points);
-        EXPECT_NEAR(copy->velocity.x, r->velocity.x, 0.1f);
+        EXPECT_NEAR(copy->velocity.x, r->velocity.x, 0.01f);
+        EXPECT_NEAR(copy->velocity.y, r->velocity.y, 0.01f);
         EXPECT_NEAR(copy->spinSpeed, r->spinSpeed, 0.01f);
-        EXPECT_NEAR(copy->position.x, r->position.x, 2.0f);
+        EXPECT_NEAR(copy->position.x, r->position.x, halfFloatStep(r->position.x));
+        EXPECT_NEAR(copy->position.y, r->position.y, halfFloatStep(r->position.y));
     }
 }
 

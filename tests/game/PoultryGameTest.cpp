@@ -593,6 +593,37 @@ TEST(EggshellStages, FollowItsHitPointsWithFallingCrackPitches) {
     }
 }
 
+// The player's shots strike the shell off its centre line and set it turning; each hit sends the
+// clients the shell's turn and spin as half floats, and the server goes on from those too: both
+// peers hold one turn, frame by frame, across the hits.
+TEST(EggshellSpin, ShotsOffItsCentreTurnTheShellAlikeOnEveryPeer) {
+    PoultryWorld w(1, 11, 0);   // 2700 hit points: the shots turn it without breaking it
+    PlayerObject* ship = w.game().playerOf(0, w.server())->ship.get();
+    ASSERT_NE(ship, nullptr);
+    gametest::HeldInput firing;
+    firing.target = Vector(0.0f, -200.0f, 0.0f);
+    firing.fire = true;
+    w.game().holdInput(0, firing);
+    ASSERT_TRUE(w.game().runUntil([&] { return std::fabs(ship->position.x) < 1.0f; }, 5.0));
+    // Its centre 30 units right of the ship's line: every shot hits left of it.
+    Eggshell* shell = static_cast<Eggshell*>(spawn(w, Eggshell::staticClass(), 30.0f, 100.0f));
+    intoLayer(w, shell);
+    const int32_t id = shell->objectUID;
+    int32_t spins = 0;
+    float lastSpin = shell->spinSpeed;
+    for (int32_t frame = 0; frame < 64 * 3; ++frame) {
+        w.game().frame();
+        Eggshell* copy = dynamic_cast<Eggshell*>(w.client()->findObject(id));
+        ASSERT_NE(copy, nullptr) << "frame " << frame;
+        if (shell->spinSpeed != lastSpin) ++spins, lastSpin = shell->spinSpeed;
+        ASSERT_EQ(copy->spinSpeed, shell->spinSpeed) << "frame " << frame;
+        ASSERT_NEAR(std::remainder(copy->rotation.z - shell->rotation.z, 2.0f * kPoultryGamePi), 0.0f, 1e-5f)
+            << "frame " << frame;
+    }
+    EXPECT_GE(spins, 5) << "the shots turned the shell";
+    EXPECT_LT(shell->hitPoints, shell->fullHitPoints);
+}
+
 TEST(EggshellRelease, TheHeldChickComesOutWhereTheShellBroke) {
     PoultryWorld w(1);
     Eggshell* shell = static_cast<Eggshell*>(spawn(w, Eggshell::staticClass(), 120.0f, 80.0f));

@@ -137,8 +137,8 @@ TEST(Satellites, ADroppedSatelliteDriftsAlikeOnEveryPeer) {
         for (Satellite* s : dropped) {
             Satellite* copy = copyOn<Satellite>(game.client(), s);
             ASSERT_NE(copy, nullptr) << second;
-            EXPECT_NEAR(copy->position.x, s->position.x, 0.5f) << second;
-            EXPECT_NEAR(copy->position.y, s->position.y, 0.5f) << second;
+            EXPECT_NEAR(copy->position.x, s->position.x, 0.01f) << second;
+            EXPECT_NEAR(copy->position.y, s->position.y, 0.01f) << second;
         }
     }
     EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "");
@@ -171,7 +171,7 @@ TEST(Satellites, AnEdgeTurnsOnlyASatelliteMovingOutwardsWithOneMotionCall) {
             EXPECT_EQ(copy->velocity.y, c.after.y) << c.what;
         }
         EXPECT_EQ(copyOn<CountingSatellite>(game.client(), s)->motions, c.motions) << c.what;
-        EXPECT_EQ(farthestApart(placements(game.server()), placements(game.client()), 0.5f), "") << c.what;
+        EXPECT_EQ(farthestApart(placements(game.server()), placements(game.client()), 0.01f), "") << c.what;
     }
 }
 

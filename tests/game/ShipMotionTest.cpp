@@ -175,7 +175,7 @@ TEST(ShipMotion, AJoiningPlayerSeesAShipWhereItIs) {
     ProfileAccess profile;   // a saved game of another test must not resume here
     GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN, &profile);
     HeldInput aside;
-    aside.target = Vector(150.0f, 60.0f, 0.0f);
+    aside.target = Vector(150.3f, 60.7f, 0.0f);
     game.holdInput(0, aside);
     game.runFor(4.0);
     PlayerObject* ship = shipOf(game, 0, game.server());
@@ -184,8 +184,8 @@ TEST(ShipMotion, AJoiningPlayerSeesAShipWhereItIs) {
     ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn() && shipOf(game, 0, game.client(1)); }));
     PlayerObject* copy = shipOf(game, 0, game.client(1));
     for (int32_t frame = 0; frame < 10; ++frame) {
-        EXPECT_NEAR(copy->position.x, ship->position.x, 1.0f) << "frame " << frame;
-        EXPECT_NEAR(copy->position.y, ship->position.y, 1.0f) << "frame " << frame;
+        EXPECT_NEAR(copy->position.x, ship->position.x, 0.01f) << "frame " << frame;
+        EXPECT_NEAR(copy->position.y, ship->position.y, 0.01f) << "frame " << frame;
         EXPECT_EQ(copy->steeringPosition.z, 0.0f);
         game.frame();
     }

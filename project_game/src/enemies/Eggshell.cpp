@@ -10,6 +10,7 @@
 #include "EffectDebris.h"
 #include "FindResource.h"
 #include "GameCall.h"
+#include "GameCallTaking.h"
 #include "GameController.h"
 #include "Global.h"
 #include "Navigator.h"
@@ -69,7 +70,15 @@ float Eggshell::spinAfterHit(float spin, Vector n, float a) {
 
 void Eggshell::construct(int32_t newCoinKind, float newScale) { RpcEggshellConstruct::send(this, newScale, newCoinKind); }
 void Eggshell::setContainedEnemy(Enemy* enemy) { RpcEggshellContained::send(this, enemy); }
-void Eggshell::sendSpin(float newRotation, float newSpin) { RpcEggshellSpin::send(this, newRotation, newSpin); }
+// The clients overwrite their turn with the half floats that arrive; the server goes on from them
+// too, so that no peer's shell is a rounding ahead of another's. The turn goes as one within a
+// circle, where the half float keeps it finest (after a minute of spinning it would lose degrees).
+void Eggshell::sendSpin() {
+    float turned = std::fmod(rotation.z, 2.0f * kEggshellPi), spin = spinSpeed;
+    if (turned < 0.0f) turned += 2.0f * kEggshellPi;
+    gamecall::sendTaking<RpcEggshellSpin>(this, turned, spin);
+    local_setSpin(turned, spin);
+}
 
 void Eggshell::local_construct(int32_t newCoinKind, float newScale) {
     Enemy::local_construct();
@@ -137,7 +146,7 @@ void Eggshell::local_onDamageTaken(GameObject* source, bool bKilled, Vector wher
         if (!source) return;
         const Vector n = Enemy::unitOrZero(Vector(where.x, where.y, depth) - position);
         spinSpeed = spinAfterHit(spinSpeed, n, source->direction);
-        sendSpin(rotation.z, spinSpeed);
+        sendSpin();
     });
     if (!bKilled)
         clientOnly([&] { playSoundAt(findResource<SoundGroup>(L"yolkCracks")->pick(), where, depth, 0.0f, 0.1f); });

@@ -34,10 +34,11 @@ public:
     // The spin after a hit at unit offset n from the centre by a shot flying at angle a.
     static float spinAfterHit(float spin, Vector n, float a);
 
-    // The remote calls: construct and contained enemy (flags 3), spin (clients only).
+    // The remote calls: construct and contained enemy (flags 3), the shell's turn and spin (clients
+    // only; the server keeps them as the clients read them).
     void construct(int32_t newCoinKind, float newScale);
     void setContainedEnemy(Enemy* enemy);
-    void sendSpin(float newRotation, float newSpin);
+    void sendSpin();
     void local_constructCall(float newScale, int32_t newCoinKind) { local_construct(newCoinKind, newScale); }
     void local_setContainedEnemy(Enemy* enemy);
     void local_setSpin(float newRotation, float newSpin);

@@ -7,6 +7,7 @@
 #include "ClientEffects.h"
 #include "CollisionCircle.h"
 #include "GameCall.h"
+#include "GameCallTaking.h"
 #include "GameController.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
@@ -48,7 +49,9 @@ void AddonPanShield::construct(PlayerInfo* owner, float r, float speed, float of
     RpcPanConstruct::send(this, owner, r, speed, offset);
 }
 
-void AddonPanShield::syncAngle(float newAngle) { RpcPanSyncAngle::send(this, newAngle); }
+// The clients overwrite their angle with the half float that arrives; the server turns on from it
+// too, so that no peer's shield is a rounding ahead of another's.
+void AddonPanShield::syncAngle() { gamecall::sendTaking<RpcPanSyncAngle>(this, angle); }
 
 void AddonPanShield::local_construct(PlayerInfo* owner, float r, float speed, float offset) {
     attach(owner);
@@ -80,6 +83,12 @@ void AddonPanShield::netPostReplicate() {
 }
 
 void AddonPanShield::tick(double, double dt) {
+    // The correction goes before this frame's turn: a client runs it where its walk reached when
+    // the server sent it, which is before its own step of this shield, never after.
+    serverOnly([&] {
+        NetRole* role = THEROLE;
+        if (role && role->bNetworkFrame && role->networkFrameCount % 100 == 0) syncAngle();
+    });
     angle = advanceAngle(angle, angularSpeed, dt);
     const float a = angle + angleOffset;
     if (PlayerObject* ship = ownerShip())
@@ -87,11 +96,7 @@ void AddonPanShield::tick(double, double dt) {
                           ship->position.z);
     rotation.z = a - kAddonPanShieldHalfPi;
     updateVisuals();
-    serverOnly([&] {
-        NetRole* role = THEROLE;
-        if (role && role->bNetworkFrame && role->networkFrameCount % 100 == 0) syncAngle(angle);
-        checkCrashCollisions();
-    });
+    serverOnly([&] { checkCrashCollisions(); });
     clientOnly([&] {
         phase = std::fmod(phase + static_cast<float>(dt), 1.0f);
         const float t = phase < 0.5f ? phase : 1.0f - phase;

@@ -7,6 +7,7 @@
 #include "ClientEffects.h"
 #include "CollisionCircle.h"
 #include "GameCall.h"
+#include "GameCallTaking.h"
 #include "GameController.h"
 #include "PlayerInfo.h"
 #include "PlayerObject.h"
@@ -48,7 +49,9 @@ void SpinShield::construct(PlayerInfo* owner, float r, float speed, float offset
     RpcSpinConstruct::send(this, owner, r, speed, offset);
 }
 
-void SpinShield::syncAngle(float newAngle) { RpcSpinSyncAngle::send(this, newAngle); }
+// The clients overwrite their angle with the half float that arrives; the server turns on from it
+// too, so that no peer's shield is a rounding ahead of another's.
+void SpinShield::syncAngle() { gamecall::sendTaking<RpcSpinSyncAngle>(this, angle); }
 
 void SpinShield::local_construct(PlayerInfo* owner, float r, float speed, float offset) {
     attach(owner);
@@ -83,6 +86,12 @@ void SpinShield::netPostReplicate() {
 }
 
 void SpinShield::tick(double, double dt) {
+    // The correction goes before this frame's turn: a client runs it where its walk reached when
+    // the server sent it, which is before its own step of this shield, never after.
+    serverOnly([&] {
+        NetRole* role = THEROLE;
+        if (role && role->bNetworkFrame && role->networkFrameCount % 100 == 0) syncAngle();
+    });
     angle = AddonPanShield::advanceAngle(angle, angularSpeed, dt);
     const float a = angle + angleOffset;
     if (PlayerObject* ship = ownerShip())
@@ -90,11 +99,7 @@ void SpinShield::tick(double, double dt) {
                           ship->position.z);
     rotation.z = a + kSpinShieldHalfPi;
     updateVisuals();
-    serverOnly([&] {
-        NetRole* role = THEROLE;
-        if (role && role->bNetworkFrame && role->networkFrameCount % 100 == 0) syncAngle(angle);
-        checkCrashCollisions();
-    });
+    serverOnly([&] { checkCrashCollisions(); });
 }
 
 void SpinShield::local_onCrash(CollisionCircle*, CollisionCircle*) {

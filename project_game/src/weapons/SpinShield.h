@@ -19,7 +19,8 @@ public:
     virtual void local_construct(PlayerInfo* owner, float orbitRadius, float angularSpeed, float angleOffset);
 
     void construct(PlayerInfo* owner, float orbitRadius, float angularSpeed, float angleOffset);
-    void syncAngle(float newAngle);
+    // The server's angle to the clients (clients only; the server keeps it as they read it).
+    void syncAngle();
     void local_constructCall(PlayerInfo* owner, float r, float speed, float offset) {
         local_construct(owner, r, speed, offset);
     }
