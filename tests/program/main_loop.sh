@@ -48,7 +48,10 @@ start_game "$work/focus"
 win="$(wait_window)" || fail "no game window (focus)"
 log="$(log_of focus)"
 wait_log "$log" "Screen on top: " 30 || fail "focus run: the game drew no screen"
+# The loss is only seen by a game that has had the focus: a busy machine may map the window and
+# hand it the focus well after the first screen.
 xdotool windowfocus --sync "$win" 2>/dev/null
+wait_log "$log" "windowFocusGained(): Window focus gained." 20 || fail "focus run: the window never had the focus"
 root="$(xwininfo -root | awk '/Window id:/{print $4}')"
 steps="$(log_count "$log" "Changing mode from 2 to 1.")"
 xdotool windowfocus "$root"
