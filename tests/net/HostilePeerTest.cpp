@@ -33,7 +33,9 @@ protected:
         d.ack = ack;
         d.resendRequest = resend;
         d.fragmentLength = static_cast<int32_t>(bytes.size());
-        Packet scratch(Packet::FLAG_REPLICATION, -1);
+        // Room for the longest header (26 bytes): a packet of the default quarter megabyte for each
+        // of the tens of thousands of datagrams below costs a sanitized build minutes.
+        Packet scratch(Packet::FLAG_REPLICATION, 32);
         std::unique_ptr<Packet> datagram(d.build(scratch, body, 0));
         datagram->rewindToRead();
         return datagram;
