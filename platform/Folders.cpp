@@ -17,7 +17,13 @@ std::vector<UString> commandLineArguments;
 UString getApplicationSupportFolder() {
     const char* home = std::getenv("HOME");
     if (home == nullptr) return L".";
-    UString folder = utf8ToWide(home) + L"/Library";
+    // A first start may name a HOME that does not exist yet: it is made, level by level, so that
+    // the log opens in the same start that writes the settings.
+    const UString homeFolder = utf8ToWide(home);
+    for (size_t slash = homeFolder.find(L'/', 1); slash != UString::npos; slash = homeFolder.find(L'/', slash + 1))
+        createFolder(homeFolder.substr(0, slash));
+    createFolder(homeFolder);
+    UString folder = homeFolder + L"/Library";
     createFolder(folder);
     folder += L"/Application Support";
     createFolder(folder);

@@ -23,7 +23,7 @@ extern std::vector<UString> commandLineArguments;
 // "./Brindlemark studios/KR7Vindledemo/4.22/" without HOME; creates every missing level.
 UString getUserFolder();
 UString getUserFolderPath();
-// HOME/Library/Application Support, created when missing; "." without HOME.
+// HOME/Library/Application Support, created when missing (HOME itself too); "." without HOME.
 UString getApplicationSupportFolder();
 // One folder, mode 0755; failure (an existing folder included) is ignored.
 void createFolder(const UString& path);

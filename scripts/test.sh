@@ -29,7 +29,7 @@ programs_beside_fuzz=$programs
 [ "$overlap" -eq 1 ] && programs_beside_fuzz=$(( jobs - 2 ))
 [ "$programs_beside_fuzz" -gt 6 ] && programs_beside_fuzz=6
 # Beside the sanitized build, the long program tests run five to eight processors; a game paced at
-# 50 frames a second (QEL_MAX_FPS, tests/program/common.bash) keeps about 0.6 of one busy, and the
+# 50 frames a second (its settings' Maximum FPS, tests/program/common.bash) keeps about 0.6 of one busy, and the
 # build takes what they leave.
 long_programs=$(( jobs * 5 / 8 ))
 [ "$long_programs" -lt 1 ] && long_programs=1

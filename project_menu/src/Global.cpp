@@ -2,7 +2,6 @@
 #include "Global.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include <netinet/in.h>
 
@@ -99,24 +98,14 @@ void Global::initPostLoader() {
     QEL_LOG(L"Global initialization complete at t=%.3lf sec.", theEngine->timeKeeper->getTime());
 }
 
-int32_t Global::frameRateCap(int32_t setting) {
-    // A run's own cap, within the option's range: a machine that runs several games at once (the
-    // program tests) paces them lower without touching the player's setting.
-    const char* asked = std::getenv("QEL_MAX_FPS");
-    if (!asked || !*asked) return setting;
-    char* end = nullptr;
-    const long value = std::strtol(asked, &end, 10);
-    if (*end != '\0' || value < 25 || value > 125) {
-        QEL_LOG(L"QEL_MAX_FPS ignored: not a rate from 25 to 125; Maximum FPS is %d.", setting);
-        return setting;
-    }
-    QEL_LOG(L"Frames paced at %d a second for this run (QEL_MAX_FPS).", static_cast<int32_t>(value));
-    return static_cast<int32_t>(value);
-}
-
 void Global::applySettings(int32_t width, int32_t height) {
     const GameConfiguration& c = configuration;
-    if (const int32_t fps = frameRateCap(c.maxFps); fps > 0) theEngine->frameTimer.start(1.0 / static_cast<double>(fps));
+    if (c.maxFps > 0) {
+        const double interval = 1.0 / static_cast<double>(c.maxFps);
+        // Said once per change: how fast this run draws is then in its log.
+        if (theEngine->frameTimer.tickInterval != interval) QEL_LOG(L"Frames paced at %d a second.", c.maxFps);
+        theEngine->frameTimer.start(interval);
+    }
     if (QelAudio* audio = theEngine->audio) {
         // The device keeps its rate; the engine stores this one and opens the next device with it.
         audio->frequency = mixingRate(c.soundQuality);

@@ -40,8 +40,6 @@ public:
     // Applies the player's settings to the engine: frame pacing, mixing rate (for the next start),
     // volumes, presentation (-1 keeps a size), the detail flag and the sticks' dead zone.
     virtual void applySettings(int32_t width = -1, int32_t height = -1);
-    // The frame rate to pace at: the setting, or QEL_MAX_FPS when it names a rate from 25 to 125.
-    static int32_t frameRateCap(int32_t setting);
     // Copies the graphics device's presentation flags into the settings record (start-up).
     void takePresentationSettings();
     // Saves the player's data and the engine's configuration. A profile or settings file that

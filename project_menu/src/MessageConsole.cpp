@@ -27,7 +27,8 @@ void MessageConsole::setFont(FontQuad* newFont) {
 }
 
 void MessageConsole::addMessage(const UString& text) {
-    QEL_LOG(L"> %s", text.c_str());
+    // Players' chat and names come from peers: the log gets them escaped, the screen as they are.
+    QEL_LOG(L"> %s", Logger::escapeForeign(text, text.size()).c_str());
     if (font) {
         TextParagraph paragraph(text, font, static_cast<float>(width), -lineStep, languageReadingOrder() == 1);
         for (BasicLink* l = paragraph.firstChild; l; l = l->next) {

@@ -3,6 +3,7 @@
 // as it is written, so the log's tail survives a kill.
 #include "Logger.h"
 
+#include <algorithm>
 #include <cstdarg>
 
 #include "Folders.h"
@@ -17,6 +18,22 @@ UString Logger::getLogName() { return UString(kProductId) + L".log"; }
 UString Logger::getLogPath() { return getUserFolder() + getLogName(); }
 UString Logger::getCrashLogName() { return UString(L"crash.") + kProductId + L".log"; }
 UString Logger::getCrashLogPath() { return getUserFolder() + getCrashLogName(); }
+
+UString Logger::escapeForeign(const UString& text, size_t limit) {
+    UString out;
+    const size_t kept = std::min(text.size(), limit);
+    for (size_t i = 0; i < kept; ++i) {
+        const uint32_t c = static_cast<uint32_t>(text[i]);
+        if (c == L'\\') out += L"\\\\";
+        else if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) out += formatString(L"\\x%02X", c);
+        else if (c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
+                 (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            out += formatString(L"\\u{%X}", c);
+        else out += static_cast<wchar_t>(c);
+    }
+    if (kept < text.size()) out += formatString(L"... (%d more characters)", static_cast<int32_t>(text.size() - kept));
+    return out;
+}
 
 Logger::Logger() : path(getLogPath()) {
     stream = std::make_unique<FileStream>(path, FileStream::WRITE);

@@ -28,6 +28,13 @@ public:
     // Flushes and closes the log and leaves the crash copy beside it.
     void close();
 
+    // Text that came from outside the program (a peer's refusal, a name) as a log line may carry
+    // it: control characters, line and paragraph separators, text-direction controls and lone
+    // surrogates become "\x1B" or "\u{202E}", a backslash doubles, and only the first `limit`
+    // characters are kept, with the count of the rest. A peer then cannot forge or hide lines.
+    static constexpr size_t kForeignTextLimit = 256;
+    static UString escapeForeign(const UString& text, size_t limit = kForeignTextLimit);
+
     static UString getLogName();
     static UString getLogPath();
     static UString getCrashLogName();

@@ -168,6 +168,7 @@ void NetHost::serviceInPacketNormal(Packet* datagram, uint32_t key) {
     node->newIncoming(datagram->split(d.fragmentLength), inQready, connection);
     if (node->bOverlong) {
         QEL_LOG(L"Dropping %s: its message outgrew the largest payload.", node->address.toString().c_str());
+        if (bServer) barPeer(node->address);
         disconnectNode(node, true);
     }
 }
@@ -181,6 +182,14 @@ void NetHost::serviceInPacketSpecial(Packet* datagram) {
     switch (c.type) {
     case ControlDatagram::CONNECT_REQUEST: {
         if (!bServer) return;
+        // A peer dropped for what it sent would otherwise be back at once, again and again, each
+        // time with a new node and its lines in the log.
+        if (isBarred(source)) {
+            if (writeRefusal(RefusalLog::CONNECT, source))
+                consoleLine(here, formatString(L"Ignoring a connect request from %s: it was dropped for what it sent.",
+                                               source.toString().c_str()));
+            return;
+        }
         // The refusal is decided first: a flood of refused requests writes its lines once per
         // address an interval, then a count.
         const bool exists = findNodeByAddress(source) != nullptr;
@@ -237,7 +246,8 @@ void NetHost::serviceInPacketSpecial(Packet* datagram) {
     case ControlDatagram::REFUSED:
         // A server asks nobody to connect: refusals sent to it are reported once an interval.
         if (bServer && !writeRefusal(RefusalLog::REFUSAL, source)) return;
-        onConnectRefused(c.reason);
+        // The reason is shown and logged as it came, from whoever sent it.
+        onConnectRefused(Logger::escapeForeign(c.reason));
         return;
     case ControlDatagram::DISCONNECT_NOTIFY: {
         Node* from = nullptr;
@@ -353,6 +363,30 @@ Node* NetHost::createNode(Packet* datagram, const UString& name) {
     }
     node->name = candidate;
     return node;
+}
+
+void NetHost::barPeer(const NetAddress& address) {
+    const double now = networkTime();
+    bars.erase(std::remove_if(bars.begin(), bars.end(), [now](const Bar& b) { return b.until <= now; }), bars.end());
+    const int32_t drops =
+        1 + static_cast<int32_t>(std::count_if(bars.begin(), bars.end(), [&](const Bar& b) { return b.address.sameIP(address); }));
+    const bool machine = drops >= machineBarDrops;
+    if (bars.size() >= kBarLimit)
+        bars.erase(std::min_element(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.until < b.until; }));
+    bars.push_back(Bar{address, machine, now + kBarTime});
+    if (machine)
+        QEL_LOG(L"Refusing every address of %s for %d s: %d of its peers were dropped for what they sent.",
+                address.toString().c_str(), static_cast<int32_t>(kBarTime), drops);
+    else
+        QEL_LOG(L"Refusing %s for %d s: dropped for what it sent.", address.toString().c_str(),
+                static_cast<int32_t>(kBarTime));
+}
+
+bool NetHost::isBarred(const NetAddress& address) const {
+    const double now = networkTime();
+    for (const Bar& b : bars)
+        if (now < b.until && (b.bMachine ? b.address.sameIP(address) : b.address == address)) return true;
+    return false;
 }
 
 void NetHost::onConnect(Node*) {}

@@ -32,6 +32,12 @@ public:
     static constexpr const wchar_t* ERRORMINVERSIONCLIENT = L"You need at least version %s of the game (you have %.2lf).";
     static constexpr const wchar_t* ERRORMINVERSIONSERVER = L"Server must be at least version %s of the game (it's %.2lf).";
 
+    // A peer dropped for what it sent is refused for kBarTime: its address (IP and port), and its
+    // whole machine once machineBarDrops of its addresses were dropped within that time. At most
+    // kBarLimit bars are kept; the one that ends first gives way to a new one.
+    static constexpr double kBarTime = 60.0;
+    static constexpr size_t kBarLimit = 256;
+
     NetHost(const UString& productId, const UString& playerName, int32_t gameType, bool isServer, double version);
     // Disconnects every node with a notify, then deletes the connection when it owns it.
     ~NetHost() override;
@@ -58,6 +64,9 @@ public:
     void sendRefusal(const UString& reason, const NetAddress& address);
     void sendDisconnectNotify(Node* node);
     Node* createNode(Packet* datagram, const UString& name);
+    // Refuses the address's connect requests for kBarTime (see above); the drop itself is the caller's.
+    void barPeer(const NetAddress& address);
+    bool isBarred(const NetAddress& address) const;
 
     virtual void onConnect(Node* node);
     virtual void onDisconnect(Node* node);
@@ -75,6 +84,8 @@ public:
     Node::Queue inQready;
     // Refusals written to the console and the log, at most one per address and kind an interval.
     RefusalLog refusalLog;
+    // Drops from one machine's addresses within kBarTime that bar the whole machine.
+    int32_t machineBarDrops = 3;
     bool bServer;
     Packet sendBuffer;
     UString productId;
@@ -90,6 +101,13 @@ protected:
     bool hasNode(const Node* node) const;
 
 private:
+    struct Bar {
+        NetAddress address;
+        bool bMachine;   // every port of the address's IP
+        double until;
+    };
+    std::vector<Bar> bars;
+
     // Whether a refusal from the address is written now (else it is only counted).
     bool writeRefusal(RefusalLog::Kind kind, const NetAddress& from);
     // onDisconnect, then the node's waiting messages and the node itself go.

@@ -190,7 +190,10 @@ void NetRole::rejectPeer(Packet* packet, const UString& why) {
     QEL_LOG(L"Dropping the rest of a message from %s: %s", node ? node->address.toString().c_str() : L"(no peer)",
             why.c_str());
     packet->markBroken();
-    if (node) disconnectNode(node, true);   // nothing happens for a peer that is gone already
+    if (node && hasNode(node)) {
+        if (isServer()) barPeer(node->address);
+        disconnectNode(node, true);
+    }
 }
 
 void NetRole::processMessage(Packet* packet) {

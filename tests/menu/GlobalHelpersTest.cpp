@@ -3,11 +3,14 @@
 #include <cstdlib>
 
 #include "Global.h"
+#include "Logger.h"
 #include "MemoryIniFile.h"
 #include "Mixer.h"
 #include "Qel.h"
 #include "QelAudio.h"
 #include "QelInput.h"
+#include "ScopedEnv.h"
+#include "TestSupport.h"
 #include "MenuTestSupport.h"
 
 namespace {
@@ -61,30 +64,26 @@ TEST(GlobalSettings, TheDeadZoneSettingReachesTheSticks) {
     theApplication->configuration.joystickDeadZone = 5;
 }
 
-// Maximum FPS paces the frames at once: 100 gives 0.01 s a frame.
+// Maximum FPS paces the frames at once: 100 gives 0.01 s a frame. Only the player's setting does:
+// nothing in the environment overrides it, and the log says each new pace once.
 TEST(GlobalSettings, TheMaximumFrameRatePacesTheFrames) {
     menutest::MenuFixture f(false);
+    qeltest::ScopedEnv asked("QEL_MAX_FPS", "40");
     struct Case { int32_t maxFps; double interval; };
-    for (const Case& c : {Case{100, 0.01}, Case{25, 0.04}, Case{60, 1.0 / 60.0}, Case{125, 0.008}}) {
+    for (const Case& c : {Case{100, 0.01}, Case{25, 0.04}, Case{60, 1.0 / 60.0}, Case{125, 0.008}, Case{125, 0.008}}) {
         theApplication->configuration.maxFps = c.maxFps;
         theApplication->applySettings(-1, -1);
         EXPECT_DOUBLE_EQ(theEngine->frameTimer.tickInterval, c.interval) << c.maxFps;
     }
-    theApplication->configuration.maxFps = 100;
-}
-
-// QEL_MAX_FPS paces one run (the program tests run several games at once) when it names a rate the
-// option offers; anything else leaves the setting in charge.
-TEST(GlobalSettings, TheRunsOwnFrameRateOverridesTheSettingWithinItsRange) {
-    menutest::MenuFixture f(false);
-    struct Case { const char* asked; int32_t cap; };
-    for (const Case& c : {Case{"40", 40}, Case{"25", 25}, Case{"125", 125}, Case{"24", 100}, Case{"126", 100},
-                          Case{"40x", 100}, Case{"", 100}, Case{"-40", 100}}) {
-        setenv("QEL_MAX_FPS", c.asked, 1);
-        EXPECT_EQ(Global::frameRateCap(100), c.cap) << '"' << c.asked << '"';
+    theEngine->logger->stream->flush();
+    const std::string log = qeltest::readFileBytes(wideToUtf8(Logger::getLogPath()));
+    for (const char* rate : {"25", "60", "125"}) {
+        const std::string line = std::string("Frames paced at ") + rate + " a second.";
+        const size_t at = log.find(line);
+        EXPECT_NE(at, std::string::npos) << line;
+        EXPECT_EQ(log.find(line, at + 1), std::string::npos) << line << " twice";
     }
-    unsetenv("QEL_MAX_FPS");
-    EXPECT_EQ(Global::frameRateCap(60), 60);
+    theApplication->configuration.maxFps = 100;
 }
 
 // Sound quality sets the mixing rate; the open device keeps its rate, the engine stores the new

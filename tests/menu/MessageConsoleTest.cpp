@@ -1,6 +1,8 @@
 // The message console: the most recent lines, wrapping, the fade after the last message.
+#include "Logger.h"
 #include "MessageConsole.h"
 #include "MenuTestSupport.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -25,6 +27,18 @@ TEST(MessageConsole, KeepsTheLatestLinesAndWrapsLongMessages) {
     EXPECT_TRUE(none.lines.empty());
     none.addMessage(L"");
     EXPECT_TRUE(none.lines.empty());
+}
+
+// A message that carries a peer's text (a chat line, a name) cannot forge a line of the log.
+TEST(MessageConsole, LogsWhatPeersWroteEscaped) {
+    menutest::MenuFixture f(false);
+    MessageConsole console;
+    console.addMessage(L"Ann: hi\n+5\tGameServer(): \x1B[2Jcheat");
+    EXPECT_EQ(console.lines.back(), L"Ann: hi\n+5\tGameServer(): \x1B[2Jcheat");
+    theEngine->logger->stream->flush();
+    const std::string log = qeltest::readFileBytes(wideToUtf8(Logger::getLogPath()));
+    EXPECT_NE(log.find("> Ann: hi\\x0A+5\\x09GameServer(): \\x1B[2Jcheat\n"), std::string::npos);
+    EXPECT_EQ(log.find("\n+5\tGameServer"), std::string::npos);
 }
 
 TEST(MessageConsole, FadesOutInTheLastSecondBeforeItsTime) {

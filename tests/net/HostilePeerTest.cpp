@@ -1,6 +1,7 @@
 // What a hostile peer can make a host do: replayed captures from another port move nothing,
 // fragments far ahead and a peer that never acknowledges stay within their bounds at a flat cost
-// per datagram, and a flood of refused datagrams writes a bounded log.
+// per datagram, a flood of refused datagrams writes a bounded log, and a peer's text reaches the
+// log escaped.
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -32,7 +33,9 @@ protected:
         d.ack = ack;
         d.resendRequest = resend;
         d.fragmentLength = static_cast<int32_t>(bytes.size());
-        Packet scratch(Packet::FLAG_REPLICATION, -1);
+        // Room for the longest header (26 bytes): a packet of the default quarter megabyte for each
+        // of the tens of thousands of datagrams below costs a sanitized build minutes.
+        Packet scratch(Packet::FLAG_REPLICATION, 32);
         std::unique_ptr<Packet> datagram(d.build(scratch, body, 0));
         datagram->rewindToRead();
         return datagram;
@@ -231,5 +234,38 @@ TEST_F(HostilePeerTest, AFloodOfRefusedRequestsWritesABoundedLog) {
         const size_t linesBefore = logText().size();
         arrive(server, bytes, NetAddress(0x0A000000u, 999));
         EXPECT_NE(logText().find("New Connect attempt from 10.0.0.0:999", linesBefore), std::string::npos);
+    }
+}
+
+// A stranger's refusal reaches the hook, which shows and logs it, with what could forge or hide a
+// line escaped and its length bounded; a refusal a game sends comes through as it was.
+TEST_F(HostilePeerTest, ARefusalFromAPeerArrivesEscaped) {
+    struct Case {
+        const char* name;
+        UString sent;
+        UString arrives;
+    };
+    const UString longText(1000, L'a');   // a text on the wire stays below 1,024 bytes
+    const Case cases[] = {
+        {"a game's own", L"You need at least version 4.21 of the game (you have 4.20).",
+         L"You need at least version 4.21 of the game (you have 4.20)."},
+        {"another language", L"\u05D4\u05E9\u05E8\u05EA \u05DE\u05DC\u05D0.", L"\u05D4\u05E9\u05E8\u05EA \u05DE\u05DC\u05D0."},
+        {"forged lines", L"x\r\n+12\tserviceInPacket(): Done.\n", L"x\\x0D\\x0A+12\\x09serviceInPacket(): Done.\\x0A"},
+        {"terminal controls", L"\x1B[2J\x07\x7F\x9B", L"\\x1B[2J\\x07\\x7F\\x9B"},
+        {"hidden direction", L"\u202Etxt.exe\u2066\u2028", L"\\u{202E}txt.exe\\u{2066}\\u{2028}"},
+        {"a backslash that looks escaped", L"\\x0A", L"\\\\x0A"},
+        {"longer than a line", longText, UString(256, L'a') + L"... (744 more characters)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHost server(true, L"Server", L"127.0.0.1:0");
+        ControlDatagram refusal;
+        refusal.type = ControlDatagram::REFUSED;
+        refusal.reason = c.sent;
+        Packet p(Packet::FLAG_REPLICATION, -1);
+        refusal.write(p);
+        arrive(server, bytesOf(p), NetAddress(0x0A000009u, 777));
+        ASSERT_EQ(server.refusals.size(), 1u);
+        EXPECT_EQ(wideToUtf8(server.refusals[0]), wideToUtf8(c.arrives));
     }
 }

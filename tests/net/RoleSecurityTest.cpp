@@ -1,6 +1,9 @@
 // What a peer may send: a server runs only the calls a client may send and drops a client that
 // sends anything else; a client drops a server whose data does not hold. Neither ever stops the
 // program; the dropped client ends with the disconnected reason.
+#include <set>
+#include <string>
+
 #include "RoleHarness.h"
 
 #include "RPCAddChild.h"
@@ -80,6 +83,8 @@ TEST_F(RoleSecurityTest, ServerDropsAClientThatSendsWhatClientsMayNot) {
              c->outgoing.doVarint(&id);
          }},
     };
+    // Every round's offender stands for a machine of its own; the emulated network has only one.
+    server->machineBarDrops = 1000;
     int rejected = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,6 +110,73 @@ TEST_F(RoleSecurityTest, ServerDropsAClientThatSendsWhatClientsMayNot) {
         silent[offender] = 1;   // gone
     }
     EXPECT_NE(logText().find("Dropping the rest of a message from"), std::string::npos);
+}
+
+// A client dropped for a forbidden call that asks to connect again at once, again and again, is
+// ignored for a while at a bounded cost to the log; its neighbours on the same machine are not,
+// until enough of the machine's addresses were dropped. Once the time is over it may connect again.
+TEST_F(RoleSecurityTest, AnAddressDroppedForAForbiddenCallIsRefusedForAWhile) {
+    // Connects a new client and has it send a call clients may not send; returns its address as
+    // the server knows it once the server has dropped it.
+    auto offend = [&](Client*& offender) {
+        offender = addClient("127.0.0.1:0");
+        const NetAddress address = offender->connection->address;
+        Thing* copy = nullptr;
+        EXPECT_TRUE(runUntil([&] { return (copy = find<Thing>(offender, thing->objectUID)) != nullptr; }));
+        Call3 bad;
+        bad.target = copy;
+        bad.argument = 1;
+        offender->sendRPC(&bad);
+        EXPECT_TRUE(runUntil([&] { return offender->quitReason == NetRole::QUIT_DISCONNECTED; }, 100));
+        return address;
+    };
+    // Seconds of frames with the offenders asking to connect at every one of them (20 a second);
+    // the addresses the server had a peer at, at some frame, are kept.
+    std::set<std::wstring> seen;
+    auto hammer = [&](const std::vector<Client*>& offenders, double seconds) {
+        seen.clear();
+        for (int i = 0; i < static_cast<int>(seconds / 0.05); ++i) {
+            for (Client* o : offenders) o->retryTime = 0.0;
+            frame(0.05);
+            for (Node* n : server->nodes) seen.insert(n->address.toString());
+        }
+    };
+    auto connectedFrom = [&](const NetAddress& a) { return seen.count(a.toString()) > 0; };
+
+    Client* first = nullptr;
+    const NetAddress firstAddress = offend(first);
+    const double firstDropped = now();
+    ASSERT_FALSE(HasFailure());
+    const size_t logBefore = logText().size();
+    const int32_t dropsBefore = server->droppedPeers;
+    hammer({first}, NetHost::kBarTime - 2.0);
+    EXPECT_FALSE(connectedFrom(firstAddress));
+    EXPECT_EQ(server->droppedPeers, dropsBefore);
+    const std::string hammered = logText().substr(logBefore);
+    // About 1,100 requests: a line and a count every ten seconds, not a connection each.
+    EXPECT_LT(hammered.size(), 3000u) << hammered;
+    EXPECT_NE(hammered.find("Ignoring a connect request from " + wideToUtf8(firstAddress.toString())), std::string::npos);
+    EXPECT_EQ(hammered.find("Accepting connection"), std::string::npos);
+    EXPECT_EQ(ann->quitReason, 0);
+    EXPECT_EQ(bob->quitReason, 0);
+
+    // A neighbour on the same machine still connects; two more offenders from it bar the machine.
+    Client* second = nullptr;
+    Client* third = nullptr;
+    offend(second);
+    const NetAddress thirdAddress = offend(third);
+    ASSERT_FALSE(HasFailure());
+    Client* neighbour = addClient("127.0.0.1:0");
+    hammer({first, second, third}, 3.0);
+    EXPECT_EQ(neighbour->countConnections(), 0) << "the machine is barred";
+    EXPECT_NE(logText().find("Refusing every address of"), std::string::npos);
+
+    // The first offender's time is over, but its machine's is not; after that, all may connect.
+    EXPECT_GT(now() - firstDropped, NetHost::kBarTime);
+    EXPECT_FALSE(connectedFrom(firstAddress));
+    hammer({first, second, third, neighbour}, NetHost::kBarTime);
+    for (const NetAddress& a : {firstAddress, thirdAddress, neighbour->connection->address})
+        EXPECT_TRUE(connectedFrom(a)) << wideToUtf8(a.toString());
 }
 
 TEST_F(RoleSecurityTest, ClientDropsAServerWhoseDataDoesNotHold) {

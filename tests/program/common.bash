@@ -79,10 +79,10 @@ ensure_xvfb() {
     # and test programs at once would otherwise fight over the processors with dozens of threads.
     export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
     # The games draw 50 frames a second rather than the settings' 100: they play the same at a
-    # player's pace, and several at once leave the processors to the rest of the run (the main-loop
-    # test, which measures the settings' pacing, and the options test, whose network wizard measures
-    # the frame rate, clear it).
-    export QEL_MAX_FPS="${QEL_MAX_FPS-50}"
+    # player's pace, and several at once leave the processors to the rest of the run. The rate is
+    # set as a player sets it, in the settings file, before every start (start_game); a test that
+    # looks at the settings' own pacing or a first start's files clears QEL_TEST_MAX_FPS.
+    export QEL_TEST_MAX_FPS="${QEL_TEST_MAX_FPS-50}"
     # A sanitized build checks the game's own memory, not the desktop libraries it loads.
     export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0"
     unset SDL_VIDEODRIVER
@@ -177,11 +177,21 @@ PY
 # code is leak-checked by the unit tests that run menus and whole games in one process).
 game_asan_options() { echo "${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"; }
 
-# start_game <run folder> [arguments...]: a copy of the game in <run>/game with HOME <run>/home; its
-# log is $game_log.
+# pace_frames <HOME of a game>: the Maximum FPS of the settings there set to $QEL_TEST_MAX_FPS
+# (the game's defaults written first when there are no settings yet); nothing when that is empty.
+pace_frames() {
+    [ -n "${QEL_TEST_MAX_FPS:-}" ] || return 0
+    require_built settings_writer
+    ASAN_OPTIONS="$(game_asan_options)" "$bin/settings_writer" "$1" maxFps "$QEL_TEST_MAX_FPS" ||
+        fail "the frame rate of the game in $1 could not be set"
+}
+
+# start_game <run folder> [arguments...]: a copy of the game in <run>/game with HOME <run>/home,
+# paced by pace_frames; its log is $game_log.
 start_game() {
     local run="$1"; shift
     mkdir -p "$run/home"
+    pace_frames "$run/home"
     game_log="$run/home/$user_dir/KR7Vindledemo.log"
     started_runs+=("$run")
     (cd "$run" && exec env HOME="$run/home" ASAN_OPTIONS="$(game_asan_options)" ./game/KR7Vindledemo "$@" \

@@ -13,7 +13,7 @@ set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
 # The network wizard measures the frame rate a player's machine reaches at the settings' pacing.
-unset QEL_MAX_FPS
+unset QEL_TEST_MAX_FPS
 settings() { "$py" "$(dirname "$0")/settings_record.py" "$work/opts/home/$user_dir/KR7Vindledemo.hst" "$@"; }
 
 # The loopback web service for both runs.

@@ -6,6 +6,8 @@
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_test "$@"
+# A first start finds no files at all: the frame rate is left to the settings' default.
+unset QEL_TEST_MAX_FPS
 require_built KR7Vindledemo
 make_work
 run="$work/run"

@@ -48,6 +48,8 @@ click_on() {
 # this shell, so its exit status can be collected).
 launch() {
     local run="$1" display="$2"; shift 2
+    mkdir -p "$work/$run/home"
+    pace_frames "$work/$run/home"
     (cd "$work/$run" && exec "$@" env DISPLAY="$display" HOME="$work/$run/home" ASAN_OPTIONS="$(game_asan_options)" ./game/KR7Vindledemo \
         > "$work/$run/out.txt" 2>&1) &
     launched=$!

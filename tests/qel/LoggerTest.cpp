@@ -9,6 +9,7 @@
 #include "Folders.h"
 #include "Logger.h"
 #include "Qel.h"
+#include "ScopedEnv.h"
 #include "TestSupport.h"
 
 using qeltest::BareEngine;
@@ -145,6 +146,21 @@ TEST(Logger, UnwritableFolderMeansNoLogAndNoFailure) {
     theEngine->logger->log(L"dropped");
     delete engine;
     EXPECT_FALSE(qeltest::pathExists(home.userFolder() + "KR7Vindledemo.log"));
+}
+
+// A first start under a HOME that does not exist yet (two levels missing) logs from its first line.
+TEST(Logger, FirstStartUnderAHomeNotYetMadeLogs) {
+    qeltest::TempHome root;
+    const std::string home = root.path() + "/not yet/home";
+    qeltest::ScopedEnv homeVariable("HOME", home);
+    Qel* engine = new Qel(QelBare{});
+    ASSERT_NE(theEngine->logger->stream, nullptr);
+    theEngine->logger->log(L"written");
+    delete engine;
+    const std::string log =
+        readFileBytes(home + "/Library/Application Support/Brindlemark studios/KR7Vindledemo/4.22/KR7Vindledemo.log");
+    EXPECT_NE(log.find("Application: KR7Vindledemo"), std::string::npos);
+    EXPECT_NE(log.find("\twritten\n"), std::string::npos);
 }
 
 TEST(Logger, QelLogNamesTheFunction) {
