@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config git
+  build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev lld
   zlib1g-dev libjpeg-dev libsdl2-dev libvorbis-dev libogg-dev vorbis-tools
   libgl-dev libgl1-mesa-dev libgl1-mesa-dri
