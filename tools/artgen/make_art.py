@@ -890,14 +890,16 @@ def starfield(i, n, fw, fh, p):
         for dx in (-fw, 0, fw):
             for dy in (-fh, 0, fh):
                 out += ellipse(x + dx, y + dy, rx, ry, 'url(#neb)', 'none', 0)
+    # Fill-opacity, not opacity, on the many one-paint shapes here and in the galaxy: the renderer
+    # draws an element with opacity on a layer of its own as large as the picture, thousands of them.
     for k in range(p.get('count', 500)):
         x, y = rnd.uniform(0, fw), rnd.uniform(0, fh)
         size = rnd.choice([.5, .5, .5, .8, .8, 1.2, 1.8])
         if p.get('streak'):
             ln = size * rnd.uniform(8, 30)
-            out += rect(x, y, size, ln, tint if rnd.random() < .5 else STAR, 'none', 0, extra=' opacity="%s"' % f(rnd.uniform(.4, 1)))
+            out += rect(x, y, size, ln, tint if rnd.random() < .5 else STAR, 'none', 0, extra=' fill-opacity="%s"' % f(rnd.uniform(.4, 1)))
         else:
-            out += ellipse(x, y, size, size, tint if rnd.random() < .4 else STAR, 'none', 0, ' opacity="%s"' % f(rnd.uniform(.4, 1)))
+            out += ellipse(x, y, size, size, tint if rnd.random() < .4 else STAR, 'none', 0, ' fill-opacity="%s"' % f(rnd.uniform(.4, 1)))
     return out
 
 
@@ -941,7 +943,7 @@ def galaxy(i, n, fw, fh, p):
         x, y = at(r, a)
         w = R * (.05 + .05 * r / R)
         fade = min(1.0, (1 - r / R) * 6)
-        out += cloud(x, y, w, w * q, 'url(#arm)', ' opacity="%s"' % f(fade))
+        out += cloud(x, y, w, w * q, 'url(#arm)', ' fill-opacity="%s"' % f(fade))
     # The dust: many small overlapping clouds, so that the lane reads as one ragged band.
     for arm in (0.0, math.pi):
         for k in range(420):
@@ -972,7 +974,7 @@ def galaxy(i, n, fw, fh, p):
         size = rnd.choice([.7, .7, .9, .9, 1.2, 1.6])
         colour = rnd.choice(['#a8beff', '#a8beff', '#ffbe80', '#c8b0ff'])
         fade = 1 - (r / R) ** 3
-        out += '<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="%s"/>' % (f(x), f(y), f(size), colour, f(rnd.uniform(.35, 1) * fade))
+        out += '<circle cx="%s" cy="%s" r="%s" fill="%s" fill-opacity="%s"/>' % (f(x), f(y), f(size), colour, f(rnd.uniform(.35, 1) * fade))
     return out
 
 
