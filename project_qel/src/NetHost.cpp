@@ -55,6 +55,8 @@ void NetHost::tick() {
         processMessage(message.get());
     }
     const double now = networkTime();
+    if (lastTickAt >= 0.0 && now - lastTickAt > kFreeze) resumedAt = now;
+    lastTickAt = now;
     const std::vector<Node*> snapshot = nodes;
     for (Node* node : snapshot) {
         if (!hasNode(node) || !node->isActive()) continue;
@@ -62,9 +64,9 @@ void NetHost::tick() {
         // the second a peer that talks but never acknowledges would make this host keep every
         // datagram it sends it.
         const double unacked = node->oldestUnackedSentAt();
-        if (now > node->lastProgress + timeout) {
+        if (now > std::max(node->lastProgress, resumedAt) + timeout) {
             removeNode(node);
-        } else if (unacked >= 0.0 && now > unacked + timeout) {
+        } else if (unacked >= 0.0 && now > std::max(unacked, resumedAt) + timeout) {
             QEL_LOG(L"Dropping %s: nothing acknowledged for %.1f s.", node->address.toString().c_str(), now - unacked);
             removeNode(node);
         }

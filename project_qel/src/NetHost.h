@@ -107,6 +107,11 @@ private:
         double until;
     };
     std::vector<Bar> bars;
+    // A tick that comes this long after the one before ends a freeze of this host (a long load, a
+    // starved machine): the peers could not be heard meanwhile, so their silence counts from then.
+    static constexpr double kFreeze = 1.0;
+    double lastTickAt = -1.0;
+    double resumedAt = -1.0;
 
     // Whether a refusal from the address is written now (else it is only counted).
     bool writeRefusal(RefusalLog::Kind kind, const NetAddress& from);

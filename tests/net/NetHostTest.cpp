@@ -168,6 +168,29 @@ TEST_P(NetHostTest, SilentPeerIsDroppedAfterTheTimeout) {
     EXPECT_EQ(server.disconnects, std::vector<UString>{L"Ann"});
 }
 
+// A host frozen for longer than the time-out (a long load on a starved machine, with the local
+// player's client frozen in the same process) heard nothing meanwhile: its peers are not silent
+// for that, and are dropped only when they stay silent once it runs again.
+TEST_P(NetHostTest, AFrozenHostKeepsItsPeersUntilTheyStaySilent) {
+    TestHost server(true, L"Server", serverAddress());
+    std::unique_ptr<TestHost> client(new TestHost(false, L"Ann", clientAddress()));
+    connect(server, *client);
+    frames({&server, client.get()}, 2);
+    ASSERT_EQ(server.countConnections(), 1);
+    advance(7.0);
+    frames({&server, client.get()}, 3);
+    EXPECT_EQ(server.countConnections(), 1);
+    EXPECT_EQ(client->countConnections(), 1);
+    // Frozen again, and the client does not come back.
+    advance(7.0);
+    const double resumed = now();
+    while (now() < resumed + 4.9) frames({&server}, 1);
+    EXPECT_EQ(server.countConnections(), 1);
+    while (now() < resumed + 5.2) frames({&server}, 1);
+    EXPECT_EQ(server.countConnections(), 0);
+    EXPECT_EQ(server.disconnects, std::vector<UString>{L"Ann"});
+}
+
 TEST_P(NetHostTest, DisconnectNotifyRemovesThePeer) {
     TestHost server(true, L"Server", serverAddress());
     std::unique_ptr<TestHost> client(new TestHost(false, L"Ann", clientAddress()));

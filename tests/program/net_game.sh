@@ -66,12 +66,12 @@ for _ in $(seq 1 $(($(patient 10) * 5))); do
 done
 shot_of net-a-chat-entry "$display_a" "$win_a"
 [ "$above" -ge 10 ] || fail "a: the typed chat line is not in the middle of its field ($above pixels above its middle)"
-DISPLAY="$display_a" hold_key Return
 # The network console in the bottom right corner: the joined lines dimmed above the chat line in
 # white, which stands for four seconds once b has it: looked at (and kept) from then on. (b's ship,
-# parked beneath, is pale green, not white.)
+# parked beneath, is pale green, not white.) The watch starts before the line is sent: on a loaded
+# machine a watcher started once b's log has the line can miss its four seconds.
 console_white() {
-    DISPLAY="$display_b" "$py" - "$here" "$win_b" "$shots/net-b-chat.png" "$(patient 10)" <<'PY'
+    DISPLAY="$display_b" "$py" - "$here" "$win_b" "$shots/net-b-chat.png" "$(patient 20)" <<'PY'
 import sys, time
 sys.path.insert(0, sys.argv[1])
 from window_pixels import grab, write_png
@@ -88,8 +88,11 @@ while True:
     time.sleep(0.1)
 PY
 }
+console_white > "$work/console.txt" &
+watcher=$!
+DISPLAY="$display_a" hold_key Return
 wait_log "$(log_of b)" "> ann: hello" 20 "$pid_b" || fail "b: the chat line did not arrive"
-white="$(console_white)" || fail "b: no message console in the bottom right corner ($white white pixels)"
+wait "$watcher" || fail "b: no message console in the bottom right corner ($(cat "$work/console.txt") white pixels)"
 wait_log "$(log_of a)" "> ann: hello" 20 "$pid_a" || fail "a: the chat line did not arrive"
 
 # The second copy leaves through its pause menu; the first goes on.
