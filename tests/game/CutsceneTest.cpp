@@ -652,6 +652,41 @@ TEST(Cutscene, AGameWithoutADisplayBuildsNothingAndGoesOnToTheFirstWave) {
     ASSERT_TRUE(game.runUntil([&] { return game.controller(game.server())->currentWave.get() != nullptr; }, 20.0));
 }
 
+// A client on a slow machine gets several of the server's frames at once. What the server did
+// after a step of its own waits, on the client, for the client's step of the same object, and all
+// that came after it waits too: the close of the story can then run in the middle of the client's
+// frame, right after a player's step, when the root's frame has already found the story there
+// (the joining copy of a local-network game crashed so). A game of the local network as it starts
+// there: one remote player, then the host's own, each client running at an uneven pace of its own.
+TEST(Cutscene, ClientsThatGetFramesInBatchesLoseTheStoryCleanly) {
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        uint32_t r = seed * 2654435761u;
+        auto next = [&] { r = r * 1664525u + 1013904223u; return r >> 16; };
+        gametest::GameHarness game(0, gametest::GameHarness::EMULATED, NetRole::GAME_LAN);
+        game.addClient(L"Bob");
+        const int32_t annJoins = static_cast<int32_t>(next() % 40);
+        // Each client runs one frame in `pace`, on average.
+        const uint32_t pace[2] = {1 + next() % 6, 1 + next() % 6};
+        for (int32_t f = 0; f < 64 * 3; ++f) {
+            if (f == annJoins) game.addClient(L"Ann");
+            for (int32_t c = 0; c < 2; ++c) {
+                if (next() % pace[c] != 0) game.pausedClients.insert(c);
+                else game.pausedClients.erase(c);
+            }
+            game.frame();
+        }
+        game.pausedClients.clear();
+        ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn(); }, 5.0));
+        game.runFor(1.0);
+        for (int32_t c = 0; c < 2; ++c) {
+            EXPECT_EQ(game.root(game.client(c))->contextOverlay.get(), nullptr) << "client " << c;
+            EXPECT_EQ(gametest::firstDifference(gametest::census(game.server()), gametest::census(game.client(c))), "")
+                << "client " << c;
+        }
+    }
+}
+
 // A story whose last scene ends by itself has closed the hyperspace ring over the screen (every
 // scene raises it before its end, and no next scene is left to open it). Closing the overlay must
 // open the ring again, or the first wave plays on behind a black screen; opening one (the pause

@@ -192,7 +192,9 @@ void GameHarness::frame() {
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
         serverCpuSeconds += static_cast<double>(after.tv_sec - before.tv_sec) + (after.tv_nsec - before.tv_nsec) * 1e-9;
     }
-    for (auto& c : clients) {
+    for (size_t i = 0; i < clients.size(); ++i) {
+        auto& c = clients[i];
+        if (pausedClients.count(static_cast<int32_t>(i))) continue;
         for (auto& h : held) {
             if (h.first != c.get()) continue;
             THEROLE = c.get();

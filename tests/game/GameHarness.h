@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,6 +128,9 @@ public:
     double gameTime = 0.0;
     // While set the server misses its frames (the clients run alone).
     bool serverPaused = false;
+    // The clients (by index) that miss their frames while listed: what the server sends them
+    // meanwhile waits, and arrives all at once when they run again, as on a slow machine.
+    std::set<int32_t> pausedClients;
     // CPU seconds this thread spent in the server's ticks so far (benchmarks read it).
     double serverCpuSeconds = 0.0;
     // The same for the clients' ticks, all clients together.

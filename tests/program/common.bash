@@ -38,12 +38,29 @@ failure_report() {
         echo "   $(basename "$file"):$line${text:+: $text}"
         i=$((i + 1))
     done
-    for run in "${started_runs[@]+"${started_runs[@]}"}"; do
-        [ -f "$run/out.txt" ] && [ -s "$run/out.txt" ] && { echo "-- output of the game in $run, its end:"; tail -n 40 "$run/out.txt"; }
-        log="$run/home/$user_dir/KR7Vindledemo.log"
-        [ -f "$log" ] && { echo "-- log of the game in $run, its end:"; tail -n 30 "$log"; }
-    done
+    for run in "${started_runs[@]+"${started_runs[@]}"}"; do report_run "$run" "the game in $run"; done
     true
+}
+# report_run <run folder> <name>: the end of that game's output and of its log; after a crash, its
+# call stack with each frame of the game named (function, file and line).
+report_run() {
+    local run="$1" name="$2" log
+    [ -s "$run/out.txt" ] && { echo "-- $name's output, its end:"; tail -n 60 "$run/out.txt"; resolved_stack "$run" "$name"; }
+    log="$run/home/$user_dir/KR7Vindledemo.log"
+    [ -f "$log" ] && { echo "-- $name's log, its end:"; tail -n 30 "$log"; }
+    true
+}
+# resolved_stack <run folder> <name>: a crashed game writes its stack as offsets into the program;
+# addr2line names them from the installed copy (or the build's).
+resolved_stack() {
+    local run="$1" binary="$1/game/KR7Vindledemo" offsets
+    grep -q "^\*\*\* Fatal signal" "$run/out.txt" 2>/dev/null || return 0
+    [ -f "$binary" ] || binary="${bin:-}/KR7Vindledemo"
+    offsets="$(sed -n 's/.*KR7Vindledemo(+\(0x[0-9a-f]*\)).*/\1/p' "$run/out.txt" | head -40)"
+    [ -n "$offsets" ] && [ -f "$binary" ] && command -v addr2line > /dev/null || return 0
+    echo "-- $2's call stack, resolved:"
+    # shellcheck disable=SC2086 # one argument per offset
+    addr2line -C -f -i -p -e "$binary" $offsets
 }
 
 # A test that runs out of its time says where it stood before its outer bound ends it silently: a
@@ -262,6 +279,29 @@ wait_top() {
         sleep 0.1
     done
     [ "$(top_screen "$file")" = "$want" ]
+}
+# yes_to_quit <log file> <pid> <tap command...>: on the quit dialog (the pointer moved off it just
+# before), Down to YES and Return, with keys tapped by the command (hold_key, or key_on and its
+# display). The menus ignore keys for two frames after the navigation changes from the pointer to
+# the keys, so on a slow machine a tap can fall into them: Down again until the log shows the keys
+# took over, Return again while the game neither ends nor begins to shut down (a few times each).
+nav_keys_line="Setting menu navigation mode to 2"
+quit_line="QEL shutting down"
+yes_to_quit() {
+    local file="$1" pid="$2" keys tries
+    shift 2
+    keys="$(log_count "$file" "$nav_keys_line")"
+    for tries in 1 2 3; do
+        "$@" Down
+        wait_log_count "$file" "$nav_keys_line" $((keys + 1)) 3 "$pid" && break
+    done
+    for tries in 1 2 3; do
+        sleep 0.2
+        "$@" Return
+        wait_log "$file" "$quit_line" 5 "$pid" && return 0
+        kill -0 "$pid" 2>/dev/null || return 0
+    done
+    return 1
 }
 # past_titles <log file> <pid> <press command...>: past the logo and the opening titles with a press
 # of fire on each once it is on top (again while it stays); true once the main menu or the first

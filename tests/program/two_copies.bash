@@ -10,16 +10,12 @@ pid_a=""; pid_b=""; win_a=""; win_b=""
 source "$here/xvfb_server.bash"
 xvfb_b=""
 two_copies_cleanup() {
-    local status=$? r log
+    local status=$? r
     for p in $pid_a $pid_b; do kill -9 "$p" 2>/dev/null; done
     # A failed test says how each copy ended: the end of its output (a sanitizer's report, a crash)
     # and of its log, as the folder goes with the test.
     if [ "$status" -ne 0 ]; then
-        for r in a b; do
-            [ -f "$work/$r/out.txt" ] && { echo "-- $r's output, its end:"; tail -n 60 "$work/$r/out.txt"; }
-            log="$(find "$work/$r/home" -name '*.log' 2>/dev/null | head -1)"
-            [ -n "$log" ] && { echo "-- $r's log, its end:"; tail -n 30 "$log"; }
-        done
+        for r in a b; do report_run "$work/$r" "$r"; done
     fi
     declare -F extra_cleanup > /dev/null && extra_cleanup
     [ -n "$xvfb_b" ] && kill "$xvfb_b" 2>/dev/null && wait "$xvfb_b" 2>/dev/null
@@ -37,7 +33,7 @@ window_id_of() { if [ "$1" = a ]; then echo "$win_a"; else echo "$win_b"; fi; }
 pid_of() { if [ "$1" = a ]; then echo "$pid_a"; else echo "$pid_b"; fi; }
 
 shot_of() { DISPLAY="$2" "$py" "$here/window_shot.py" "$3" "$shots/$1.png" > /dev/null; }
-key_on() { DISPLAY="$1" xdotool keydown "$2"; sleep 0.15; DISPLAY="$1" xdotool keyup "$2"; }
+key_on() { DISPLAY="$1" hold_key "$2"; }
 click_on() {
     DISPLAY="$1" xdotool mousemove --window "$2" "$3" "$4"; sleep 0.2
     DISPLAY="$1" hold_button; sleep 0.3
@@ -96,7 +92,8 @@ quit_from_menu() {
     key_on "$display" Escape
     wait_top "$(log_of "$which")" DialogScreen 20 "$(pid_of "$which")" || fail "$which: Escape did not ask whether to quit"
     DISPLAY="$display" xdotool mousemove --window "$w" 400 5; sleep 0.3
-    key_on "$display" Down; sleep 0.2; key_on "$display" Return
+    yes_to_quit "$(log_of "$which")" "$(pid_of "$which")" key_on "$display" ||
+        echo "$which: YES on the quit dialog did not end the game"
 }
 # escape_to <a|b> <screen>: Escape on that copy, until the screen is on top.
 escape_to() {

@@ -248,7 +248,11 @@ void MyRootObject::tick(double total, double dt) {
     StateBase::tick(total, dt);
     if (contextOverlay) {
         if (playerInfoList) playerInfoList->tick(total, dt);
-        clientOnly([&] { contextOverlay->tickFrame(); });
+        // The players' steps can run calls the server made after them, a close of the overlay
+        // among them (a client that gets several of the server's frames at once): look again.
+        clientOnly([&] {
+            if (ContextOverlay* overlay = contextOverlay.get()) overlay->tickFrame();
+        });
     } else {
         QelBase::tick(total, dt);
     }
