@@ -49,10 +49,12 @@ void onFatalSignal(int signal) {
 
 }  // namespace
 
-void FatalSignalTrace::install() {
-#ifndef QEL_ASAN
+bool FatalSignalTrace::install() {
+#ifdef QEL_ASAN
+    return false;
+#else
     static bool installed = false;
-    if (installed) return;
+    if (installed) return true;
     installed = true;
     void* frame[1];
     backtrace(frame, 1);
@@ -70,5 +72,6 @@ void FatalSignalTrace::install() {
     // Once only: a fault inside the handler ends the process by the default action.
     action.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
     for (int signal : kSignals) sigaction(signal, &action, nullptr);
+    return true;
 #endif
 }

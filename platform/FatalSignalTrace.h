@@ -6,6 +6,7 @@
 
 class FatalSignalTrace {
 public:
-    // Installs the handler once; does nothing under AddressSanitizer, which reports these itself.
-    static void install();
+    // Installs the handler once; true when it is in place. Does nothing (false) under
+    // AddressSanitizer, which reports these itself.
+    static bool install();
 };

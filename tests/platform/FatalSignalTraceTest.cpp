@@ -5,14 +5,6 @@
 
 #include "FatalSignalTrace.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QEL_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QEL_TEST_ASAN 1
-#endif
-#endif
-
 namespace {
 
 // Not inlined away: the stack must hold a frame of ours.
@@ -28,9 +20,7 @@ __attribute__((noinline)) void crashHere(int signal) {
 }  // namespace
 
 TEST(FatalSignalTraceTest, ACrashWritesItsStackAndEndsByItsSignal) {
-#ifdef QEL_TEST_ASAN
-    GTEST_SKIP() << "the address sanitizer reports crashes itself";
-#else
+    if (!FatalSignalTrace::install()) GTEST_SKIP() << "the address sanitizer reports crashes itself";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const struct { int signal; const char* text; } cases[] = {
         {SIGSEGV, "\\*\\*\\* Fatal signal 11 \\*\\*\\*"},
@@ -42,5 +32,4 @@ TEST(FatalSignalTraceTest, ACrashWritesItsStackAndEndsByItsSignal) {
         EXPECT_EXIT(crashHere(c.signal), testing::KilledBySignal(c.signal),
                     std::string(c.text) + "\nCall stack:\n(.|\n)*0x(.|\n)*\\*\\*\\* End of call stack \\*\\*\\*");
     }
-#endif
 }

@@ -285,6 +285,7 @@ wait_top() {
 # display). The menus ignore keys for two frames after the navigation changes from the pointer to
 # the keys, so on a slow machine a tap can fall into them: Down again until the log shows the keys
 # took over, Return again while the game neither ends nor begins to shut down (a few times each).
+# Says so when none took; the caller's wait for the game's end then fails.
 nav_keys_line="Setting menu navigation mode to 2"
 quit_line="QEL shutting down"
 yes_to_quit() {
@@ -301,7 +302,7 @@ yes_to_quit() {
         wait_log "$file" "$quit_line" 5 "$pid" && return 0
         kill -0 "$pid" 2>/dev/null || return 0
     done
-    return 1
+    echo "YES on the quit dialog did not end the game ($file)"
 }
 # past_titles <log file> <pid> <press command...>: past the logo and the opening titles with a press
 # of fire on each once it is on top (again while it stays); true once the main menu or the first

@@ -109,7 +109,7 @@ run_language() {
     done
     # YES ends the game.
     xdotool mousemove --window "$win" 400 5; sleep 0.3
-    yes_to_quit "$(log_of "$iso")" "$game_pid" hold_key || echo "$iso: YES on the quit dialog did not end the game"
+    yes_to_quit "$(log_of "$iso")" "$game_pid" hold_key
     wait_exit 20
     [ "$exit_status" = 0 ] || fail "$iso: exit status $exit_status"
     log="$(log_of "$iso")"

@@ -248,7 +248,7 @@ quit_from_main_menu() {
     hold_key Escape
     wait_top "$game_log" DialogScreen 20 || fail "Escape on the main menu did not ask whether to quit"
     point_at 400 5; sleep 0.3
-    yes_to_quit "$game_log" "$game_pid" hold_key || echo "YES on the quit dialog did not end the game"
+    yes_to_quit "$game_log" "$game_pid" hold_key
     wait_exit 20
 }
 # write_saved_game <name> <index> [ships]: a player's solo game saved at wave <index> (holding

@@ -78,11 +78,7 @@ xdotool mousemove --window "$win" 400 5; sleep 0.3
 hold_key Down; sleep 0.2; hold_key Right; sleep 0.2; hold_key Return
 wait_top "$game_log" GameContextMain 20 || fail "NO did not close the question"
 wait_screen menu 5 || fail "NO did not bring the main menu back"
-hold_key Escape
-wait_top "$game_log" DialogScreen 20 || fail "Escape on the main menu did not ask again"
-xdotool mousemove --window "$win" 400 5; sleep 0.3
-yes_to_quit "$game_log" "$game_pid" hold_key || echo "YES on the quit dialog did not end the game"
-wait_exit 20
+quit_from_main_menu
 [ "$exit_status" = 0 ] || fail "YES: exit status $exit_status"
 log="$(log_of main)"
 grep -qF "Loader(): Loading resources..." "$log" || fail "no loader line"

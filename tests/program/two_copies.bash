@@ -92,8 +92,7 @@ quit_from_menu() {
     key_on "$display" Escape
     wait_top "$(log_of "$which")" DialogScreen 20 "$(pid_of "$which")" || fail "$which: Escape did not ask whether to quit"
     DISPLAY="$display" xdotool mousemove --window "$w" 400 5; sleep 0.3
-    yes_to_quit "$(log_of "$which")" "$(pid_of "$which")" key_on "$display" ||
-        echo "$which: YES on the quit dialog did not end the game"
+    yes_to_quit "$(log_of "$which")" "$(pid_of "$which")" key_on "$display"
 }
 # escape_to <a|b> <screen>: Escape on that copy, until the screen is on top.
 escape_to() {
