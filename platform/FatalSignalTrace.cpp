@@ -15,6 +15,7 @@
 #endif
 #endif
 
+#ifndef QEL_ASAN
 namespace {
 
 const int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
@@ -48,6 +49,7 @@ void onFatalSignal(int signal) {
 }
 
 }  // namespace
+#endif
 
 bool FatalSignalTrace::install() {
 #ifdef QEL_ASAN
