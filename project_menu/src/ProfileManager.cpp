@@ -83,8 +83,12 @@ bool ProfileManager::save() {
 void ProfileManager::onCurrentProfileChanged() {
     ProfileData& p = getCurrentProfile();
     UString name = loadText(p.name);
-    if (name.size() > kMaxShownName) name.resize(kMaxShownName);
-    ProfileData::storeText256(p.name, name);
+    // Only a name too long to show is cut and stored again: one whose bytes read as no text at all
+    // (a damaged file) would otherwise be stored empty, and the player's slot would read as free.
+    if (name.size() > kMaxShownName) {
+        name.resize(kMaxShownName);
+        ProfileData::storeText256(p.name, name);
+    }
     QEL_LOG(L"Changing profile to '%s'...", name.c_str());
     if (theApplication) theApplication->newHighScoreIndex = -1;
 }
