@@ -164,7 +164,10 @@ UString utf8ToWide(const std::string& text) {
             ++taken;
         }
         i += 1 + taken;
-        if (taken < extra || value > 0x10FFFF) {
+        // A longer form than the value needs would let bytes that never read as a zero or a
+        // surrogate decode to one: a name whose first character decodes to zero reads as no name.
+        static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (taken < extra || value > 0x10FFFF || value < kLeast[extra] || (value >= 0xD800 && value <= 0xDFFF)) {
             out += kReplacement;
             continue;
         }

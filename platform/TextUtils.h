@@ -38,9 +38,9 @@ UString& assignFormatted(UString& target, const UString& format, Args... args) {
     return assignFormattedFrom(target, &format, args...);
 }
 
-// UTF-8 <-> UString. Decoding never reads past the end; a stray, cut or malformed sequence gives
-// U+FFFD. Encoding writes one to four bytes; a value that is no code point (negative, a surrogate,
-// above U+10FFFF) is written as EF BF BD.
+// UTF-8 <-> UString. Decoding never reads past the end; a stray, cut, overlong or malformed sequence,
+// or a surrogate, gives U+FFFD. Encoding writes one to four bytes; a value that is no code point
+// (negative, a surrogate, above U+10FFFF) is written as EF BF BD.
 UString utf8ToWide(const std::string& text);
 std::string wideToUtf8(const UString& text);
 // A C++ type's name as written in the code (the compiler's mangled name where it cannot be read).

@@ -132,6 +132,22 @@ TEST_F(ProfileManagerTest, ANameBecomingCurrentIsCutTo32Characters) {
     EXPECT_EQ(m->getProfileName(10), L"");
 }
 
+TEST_F(ProfileManagerTest, ADamagedLongNameBecomingCurrentKeepsThePlayer) {
+    // Bytes from a damaged file: names too long to show, each opening with a form that must not
+    // read as a zero. Cut and stored again, such a name must still be a name, or the slot reads as
+    // free and the player is gone.
+    for (const std::string lead : {"\xC0\x80", "\xE0\x80\x80", "\xF0\x80\x80\x80", "\xED\xA0\x80"}) {
+        auto m = managerWith({"Ann", "Bert", "Cy"}, 0);
+        const std::string damaged = lead + std::string(40, 'x');
+        std::memcpy(m->profiles[1].name, damaged.c_str(), damaged.size() + 1);
+        m->setCurrentProfile(1);
+        EXPECT_EQ(m->countProfiles(), 3) << testing::PrintToString(lead);
+        EXPECT_EQ(m->getProfileName(1), L"\uFFFD" + UString(31, L'x')) << testing::PrintToString(lead);
+        m->deleteProfile(0);
+        EXPECT_EQ(names(*m).back(), "Cy") << testing::PrintToString(lead);
+    }
+}
+
 TEST_F(ProfileManagerTest, ChangingTheProfileClearsTheHighlightedHighScore) {
     struct App : Global {
         void createMenus() override {}

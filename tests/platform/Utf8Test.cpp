@@ -1,5 +1,5 @@
-// UTF-8 <-> UString: the table forms, four-byte forms, and every malformed input that must decode
-// to U+FFFD without reading past the end.
+// UTF-8 <-> UString: the table forms, four-byte forms, and every malformed input (overlong forms and
+// surrogates among them) that must decode to U+FFFD without reading past the end.
 #include <gtest/gtest.h>
 
 #include "TextUtils.h"
@@ -38,6 +38,17 @@ TEST(Utf8, MalformedInputBecomesReplacementCharacter) {
         {"\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xFF", L"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"\xF5\x80\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD"},   // would lie above U+10FFFF
         {"\xF4\x90\x80\x80", L"\uFFFD"},
+        // Longer forms than the value needs: none of them may come out as a zero (or a slash).
+        {"\xC0\x80", L"\uFFFD"},
+        {"\xE0\x80\x80" "a", L"\uFFFDa"},
+        {"\xF0\x80\x80\x80", L"\uFFFD"},
+        {"\xC0\xAF", L"\uFFFD"},
+        {"\xC1\xBF", L"\uFFFD"},
+        {"\xE0\x9F\xBF", L"\uFFFD"},
+        {"\xF0\x8F\xBF\xBF", L"\uFFFD"},
+        // Surrogate halves are no characters of their own.
+        {"\xED\xA0\x80", L"\uFFFD"},
+        {"\xED\xBF\xBF", L"\uFFFD"},
     };
     for (const Case& c : cases) EXPECT_EQ(utf8ToWide(c.bytes), c.text) << testing::PrintToString(c.bytes);
 }
