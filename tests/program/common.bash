@@ -304,6 +304,26 @@ yes_to_quit() {
     done
     echo "YES on the quit dialog did not end the game ($file)"
 }
+# pointer_at: where the X pointer is, "x y" on the screen.
+pointer_at() { xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | tr '\n' ' '; }
+# nav_key <key>: an arrow key on a menu, pressed like a finger until the menu acts on it. The menus
+# move the pointer to the item they highlight, so the key goes again only while the pointer stays
+# where it was: a press that falls into the two frames after the keys take over from the pointer is
+# lost, and counting presses by time then picks the wrong item on a slow machine. False when three
+# presses moved nothing.
+nav_key() {
+    local before tries
+    before="$(pointer_at)"
+    for tries in 1 2 3; do
+        hold_key "$1"
+        for _ in $(seq 1 "$(patient 30)"); do
+            [ "$(pointer_at)" != "$before" ] && return 0
+            sleep 0.1
+        done
+    done
+    echo "the key $1 did not move the menu's pointer from $before"
+    return 1
+}
 # past_titles <log file> <pid> <press command...>: past the logo and the opening titles with a press
 # of fire on each once it is on top (again while it stays); true once the main menu or the first
 # start's name entry is on top, false when that takes more than a minute (scaled) or the game goes.

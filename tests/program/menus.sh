@@ -68,14 +68,16 @@ open_screen() {
 }
 for i in 0 1 2 3; do open_screen "$i" "click_at 400 ${button_y[$i]}" click; done
 for i in 0 1 2 3; do
-    open_screen "$i" "xdotool mousemove --window \"\$win\" 400 5; sleep 0.3; for _ in \$(seq 0 $((i + 1))); do hold_key Down; sleep 0.1; done; hold_key Return" keys
+    open_screen "$i" "xdotool mousemove --window \"\$win\" 400 5; sleep 0.3; for _ in \$(seq 0 $((i + 1))); do nav_key Down || fail 'keys: Down did not move on the main menu'; done; hold_key Return" keys
 done
 # Escape asks; NO keeps the menu; Escape again and YES ends the game with status 0.
 hold_key Escape
 wait_top "$game_log" DialogScreen 20 || fail "Escape on the main menu did not ask whether to quit"
 question="$(wait_shot question '$2 > 100' 5)" || fail "no question on the screen: $question"
 xdotool mousemove --window "$win" 400 5; sleep 0.3
-hold_key Down; sleep 0.2; hold_key Right; sleep 0.2; hold_key Return
+nav_key Down || fail "Down did not reach the question's buttons"
+nav_key Right || fail "Right did not reach NO"
+hold_key Return
 wait_top "$game_log" GameContextMain 20 || fail "NO did not close the question"
 wait_screen menu 5 || fail "NO did not bring the main menu back"
 quit_from_main_menu

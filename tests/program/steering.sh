@@ -16,6 +16,15 @@ pad_script="$work/pad.txt"
 : > "$pad_script"
 export QEL_VIRTUAL_PAD="$pad_script"
 pad() { echo "$*" >> "$pad_script"; }
+# pad_read <command>: the command, and the wait until the game has read it. The game reads the whole
+# file each frame, so on a slow machine two commands written a moment apart can land in one frame,
+# and the first then never shows.
+pad_read() {
+    local before
+    before="$(count_in_log steer "Virtual pad: $*")"
+    pad "$@"
+    wait_log_count "$(log_of steer)" "Virtual pad: $*" $((before + 1)) 20 || fail "the game did not read the pad's \"$*\""
+}
 # The mean x of the ship (white) low on the playfield, where the test keeps it, and its pixel count.
 ship() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 300 800 455 pale | awk '{print $1, $2}'; }
 # The orange of the heat gauge in the score panel's window (top left corner).
@@ -94,7 +103,7 @@ unplugged_still() {
     local removed n
     removed="$(count_in_log steer "Joystick 0 removed.")"
     # A touch to the left puts the pad in charge (the ship keeps room to the right for the next step).
-    pad axis 0 -32768; sleep 0.15; pad unplug
+    pad_read axis 0 -32768; sleep 0.15; pad unplug
     wait_log_count "$(log_of steer)" "Joystick 0 removed." $((removed + 1)) 20 || fail "the game did not tell the pad pulled out"
     sleep 0.3
     read -r held_x n <<< "$(ship)"
@@ -126,13 +135,25 @@ done
 held_x="$(settle)"
 echo "the pad pulled out, the ship held at x $held_x"
 
+# stick_until <value> <test of $x>: the stick held over to the value until the ship's x passes the
+# test, as a player steers, then let go (bounded: a busy machine runs fewer frames a second).
+stick_until() {
+    local x n
+    pad_read axis 0 "$1"
+    for _ in $(seq 1 "$(patient 20)"); do
+        sleep 0.15
+        read -r x n <<< "$(ship)"
+        [ "$n" -ge 60 ] && eval "$2" && break
+    done
+    pad axis 0 0
+}
 # Plugged in again, the pad's stick steers: right, then left.
 plug_in
-pad axis 0 32767; sleep 0.3; pad axis 0 0
+stick_until 32767 '[ "$x" -gt $((held_x + 40)) ]'
 right_x="$(settle)"
 shot steering-pad-right > /dev/null
 [ "$right_x" -gt $((held_x + 40)) ] || fail "the pad plugged in again: its stick to the right did not move the ship right ($held_x, then $right_x)"
-pad axis 0 -32768; sleep 0.6; pad axis 0 0
+stick_until -32768 '[ "$x" -lt $((right_x - 80)) ]'
 left_x="$(settle)"
 shot steering-pad-left > /dev/null
 [ "$left_x" -lt $((right_x - 80)) ] || fail "the pad's stick to the left did not move the ship left ($right_x, then $left_x)"
