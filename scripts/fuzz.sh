@@ -10,6 +10,7 @@
 #
 # The build is build-fuzz/ unless QEL_FUZZ_BUILD names another; one already configured with QEL_FUZZ=ON
 # (such as the sanitized build of scripts/test.sh) keeps its options, and only its fuzz targets are built.
+# A new one gets the sanitized build's options (scripts/sanitized_options.bash), which CI builds.
 # Crash files are kept in <build>/fuzz-artifacts/<target>/ (the script prints where); replay one with
 # <build>/bin/fuzz_<target> FILE, and once it is mended commit it under tests/fuzz/crashers/<target>/,
 # which the ordinary test suite replays. The corpus grows in <build>/fuzz-corpus/<target>/.
@@ -44,8 +45,8 @@ build_targets() {
   if grep -qx 'QEL_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
     cmake -S "$root" -B "$build" >/dev/null
   else
-    cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-      -DQEL_SANITIZE=ON -DQEL_FUZZ=ON >/dev/null
+    source "$root/scripts/sanitized_options.bash"
+    cmake -S "$root" -B "$build" "${sanitized_options[@]}" >/dev/null
   fi
   if [ $# -eq 0 ]; then
     cmake --build "$build" -j "$jobs" --target fuzz_targets

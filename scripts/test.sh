@@ -70,7 +70,9 @@ beside() {
 }
 
 echo "=== plain build ==="
-phase "plain build" bash "$root/scripts/build.sh" "$root/build" -DQEL_SANITIZE=OFF
+# The play command builds the game alone in the same folder: the tests and benchmarks are named
+# here, so they are built whichever command ran first.
+phase "plain build" bash "$root/scripts/build.sh" "$root/build" -DQEL_SANITIZE=OFF -DQEL_BUILD_TESTS=ON -DQEL_BUILD_BENCH=ON
 # A failing suite does not stop the others; the run fails at the end. A failing build stops it.
 failed=0
 unit_tests plain "$root/build" 300 || failed=1
@@ -80,14 +82,11 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # What the system libraries keep for the process is not ours to report.
 export LSAN_OPTIONS="suppressions=$root/tests/program/lsan.supp:print_suppressions=0"
-# clang, so the same objects also link the fuzz targets (libFuzzer); -O1, as the sanitizers advise,
-# because the sanitized tests are bound by the processor; line tables only, which is all a report
-# needs to name files and lines.
 # A build beside program tests yields to them (niceness 10): their games are timed like a player's.
+source "$root/scripts/sanitized_options.bash"
 sanitized_build() { # <jobs> [niceness]
   QEL_BUILD_JOBS="$1" phase "sanitized build" nice -n "${2:-0}" bash "$root/scripts/build.sh" "$root/build-asan" \
-    -DQEL_SANITIZE=ON -DQEL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQEL_FUZZ=ON \
-    -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only -O1" -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1"
+    "${sanitized_options[@]}"
 }
 # The sanitized build's suites run many tests to a process (scripts/gtest_shards.sh): a sanitized
 # process costs about a second to start, more than most tests. Its other tests (the fuzz targets'
