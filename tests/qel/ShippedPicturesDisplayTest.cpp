@@ -1,9 +1,11 @@
 // Every picture of the built data archive as a texture on a real display, with the simulated 256
 // limit on and with it off (a setting players can write): each loads whole into OpenGL, no texture
-// with a cleared edge is larger than the engine allows, and each skin draws the same either way.
+// with a cleared edge is larger than the engine allows, and each skin of a picture cut into tiles
+// draws the same either way.
 // Needs an X display with OpenGL and the built archive: tests/program/textures.sh runs these.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,14 +39,15 @@ std::vector<Texture*> glTexturesOf(Texture& t) {
     return held;
 }
 
-// How many pixels of the two frames differ; the first one found goes into `first`.
+// How many pixels of the two frames differ (colour only: the window may have no alpha channel);
+// the first one found goes into `first`.
 int differingPixels(const GrabbedFrame& a, const GrabbedFrame& b, std::string& first) {
     int count = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            const uint32_t pa = qeltest::pixelAt(a, x, y), pb = qeltest::pixelAt(b, x, y);
-            if (pa != pb && count++ == 0) first = std::to_string(x) + "," + std::to_string(y);
-        }
+    const size_t n = std::min(a.pixels.size(), b.pixels.size());
+    for (size_t i = 0; i < n; i += 4) {
+        if (a.pixels[i] == b.pixels[i] && a.pixels[i + 1] == b.pixels[i + 1] && a.pixels[i + 2] == b.pixels[i + 2]) continue;
+        if (count++ == 0) first = std::to_string(i / 4 % a.width) + "," + std::to_string(i / 4 / a.width);
+    }
     return count;
 }
 
@@ -82,7 +85,11 @@ TEST(ShippedPicturesDisplay, EveryPictureLoadsAndDrawsTheSameWithTheSimulatedLim
             }
             if (!simulate && !t->getTiles().empty()) ++tiledWithoutTheLimit;
         }
+        EXPECT_EQ(g->frameGLError, 0) << name;
         ASSERT_EQ(bySetting[0]->skins.size(), bySetting[1]->skins.size()) << name;
+        // Drawn where either setting cuts the picture into tiles (one quad a skin draws the same
+        // from any texture size): each skin alone, centred, at one pixel a texel.
+        if (bySetting[0]->getTiles().empty() && bySetting[1]->getTiles().empty()) continue;
         for (size_t i = 0; i < bySetting[0]->skins.size(); ++i) {
             std::unique_ptr<GrabbedFrame> frames[2];
             for (int k = 0; k < 2; ++k) {
@@ -95,10 +102,10 @@ TEST(ShippedPicturesDisplay, EveryPictureLoadsAndDrawsTheSameWithTheSimulatedLim
             EXPECT_EQ(differingPixels(*frames[0], *frames[1], first), 0)
                 << name << " skin " << i << " draws differently with the limit off, first at " << first;
         }
-        EXPECT_EQ(g->frameGLError, 0) << name;
     }
     // The wide and tall art is cut into tiles even without the simulated limit.
     EXPECT_GE(tiledWithoutTheLimit, 2);
+    EXPECT_EQ(g->frameGLError, 0);
 }
 
 }  // namespace
