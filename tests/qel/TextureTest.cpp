@@ -233,6 +233,7 @@ TEST(TextureDeathTest, FatalChecks) {
     const Case cases[] = {
         {"blank cut by the limit", [] { TextureLimit l(256); Texture t(300, 300, Texture::FLAG_KEEP_SOURCE); },
          "Statement: realWidth>=requestedWidth\n Function: Texture()"},
+        // A blank texture is never tiled: one too wide for a cleared edge is refused.
         {"wide blank", [] { Texture t(1500, 10, 0); }, "Statement: realWidth>=requestedWidth\n Function: Texture()"},
         {"no saved source", [] { Texture t(8, 8, 0); t.getSavedSourceData(); }, "pSavedSourceData!=NULL"},
         {"tiled frame far outside the image",
