@@ -137,6 +137,12 @@ void Texture::createEmptyTexture(int32_t w, int32_t h, int32_t flags_, bool size
         realWidth = std::min(realWidth, limit);
         realHeight = std::min(realHeight, limit);
     }
+    // A texture its image leaves room in gets a cleared edge, written only up to kEdgedLimit: a
+    // larger image (wide art with the simulated limit off) is cut into tiles of that size instead.
+    if (realWidth > requestedWidth || realHeight > requestedHeight) {
+        realWidth = std::min(realWidth, kEdgedLimit);
+        realHeight = std::min(realHeight, kEdgedLimit);
+    }
 
     if (!sizesOnly) {
         QelGraphics* g = QelGraphics::live();
@@ -156,7 +162,7 @@ void Texture::createEmptyTexture(int32_t w, int32_t h, int32_t flags_, bool size
             // undefined texels beyond the image into its edges.
             QEL_ASSERT(realWidth<=1024 && realHeight<=1024);
             if (g) {
-                static const uint32_t black[1024] = {};
+                static const uint32_t black[kEdgedLimit] = {};
                 QelGL& gl = g->gl;
                 gl.PixelStorei(GL_UNPACK_ROW_LENGTH, 1);
                 if (requestedHeight < realHeight) {

@@ -32,6 +32,8 @@ public:
     // Largest OpenGL texture side to use, in pixels; 0 for the driver's own limit. A power of two.
     // Tests set it small so that tiling shows at small sizes.
     static int32_t maxTextureSizeOverride;
+    // Largest side of a texture that its image does not fill (one with a cleared edge).
+    static constexpr int32_t kEdgedLimit = 1024;
 
     // Image pixels per logical pixel: 2 for the double-resolution art, 1 otherwise.
     static int32_t artScale();

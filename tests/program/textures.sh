@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Textures and screenshots on a private Xvfb screen with Mesa's software renderer: textured quads,
 # tiles and reloads, turned, scaled and blended sprites read back pixel by pixel, the crash
-# screenshot; then the game itself takes F9 screenshots: one JPEG of the window's size per press.
+# screenshot, every picture the game ships with either texture limit; then the game itself takes F9
+# screenshots: one JPEG of the window's size per press.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_test "$@"
@@ -11,6 +12,9 @@ make_work
 run_display_tests 120 test_qel --gtest_filter='TextureDisplay.*' || fail "texture display tests"
 run_display_tests 60 test_qel --gtest_filter='TextureDisplayDeathTest.*' --gtest_death_test_style=fast \
     || fail "crash screenshot test"
+# Every picture of the game's archive, with the simulated 256 limit on and off.
+[ -f "$bin/KR7Vindledemo.dat" ] || fail "$bin/KR7Vindledemo.dat not built"
+run_display_tests 300 test_qel --gtest_filter='ShippedPicturesDisplay.*' || fail "shipped pictures display test"
 
 # F9 in the running game, on the software renderer too: a JPEG named after the product, the date
 # and the game clock.

@@ -17,7 +17,11 @@ TEST(Texture, SizesArePowersOfTwoWithinTheLimit) {
     theEngine->hq2x = 1;
     struct Case { int32_t w, h, limit, realW, realH; };
     const Case cases[] = {{100, 60, 0, 128, 64}, {64, 64, 0, 64, 64}, {1, 1, 0, 1, 1},  {0, 3, 0, 1, 4},
-                          {300, 200, 256, 256, 256}, {1500, 20, 1024, 1024, 32}, {257, 3, 64, 64, 4}};
+                          {300, 200, 256, 256, 256}, {1500, 20, 1024, 1024, 32}, {257, 3, 64, 64, 4},
+                          // Beyond 1024 only a texture the image fills: one with a cleared edge
+                          // stays within it (and its image is tiled).
+                          {1500, 20, 0, 1024, 32},   {1280, 832, 0, 1024, 1024}, {4096, 1024, 0, 4096, 1024},
+                          {2048, 600, 0, 1024, 1024}};
     for (const Case& c : cases) {
         TextureLimit limit(c.limit);
         Texture t(1, 1, 0);
@@ -137,6 +141,33 @@ TEST(Texture, ImageLargerThanTheLimitIsTiledIntoQuadGroups) {
     EXPECT_EQ(small->origin, Vector(-0.5f, 0, 0));   // the quad's origin, odd width
 }
 
+// Without the simulated limit, art wider or taller than 1024 that does not fill a power of two is
+// cut into tiles of 1024 at most rather than put into one larger texture with a cleared edge.
+TEST(Texture, LargeArtIsTiledWithinTheEdgedLimit) {
+    qeltest::BareEngine engine;
+    theEngine->hq2x = 1;
+    qeltest::TempDir dir;
+    struct Case { int32_t w, h, tileW, tileH; size_t tiles; };
+    const Case cases[] = {{1280, 832, 1024, 1024, 2}, {1728, 192, 1024, 256, 2}, {300, 1100, 512, 1024, 2},
+                          {1024, 600, 1024, 1024, 0}};
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.w) + "x" + std::to_string(c.h);
+        std::unique_ptr<Texture> t(diskTexture(writeSolidTga(dir, what + ".tga", c.w, c.h), 0));
+        const std::vector<Texture*> tiles = t->getTiles();
+        ASSERT_EQ(tiles.size(), c.tiles) << what;
+        for (Texture* tile : tiles) {
+            EXPECT_EQ(tile->realWidth, c.tileW) << what;
+            EXPECT_EQ(tile->realHeight, c.tileH) << what;
+        }
+        if (c.tiles == 0) continue;
+        QuadGroup* whole = dynamic_cast<QuadGroup*>(t->skins[0]);
+        ASSERT_NE(whole, nullptr) << what;
+        EXPECT_EQ(static_cast<size_t>(whole->cellCount), c.tiles) << what;
+        EXPECT_FLOAT_EQ(whole->width, static_cast<float>(c.w)) << what;
+        EXPECT_FLOAT_EQ(whole->height, static_cast<float>(c.h)) << what;
+    }
+}
+
 TEST(Texture, HalvingFlagShrinksInsteadOfTiling) {
     qeltest::BareEngine engine;
     theEngine->hq2x = 1;
@@ -202,8 +233,8 @@ TEST(TextureDeathTest, FatalChecks) {
     const Case cases[] = {
         {"blank cut by the limit", [] { TextureLimit l(256); Texture t(300, 300, Texture::FLAG_KEEP_SOURCE); },
          "Statement: realWidth>=requestedWidth\n Function: Texture()"},
-        {"wide black column", [] { Texture t(1, 1, 0); t.createEmptyTexture(1500, 10, 0, false); },
-         "realWidth<=1024 && realHeight<=1024"},
+        // A blank texture is never tiled: one too wide for a cleared edge is refused.
+        {"wide blank", [] { Texture t(1500, 10, 0); }, "Statement: realWidth>=requestedWidth\n Function: Texture()"},
         {"no saved source", [] { Texture t(8, 8, 0); t.getSavedSourceData(); }, "pSavedSourceData!=NULL"},
         {"tiled frame far outside the image",
          [] {
