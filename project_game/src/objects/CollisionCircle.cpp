@@ -134,11 +134,14 @@ float CollisionCircle::pathEntry(Vector from, Vector to, float extraRadius, floa
     const float reach = radius + extraRadius;
     const Vector f = centre - from;
     const float length = std::sqrt(squared(to - from));
-    if (length == 0.0f) return halfWidth == 0.0f && reach * reach > squared(f) ? 0.0f : -1.0f;
+    if (length == 0.0f) {
+        const float gap = std::max(std::sqrt(squared(f)) - halfWidth, 0.0f);
+        return reach * reach > gap * gap ? 0.0f : -1.0f;
+    }
     const Vector u = (to - from) * (1.0f / length);
     // The centre's place along the way and its distance beside it, less the band's half width.
     const float along = f.x * u.x + f.y * u.y + f.z * u.z;
-    const float beside = std::max(std::sqrt(std::max(squared(f) - along * along, 0.0f)) - halfWidth, 0.0f);
+    const float beside = std::max(std::sqrt(squared(f - u * along)) - halfWidth, 0.0f);
     // Strictly inside, as containsPoint asks.
     if (!(reach * reach > beside * beside)) return -1.0f;
     const float half = std::sqrt(reach * reach - beside * beside);
