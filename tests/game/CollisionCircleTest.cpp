@@ -105,6 +105,36 @@ TEST_F(CircleTest, BeamTests) {
     EXPECT_NEAR(angle, kCollisionCirclePi, 1e-5);
 }
 
+TEST_F(CircleTest, PathEntryIsWhereTheWayFirstComesInside) {
+    struct Case {
+        const char* what;
+        Vector from, to;
+        float extra, halfWidth;
+        float share;   // negative: never inside
+    };
+    // A circle of radius 10 at (0, 100).
+    const Case cases[] = {
+        {"straight through", {0, 0, 0}, {0, 200, 0}, 0, 0, 0.45f},
+        {"widened by a hit radius", {0, 0, 0}, {0, 200, 0}, 5, 0, 0.425f},
+        {"grazing the edge is no hit", {10, 0, 0}, {10, 200, 0}, 0, 0, -1},
+        {"just inside the edge", {6, 0, 0}, {6, 200, 0}, 0, 0, 0.46f},
+        {"stops short", {0, 0, 0}, {0, 89, 0}, 0, 0, -1},
+        {"starts inside", {0, 95, 0}, {0, 300, 0}, 0, 0, 0},
+        {"already past", {0, 111, 0}, {0, 300, 0}, 0, 0, -1},
+        {"not moving, inside", {3, 100, 0}, {3, 100, 0}, 0, 0, 0},
+        {"a band's flat front meets it square on", {6, 0, 0}, {6, 200, 0}, 0, 8, 0.45f},
+        {"a band's edge reaches it from beside", {16, 0, 0}, {16, 200, 0}, 0, 8, 0.47f},
+        {"a band too narrow to reach it", {19, 0, 0}, {19, 200, 0}, 0, 8, -1},
+        {"far apart in depth", {0, 0, 50}, {0, 200, 50}, 0, 0, -1},
+    };
+    CollisionCircle& c = circle(10, Vector(0, 100, 0));
+    for (const Case& k : cases) {
+        const float share = c.pathEntry(k.from, k.to, k.extra, k.halfWidth);
+        if (k.share < 0.0f) EXPECT_LT(share, 0.0f) << k.what;
+        else EXPECT_NEAR(share, k.share, 1e-4f) << k.what;
+    }
+}
+
 TEST_F(CircleTest, ConeTest) {
     struct Case {
         Vector centre, previous;

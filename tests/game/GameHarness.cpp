@@ -180,15 +180,15 @@ GameClient* GameHarness::addPlayback(const std::string& path) {
 }
 
 void GameHarness::frame() {
-    clock->advance(kStep);
-    gameTime += kStep;
+    clock->advance(step);
+    gameTime += step;
     theEngine->frameTimer.previousTickTime = theEngine->frameTimer.tickTime;
     theEngine->frameTimer.tickTime = gameTime;
     theEngine->frameCount += 1;
     if (serverRole && !serverPaused) {
         timespec before{}, after{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
-        serverRole->tick(gameTime, kStep);
+        serverRole->tick(gameTime, step);
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
         serverCpuSeconds += static_cast<double>(after.tv_sec - before.tv_sec) + (after.tv_nsec - before.tv_nsec) * 1e-9;
     }
@@ -213,7 +213,7 @@ void GameHarness::frame() {
         }
         timespec before{}, after{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
-        c->tick(gameTime, kStep);
+        c->tick(gameTime, step);
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
         clientCpuSeconds += static_cast<double>(after.tv_sec - before.tv_sec) + (after.tv_nsec - before.tv_nsec) * 1e-9;
     }
@@ -225,7 +225,7 @@ void GameHarness::run(int32_t frames) {
 }
 
 void GameHarness::runFor(double seconds) {
-    const double end = gameTime + seconds - kStep / 2;
+    const double end = gameTime + seconds - step / 2;
     while (gameTime < end) frame();
 }
 

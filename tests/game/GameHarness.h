@@ -126,6 +126,8 @@ public:
     void startWave(int32_t index);
 
     double gameTime = 0.0;
+    // The length of a frame: kStep unless a test plays at another frame rate.
+    double step = kStep;
     // While set the server misses its frames (the clients run alone).
     bool serverPaused = false;
     // The clients (by index) that miss their frames while listed: what the server sends them

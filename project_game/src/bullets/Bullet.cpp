@@ -27,6 +27,22 @@ QelBase* Bullet::targetRegistry(bool bPlayerShot) {
     return bPlayerShot ? &gc->enemyCircles : &gc->playerCircles;
 }
 
+CollisionCircle* Bullet::firstOnPath(QelBase* registry, Vector from, Vector to, float extraRadius, float halfWidth,
+                                     float* outShare) {
+    CollisionCircle* first = nullptr;
+    float best = 2.0f;
+    forEachCandidate(registry, [&](CollisionCircle* c) {
+        const float share = c->pathEntry(from, to, extraRadius, halfWidth);
+        if (share >= 0.0f && share < best) {
+            best = share;
+            first = c;
+        }
+        return false;
+    });
+    if (first && outShare) *outShare = best;
+    return first;
+}
+
 void Bullet::onLaunch(PlayerInfo* owner) {
     setPlayerOwner(owner);
     if (bCountsAsShot && owner)
@@ -70,19 +86,14 @@ void Bullet::launchAt(PlayerInfo* owner, Vector where, float depth, float angle)
 
 void Bullet::flyStraight(float speed, float extraRadius, double dt, const char* file) {
     const float step = static_cast<float>(static_cast<double>(speed) * dt);
+    const Vector from = position;
     position += directionVector * step;
     updateVisuals();
     // A hit runs on every peer from the shot's own place: on a client after this move too.
     markStepDone();
     serverOnly([&] {
         if (THEROLE && !THEROLE->isServer()) ErrorManager::assertFailed(L"THEROLE->isServer()", "tick", file, __LINE__);
-        CollisionCircle* hit = nullptr;
-        forEachCandidate(targetRegistry(true), [&](CollisionCircle* c) {
-            if (!c->containsPoint(position, extraRadius)) return false;
-            hit = c;
-            return true;
-        });
-        if (hit) collide(hit);
+        if (CollisionCircle* hit = firstOnPath(targetRegistry(true), from, position, extraRadius)) collide(hit);
         if (!isVisible()) bMarkedForDeletion = 1;
     });
 }

@@ -49,6 +49,12 @@ public:
     }
     // The enemy circles for a player's shot, else the player circles.
     static QelBase* targetRegistry(bool bPlayerShot);
+    // The candidate that a point moving straight from `from` to `to`, widened by extraRadius (and
+    // sideways by halfWidth), meets first along the way (registry order among equals), and where as
+    // a share of the way; null when it meets none. Testing the whole way flown keeps a hit the same
+    // at every frame rate.
+    static CollisionCircle* firstOnPath(QelBase* registry, Vector from, Vector to, float extraRadius,
+                                        float halfWidth = 0.0f, float* outShare = nullptr);
 
     uint32_t damageKind = 0;
     int32_t damage = 1;
@@ -65,7 +71,7 @@ protected:
     // turns it and its course to the angle.
     void launchAt(PlayerInfo* owner, Vector where, float depth, float angle);
     // A straight flight of speed x dt along the course; on the server then a hit on the first enemy
-    // circle (in registry order) that holds the new point widened by extraRadius, and removal once
-    // out of view. `file` names the kind in the server check's failure.
+    // circle that the way flown this frame meets, widened by extraRadius, and removal once out of
+    // view. `file` names the kind in the server check's failure.
     void flyStraight(float speed, float extraRadius, double dt, const char* file);
 };

@@ -65,6 +65,7 @@ void BulletFast::netSerializeChildren(Packet* packet) {
 }
 
 void BulletFast::tick(double total, double dt) {
+    const float before = distanceTravelled;
     distanceTravelled = static_cast<float>(distanceTravelled + static_cast<double>(speed) * dt);
     position.x += static_cast<float>(velocity.x * dt);
     position.y += static_cast<float>(velocity.y * dt);
@@ -73,28 +74,23 @@ void BulletFast::tick(double total, double dt) {
     serverOnly([&] {
         if (!isVisible()) bMarkedForDeletion = 1;
         if (bHasHit && distanceTravelled > hitDistance + streakScale * skinWidth()) bMarkedForDeletion = 1;
-        if (!bHasHit && !bMarkedForDeletion) findHit();
+        // Also on the way out of view: this frame's way may have crossed a circle on the playfield.
+        if (!bHasHit) findHit(distanceTravelled - before);
     });
     clientOnly([&] { clipStreak(); });
     Bullet::tick(total, dt);
 }
 
-void BulletFast::findHit() {
+void BulletFast::findHit(float step) {
     if (THEROLE && !THEROLE->isServer()) ErrorManager::assertFailed(L"THEROLE->isServer()", __func__, __FILE__, __LINE__);
-    const float length = std::min(rayFraction * streakScale * skinWidth(), distanceTravelled);
+    // The front of the streak, and at least the way flown since the last frame: at a low frame
+    // rate a step is longer than the streak, and a shorter test would leave gaps in the path.
+    const float length = std::min(std::max(rayFraction * streakScale * skinWidth(), step), distanceTravelled);
     const Vector tail = position - directionVector * length;
-    float best = 99999.0f;
-    CollisionCircle* hit = nullptr;
-    const float halfWidth = streakScale * rayWidth * 0.5f;
-    forEachCandidate(targetRegistry(bPlayerShot), [&](CollisionCircle* c) {
-        float d = 0.0f;
-        if (c->intersectRay(tail, false, &d, nullptr, direction, length, halfWidth) && d < best) {
-            best = d;
-            hit = c;
-        }
-        return false;
-    });
+    float share = 0.0f;
+    CollisionCircle* hit = firstOnPath(targetRegistry(bPlayerShot), tail, position, 0.0f, streakScale * rayWidth * 0.5f, &share);
     if (!hit) return;
+    const float best = share * length;
     sendHitDistance(distanceTravelled - length + best);
     const Vector at = tail + directionVector * best;
     collideAt(hit, Vector(at.x, at.y, 0.0f), at.z);

@@ -1,6 +1,7 @@
 // BulletFast: the base of the fast streak bullets (machine gun, Gatling, wingman, microgun, a
 // boss's thick laser). Drawn as a streak that ends at the bullet's position; on the server it
-// casts a ray back along the front of the streak each tick and takes the nearest circle met. After
+// tests the way back along the front of the streak (at least the way flown since the last tick)
+// each tick and takes the circle met first. After
 // its one hit it flies on until the streak has sunk into the target, clipped on the clients.
 #pragma once
 
@@ -44,6 +45,6 @@ public:
     StripSkin* streak = nullptr;   // the skin, owned through bOwnsSkin
 
 private:
-    void findHit();
+    void findHit(float step);
     void clipStreak();
 };

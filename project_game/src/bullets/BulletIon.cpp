@@ -1,4 +1,4 @@
-// BulletIon: launch, acceleration, the server's point test and the hit sparks.
+// BulletIon: launch, acceleration, the server's test of the way flown and the hit sparks.
 #include "BulletIon.h"
 
 #include <cmath>
@@ -46,6 +46,7 @@ void BulletIon::netSerializeChildren(Packet* packet) {
 void BulletIon::tick(double total, double dt) {
     speed = static_cast<float>(speed + static_cast<double>(acceleration) * dt);
     const float step = static_cast<float>(speed * dt);
+    const Vector from = position;
     position.x += directionVector.x * step;
     position.y += directionVector.y * step;
     position.z += directionVector.z * step;
@@ -53,18 +54,11 @@ void BulletIon::tick(double total, double dt) {
     // A hit runs on every peer from the shot's own place: on a client after this move too.
     markStepDone();
     serverOnly([&] {
-        if (!isVisible()) {
-            bMarkedForDeletion = 1;
-            return;
-        }
         if (THEROLE && !THEROLE->isServer()) ErrorManager::assertFailed(L"THEROLE->isServer()", __func__, __FILE__, __LINE__);
-        CollisionCircle* hit = nullptr;
-        forEachCandidate(targetRegistry(true), [&](CollisionCircle* c) {
-            if (!c->containsPoint(position, hitRadius)) return false;
-            hit = c;
-            return true;
-        });
-        if (hit) collide(hit);
+        // The way flown this frame counts before the bullet leaves: it may cross a circle on the
+        // playfield before it ends out of view.
+        if (CollisionCircle* hit = firstOnPath(targetRegistry(true), from, position, hitRadius)) collide(hit);
+        if (!isVisible()) bMarkedForDeletion = 1;
     });
     Bullet::tick(total, dt);
 }

@@ -1,6 +1,7 @@
 // CollisionCircle: placement from the owner, the geometric tests and the calls.
 #include "CollisionCircle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -127,6 +128,25 @@ bool CollisionCircle::sweptHitsCircle(const CollisionCircle& other) const {
 
 bool CollisionCircle::sweptHitsPoint(Vector point, float extraRadius) const {
     return sweptHits(point, radius + extraRadius);
+}
+
+float CollisionCircle::pathEntry(Vector from, Vector to, float extraRadius, float halfWidth) const {
+    const float reach = radius + extraRadius;
+    const Vector f = centre - from;
+    const float length = std::sqrt(squared(to - from));
+    if (length == 0.0f) {
+        const float gap = std::max(std::sqrt(squared(f)) - halfWidth, 0.0f);
+        return reach * reach > gap * gap ? 0.0f : -1.0f;
+    }
+    const Vector u = (to - from) * (1.0f / length);
+    // The centre's place along the way and its distance beside it, less the band's half width.
+    const float along = f.x * u.x + f.y * u.y + f.z * u.z;
+    const float beside = std::max(std::sqrt(squared(f - u * along)) - halfWidth, 0.0f);
+    // Strictly inside, as containsPoint asks.
+    if (!(reach * reach > beside * beside)) return -1.0f;
+    const float half = std::sqrt(reach * reach - beside * beside);
+    if (!(along + half > 0.0f) || !(length > along - half)) return -1.0f;
+    return std::max(along - half, 0.0f) / length;
 }
 
 bool CollisionCircle::intersectRay(Vector origin, bool bTestPrevious, float* outDistance, float* outAngle, float angle,

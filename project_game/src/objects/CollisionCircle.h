@@ -29,6 +29,10 @@ public:
     bool containsPoint(Vector point, float extraRadius) const;
     bool sweptHitsCircle(const CollisionCircle& other) const;
     bool sweptHitsPoint(Vector point, float extraRadius) const;
+    // Where a point moving straight from `from` to `to` first comes closer than radius + extraRadius
+    // to the centre, as a share of the way (0 when it starts there); negative when it never does.
+    // A halfWidth widens the point sideways into a flat-fronted bar, as a band of that half width.
+    float pathEntry(Vector from, Vector to, float extraRadius, float halfWidth = 0.0f) const;
     bool intersectRay(Vector origin, bool bTestPrevious, float* outDistance, float* outAngle, float angle,
                       float maxLength, float halfWidth) const;
     bool intersectCone(Vector origin, bool bTestPrevious, float angle, float width) const;
