@@ -248,7 +248,13 @@ void NetHost::serviceInPacketSpecial(Packet* datagram) {
         return;
     }
     case ControlDatagram::REFUSED:
-        // A server asks nobody to connect: refusals sent to it are reported once an interval.
+        // A server asks nobody to connect: refusals sent to it are reported once an interval. A
+        // stranger's refusal to a client is only counted, and its text goes nowhere.
+        if (!bServer && !isOwnServer(source)) {
+            if (writeRefusal(RefusalLog::REFUSAL, source))
+                QEL_LOG(L"Ignoring a refusal from %s: not the server this client asked.", source.toString().c_str());
+            return;
+        }
         if (bServer && !writeRefusal(RefusalLog::REFUSAL, source)) return;
         // The reason is shown and logged as it came, from whoever sent it.
         onConnectRefused(Logger::escapeForeign(c.reason));
@@ -314,6 +320,7 @@ void NetHost::disconnectNode(Node* node, bool notify) {
 }
 
 void NetHost::sendConnectRequest(const NetAddress& address) {
+    askedServer = address;
     ControlDatagram c;
     c.type = ControlDatagram::CONNECT_REQUEST;
     c.productId = productId;
@@ -397,6 +404,13 @@ double NetHost::barTimeLeft(const NetAddress& address) const {
     for (const Bar& b : bars)
         if (b.address == address && now < b.until) return b.until - now;
     return 0.0;
+}
+
+bool NetHost::isOwnServer(const NetAddress& from) const {
+    for (const Node* n : nodes)
+        if (n->isActive() && n->address == from) return true;
+    if (from == askedServer) return true;
+    return askedServer.getIP() == 0xFFFFFFFFu && from.getPort() == askedServer.getPort();
 }
 
 void NetHost::onConnect(Node*) {}

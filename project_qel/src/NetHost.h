@@ -116,6 +116,12 @@ private:
     double lastTickAt = -1.0;
     double resumedAt = -1.0;
 
+    // A client heeds a refusal only from the server it asked (or has): a stranger's would otherwise
+    // reach the player's messages. A request broadcast in the local network is answered from the
+    // server's own address, on the port asked.
+    bool isOwnServer(const NetAddress& from) const;
+    // The address of the last connect request this host sent.
+    NetAddress askedServer;
     // Whether a refusal from the address is written now (else it is only counted).
     bool writeRefusal(RefusalLog::Kind kind, const NetAddress& from);
     // onDisconnect, then the node's waiting messages and the node itself go.
