@@ -256,7 +256,7 @@ void NetHost::serviceInPacketSpecial(Packet* datagram) {
             return;
         }
         if (bServer && !writeRefusal(RefusalLog::REFUSAL, source)) return;
-        // The reason is shown and logged as it came, from whoever sent it.
+        // The reason is shown and logged as its sender wrote it, escaped.
         onConnectRefused(Logger::escapeForeign(c.reason));
         return;
     case ControlDatagram::DISCONNECT_NOTIFY: {
