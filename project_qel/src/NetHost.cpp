@@ -3,6 +3,7 @@
 #include "NetHost.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Console.h"
 #include "ControlDatagram.h"
@@ -186,10 +187,11 @@ void NetHost::serviceInPacketSpecial(Packet* datagram) {
         if (!bServer) return;
         // A peer dropped for what it sent would otherwise be back at once, again and again, each
         // time with a new node and its lines in the log.
-        if (isBarred(source)) {
+        const double barred = barTimeLeft(source);
+        if (barred > 0.0) {
             if (writeRefusal(RefusalLog::CONNECT, source))
-                consoleLine(here, formatString(L"Ignoring a connect request from %s: it was dropped for what it sent.",
-                                               source.toString().c_str()));
+                consoleLine(here, formatString(L"Ignoring a connect request from %s: it is barred for what it sent (%d s left).",
+                                               source.toString().c_str(), static_cast<int32_t>(std::ceil(barred))));
             return;
         }
         // The refusal is decided first: a flood of refused requests writes its lines once per
@@ -246,9 +248,15 @@ void NetHost::serviceInPacketSpecial(Packet* datagram) {
         return;
     }
     case ControlDatagram::REFUSED:
-        // A server asks nobody to connect: refusals sent to it are reported once an interval.
+        // A server asks nobody to connect: refusals sent to it are reported once an interval. A
+        // stranger's refusal to a client is only counted, and its text goes nowhere.
+        if (!bServer && !isOwnServer(source)) {
+            if (writeRefusal(RefusalLog::REFUSAL, source))
+                QEL_LOG(L"Ignoring a refusal from %s: not the server this client asked.", source.toString().c_str());
+            return;
+        }
         if (bServer && !writeRefusal(RefusalLog::REFUSAL, source)) return;
-        // The reason is shown and logged as it came, from whoever sent it.
+        // The reason is shown and logged as its sender wrote it, escaped.
         onConnectRefused(Logger::escapeForeign(c.reason));
         return;
     case ControlDatagram::DISCONNECT_NOTIFY: {
@@ -312,6 +320,7 @@ void NetHost::disconnectNode(Node* node, bool notify) {
 }
 
 void NetHost::sendConnectRequest(const NetAddress& address) {
+    askedServer = address;
     ControlDatagram c;
     c.type = ControlDatagram::CONNECT_REQUEST;
     c.productId = productId;
@@ -369,26 +378,39 @@ Node* NetHost::createNode(Packet* datagram, const UString& name) {
 
 void NetHost::barPeer(const NetAddress& address) {
     const double now = networkTime();
-    bars.erase(std::remove_if(bars.begin(), bars.end(), [now](const Bar& b) { return b.until <= now; }), bars.end());
-    const int32_t drops =
-        1 + static_cast<int32_t>(std::count_if(bars.begin(), bars.end(), [&](const Bar& b) { return b.address.sameIP(address); }));
-    const bool machine = drops >= machineBarDrops;
-    if (bars.size() >= kBarLimit)
-        bars.erase(std::min_element(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.until < b.until; }));
-    bars.push_back(Bar{address, machine, now + kBarTime});
-    if (machine)
-        QEL_LOG(L"Refusing every address of %s for %d s: %d of its peers were dropped for what they sent.",
-                address.toString().c_str(), static_cast<int32_t>(kBarTime), drops);
+    bars.erase(std::remove_if(bars.begin(), bars.end(), [now](const Bar& b) { return now >= b.until + kBarLongest; }),
+               bars.end());
+    auto bar = std::find_if(bars.begin(), bars.end(), [&](const Bar& b) { return b.address == address; });
+    if (bar == bars.end()) {
+        if (bars.size() >= kBarLimit)
+            bars.erase(std::min_element(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.until < b.until; }));
+        bars.push_back(Bar{address, 0, now});
+        bar = bars.end() - 1;
+    }
+    bar->drops += 1;
+    double length = kBarTime;
+    for (int32_t i = 1; i < bar->drops && length < kBarLongest; ++i) length *= 2.0;
+    length = std::min(length, kBarLongest);
+    bar->until = now + length;
+    if (bar->drops == 1)
+        QEL_LOG(L"Refusing %s for %d s: dropped for what it sent.", address.toString().c_str(), static_cast<int32_t>(length));
     else
-        QEL_LOG(L"Refusing %s for %d s: dropped for what it sent.", address.toString().c_str(),
-                static_cast<int32_t>(kBarTime));
+        QEL_LOG(L"Refusing %s for %d s: dropped for what it sent, %d times now.", address.toString().c_str(),
+                static_cast<int32_t>(length), bar->drops);
 }
 
-bool NetHost::isBarred(const NetAddress& address) const {
+double NetHost::barTimeLeft(const NetAddress& address) const {
     const double now = networkTime();
     for (const Bar& b : bars)
-        if (now < b.until && (b.bMachine ? b.address.sameIP(address) : b.address == address)) return true;
-    return false;
+        if (b.address == address && now < b.until) return b.until - now;
+    return 0.0;
+}
+
+bool NetHost::isOwnServer(const NetAddress& from) const {
+    for (const Node* n : nodes)
+        if (n->isActive() && n->address == from) return true;
+    if (from == askedServer) return true;
+    return askedServer.getIP() == 0xFFFFFFFFu && from.getPort() == askedServer.getPort();
 }
 
 void NetHost::onConnect(Node*) {}

@@ -32,10 +32,12 @@ public:
     static constexpr const wchar_t* ERRORMINVERSIONCLIENT = L"You need at least version %s of the game (you have %.2lf).";
     static constexpr const wchar_t* ERRORMINVERSIONSERVER = L"Server must be at least version %s of the game (it's %.2lf).";
 
-    // A peer dropped for what it sent is refused for kBarTime: its address (IP and port), and its
-    // whole machine once machineBarDrops of its addresses were dropped within that time. At most
-    // kBarLimit bars are kept; the one that ends first gives way to a new one.
+    // A peer dropped for what it sent is refused for kBarTime: that address (IP and port) alone, so
+    // that others on its machine are never refused for what it did. Each further drop of the same
+    // address doubles its time, up to kBarLongest; an address clean for kBarLongest after its time
+    // is forgotten. At most kBarLimit addresses are kept; the one remembered least long gives way.
     static constexpr double kBarTime = 60.0;
+    static constexpr double kBarLongest = 960.0;
     static constexpr size_t kBarLimit = 256;
 
     NetHost(const UString& productId, const UString& playerName, int32_t gameType, bool isServer, double version);
@@ -64,9 +66,12 @@ public:
     void sendRefusal(const UString& reason, const NetAddress& address);
     void sendDisconnectNotify(Node* node);
     Node* createNode(Packet* datagram, const UString& name);
-    // Refuses the address's connect requests for kBarTime (see above); the drop itself is the caller's.
+    // Refuses the address's connect requests for a while (see above); the drop itself is the caller's.
     void barPeer(const NetAddress& address);
-    bool isBarred(const NetAddress& address) const;
+    bool isBarred(const NetAddress& address) const { return barTimeLeft(address) > 0.0; }
+    // Seconds until the address may connect again; 0 when it may now.
+    double barTimeLeft(const NetAddress& address) const;
+    size_t countBars() const { return bars.size(); }
 
     virtual void onConnect(Node* node);
     virtual void onDisconnect(Node* node);
@@ -84,8 +89,6 @@ public:
     Node::Queue inQready;
     // Refusals written to the console and the log, at most one per address and kind an interval.
     RefusalLog refusalLog;
-    // Drops from one machine's addresses within kBarTime that bar the whole machine.
-    int32_t machineBarDrops = 3;
     bool bServer;
     Packet sendBuffer;
     UString productId;
@@ -102,8 +105,8 @@ protected:
 
 private:
     struct Bar {
-        NetAddress address;
-        bool bMachine;   // every port of the address's IP
+        NetAddress address;   // IP and port: only what misbehaved
+        int32_t drops;        // while remembered
         double until;
     };
     std::vector<Bar> bars;
@@ -113,6 +116,12 @@ private:
     double lastTickAt = -1.0;
     double resumedAt = -1.0;
 
+    // A client heeds a refusal only from the server it asked (or has): a stranger's would otherwise
+    // reach the player's messages. A request broadcast in the local network is answered from the
+    // server's own address, on the port asked.
+    bool isOwnServer(const NetAddress& from) const;
+    // The address of the last connect request this host sent.
+    NetAddress askedServer;
     // Whether a refusal from the address is written now (else it is only counted).
     bool writeRefusal(RefusalLog::Kind kind, const NetAddress& from);
     // onDisconnect, then the node's waiting messages and the node itself go.

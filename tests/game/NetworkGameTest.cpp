@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ControlDatagram.h"
 #include "GameController.h"
 #include "GameHarness.h"
 #include "GameText.h"
@@ -290,4 +291,52 @@ TEST(NetworkGame, AClientsCallsRunOnlyOnWhatItsPlayerOwns) {
         const std::string log = qeltest::readFileBytes(wideToUtf8(Logger::getLogPath()));
         EXPECT_EQ(log.find("it is not the sender's to call") != std::string::npos, !c.runs);
     }
+}
+
+// A stranger's refusals never reach a client's messages, however many: they are counted and
+// summarised in the log once every ten seconds, with none of their text. A refusal from the
+// client's own server still shows.
+TEST(NetworkGame, AStrangersRefusalsNeverReachAClientsMessages) {
+    GameHarness game(1, GameHarness::UDP, NetRole::GAME_LAN);
+    ASSERT_TRUE(game.everyoneIn());
+    GameClient* client = game.client(0);
+    const NetAddress serverAt = game.server()->connection->address;
+    NetConnection stranger(NetAddress(serverAt.getIP(), 0));   // the server's machine, another socket
+    ASSERT_TRUE(stranger.isOpen());
+    ControlDatagram refusal;
+    refusal.type = ControlDatagram::REFUSED;
+    refusal.reason = L"Stranger's news";
+    Packet datagram(Packet::FLAG_REPLICATION, -1);
+    refusal.write(datagram);
+    auto log = [] {
+        theEngine->logger->stream->flush();
+        return qeltest::readFileBytes(wideToUtf8(Logger::getLogPath()));
+    };
+    auto linesWith = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    const size_t messagesBefore = client->messageHistory.size();
+    const size_t logBefore = log().size();
+    // 2,000 in batches the socket's buffer holds, a frame after each.
+    for (int batch = 0; batch < 20; ++batch) {
+        for (int i = 0; i < 100; ++i) stranger.sendRaw(&datagram, client->connection->address);
+        game.frame();
+    }
+    game.runFor(0.25);
+    EXPECT_EQ(client->messageHistory.size(), messagesBefore);
+    EXPECT_EQ(client->countConnections(), 1);
+    game.runFor(RefusalLog::kInterval);
+    const std::string flooded = log().substr(logBefore);
+    EXPECT_EQ(flooded.find("Stranger"), std::string::npos);
+    EXPECT_EQ(linesWith(flooded, "Ignoring a refusal from " + wideToUtf8(stranger.address.toString())), 1u);
+    EXPECT_EQ(linesWith(flooded, "more refusals from 127.0.0.2 in the last 10 s."), 1u) << flooded.substr(0, 4000);
+    EXPECT_EQ(client->messageHistory.size(), messagesBefore);
+
+    game.server()->sendRefusal(NetHost::ERRORSERVERISFULL, game.server()->nodes.front()->address);
+    EXPECT_TRUE(game.runUntil([&] {
+        return std::find(client->messageHistory.begin(), client->messageHistory.end(),
+                         UString(NetHost::ERRORSERVERISFULL)) != client->messageHistory.end();
+    }, 1.0));
 }

@@ -269,3 +269,49 @@ TEST_F(HostilePeerTest, ARefusalFromAPeerArrivesEscaped) {
         EXPECT_EQ(wideToUtf8(server.refusals[0]), wideToUtf8(c.arrives));
     }
 }
+
+// A client heeds a refusal only from the server it asked: from anywhere else it is counted, its
+// text goes nowhere, and a flood of them writes a line and a count every interval.
+TEST_F(HostilePeerTest, AClientHeedsRefusalsOnlyFromItsServer) {
+    struct Case {
+        const char* name;
+        NetAddress asked;
+        NetAddress from;
+        size_t heeded;   // of 2,000 sent
+    };
+    const NetAddress server(0x7F000002u, 4000);
+    const NetAddress broadcast(0xFFFFFFFFu, 4000);
+    const Case cases[] = {
+        {"its server", server, server, 2000},
+        {"its server's machine, another port", server, NetAddress(0x7F000002u, 4001), 0},
+        {"another machine", server, NetAddress(0x7F000009u, 4000), 0},
+        {"a server answering a broadcast request", broadcast, NetAddress(0xC0A80105u, 4000), 2000},
+        {"another port after a broadcast request", broadcast, NetAddress(0xC0A80105u, 4001), 0},
+    };
+    ControlDatagram refusal;
+    refusal.type = ControlDatagram::REFUSED;
+    refusal.reason = L"Stranger's text";
+    Packet p(Packet::FLAG_REPLICATION, -1);
+    refusal.write(p);
+    const std::string bytes = bytesOf(p);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHost client(false, L"Ann", L"127.0.0.1:0");
+        delete client.connection;   // what it sends goes nowhere
+        client.connection = nullptr;
+        client.sendConnectRequest(c.asked);
+        const size_t logBefore = logText().size();
+        for (int i = 0; i < 2000; ++i) arrive(client, bytes, c.from);
+        client.tick();
+        EXPECT_EQ(client.refusals.size(), c.heeded);
+        if (c.heeded > 0) continue;
+        const std::string flooded = logText().substr(logBefore);
+        EXPECT_EQ(flooded.find("Stranger"), std::string::npos);
+        EXPECT_LT(flooded.size(), 300u) << flooded;
+        EXPECT_NE(flooded.find("Ignoring a refusal from " + wideToUtf8(c.from.toString())), std::string::npos);
+        advance(RefusalLog::kInterval + 0.1);
+        client.tick();
+        const std::string ip = wideToUtf8(c.from.toString().substr(0, c.from.toString().rfind(L':')));
+        EXPECT_NE(logText().find("Refused 1999 more refusals from " + ip + " in the last 10 s.", logBefore), std::string::npos);
+    }
+}

@@ -83,8 +83,6 @@ TEST_F(RoleSecurityTest, ServerDropsAClientThatSendsWhatClientsMayNot) {
              c->outgoing.doVarint(&id);
          }},
     };
-    // Every round's offender stands for a machine of its own; the emulated network has only one.
-    server->machineBarDrops = 1000;
     int rejected = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,13 +111,13 @@ TEST_F(RoleSecurityTest, ServerDropsAClientThatSendsWhatClientsMayNot) {
 }
 
 // A client dropped for a forbidden call that asks to connect again at once, again and again, is
-// ignored for a while at a bounded cost to the log; its neighbours on the same machine are not,
-// until enough of the machine's addresses were dropped. Once the time is over it may connect again.
+// ignored for a while at a bounded cost to the log, and for longer when the same address does it
+// again. Its neighbours on the same machine are never refused for what it did, however many of
+// them misbehaved before. Once its time is over it may connect again.
 TEST_F(RoleSecurityTest, AnAddressDroppedForAForbiddenCallIsRefusedForAWhile) {
-    // Connects a new client and has it send a call clients may not send; returns its address as
-    // the server knows it once the server has dropped it.
-    auto offend = [&](Client*& offender) {
-        offender = addClient("127.0.0.1:0");
+    // Has the connecting client send a call clients may not send; returns its address as the server
+    // knows it once the server has dropped it.
+    auto offend = [&](Client* offender) {
         const NetAddress address = offender->connection->address;
         Thing* copy = nullptr;
         EXPECT_TRUE(runUntil([&] { return (copy = find<Thing>(offender, thing->objectUID)) != nullptr; }));
@@ -142,11 +140,12 @@ TEST_F(RoleSecurityTest, AnAddressDroppedForAForbiddenCallIsRefusedForAWhile) {
         }
     };
     auto connectedFrom = [&](const NetAddress& a) { return seen.count(a.toString()) > 0; };
+    auto text = [](const NetAddress& a) { return wideToUtf8(a.toString()); };
 
-    Client* first = nullptr;
+    Client* first = addClient("127.0.0.1:0");
     const NetAddress firstAddress = offend(first);
-    const double firstDropped = now();
     ASSERT_FALSE(HasFailure());
+    EXPECT_NE(logText().find("Refusing " + text(firstAddress) + " for 60 s: dropped for what it sent."), std::string::npos);
     const size_t logBefore = logText().size();
     const int32_t dropsBefore = server->droppedPeers;
     hammer({first}, NetHost::kBarTime - 2.0);
@@ -155,28 +154,61 @@ TEST_F(RoleSecurityTest, AnAddressDroppedForAForbiddenCallIsRefusedForAWhile) {
     const std::string hammered = logText().substr(logBefore);
     // About 1,100 requests: a line and a count every ten seconds, not a connection each.
     EXPECT_LT(hammered.size(), 3000u) << hammered;
-    EXPECT_NE(hammered.find("Ignoring a connect request from " + wideToUtf8(firstAddress.toString())), std::string::npos);
+    EXPECT_NE(hammered.find("Ignoring a connect request from " + text(firstAddress) + ": it is barred for what it sent"),
+              std::string::npos);
     EXPECT_EQ(hammered.find("Accepting connection"), std::string::npos);
     EXPECT_EQ(ann->quitReason, 0);
     EXPECT_EQ(bob->quitReason, 0);
 
-    // A neighbour on the same machine still connects; two more offenders from it bar the machine.
-    Client* second = nullptr;
-    Client* third = nullptr;
-    offend(second);
-    const NetAddress thirdAddress = offend(third);
-    ASSERT_FALSE(HasFailure());
+    // Two more offenders from the same machine; an honest newcomer from it still joins at once.
+    offend(addClient("127.0.0.1:0"));
+    offend(addClient("127.0.0.1:0"));
+    const size_t beforeNeighbour = logText().size();
     Client* neighbour = addClient("127.0.0.1:0");
-    hammer({first, second, third}, 3.0);
-    EXPECT_EQ(neighbour->countConnections(), 0) << "the machine is barred";
-    EXPECT_NE(logText().find("Refusing every address of"), std::string::npos);
+    EXPECT_TRUE(runUntil([&] { return neighbour->countConnections() == 1; }, 10));
+    const std::string aboutNeighbour = logText().substr(beforeNeighbour);
+    EXPECT_EQ(aboutNeighbour.find("Ignoring a connect request from " + text(neighbour->connection->address)),
+              std::string::npos) << aboutNeighbour;
+    EXPECT_EQ(aboutNeighbour.find("Refusing"), std::string::npos) << aboutNeighbour;
+    EXPECT_EQ(server->countConnections(), 3) << "Ann, Bob and the newcomer";
 
-    // The first offender's time is over, but its machine's is not; after that, all may connect.
-    EXPECT_GT(now() - firstDropped, NetHost::kBarTime);
-    EXPECT_FALSE(connectedFrom(firstAddress));
-    hammer({first, second, third, neighbour}, NetHost::kBarTime);
-    for (const NetAddress& a : {firstAddress, thirdAddress, neighbour->connection->address})
-        EXPECT_TRUE(connectedFrom(a)) << wideToUtf8(a.toString());
+    // The first offender's time is over; it comes back from the same address and offends again:
+    // this time it is refused for twice as long.
+    silent[first] = 1;
+    hammer({}, 3.0);
+    Client* again = addClient("127.0.0.1:0");
+    again->connection->address = firstAddress;   // the same program at the same port
+    offend(again);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_NE(logText().find("Refusing " + text(firstAddress) + " for 120 s: dropped for what it sent, 2 times now."),
+              std::string::npos);
+    hammer({again}, NetHost::kBarTime + 10.0);
+    EXPECT_FALSE(connectedFrom(firstAddress)) << "a second offence is barred longer than a first";
+    EXPECT_EQ(neighbour->quitReason, 0);
+    hammer({again}, NetHost::kBarTime);
+    EXPECT_TRUE(connectedFrom(firstAddress));
+}
+
+// Bars double with each drop of the same address up to the longest, never touch another port of
+// its machine, and stay bounded in number whatever the count of offending addresses.
+TEST_F(RoleSecurityTest, BarsGrowOnRepeatsAndStayBounded) {
+    const NetAddress offender(0x0A000001u, 5000), neighbour(0x0A000001u, 5001);
+    const double expected[] = {60, 120, 240, 480, 960, 960, 960};
+    for (double seconds : expected) {
+        server->barPeer(offender);
+        EXPECT_DOUBLE_EQ(server->barTimeLeft(offender), seconds);
+        EXPECT_FALSE(server->isBarred(neighbour));
+        advance(seconds + 1.0);
+        EXPECT_FALSE(server->isBarred(offender));
+    }
+    // Clean for the longest time after its last bar, the address starts again at a minute.
+    advance(NetHost::kBarLongest);
+    server->barPeer(offender);
+    EXPECT_DOUBLE_EQ(server->barTimeLeft(offender), NetHost::kBarTime);
+
+    for (uint32_t i = 0; i < 5000; ++i) server->barPeer(NetAddress(0x0B000000u + i / 100, static_cast<uint16_t>(1000 + i % 100)));
+    EXPECT_LE(server->countBars(), NetHost::kBarLimit);
+    EXPECT_TRUE(server->isBarred(NetAddress(0x0B000000u + 49, 1099))) << "the newest bar is kept";
 }
 
 TEST_F(RoleSecurityTest, ClientDropsAServerWhoseDataDoesNotHold) {
