@@ -1,10 +1,11 @@
 // A solo game saved after a wave and restored: controller, player and progress come back, and the
 // first player to join takes over the placeholder. A saved game that breaks off mid-read, or has
 // bytes left over, is discarded and the game starts afresh. The test missiles of the command line
-// reach the player of a continued game as of a new one.
+// reach the player (and the HUD) of a continued game as of a new one.
 #include <utility>
 #include <vector>
 
+#include "ContextHud.h"
 #include "Folders.h"
 #include "GameController.h"
 #include "GameHarness.h"
@@ -166,5 +167,8 @@ TEST(SavedGame, TheCommandLinesTestMissilesReachAContinuedGame) {
             ASSERT_NE(pi, nullptr) << c.what;
             EXPECT_EQ(pi->missiles, 42) << c.what << (peer == game.server() ? " on the server" : " on the client");
         }
+        const ContextHud* hud = game.controller(game.client())->hud;
+        ASSERT_NE(hud, nullptr) << c.what;
+        EXPECT_EQ(hud->shownMissiles, 42) << c.what;
     }
 }
