@@ -1,8 +1,9 @@
 // Every boss of the game fought the way a player fights it: a ship lined up behind the boss along
 // the direction of travel, its ordinary gun held down, and nothing else touching the boss. Each
-// boss's hit points must fall under that fire and the client's destruction meter must rise with
-// them; the apple core, behind its turning rings, must go down to fire alone within the time a
-// player with a strong gun and missiles would take.
+// boss's own hit points must fall under that fire (a boss that leaves or a wave that ends proves
+// nothing) and the client's destruction meter must take in what the boss lost; the apple core,
+// behind its turning rings, must go down to fire alone within the time a player with a strong gun
+// and missiles would take.
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -58,15 +59,44 @@ Vector behind(GameHarness& game, const Vector& target) {
 struct Fight {
     double seconds = 0.0;         // game time the fight ran
     int32_t firstHitPoints = 0;   // the bosses' hit points as each was first seen
-    int32_t hitPointsLeft = 0;    // what the live ones held when the fight stopped
+    int32_t hitPointsLeft = 0;    // what each held when last seen on the server, gone ones included
     double meterBefore = 0.0, meterAfter = 0.0;   // the client's destruction meter
+    int32_t damageCounted = 0;    // what the client's meter took in during the fight, in hit points
     bool waveEnded = false;
+    int32_t hitPointsLost() const { return firstHitPoints - hitPointsLeft; }
     std::string describe() const {
-        char text[160];
-        std::snprintf(text, sizeof text, "after %.1f s: hit points %d of %d, meter %.3f to %.3f, wave %s", seconds,
-                      hitPointsLeft, firstHitPoints, meterBefore, meterAfter, waveEnded ? "over" : "on");
+        char text[200];
+        std::snprintf(text, sizeof text, "after %.1f s: hit points %d of %d, meter %.3f to %.3f (%d counted), wave %s",
+                      seconds, hitPointsLeft, firstHitPoints, meterBefore, meterAfter, damageCounted,
+                      waveEnded ? "over" : "on");
         return text;
     }
+};
+
+// The bosses' hit points as the server holds them, each boss from when it is first seen. One that
+// is gone keeps what it held when last seen: leaving the field is no loss, and a boss's last
+// hits before it goes down are lost only to the count, never made up.
+class BossHitPoints {
+public:
+    void look(GameHarness& game, const std::function<bool(QelBase*)>& is) {
+        for (const auto& entry : game.server()->objectMap) {
+            const Enemy* e = dynamic_cast<Enemy*>(entry.second);
+            if (!e || !is(entry.second)) continue;
+            const int32_t now = e->hitPoints > 0 ? e->hitPoints : 0;
+            if (now > 0) first.emplace(entry.first, now);   // counted once it has hit points
+            if (first.count(entry.first)) last[entry.first] = now;
+        }
+    }
+    int32_t atFirst() const { return sum(first); }
+    int32_t atLast() const { return sum(last); }
+
+private:
+    static int32_t sum(const std::map<int32_t, int32_t>& m) {
+        int32_t total = 0;
+        for (const auto& entry : m) total += entry.second;
+        return total;
+    }
+    std::map<int32_t, int32_t> first, last;
 };
 
 // The client's destruction meter: the share of the wave's counted hit points taken so far.
@@ -76,6 +106,7 @@ double meter(GameHarness& game) {
                ? static_cast<double>(gc->waveStats.damageDealt) / static_cast<double>(gc->waveStats.totalHitPoints)
                : 0.0;
 }
+int32_t meterDamage(GameHarness& game) { return game.controller(game.client())->waveStats.damageDealt; }
 
 using Kind = bool (*)(QelBase*);
 template <class T>
@@ -100,13 +131,22 @@ Fight fight(GameHarness& game, Kind boss, Kind opening, Player how, double share
     Fight f;
     GameController* gc = game.controller(game.server());
     PlayerInfo* player = game.playerOf(0, game.server());
-    std::map<int32_t, int32_t> first;
+    BossHitPoints bossHitPoints;
+    const auto countBosses = [&] {
+        bossHitPoints.look(game, boss);
+        f.firstHitPoints = bossHitPoints.atFirst();
+        f.hitPointsLeft = bossHitPoints.atLast();
+    };
     f.meterBefore = meter(game);
+    const int32_t damageBefore = meterDamage(game);
     HeldInput input;
     input.fire = true;
     const double start = game.gameTime;
     for (int32_t step = 0; game.gameTime - start < maxSeconds; ++step) {
+        // Counted before the wave's end is looked at: what the last step took shows.
+        countBosses();
         if (gc->state != GameController::STATE_PLAYING) break;
+        if (share < 1.0 && f.firstHitPoints > 0 && f.hitPointsLeft <= f.firstHitPoints * (1.0 - share)) break;
         THEROLE = game.server();
         PlayerObject* ship = player->ship.get();
         if (ship && ship->weapon && ship->weapon->powerLevel < how.level)
@@ -115,14 +155,6 @@ Fight fight(GameHarness& game, Kind boss, Kind opening, Player how, double share
         if (how.missiles && player->missiles < 1) player->setMissiles(5);
         THEROLE = nullptr;
         const std::map<int32_t, Enemy*> bosses = liveOf(game, boss);
-        f.hitPointsLeft = 0;
-        for (const auto& b : bosses) {
-            first.emplace(b.first, b.second->hitPoints);
-            f.hitPointsLeft += b.second->hitPoints;
-        }
-        f.firstHitPoints = 0;
-        for (const auto& b : first) f.firstHitPoints += b.second;
-        if (share < 1.0 && f.firstHitPoints > 0 && f.hitPointsLeft <= f.firstHitPoints * (1.0 - share)) break;
         const std::map<int32_t, Enemy*> aims = bosses.empty() ? liveOf(game, opening) : bosses;
         if (!aims.empty()) input.target = behind(game, aims.begin()->second->position);
         // A missile is a press: down for one eighth of a second, then up again.
@@ -130,11 +162,13 @@ Fight fight(GameHarness& game, Kind boss, Kind opening, Player how, double share
         game.holdInput(0, input);
         game.runFor(0.125);
     }
+    countBosses();   // the last step's hits, when the time ran out
     input.fire = input.missile = false;
     game.holdInput(0, input);
     game.runFor(0.25);   // the last hits reach the client's meter
     f.seconds = game.gameTime - start;
     f.meterAfter = meter(game);
+    f.damageCounted = meterDamage(game) - damageBefore;
     f.waveEnded = gc->state != GameController::STATE_PLAYING;
     return f;
 }
@@ -169,8 +203,10 @@ TEST(BossCensus, EveryBossLosesHitPointsToAShipsGunAndTheClientsMeterFollows) {
         ASSERT_TRUE(playWave(game, c.index)) << c.index;
         const Fight f = fight(game, c.boss, c.opening, Player{}, 0.03, 60.0);
         EXPECT_GT(f.firstHitPoints, 0) << "wave " << c.index << ": no boss came";
-        EXPECT_TRUE(f.hitPointsLeft <= f.firstHitPoints * 0.97 || f.waveEnded) << "wave " << c.index << " " << f.describe();
+        EXPECT_LE(f.hitPointsLeft, f.firstHitPoints * 0.97) << "wave " << c.index << " " << f.describe();
         EXPECT_GT(f.meterAfter, f.meterBefore) << "wave " << c.index << " " << f.describe();
+        // The boss's loss is in the meter (the wave's other enemies may add to it).
+        EXPECT_GE(f.damageCounted, f.hitPointsLost()) << "wave " << c.index << " " << f.describe();
     }
 }
 

@@ -1,6 +1,12 @@
 // A solo game saved after a wave and restored: controller, player and progress come back, and the
 // first player to join takes over the placeholder. A saved game that breaks off mid-read, or has
-// bytes left over, is discarded and the game starts afresh.
+// bytes left over, is discarded and the game starts afresh. The test missiles of the command line
+// reach the player (and the HUD) of a continued game as of a new one.
+#include <utility>
+#include <vector>
+
+#include "ContextHud.h"
+#include "Folders.h"
 #include "GameController.h"
 #include "GameHarness.h"
 #include "Logger.h"
@@ -35,6 +41,13 @@ Progress playAndSave(ProfileAccess& profile) {
     EXPECT_TRUE(profile.hasSavegame(0));
     return {gc->wave, pi->score};
 }
+
+// The program's command line for the life of the object.
+struct CommandLine {
+    std::vector<UString> saved = commandLineArguments;
+    explicit CommandLine(std::vector<UString> arguments) { commandLineArguments = std::move(arguments); }
+    ~CommandLine() { commandLineArguments = saved; }
+};
 
 std::string savedGameLogOf() {
     theEngine->logger->stream->flush();
@@ -131,5 +144,31 @@ TEST(SavedGame, ADamagedSaveIsDiscardedAndTheGameStartsAfresh) {
         EXPECT_EQ(pi->score, 0) << c.what;
         EXPECT_EQ(pi->lives, 5) << c.what;
         EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "") << c.what;
+    }
+}
+
+TEST(SavedGame, TheCommandLinesTestMissilesReachAContinuedGame) {
+    gametest::PlainWaves plainWaves;  // the flow, not the enemies, is under test
+    struct Case {
+        const char* what;
+        bool continued;
+    };
+    const Case cases[] = {{"continued", true}, {"new", false}};
+    for (const Case& c : cases) {
+        ProfileAccess profile;
+        if (c.continued) playAndSave(profile);   // saved with 3 missiles
+        CommandLine line({L"-testMissiles=42"});
+        GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LOCAL, &profile);
+        ASSERT_TRUE(game.everyoneIn()) << c.what;
+        game.run(3);
+        EXPECT_EQ(game.controller(game.server())->bResumed, c.continued) << c.what;
+        for (NetRole* peer : {static_cast<NetRole*>(game.server()), static_cast<NetRole*>(game.client())}) {
+            PlayerInfo* pi = game.playerOf(0, peer);
+            ASSERT_NE(pi, nullptr) << c.what;
+            EXPECT_EQ(pi->missiles, 42) << c.what << (peer == game.server() ? " on the server" : " on the client");
+        }
+        const ContextHud* hud = game.controller(game.client())->hud;
+        ASSERT_NE(hud, nullptr) << c.what;
+        EXPECT_EQ(hud->shownMissiles, 42) << c.what;
     }
 }

@@ -290,10 +290,10 @@ aim_move() {
     esac
 }
 
-# continue_saved_game <name> <prefix>: the next start of run <name> continues its saved game from the
-# solo menu (pictures named by <prefix>).
+# continue_saved_game <name> <prefix> [arguments...]: the next start of run <name>, with the game's
+# arguments, continues its saved game from the solo menu (pictures named by <prefix>).
 continue_saved_game() {
-    start_menus "$1"
+    start_menus "$1" "${@:3}"
     skip_titles
     wait_screen menu 10 "$1-menu" || fail "the main menu did not come up on the second run"
     point_at 600 120; sleep 0.3

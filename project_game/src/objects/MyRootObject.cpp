@@ -129,12 +129,17 @@ PlayerInfo* MyRootObject::createPlayer(uint32_t hostUID, const UString& name, co
     QelBase::rpcNetConstruct(pi);
     QelBase::rpcNetPostConstruct(pi);
     QelBase::rpcAddChild(playerInfoList, pi);
-    if (THEROLE->gameType == NetRole::GAME_LOCAL)
-        if (const int32_t missiles = testMissilesFromCommandLine()) {
-            QEL_LOG(L"The command line gives the player %d missiles.", missiles);
-            pi->setMissiles(missiles);
-        }
+    // A continued game's placeholder gets them once its saved missiles are in.
+    if (hostUID != DUMMY_PLAYER_ID) giveTestMissiles(pi);
     return pi;
+}
+
+void MyRootObject::giveTestMissiles(PlayerInfo* pi) {
+    if (THEROLE->gameType != NetRole::GAME_LOCAL) return;
+    if (const int32_t missiles = testMissilesFromCommandLine()) {
+        QEL_LOG(L"The command line gives the player %d missiles.", missiles);
+        pi->setMissiles(missiles);
+    }
 }
 
 void MyRootObject::start() {
@@ -187,6 +192,7 @@ bool MyRootObject::restoreSavedGame(int32_t kind) {
         return false;
     }
     delete packet;
+    giveTestMissiles(placeholder);
     gameController->resumeFromSave();
     return true;
 }

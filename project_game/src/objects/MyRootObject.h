@@ -68,6 +68,8 @@ private:
     void tickTextEntry();
     PlayerInfo* walkToLivePlayer(int32_t k);
     PlayerInfo* createPlayer(uint32_t hostUID, const UString& name, const char* function);
+    // The missiles "-testMissiles=N" asks for, given to the solo player.
+    void giveTestMissiles(PlayerInfo* pi);
     // Reads the saved game of the kind into the controller and a placeholder player; false (and
     // nothing kept) when the saved game breaks off or does not end where its records end.
     bool restoreSavedGame(int32_t kind);
