@@ -45,6 +45,26 @@ public:
         return find<TestRig>(game.server(), rigId)->targetIds.back();
     }
     PlayerInfo* owner() { return game.playerOf(0, game.server()); }
+    // One shot a lane, straight up from y fromY: a machine-gun streak of the rig's gun (fast) or an
+    // ion shot; then two seconds of play.
+    template <class Lanes>
+    void fireUpAndPlay(const Lanes& lanes, float fromY, int32_t gun) {
+        onServer([&](TestRig* r) {
+            for (const auto& l : lanes) {
+                const Vector from(l.x, fromY, 0.0f);
+                if (l.fast) r->fireFast(gun, owner(), from, kUp, kMachineGunSpeed);
+                else r->fireIon(owner(), from, kUp, false);
+            }
+        });
+        game.runFor(2.0);
+    }
+    // Each lane's target took what the lane wants, and both peers hold the same objects.
+    template <class Lanes>
+    void expectHits(const Lanes& lanes, const std::vector<int32_t>& targets, double rate) {
+        for (size_t i = 0; i < targets.size(); ++i)
+            EXPECT_EQ(hitsOf(targets[i]), lanes[i].want) << rate << " frames a second, lane " << i;
+        EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "") << rate;
+    }
     // "hits/damage" of the target on each peer, server first.
     std::string hitsOf(int32_t target) {
         std::string out;
@@ -70,33 +90,24 @@ TEST(ShotPath, ThinTargetsTakeTheSameHitsAtEveryFrameRate) {
     // a second, against a streak of about 50) and ion shots, which speed up to 20 units a frame.
     struct Lane {
         bool fast;
-        Vector target;
+        float x, y;   // of the target; the shot flies up its x from y -200
         float radius;
         const char* want;   // hits/damage on the server, then on the client
     };
     std::vector<Lane> lanes;
     for (int i = 0; i < 20; ++i)
-        lanes.push_back({true, Vector(-330.0f + 16.0f * static_cast<float>(i), 60.0f + 3.1f * static_cast<float>(i), 0), 1.5f,
+        lanes.push_back({true, -330.0f + 16.0f * static_cast<float>(i), 60.0f + 3.1f * static_cast<float>(i), 1.5f,
                          "1/70 1/70"});
     for (int i = 0; i < 10; ++i)
-        lanes.push_back({false, Vector(20.0f + 28.0f * static_cast<float>(i), 100.0f + 9.0f * static_cast<float>(i), 0), 1.0f,
+        lanes.push_back({false, 20.0f + 28.0f * static_cast<float>(i), 100.0f + 9.0f * static_cast<float>(i), 1.0f,
                          "1/100 1/100"});
     for (double rate : kRates) {
         RatedGame g(rate);
         std::vector<int32_t> targets;
-        for (const Lane& l : lanes) targets.push_back(g.makeTarget(l.target, l.radius));
+        for (const Lane& l : lanes) targets.push_back(g.makeTarget(Vector(l.x, l.y, 0), l.radius));
         g.game.runFor(0.1);
-        g.onServer([&](TestRig* r) {
-            for (const Lane& l : lanes) {
-                const Vector from(l.target.x, -200.0f, 0.0f);
-                if (l.fast) r->fireFast(0, g.owner(), from, kUp, kMachineGunSpeed);
-                else r->fireIon(g.owner(), from, kUp, false);
-            }
-        });
-        g.game.runFor(2.0);
-        for (size_t i = 0; i < lanes.size(); ++i)
-            EXPECT_EQ(g.hitsOf(targets[i]), lanes[i].want) << rate << " frames a second, lane " << i;
-        EXPECT_EQ(firstDifference(census(g.game.server()), census(g.game.client())), "") << rate;
+        g.fireUpAndPlay(lanes, -200.0f, 0);
+        g.expectHits(lanes, targets, rate);
     }
 }
 
@@ -127,14 +138,7 @@ TEST(ShotPath, AWayAcrossTwoCirclesMeetsTheNearerFirst) {
             targets.emplace_back(g.makeTarget(l.nearer, l.nearerRadius), farther);
         }
         g.game.runFor(0.1);
-        g.onServer([&](TestRig* r) {
-            for (const Lane& l : lanes) {
-                const Vector from(l.x, -200.0f, 0.0f);
-                if (l.fast) r->fireFast(1, g.owner(), from, kUp, kMachineGunSpeed);
-                else r->fireIon(g.owner(), from, kUp, false);
-            }
-        });
-        g.game.runFor(2.0);
+        g.fireUpAndPlay(lanes, -200.0f, 1);
         for (size_t i = 0; i < std::size(lanes); ++i) {
             const std::string hit = lanes[i].fast ? "1/150 1/150" : "1/100 1/100";
             EXPECT_EQ(g.hitsOf(targets[i].first), hit) << rate << " frames a second, " << lanes[i].what << ": nearer";
@@ -173,16 +177,7 @@ TEST(ShotPath, AShotThatLeavesTheViewStillHitsWhatItCrossedOnTheWay) {
         std::vector<int32_t> targets;
         for (const Lane& l : lanes) targets.push_back(g.makeTarget(Vector(l.x, top - l.belowTop, 0), 2.0f));
         g.game.runFor(0.1);
-        g.onServer([&](TestRig* r) {
-            for (const Lane& l : lanes) {
-                const Vector from(l.x, top - 400.0f, 0.0f);
-                if (l.fast) r->fireFast(0, g.owner(), from, kUp, kMachineGunSpeed);
-                else r->fireIon(g.owner(), from, kUp, false);
-            }
-        });
-        g.game.runFor(2.0);
-        for (size_t i = 0; i < lanes.size(); ++i)
-            EXPECT_EQ(g.hitsOf(targets[i]), lanes[i].want) << rate << " frames a second, lane " << i;
-        EXPECT_EQ(firstDifference(census(g.game.server()), census(g.game.client())), "") << rate;
+        g.fireUpAndPlay(lanes, top - 400.0f, 0);
+        g.expectHits(lanes, targets, rate);
     }
 }
