@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ControlDatagram.h"
+#include "FlowSupport.h"
 #include "GameController.h"
 #include "GameHarness.h"
 #include "GameText.h"
@@ -308,17 +309,13 @@ TEST(NetworkGame, AStrangersRefusalsNeverReachAClientsMessages) {
     refusal.reason = L"Stranger's news";
     Packet datagram(Packet::FLAG_REPLICATION, -1);
     refusal.write(datagram);
-    auto log = [] {
-        theEngine->logger->stream->flush();
-        return qeltest::readFileBytes(wideToUtf8(Logger::getLogPath()));
-    };
     auto linesWith = [](const std::string& text, const std::string& what) {
         size_t n = 0;
         for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
         return n;
     };
     const size_t messagesBefore = client->messageHistory.size();
-    const size_t logBefore = log().size();
+    const size_t logBefore = flowtest::logOf().size();
     // 2,000 in batches the socket's buffer holds, a frame after each.
     for (int batch = 0; batch < 20; ++batch) {
         for (int i = 0; i < 100; ++i) stranger.sendRaw(&datagram, client->connection->address);
@@ -328,7 +325,7 @@ TEST(NetworkGame, AStrangersRefusalsNeverReachAClientsMessages) {
     EXPECT_EQ(client->messageHistory.size(), messagesBefore);
     EXPECT_EQ(client->countConnections(), 1);
     game.runFor(RefusalLog::kInterval);
-    const std::string flooded = log().substr(logBefore);
+    const std::string flooded = flowtest::logOf().substr(logBefore);
     EXPECT_EQ(flooded.find("Stranger"), std::string::npos);
     EXPECT_EQ(linesWith(flooded, "Ignoring a refusal from " + wideToUtf8(stranger.address.toString())), 1u);
     EXPECT_EQ(linesWith(flooded, "more refusals from 127.0.0.2 in the last 10 s."), 1u) << flooded.substr(0, 4000);
