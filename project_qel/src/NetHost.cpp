@@ -123,6 +123,9 @@ void NetHost::serviceInPacket(Packet* datagram) {
 }
 
 void NetHost::serviceInPacketNormal(Packet* datagram, uint32_t key) {
+    // A client's data comes from its server alone: a stranger's, even with the server's key, would
+    // otherwise feed it and move the node's port to the stranger.
+    if (!heedsSender(RefusalLog::DATA, L"data", datagram->address)) return;
     Node* node = nullptr;
     for (Node* n : nodes)
         if (n->isActive() && n->nodeUID == key && n->address.sameIP(datagram->address)) {
@@ -225,6 +228,8 @@ void NetHost::serviceInPacketSpecial(Packet* datagram) {
     }
     case ControlDatagram::ACCEPTED: {
         if (bServer) return;
+        // A stranger who answers first would otherwise become this client's server.
+        if (!heedsSender(RefusalLog::ACCEPT, L"an accept", source)) return;
         const bool ignored = countConnections() >= maxConnections || findNodeByAddress(source) != nullptr;
         if (ignored && !writeRefusal(RefusalLog::ACCEPT, source)) return;
         consoleLine(here, formatString(L"Connection acccepted by %s", source.toString().c_str()));
@@ -244,22 +249,21 @@ void NetHost::serviceInPacketSpecial(Packet* datagram) {
         Node* node = createNode(datagram, L"ServerPlayer");
         node->nodeUID = c.serverKey;
         hostUID = c.clientKey;
+        // From now on only the server joined counts, whoever else answered a broadcast request.
+        askedServer = source;
         onConnect(node);
         return;
     }
     case ControlDatagram::REFUSED:
         // A server asks nobody to connect: refusals sent to it are reported once an interval. A
         // stranger's refusal to a client is only counted, and its text goes nowhere.
-        if (!bServer && !isOwnServer(source)) {
-            if (writeRefusal(RefusalLog::REFUSAL, source))
-                QEL_LOG(L"Ignoring a refusal from %s: not the server this client asked.", source.toString().c_str());
-            return;
-        }
+        if (!heedsSender(RefusalLog::REFUSAL, L"a refusal", source)) return;
         if (bServer && !writeRefusal(RefusalLog::REFUSAL, source)) return;
         // The reason is shown and logged as its sender wrote it, escaped.
         onConnectRefused(Logger::escapeForeign(c.reason));
         return;
     case ControlDatagram::DISCONNECT_NOTIFY: {
+        if (!heedsSender(RefusalLog::DISCONNECT, L"a disconnect notify", source)) return;
         Node* from = nullptr;
         for (Node* n : nodes)
             if (n->isActive() && n->nodeUID == c.senderKey && n->address.sameIP(source)) {
@@ -406,9 +410,14 @@ double NetHost::barTimeLeft(const NetAddress& address) const {
     return 0.0;
 }
 
+bool NetHost::heedsSender(RefusalLog::Kind kind, const wchar_t* what, const NetAddress& from) {
+    if (bServer || isOwnServer(from)) return true;
+    if (writeRefusal(kind, from))
+        qelLog("serviceInPacket", L"Ignoring %s from %s: not the server this client asked.", what, from.toString().c_str());
+    return false;
+}
+
 bool NetHost::isOwnServer(const NetAddress& from) const {
-    for (const Node* n : nodes)
-        if (n->isActive() && n->address == from) return true;
     if (from == askedServer) return true;
     return askedServer.getIP() == 0xFFFFFFFFu && from.getPort() == askedServer.getPort();
 }

@@ -116,12 +116,16 @@ private:
     double lastTickAt = -1.0;
     double resumedAt = -1.0;
 
-    // A client heeds a refusal only from the server it asked (or has): a stranger's would otherwise
-    // reach the player's messages. A request broadcast in the local network is answered from the
-    // server's own address, on the port asked.
+    // A client acts on datagrams only from the server it asked, and once joined only from the one
+    // it joined: a stranger's accept, refusal, notify or data would otherwise steer it. A request
+    // broadcast in the local network is answered from the server's own address, on the port asked.
     bool isOwnServer(const NetAddress& from) const;
-    // The address of the last connect request this host sent.
+    // The address of the last connect request this host sent; on a client, once accepted, the
+    // server's address.
     NetAddress askedServer;
+    // True on a server, and on a client for its own server; a stranger's datagram is counted
+    // instead, with a line once an interval that names what was ignored.
+    bool heedsSender(RefusalLog::Kind kind, const wchar_t* what, const NetAddress& from);
     // Whether a refusal from the address is written now (else it is only counted).
     bool writeRefusal(RefusalLog::Kind kind, const NetAddress& from);
     // onDisconnect, then the node's waiting messages and the node itself go.

@@ -13,7 +13,7 @@ UString ipText(uint32_t ip) {
 
 UString RefusalLog::summary(Kind kind, const UString& from, int32_t counted) {
     static const wchar_t* const kinds[] = {L"connect requests", L"accepts", L"refusals", L"disconnect notifies",
-                                           L"corrupt datagrams"};
+                                           L"corrupt datagrams", L"data datagrams"};
     return formatString(L"Refused %d more %s from %s in the last %d s.", counted, kinds[kind], from.c_str(),
                         static_cast<int32_t>(kInterval));
 }

@@ -14,7 +14,7 @@ class RefusalLog {
 public:
     static constexpr double kInterval = 10.0;
     static constexpr size_t kAddresses = 64;
-    enum Kind : int32_t { CONNECT, ACCEPT, REFUSAL, DISCONNECT, CORRUPT };
+    enum Kind : int32_t { CONNECT, ACCEPT, REFUSAL, DISCONNECT, CORRUPT, DATA };
     using Writer = std::function<void(const UString&)>;
 
     // True when this refusal is written now; otherwise it is counted. A count that waits from an

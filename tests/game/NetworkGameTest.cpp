@@ -295,45 +295,70 @@ TEST(NetworkGame, AClientsCallsRunOnlyOnWhatItsPlayerOwns) {
 }
 
 // A stranger's refusals never reach a client's messages, however many: they are counted and
-// summarised in the log once every ten seconds, with none of their text. A refusal from the
-// client's own server still shows.
+// summarised in the log once every ten seconds, with none of their text. That holds for a client
+// that asked by broadcast too, once it has joined, whoever else is on the game's port. A refusal
+// from the client's own server still shows.
 TEST(NetworkGame, AStrangersRefusalsNeverReachAClientsMessages) {
-    GameHarness game(1, GameHarness::UDP, NetRole::GAME_LAN);
-    ASSERT_TRUE(game.everyoneIn());
-    GameClient* client = game.client(0);
-    const NetAddress serverAt = game.server()->connection->address;
-    NetConnection stranger(NetAddress(serverAt.getIP(), 0));   // the server's machine, another socket
-    ASSERT_TRUE(stranger.isOpen());
-    ControlDatagram refusal;
-    refusal.type = ControlDatagram::REFUSED;
-    refusal.reason = L"Stranger's news";
-    Packet datagram(Packet::FLAG_REPLICATION, -1);
-    refusal.write(datagram);
+    struct Case {
+        const char* name;
+        bool broadcast;        // the client asked by broadcast in the local network
+        uint32_t strangerIP;   // 0: the server's machine
+        bool onGamePort;
+    };
+    const Case cases[] = {
+        {"asked directly; the server's machine, another socket", false, 0, false},
+        {"asked by broadcast; another machine on the game's port", true, 0x7F000004u, true},
+    };
     auto linesWith = [](const std::string& text, const std::string& what) {
         size_t n = 0;
         for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
         return n;
     };
-    const size_t messagesBefore = client->messageHistory.size();
-    const size_t logBefore = flowtest::logOf().size();
-    // 2,000 in batches the socket's buffer holds, a frame after each.
-    for (int batch = 0; batch < 20; ++batch) {
-        for (int i = 0; i < 100; ++i) stranger.sendRaw(&datagram, client->connection->address);
-        game.frame();
-    }
-    game.runFor(0.25);
-    EXPECT_EQ(client->messageHistory.size(), messagesBefore);
-    EXPECT_EQ(client->countConnections(), 1);
-    game.runFor(RefusalLog::kInterval);
-    const std::string flooded = flowtest::logOf().substr(logBefore);
-    EXPECT_EQ(flooded.find("Stranger"), std::string::npos);
-    EXPECT_EQ(linesWith(flooded, "Ignoring a refusal from " + wideToUtf8(stranger.address.toString())), 1u);
-    EXPECT_EQ(linesWith(flooded, "more refusals from 127.0.0.2 in the last 10 s."), 1u) << flooded.substr(0, 4000);
-    EXPECT_EQ(client->messageHistory.size(), messagesBefore);
+    ControlDatagram refusal;
+    refusal.type = ControlDatagram::REFUSED;
+    refusal.reason = L"Stranger's news";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness game(0, GameHarness::UDP, NetRole::GAME_LAN);
+        Packet datagram(Packet::FLAG_REPLICATION, -1);
+        refusal.write(datagram);
+        const NetAddress serverAt = game.server()->connection->address;
+        GameClient* client = game.addClient(L"Ann");
+        if (c.broadcast) {
+            // Its own requests would be broadcasts, which never leave this machine here: the one
+            // that reaches the server is sent for it.
+            client->serverAddress = NetAddress(0xFFFFFFFFu, serverAt.getPort());
+            client->retryTime = 1.0e9;
+            qeltest::askByBroadcast(*client, serverAt);
+        }
+        ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn(); }, 5.0));
+        NetConnection stranger(NetAddress(c.strangerIP ? c.strangerIP : serverAt.getIP(),
+                                          c.onGamePort ? serverAt.getPort() : 0));
+        ASSERT_TRUE(stranger.isOpen());
+        const std::string from = wideToUtf8(stranger.address.toString());
+        const size_t messagesBefore = client->messageHistory.size();
+        const size_t logBefore = flowtest::logOf().size();
+        // 2,000 in batches the socket's buffer holds, a frame after each.
+        for (int batch = 0; batch < 20; ++batch) {
+            for (int i = 0; i < 100; ++i) stranger.sendRaw(&datagram, client->connection->address);
+            game.frame();
+        }
+        game.runFor(0.25);
+        EXPECT_EQ(client->messageHistory.size(), messagesBefore);
+        EXPECT_EQ(client->countConnections(), 1);
+        game.runFor(RefusalLog::kInterval);
+        const std::string flooded = flowtest::logOf().substr(logBefore);
+        EXPECT_EQ(flooded.find("Stranger"), std::string::npos);
+        EXPECT_EQ(linesWith(flooded, "Ignoring a refusal from " + from + ": not the server this client asked."), 1u);
+        EXPECT_EQ(linesWith(flooded, "more refusals from " + from.substr(0, from.rfind(':')) + " in the last 10 s."), 1u)
+            << flooded.substr(0, 4000);
+        EXPECT_EQ(client->messageHistory.size(), messagesBefore);
+        for (const UString& line : client->messageConsole->lines) EXPECT_EQ(line.find(L"Stranger"), UString::npos);
 
-    game.server()->sendRefusal(NetHost::ERRORSERVERISFULL, game.server()->nodes.front()->address);
-    EXPECT_TRUE(game.runUntil([&] {
-        return std::find(client->messageHistory.begin(), client->messageHistory.end(),
-                         UString(NetHost::ERRORSERVERISFULL)) != client->messageHistory.end();
-    }, 1.0));
+        game.server()->sendRefusal(NetHost::ERRORSERVERISFULL, game.server()->nodes.front()->address);
+        EXPECT_TRUE(game.runUntil([&] {
+            return std::find(client->messageHistory.begin(), client->messageHistory.end(),
+                             UString(NetHost::ERRORSERVERISFULL)) != client->messageHistory.end();
+        }, 1.0));
+    }
 }

@@ -51,6 +51,27 @@ protected:
     static std::string bytesOf(const Packet& p) {
         return std::string(reinterpret_cast<const char*>(p.data()), static_cast<size_t>(p.getLength()));
     }
+    // A control datagram as a peer writes it.
+    static std::unique_ptr<Packet> controlDatagram(const ControlDatagram& c) {
+        std::unique_ptr<Packet> p(new Packet(Packet::FLAG_REPLICATION, -1));
+        ControlDatagram copy = c;
+        copy.write(*p);
+        return p;
+    }
+    static std::unique_ptr<Packet> acceptDatagram(uint32_t serverKey, uint32_t clientKey) {
+        ControlDatagram accept;
+        accept.type = ControlDatagram::ACCEPTED;
+        accept.productId = L"KR7Vindledemo";
+        accept.version = 4.22;
+        accept.serverKey = serverKey;
+        accept.clientKey = clientKey;
+        return controlDatagram(accept);
+    }
+    static size_t count(const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    }
     // A server host that sends into nothing, with one peer at the address.
     static Node* peerOf(TestHost& server, const NetAddress& at) {
         delete server.connection;
@@ -313,5 +334,138 @@ TEST_F(HostilePeerTest, AClientHeedsRefusalsOnlyFromItsServer) {
         client.tick();
         const std::string ip = wideToUtf8(c.from.toString().substr(0, c.from.toString().rfind(L':')));
         EXPECT_NE(logText().find("Refused 1999 more refusals from " + ip + " in the last 10 s.", logBefore), std::string::npos);
+    }
+}
+
+// Over loopback: an accept from anyone but the server asked (for a broadcast request: on the port
+// asked) is ignored and logged, whether it comes before the request or races the server's reply;
+// the client joins the real server.
+TEST_F(HostilePeerTest, AClientTakesAnAcceptOnlyFromTheServerItAsked) {
+    struct Case {
+        const char* name;
+        bool broadcast;
+        uint32_t strangerIP;
+        bool beforeRequest;
+    };
+    const Case cases[] = {
+        {"a stranger answers before the request", false, 0x7F000004u, true},
+        {"a stranger races the server's reply", false, 0x7F000004u, false},
+        {"the server's machine, another port, races it", false, 0x7F000002u, false},
+        {"another port races the reply to a broadcast request", true, 0x7F000004u, false},
+    };
+    const std::unique_ptr<Packet> accept = acceptDatagram(0x1234u, 0x5678u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHost server(true, L"Server", L"127.0.0.2:0");
+        TestHost client(false, L"Ann", L"127.0.0.3:0");
+        NetConnection stranger(NetAddress(c.strangerIP, 0));
+        ASSERT_TRUE(stranger.isOpen());
+        const NetAddress serverAt = server.connection->address;
+        const size_t logBefore = logText().size();
+        if (c.beforeRequest) {
+            stranger.sendRaw(accept.get(), client.connection->address);
+            client.tick();
+        }
+        if (c.broadcast) qeltest::askByBroadcast(client, serverAt);
+        else client.sendConnectRequest(serverAt);
+        if (!c.beforeRequest) stranger.sendRaw(accept.get(), client.connection->address);   // ahead of the server's
+        for (int i = 0; i < 3; ++i) {
+            server.tick();
+            client.tick();
+        }
+        ASSERT_EQ(client.countConnections(), 1);
+        ASSERT_EQ(server.countConnections(), 1);
+        EXPECT_EQ(wideToUtf8(client.first()->address.toString()), wideToUtf8(serverAt.toString()));
+        EXPECT_EQ(client.first()->nodeUID, server.hostUID);
+        EXPECT_EQ(client.hostUID, server.first()->nodeUID);
+        server.send("welcome");
+        server.tick();
+        client.tick();
+        EXPECT_EQ(client.messages, std::vector<std::string>{"welcome"});
+        const std::string log = logText().substr(logBefore);
+        const std::string from = wideToUtf8(stranger.address.toString());
+        EXPECT_EQ(count(log, "Ignoring an accept from " + from + ": not the server this client asked."), 1u) << log;
+        EXPECT_EQ(count(log, "acccepted by " + from), 0u) << log;
+    }
+}
+
+// Over loopback, once joined: a flood from anyone but the server joined (for a broadcast join also
+// another machine on the game's port) moves nothing, none of its text or payload arrives, and the
+// log has one line and then a count. The server is still heard.
+TEST_F(HostilePeerTest, AJoinedClientActsOnlyOnItsServersDatagrams) {
+    enum Kind { REFUSAL, ACCEPT, NOTIFY, DATA };
+    struct Case {
+        const char* name;
+        bool broadcast;
+        uint32_t strangerIP;
+        bool onGamePort;
+        Kind kind;
+        const char* ignored;
+        const char* counted;
+    };
+    const Case cases[] = {
+        {"refusals after a broadcast join, another machine on the game's port", true, 0x7F000004u, true, REFUSAL,
+         "a refusal", "refusals"},
+        {"accepts after a broadcast join, another machine on the game's port", true, 0x7F000004u, true, ACCEPT,
+         "an accept", "accepts"},
+        {"notifies with the server's key, its machine, another port", false, 0x7F000002u, false, NOTIFY,
+         "a disconnect notify", "disconnect notifies"},
+        {"data with the server's key, its machine, another port", false, 0x7F000002u, false, DATA, "data",
+         "data datagrams"},
+    };
+    const int kSent = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHost server(true, L"Server", L"127.0.0.2:0");
+        TestHost client(false, L"Ann", L"127.0.0.3:0");
+        const NetAddress serverAt = server.connection->address;
+        if (c.broadcast) qeltest::askByBroadcast(client, serverAt);
+        else client.sendConnectRequest(serverAt);
+        for (int i = 0; i < 3; ++i) {
+            server.tick();
+            client.tick();
+        }
+        ASSERT_EQ(client.countConnections(), 1);
+        NetConnection stranger(NetAddress(c.strangerIP, c.onGamePort ? serverAt.getPort() : 0));
+        ASSERT_TRUE(stranger.isOpen());
+        std::unique_ptr<Packet> datagram;
+        if (c.kind == REFUSAL) {
+            ControlDatagram refusal;
+            refusal.type = ControlDatagram::REFUSED;
+            refusal.reason = L"Stranger's text";
+            datagram = controlDatagram(refusal);
+        } else if (c.kind == ACCEPT) {
+            datagram = acceptDatagram(0x1234u, 0x5678u);
+        } else if (c.kind == NOTIFY) {
+            ControlDatagram notify;
+            notify.type = ControlDatagram::DISCONNECT_NOTIFY;
+            notify.senderKey = server.hostUID;
+            datagram = controlDatagram(notify);
+        } else {
+            datagram = dataDatagram(server.hostUID, client.first()->sequenceIn + 1, 0, 0, "Stranger's data");
+        }
+        const size_t logBefore = logText().size();
+        for (int i = 0; i < kSent; ++i) stranger.sendRaw(datagram.get(), client.connection->address);
+        client.tick();
+        ASSERT_EQ(client.countConnections(), 1);
+        EXPECT_EQ(wideToUtf8(client.first()->address.toString()), wideToUtf8(serverAt.toString()));
+        EXPECT_TRUE(client.refusals.empty());
+        EXPECT_TRUE(client.disconnects.empty());
+        server.send("still yours");
+        server.tick();
+        client.tick();
+        EXPECT_EQ(client.messages, std::vector<std::string>{"still yours"});
+        const std::string from = wideToUtf8(stranger.address.toString());
+        const std::string ip = from.substr(0, from.rfind(':'));
+        std::string log = logText().substr(logBefore);
+        EXPECT_EQ(count(log, std::string("Ignoring ") + c.ignored + " from " + from + ": not the server this client asked."),
+                  1u) << log;
+        EXPECT_EQ(log.find("Stranger"), std::string::npos) << log;
+        EXPECT_LT(log.size(), 400u) << log;
+        advance(RefusalLog::kInterval + 0.1);
+        client.tick();
+        log = logText().substr(logBefore);
+        EXPECT_EQ(count(log, "Refused " + std::to_string(kSent - 1) + " more " + c.counted + " from " + ip + " in the last 10 s."),
+                  1u) << log;
     }
 }

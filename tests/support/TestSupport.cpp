@@ -1,6 +1,8 @@
-// Temporary folders and file helpers for the test suites.
+// Temporary folders, file helpers and a broadcast request kept on loopback, for the test suites.
 #include "TestSupport.h"
 
+#include "NetConnection.h"
+#include "NetHost.h"
 #include "Qel.h"
 
 #include <cstdlib>
@@ -63,6 +65,14 @@ std::string readFileBytes(const std::string& path) {
 void writeFileBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void askByBroadcast(NetHost& client, const NetAddress& server) {
+    NetConnection* own = client.connection;
+    client.connection = nullptr;
+    client.sendConnectRequest(NetAddress(0xFFFFFFFFu, server.getPort()));
+    client.connection = own;
+    if (own) own->sendRaw(&client.sendBuffer, server);
 }
 
 bool pathExists(const std::string& path) {

@@ -1,5 +1,6 @@
 // Helpers shared by the test suites: a private HOME for every test that touches the user folder,
-// and the expectation that a statement ends the program through the fatal error routine.
+// the expectation that a statement ends the program through the fatal error routine, and a
+// broadcast connect request that stays on loopback.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -19,6 +20,9 @@
             statement;                                                                      \
         },                                                                                  \
         ::testing::ExitedWithCode(255), ::testing::HasSubstr(substring))
+
+class NetAddress;
+class NetHost;
 
 namespace qeltest {
 
@@ -71,6 +75,10 @@ private:
     TempHome tempHome;
     bool alive = true;
 };
+
+// The client host asks by broadcast on the server's port. Nothing leaves this machine: the
+// request reaches the server from the client's own socket, as the broadcast would.
+void askByBroadcast(NetHost& client, const NetAddress& server);
 
 // Whole-file helpers for fixtures.
 std::string readFileBytes(const std::string& path);
