@@ -266,9 +266,10 @@ void TestRig::local_fireShot(int32_t kind, PlayerInfo* owner, Vector where, floa
     QelBase::rpcNetConstruct(shot);
     QelBase::rpcNetPostConstruct(shot);
     if (auto* missile = dynamic_cast<BulletSwarm*>(shot)) {
-        // Straight ahead: a short segment, then on along its end tangent.
-        missile->addPathPoint(Vector(), 0.0f, Vector(75, 0, 0), 0.0f);
-        missile->addPathPoint(Vector(40, 0, 0), 0.0f, Vector(75, 0, 0), 0.0f);
+        // Straight ahead, the distance along the path the same as from the launch point (control
+        // points at thirds), then on along its end tangent.
+        missile->addPathPoint(Vector(), 0.0f, Vector(200, 0, 0), 0.0f);
+        missile->addPathPoint(Vector(600, 0, 0), 0.0f, Vector(200, 0, 0), 0.0f);
     }
     QelBase::rpcAddChild(GameController::find()->layer(GameController::LAYER_PLAYERSHOTS), shot);
     bulletIds.push_back(shot->objectUID);
