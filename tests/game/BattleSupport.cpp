@@ -1,6 +1,7 @@
 // BattleSupport: resources from the archive, the target and the rig.
 #include "BattleSupport.h"
 
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -103,7 +104,7 @@ using RpcInstallWeapon = GameCall<0x7e5b0006, 3, &TestRig::local_installWeapon, 
 GAME_REGISTER_CALL(RpcFireFast)
 GAME_REGISTER_CALL(RpcInstallWeapon)
 using RpcFireShot = GameCall<0x7e5b0007, 3, &TestRig::local_fireShot, gamecall::Int, gamecall::Pointer<PlayerInfo>,
-                             gamecall::Vector2, gamecall::Float32>;
+                             gamecall::Vector2, gamecall::Float32, gamecall::Float32>;
 GAME_REGISTER_CALL(RpcFireShot)
 
 int32_t TestTarget::takeDamage(GameObject* source, int32_t amount, uint32_t damageBits, CollisionCircle*, Vector, float) {
@@ -153,8 +154,8 @@ void TestRig::fireFast(int32_t kind, PlayerInfo* owner, Vector where, float angl
     RpcFireFast::send(this, kind, owner, where, angle, speed);
 }
 
-void TestRig::fireShot(int32_t kind, PlayerInfo* owner, Vector where, float angle) {
-    RpcFireShot::send(this, kind, owner, where, angle);
+void TestRig::fireShot(int32_t kind, PlayerInfo* owner, Vector where, float angle, float bend) {
+    RpcFireShot::send(this, kind, owner, where, angle, bend);
 }
 
 void TestRig::installWeapon(PlayerInfo* owner, int32_t type, int32_t level) {
@@ -238,7 +239,7 @@ Bullet* newShot(int32_t kind) {
 }
 }  // namespace
 
-void TestRig::local_fireShot(int32_t kind, PlayerInfo* owner, Vector where, float angle) {
+void TestRig::local_fireShot(int32_t kind, PlayerInfo* owner, Vector where, float angle, float bend) {
     Bullet* shot = newShot(kind);
     THEROLE->registerObject(shot);
     // The satellites' speeds: the microgun's 3000, the rocket's 100, the flu gun's 256.
@@ -266,10 +267,17 @@ void TestRig::local_fireShot(int32_t kind, PlayerInfo* owner, Vector where, floa
     QelBase::rpcNetConstruct(shot);
     QelBase::rpcNetPostConstruct(shot);
     if (auto* missile = dynamic_cast<BulletSwarm*>(shot)) {
-        // Straight ahead, the distance along the path the same as from the launch point (control
-        // points at thirds), then on along its end tangent.
-        missile->addPathPoint(Vector(), 0.0f, Vector(200, 0, 0), 0.0f);
-        missile->addPathPoint(Vector(600, 0, 0), 0.0f, Vector(200, 0, 0), 0.0f);
+        if (bend == 0.0f) {
+            // Straight ahead, the distance along the path the same as from the launch point (control
+            // points at thirds), then on along its end tangent.
+            missile->addPathPoint(Vector(), 0.0f, Vector(200, 0, 0), 0.0f);
+            missile->addPathPoint(Vector(600, 0, 0), 0.0f, Vector(200, 0, 0), 0.0f);
+        } else {
+            // The cubic closest to a quarter circle: control points 0.5523 of the radius out.
+            const float reach = std::fabs(bend), arm = 0.5523f * reach;
+            missile->addPathPoint(Vector(), 0.0f, Vector(arm, 0, 0), 0.0f);
+            missile->addPathPoint(Vector(reach, bend, 0), 0.0f, Vector(0, bend > 0 ? arm : -arm, 0), 0.0f);
+        }
     }
     QelBase::rpcAddChild(GameController::find()->layer(GameController::LAYER_PLAYERSHOTS), shot);
     bulletIds.push_back(shot->objectUID);

@@ -57,9 +57,10 @@ public:
     void makeTarget(Vector where, float radius);
     void fireIon(PlayerInfo* owner, Vector where, float angle, bool strong);
     void fireFast(int32_t kind, PlayerInfo* owner, Vector where, float angle, float speed);
-    // A shot of the kind (PlayerShot) at the speed its gun, wingman or satellite gives it; a swarm
-    // missile flies a straight path.
-    void fireShot(int32_t kind, PlayerInfo* owner, Vector where, float angle);
+    // A shot of the kind (PlayerShot) at the speed its gun, wingman or satellite gives it. A swarm
+    // missile flies straight ahead, or with a bend (a radius) a quarter turn of a circle that way
+    // (positive: to its left) and on along its end.
+    void fireShot(int32_t kind, PlayerInfo* owner, Vector where, float angle, float bend = 0.0f);
     // A weapon of the type and level for the player, made on every peer and ticked by the rig (as
     // the ship would tick its own).
     void installWeapon(PlayerInfo* owner, int32_t type, int32_t level);
@@ -67,7 +68,7 @@ public:
     void local_makeTarget(Vector where, float radius);
     void local_fireIon(PlayerInfo* owner, Vector where, float angle, bool strong);
     void local_fireFast(int32_t kind, PlayerInfo* owner, Vector where, float angle, float speed);
-    void local_fireShot(int32_t kind, PlayerInfo* owner, Vector where, float angle);
+    void local_fireShot(int32_t kind, PlayerInfo* owner, Vector where, float angle, float bend);
     void local_installWeapon(PlayerInfo* owner, int32_t type, int32_t level);
 
     std::vector<int32_t> targetIds;   // in creation order, the same on every peer

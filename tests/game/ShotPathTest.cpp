@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BattleSupport.h"
+#include "BulletSwarm.h"
 #include "CollisionCircle.h"
 #include "GameController.h"
 #include "GameHarness.h"
@@ -197,6 +198,7 @@ TEST(ShotPath, EveryKindOfPlayerShotHitsAThinTargetBetweenTwoOfItsFrames) {
         float reach;   // beside its way, to keep the lanes apart
         float ahead;   // of the circle's centre from the launch point, along the flight
         int32_t damage;   // 0: the flame's, which falls with each pass
+        float bend = 0.0f;   // a swarm missile's path: the radius of its quarter turn to the right
     };
     const Row rows[] = {
         {"ion", SHOT_ION, 6, 317.44f, 100},   // speeding up: 20.48 a frame between 307.2 and 327.68
@@ -221,6 +223,9 @@ TEST(ShotPath, EveryKindOfPlayerShotHitsAThinTargetBetweenTwoOfItsFrames) {
         {"flu glop", SHOT_GLOP, 20, -15.4f, 1000},           // 10.24 a frame
         {"flame", SHOT_FLAME, 32, 96.0f, 0},                 // passes at 64, 128
         {"flame, at its end", SHOT_FLAME, 32, 425.0f, 0},    // last pass at 384, the end at 400
+        // On a bend the way is tested as chords no longer than the trail's front: one chord over a
+        // frame of 10 (100 along the curve) would pass 4 units inside the circle at its middle.
+        {"swarm missile A on a bend", SHOT_SWARMA, 0, 150.0f, 100, -300.0f},
     };
     constexpr float kRadius = 0.5f;
     for (double rate : {10.0, 25.0, 50.0, 100.0}) {
@@ -235,13 +240,18 @@ TEST(ShotPath, EveryKindOfPlayerShotHitsAThinTargetBetweenTwoOfItsFrames) {
             x += r.reach + kRadius + 4.0f;
         }
         ASSERT_LT(x, field.right) << rate;
-        std::vector<int32_t> targets;
-        for (size_t i = 0; i < std::size(rows); ++i)
-            targets.push_back(g.makeTarget(Vector(xs[i], fromY + rows[i].ahead, 0), kRadius));
-        g.game.runFor(0.1);
         g.onServer([&](TestRig* rig) {
-            for (size_t i = 0; i < std::size(rows); ++i) rig->fireShot(rows[i].kind, g.owner(), Vector(xs[i], fromY, 0), kUp);
+            for (size_t i = 0; i < std::size(rows); ++i)
+                rig->fireShot(rows[i].kind, g.owner(), Vector(xs[i], fromY, 0), kUp, rows[i].bend);
         });
+        // The circles before the shots' first frame; a bent lane's on its missile's path.
+        const std::vector<int32_t> shots = find<TestRig>(g.game.server(), g.rigId)->bulletIds;
+        std::vector<int32_t> targets;
+        for (size_t i = 0; i < std::size(rows); ++i) {
+            Vector at(xs[i], fromY + rows[i].ahead, 0);
+            if (rows[i].bend != 0.0f) at = find<BulletSwarm>(g.game.server(), shots[i])->path.evaluate(nullptr, true, true, rows[i].ahead);
+            targets.push_back(g.makeTarget(Vector(at.x, at.y, 0), kRadius));
+        }
         g.game.runFor(2.0);
         for (size_t i = 0; i < std::size(rows); ++i) {
             const TestTarget* on[2] = {find<TestTarget>(g.game.server(), targets[i]),
