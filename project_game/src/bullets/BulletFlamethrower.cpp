@@ -73,9 +73,9 @@ void BulletFlamethrower::tick(double total, double dt) {
         if (THEROLE && !THEROLE->isServer()) ErrorManager::assertFailed(L"THEROLE->isServer()", "tick", "BulletFlamethrower", __LINE__);
         if (q >= 1.0f) bMarkedForDeletion = 1;
         hitTimer += dt;
-        // A pass burns the whole way since the last one, widened by the radius, so the beat's frames
-        // leave no gaps; the end of the path has a last pass of its own, so the flame burns as far
-        // at every frame rate.
+        // A pass burns the whole way since the last one, widened by the radius: passes come on whole
+        // frames, far apart at a low frame rate, and the circle alone would leave gaps between them.
+        // The end of the path has a last pass of its own, so the flame burns as far at every rate.
         if (hitTimer >= hitInterval || (q >= 1.0f && lastPass != position)) {
             hitTimer = 0.0;
             const int32_t amount = static_cast<int32_t>(700.0f - 600.0f * q);
