@@ -191,7 +191,7 @@ TEST(ShotPath, EveryKindOfPlayerShotHitsAThinTargetBetweenTwoOfItsFrames) {
     // One lane a kind, straight up, at a circle of radius 0.5 that stands where a test of the shot's
     // place alone (the point widened by its reach, or the streak, the trail's front, the flame's
     // circle at its pass) would not look at 25 frames a second: between two of its frames. The
-    // Gatling's streak outreaches its 25-frame step, so its circle stands between two frames of 10.
+    // Gatling's streak outreaches its step at 25, so its circle stands between two frames of 10.
     struct Row {
         const char* what;
         int32_t kind;
@@ -249,7 +249,8 @@ TEST(ShotPath, EveryKindOfPlayerShotHitsAThinTargetBetweenTwoOfItsFrames) {
         std::vector<int32_t> targets;
         for (size_t i = 0; i < std::size(rows); ++i) {
             Vector at(xs[i], fromY + rows[i].ahead, 0);
-            if (rows[i].bend != 0.0f) at = find<BulletSwarm>(g.game.server(), shots[i])->path.evaluate(nullptr, true, true, rows[i].ahead);
+            if (rows[i].bend != 0.0f)
+                at = find<BulletSwarm>(g.game.server(), shots[i])->path.evaluate(nullptr, true, true, rows[i].ahead);
             targets.push_back(g.makeTarget(Vector(at.x, at.y, 0), kRadius));
         }
         g.game.runFor(2.0);
