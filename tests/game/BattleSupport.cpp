@@ -1,14 +1,26 @@
 // BattleSupport: resources from the archive, the target and the rig.
 #include "BattleSupport.h"
 
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
 #include "BulletFast.h"
-#include "BulletGatling.h"
+#include "BulletFlamethrower.h"
+#include "BulletFluGlop.h"
+#include "BulletForkA.h"
+#include "BulletGatlingA.h"
+#include "BulletGatlingB.h"
 #include "BulletIonA.h"
 #include "BulletMachineGunA.h"
+#include "BulletMachineGunB.h"
 #include "BulletMachineGunC.h"
+#include "BulletMicrogun.h"
+#include "BulletNeutronA.h"
+#include "BulletNeutronB.h"
+#include "BulletRocket.h"
+#include "BulletSwarmA.h"
+#include "BulletSwarmB.h"
 #include "BulletThickLaser.h"
 #include "BulletZezVaza.h"
 #include "CircleReference.h"
@@ -26,6 +38,10 @@
 #include "Sound.h"
 #include "Texture.h"
 #include "Weapon.h"
+#include "WeaponGatling.h"
+#include "WeaponMachineGun.h"
+#include "WeaponSwarm.h"
+#include "Wingman.h"
 
 namespace battletest {
 
@@ -87,10 +103,17 @@ using RpcInstallWeapon = GameCall<0x7e5b0006, 3, &TestRig::local_installWeapon, 
                                   gamecall::Int, gamecall::Int>;
 GAME_REGISTER_CALL(RpcFireFast)
 GAME_REGISTER_CALL(RpcInstallWeapon)
+using RpcFireShot = GameCall<0x7e5b0007, 3, &TestRig::local_fireShot, gamecall::Int, gamecall::Pointer<PlayerInfo>,
+                             gamecall::Vector2, gamecall::Float32, gamecall::Float32>;
+GAME_REGISTER_CALL(RpcFireShot)
 
-int32_t TestTarget::takeDamage(GameObject*, int32_t amount, uint32_t damageBits, CollisionCircle*, Vector, float) {
+int32_t TestTarget::takeDamage(GameObject* source, int32_t amount, uint32_t damageBits, CollisionCircle*, Vector, float) {
     hitsTaken += 1;
     damageTaken += amount;
+    if (dynamic_cast<Bullet*>(source)) {
+        shotHits += 1;
+        shotDamage += amount;
+    }
     hitPoints -= amount;
     lastDamageBits = damageBits;
     // Killed: gone on the server, as an enemy would be (the default hit points are never spent).
@@ -129,6 +152,10 @@ void TestRig::fireIon(PlayerInfo* owner, Vector where, float angle, bool strong)
 }
 void TestRig::fireFast(int32_t kind, PlayerInfo* owner, Vector where, float angle, float speed) {
     RpcFireFast::send(this, kind, owner, where, angle, speed);
+}
+
+void TestRig::fireShot(int32_t kind, PlayerInfo* owner, Vector where, float angle, float bend) {
+    RpcFireShot::send(this, kind, owner, where, angle, bend);
 }
 
 void TestRig::installWeapon(PlayerInfo* owner, int32_t type, int32_t level) {
@@ -183,6 +210,77 @@ void TestRig::local_fireFast(int32_t kind, PlayerInfo* owner, Vector where, floa
     QelBase::rpcNetPostConstruct(b);
     QelBase::rpcAddChild(GameController::find()->layer(GameController::LAYER_PLAYERSHOTS), b);
     bulletIds.push_back(b->objectUID);
+}
+
+namespace {
+Bullet* newShot(int32_t kind) {
+    switch (kind) {
+    case SHOT_ION: return new BulletIon();
+    case SHOT_IONA: return new BulletIonA();
+    case SHOT_GATLING: return new BulletGatling();
+    case SHOT_GATLINGA: return new BulletGatlingA();
+    case SHOT_GATLINGB: return new BulletGatlingB();
+    case SHOT_MACHINEGUNA: return new BulletMachineGunA();
+    case SHOT_MACHINEGUNB: return new BulletMachineGunB();
+    case SHOT_MACHINEGUNC: return new BulletMachineGunC();
+    case SHOT_WINGMAN: return new BulletZezVaza();
+    case SHOT_MICROGUN: return new BulletMicrogun();
+    case SHOT_FORK: return new BulletFork();
+    case SHOT_FORKA: return new BulletForkA();
+    case SHOT_NEUTRON: return new BulletNeutron();
+    case SHOT_NEUTRONA: return new BulletNeutronA();
+    case SHOT_NEUTRONB: return new BulletNeutronB();
+    case SHOT_SWARMA: return new BulletSwarmA();
+    case SHOT_SWARMB: return new BulletSwarmB();
+    case SHOT_ROCKET: return new BulletRocket();
+    case SHOT_GLOP: return new BulletFluGlop();
+    default: return new BulletFlamethrower();
+    }
+}
+}  // namespace
+
+void TestRig::local_fireShot(int32_t kind, PlayerInfo* owner, Vector where, float angle, float bend) {
+    Bullet* shot = newShot(kind);
+    THEROLE->registerObject(shot);
+    // The satellites' speeds: the microgun's 3000, the rocket's 100, the flu gun's 256.
+    if (auto* b = dynamic_cast<BulletFast*>(shot)) {
+        const float speed = kind <= SHOT_GATLINGB ? WeaponGatling::BULLETSPEED
+                            : kind == SHOT_WINGMAN ? Wingman::kBulletSpeed
+                            : kind == SHOT_MICROGUN ? 3000.0f
+                                                    : WeaponMachineGun::BULLETSPEED;
+        b->launch(owner, where, 0.0f, angle, speed);
+    } else if (auto* ion = dynamic_cast<BulletIon*>(shot)) {
+        ion->launch(owner, where, 0.0f, angle);
+    } else if (auto* fork = dynamic_cast<BulletFork*>(shot)) {
+        fork->launch(owner, where, 0.0f, angle);
+    } else if (auto* neutron = dynamic_cast<BulletNeutron*>(shot)) {
+        neutron->launch(owner, where, 0.0f, angle);
+    } else if (auto* missile = dynamic_cast<BulletSwarm*>(shot)) {
+        missile->launch(owner, where, 0.0f, angle, WeaponSwarm::MISSILESPEED);
+    } else if (auto* rocket = dynamic_cast<BulletRocket*>(shot)) {
+        rocket->launch(owner, where, 0.0f, angle, 100.0f);
+    } else if (auto* glop = dynamic_cast<BulletFluGlop*>(shot)) {
+        glop->launch(owner, where, 0.0f, angle, 256.0f);
+    } else {
+        static_cast<BulletFlamethrower*>(shot)->launch(owner, where, 0.0f, angle);
+    }
+    QelBase::rpcNetConstruct(shot);
+    QelBase::rpcNetPostConstruct(shot);
+    if (auto* missile = dynamic_cast<BulletSwarm*>(shot)) {
+        if (bend == 0.0f) {
+            // Straight ahead, the distance along the path the same as from the launch point (control
+            // points at thirds), then on along its end tangent.
+            missile->addPathPoint(Vector(), 0.0f, Vector(200, 0, 0), 0.0f);
+            missile->addPathPoint(Vector(600, 0, 0), 0.0f, Vector(200, 0, 0), 0.0f);
+        } else {
+            // The cubic closest to a quarter circle: control points 0.5523 of the radius out.
+            const float reach = std::fabs(bend), arm = 0.5523f * reach;
+            missile->addPathPoint(Vector(), 0.0f, Vector(arm, 0, 0), 0.0f);
+            missile->addPathPoint(Vector(reach, bend, 0), 0.0f, Vector(0, bend > 0 ? arm : -arm, 0), 0.0f);
+        }
+    }
+    QelBase::rpcAddChild(GameController::find()->layer(GameController::LAYER_PLAYERSHOTS), shot);
+    bulletIds.push_back(shot->objectUID);
 }
 
 }  // namespace battletest

@@ -33,8 +33,18 @@ public:
     int32_t hitPoints = 1000000;
     int32_t hitsTaken = 0;
     int32_t damageTaken = 0;
+    // Of those, what came from shots (bullets) rather than from blasts.
+    int32_t shotHits = 0;
+    int32_t shotDamage = 0;
     uint32_t lastDamageBits = 0;
     bool bCirclesRegistered = false;
+};
+
+// Every kind of shot a player's side fires: the guns', the wingman's and the satellites'.
+enum PlayerShot : int32_t {
+    SHOT_ION, SHOT_IONA, SHOT_GATLING, SHOT_GATLINGA, SHOT_GATLINGB, SHOT_MACHINEGUNA, SHOT_MACHINEGUNB,
+    SHOT_MACHINEGUNC, SHOT_WINGMAN, SHOT_MICROGUN, SHOT_FORK, SHOT_FORKA, SHOT_NEUTRON, SHOT_NEUTRONA,
+    SHOT_NEUTRONB, SHOT_SWARMA, SHOT_SWARMB, SHOT_ROCKET, SHOT_GLOP, SHOT_FLAME,
 };
 
 // A rig in the enemy layer whose calls run on server and clients alike.
@@ -47,6 +57,10 @@ public:
     void makeTarget(Vector where, float radius);
     void fireIon(PlayerInfo* owner, Vector where, float angle, bool strong);
     void fireFast(int32_t kind, PlayerInfo* owner, Vector where, float angle, float speed);
+    // A shot of the kind (PlayerShot) at the speed its gun, wingman or satellite gives it. A swarm
+    // missile flies straight ahead, or with a bend (a radius) a quarter turn of a circle that way
+    // (positive: to its left) and on along its end.
+    void fireShot(int32_t kind, PlayerInfo* owner, Vector where, float angle, float bend = 0.0f);
     // A weapon of the type and level for the player, made on every peer and ticked by the rig (as
     // the ship would tick its own).
     void installWeapon(PlayerInfo* owner, int32_t type, int32_t level);
@@ -54,6 +68,7 @@ public:
     void local_makeTarget(Vector where, float radius);
     void local_fireIon(PlayerInfo* owner, Vector where, float angle, bool strong);
     void local_fireFast(int32_t kind, PlayerInfo* owner, Vector where, float angle, float speed);
+    void local_fireShot(int32_t kind, PlayerInfo* owner, Vector where, float angle, float bend);
     void local_installWeapon(PlayerInfo* owner, int32_t type, int32_t level);
 
     std::vector<int32_t> targetIds;   // in creation order, the same on every peer

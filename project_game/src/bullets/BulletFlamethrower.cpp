@@ -50,6 +50,7 @@ void BulletFlamethrower::local_launch(PlayerInfo* owner, Vector where, float dep
     direction = a;
     directionVector = Vector(std::cos(a), std::sin(a), 0.0f);
     flightPath.set(Vector(where.x, where.y, depth));
+    lastPass = flightPath.value;
     flightPath.setTarget(Vector(where.x + REACH * std::cos(a), where.y + REACH * std::sin(a), depth));
 }
 
@@ -72,14 +73,18 @@ void BulletFlamethrower::tick(double total, double dt) {
         if (THEROLE && !THEROLE->isServer()) ErrorManager::assertFailed(L"THEROLE->isServer()", "tick", "BulletFlamethrower", __LINE__);
         if (q >= 1.0f) bMarkedForDeletion = 1;
         hitTimer += dt;
-        if (hitTimer >= hitInterval) {
+        // A pass burns the whole way since the last one, widened by the radius: passes come on whole
+        // frames, far apart at a low frame rate, and the circle alone would leave gaps between them.
+        // The end of the path has a last pass of its own, so the flame burns as far at every rate.
+        if (hitTimer >= hitInterval || (q >= 1.0f && lastPass != position)) {
             hitTimer = 0.0;
             const int32_t amount = static_cast<int32_t>(700.0f - 600.0f * q);
             std::vector<CollisionCircle*> hits;
             forEachCandidate(targetRegistry(true), [&](CollisionCircle* c) {
-                if (c->containsPoint(position, r)) hits.push_back(c);
+                if (c->pathEntry(lastPass, position, r) >= 0.0f) hits.push_back(c);
                 return false;
             });
+            lastPass = position;
             for (CollisionCircle* c : hits) {
                 setDamage(amount);
                 collide(c);

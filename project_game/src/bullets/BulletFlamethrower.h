@@ -1,6 +1,7 @@
 // BulletFlamethrower: the flamethrower satellite's flame, an invisible damage zone that travels
-// 400 units ahead in half a second and widens as it goes. Every few hundredths of a second the
-// server burns every enemy circle it overlaps (then the flame is spent); every server tick it
+// 400 units ahead in half a second and widens as it goes. Every few hundredths of a second, and
+// once more at the end of its path, the server burns every enemy circle that the way since its
+// last pass, widened by its radius, overlaps (then the flame is spent); every server tick it
 // erases the enemy shots within its radius. The satellite draws the fire.
 #pragma once
 
@@ -35,4 +36,6 @@ public:
     InterpolatedVector flightPath{1, true, 2.0f};
     double hitTimer = 0.0;
     double hitInterval = 0.045;
+    // Where the last hit pass burnt to (the launch point before the first); only the server uses it.
+    Vector lastPass;
 };

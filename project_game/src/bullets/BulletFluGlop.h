@@ -1,6 +1,7 @@
-// BulletFluGlop: the flu-gun satellite's blob. Flies straight with a pulsing sprite, hits the
-// first enemy circle within 20 units and bursts into a small shockwave (only for a player's glop)
-// with a green ring and a splash on clients. Leaves enemy shots alone.
+// BulletFluGlop: the flu-gun satellite's blob. Flies straight with a pulsing sprite, hits the enemy
+// circle that its way since the last frame, widened by 20, meets first and bursts into a small
+// shockwave (only for a player's glop) with a green ring and a splash on clients. Leaves enemy
+// shots alone.
 #pragma once
 
 #include "Bullet.h"

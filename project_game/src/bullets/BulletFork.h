@@ -1,5 +1,5 @@
 // BulletFork: the fork gun's bullet. Flies straight at a constant speed from its launch point; on
-// the server it hits the first enemy circle (in registry order) that holds its point widened by 8,
+// the server it hits the enemy circle that its way since the last frame, widened by 8, meets first,
 // and leaves play on a hit or once out of view. The fork lies in the gun's angles, not here.
 #pragma once
 

@@ -1,6 +1,7 @@
 // BulletIon: the ion gun's shot. A small sprite that starts slowly and accelerates in a straight
-// line; on the server it hits the first enemy circle that its point, widened by its hit radius,
-// lies in, and it leaves play when it leaves the view. Clients throw a few sparks on a hit.
+// line; on the server it hits the enemy circle that its way since the last frame, widened by its
+// hit radius, meets first, and it leaves play when it leaves the view (after that way is tested).
+// Clients throw a few sparks on a hit.
 #pragma once
 
 #include "Bullet.h"

@@ -1,5 +1,5 @@
 // BulletNeutron: the neutron gun's bullet. Flies straight at its kind's speed; on the server it hits
-// the first enemy circle (in registry order) that holds its point widened by its hit radius, and
+// the enemy circle that its way since the last frame, widened by its hit radius, meets first, and
 // leaves play on a hit or once out of view. Clients vent a small green puff where it hits.
 #pragma once
 

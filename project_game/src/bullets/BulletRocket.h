@@ -1,6 +1,7 @@
 // BulletRocket: the rocket satellite's shot. Flies straight with an animated sprite and a trail,
-// hits the first enemy circle within 20 units and explodes: every enemy shot goes, a large
-// shockwave sweeps out (only for a player's rocket), and clients see rings, a shake, a bang.
+// hits the enemy circle that its way since the last frame, widened by 20, meets first and explodes:
+// every enemy shot goes, a large shockwave sweeps out (only for a player's rocket), and clients see
+// rings, a shake, a bang.
 #pragma once
 
 #include "Bullet.h"

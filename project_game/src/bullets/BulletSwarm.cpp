@@ -1,5 +1,5 @@
 // BulletSwarm: launch, the path laid in the launch frame, flight along it, the server's chord
-// test and the draining end.
+// test over the way flown and the draining end.
 #include "BulletSwarm.h"
 
 #include <algorithm>
@@ -130,6 +130,7 @@ void BulletSwarm::tick(double total, double dt) {
         Bullet::tick(total, dt);
         return;
     }
+    const float lastHead = headDistance;
     headDistance = static_cast<float>(headDistance + static_cast<double>(speed) * dt);
     const float length = trailLength();
     const float head = std::min(endDistance, headDistance);
@@ -155,15 +156,33 @@ void BulletSwarm::tick(double total, double dt) {
             if (!inside) bMarkedForDeletion = 1;
         }
         if (hasEnded && headDistance > endDistance + length) bMarkedForDeletion = 1;
-        if (!hasEnded) findHit(head);
+        if (!hasEnded) findHit(head, lastHead);
     });
     Bullet::tick(total, dt);
 }
 
-void BulletSwarm::findHit(float head) {
-    const float d = std::min(head, std::max(0.0f, headDistance - probeFraction * trailLength()));
-    const Vector from = path.evaluate(nullptr, true, true, d);
+void BulletSwarm::findHit(float head, float lastHead) {
     if (THEROLE && !THEROLE->isServer()) ErrorManager::assertFailed(L"THEROLE->isServer()", "tick", "BulletSwarm", __LINE__);
+    // The front of the trail, and at least the way flown since the last frame: at a low frame rate the
+    // head moves further in a frame than that front is long, and a shorter test would jump over thin
+    // targets. A longer way is tested as chords no longer than the front, first to last, so that it
+    // follows the curve as closely as at a high frame rate.
+    const float front = probeFraction * trailLength();
+    if (lastHead >= headDistance - front || front <= 0.0f) {
+        hitOnChord(std::min(head, std::max(0.0f, headDistance - front)), head);
+        return;
+    }
+    const float from = std::min(head, std::max(0.0f, lastHead));
+    const int32_t chords = std::max(1, static_cast<int32_t>(std::ceil((head - from) / front)));
+    const float each = (head - from) / static_cast<float>(chords);
+    for (int32_t i = 0; i < chords; ++i) {
+        const float start = from + each * static_cast<float>(i);
+        if (hitOnChord(start, i + 1 == chords ? head : start + each)) return;
+    }
+}
+
+bool BulletSwarm::hitOnChord(float d, float head) {
+    const Vector from = path.evaluate(nullptr, true, true, d);
     const Vector v = path.evaluate(nullptr, true, true, head) - from;
     const float len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     const float a = std::atan2(v.y, v.x);
@@ -177,12 +196,13 @@ void BulletSwarm::findHit(float head) {
         }
         return false;
     });
-    if (!hit) return;
+    if (!hit) return false;
     const float t = len == 0.0f ? 0.0f : best / len;
     const float e = d + (head - d) * t;
     endAt(e);
     const Vector q = path.evaluate(nullptr, true, false, e);
     RpcSwarmCollideAt::send(this, hit, q);
+    return true;
 }
 
 void BulletSwarm::render() {

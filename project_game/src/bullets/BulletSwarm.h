@@ -1,8 +1,9 @@
 // BulletSwarm: a swarm launcher's missile. It does not steer: it follows the curved path its
 // launcher lays down in the launch frame right after the launch, drawn as a ribbon trail of fixed
 // length with a flickering flare at its head. On the server it casts a ray over the front half of
-// the trail and takes the nearest circle; at its one hit the head stops there while the tail drains
-// into it. Past its path's end it flies straight on until its tail leaves the playfield.
+// the trail, or over the way since the last frame where that is longer, and takes the nearest
+// circle; at its one hit the head stops there while the tail drains into it. Past its path's end
+// it flies straight on until its tail leaves the playfield.
 #pragma once
 
 #include "BezierPath.h"
@@ -61,5 +62,8 @@ protected:
     void setLooks(const UString& trailName, const UString& flareName);
 
 private:
-    void findHit(float head);
+    // The server's hit search over the way from the last frame's head (lastHead) to this one's.
+    void findHit(float head, float lastHead);
+    // A hit on the chord between the two path distances, the nearest to d; sends the end and the hit.
+    bool hitOnChord(float d, float head);
 };
