@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "ErrorManager.h"
 #include "Logger.h"
 #include "MemoryIniFile.h"
 #include "Mixer.h"
@@ -68,7 +67,10 @@ QelAudio::QelAudio() {
         QEL_LOG(L"Started.");
         return;
     }
-    QEL_SDL_ASSERT(SDL_InitSubSystem(SDL_INIT_AUDIO)==0);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        muteForThisRun(L"SDL_InitSubSystem(SDL_INIT_AUDIO)");
+        return;
+    }
 
     SDL_AudioSpec desired = desiredSpec(frequency, mixBufferDuration);
     if (frequency <= 0) QEL_LOG(L"frequency %d is no sample rate; using %d Hz.", frequency, kDefaultFrequency);
@@ -83,8 +85,9 @@ QelAudio::QelAudio() {
     // No obtained description: SDL then converts from exactly this format to whatever the
     // hardware takes, and fills in size and silence. The mixer writes only the format it asked for.
     if (SDL_OpenAudio(&desired, nullptr) != 0) {
-        QEL_LOG(L"SDL_OpenAudio: %s", utf8ToWide(SDL_GetError()).c_str());
-        ErrorManager::assertFailed(L"SDL_OpenAudio(&desired,&obtained)==0", __func__, __FILE__, __LINE__);
+        muteForThisRun(L"SDL_OpenAudio");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);   // held only while the device is open
+        return;
     }
     bDeviceOpen = true;
     const SDL_AudioSpec obtained = desired;
@@ -105,12 +108,20 @@ QelAudio::~QelAudio() {
         // Closed here, not left to SDL_Quit: the callback must never run once the mixer is gone,
         // and a later service (a new engine in the same process) must be able to open it again.
         SDL_CloseAudio();
-        bDeviceOpen = false;
     }
     currentMusic = nullptr;
     delete mixer;   // also clears the active mixer
     mixer = nullptr;
-    if (!bNoAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (bDeviceOpen) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    bDeviceOpen = false;
+}
+
+void QelAudio::muteForThisRun(const wchar_t* call) {
+    // No device is no reason to stop the game: it plays muted, and the configuration keeps
+    // bNoAudio as it was, so the next start looks for a device again. Logged as the constructor's.
+    qelLog("QelAudio", L"Sound is muted for this run: %s failed: %s", call, utf8ToWide(SDL_GetError()).c_str());
+    bNoAudio = true;
+    qelLog("QelAudio", L"Started.");
 }
 
 void QelAudio::audioCallback(void* userData, Uint8* stream, int length) {

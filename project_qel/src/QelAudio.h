@@ -61,14 +61,17 @@ public:
 
     Mixer* mixer = nullptr;           // owned; null while muted
     int32_t frequency = 0;
+    // Muted: by the configuration, or because no device could be had (the configuration keeps No).
     bool bNoAudio = false;
     SoundStream* currentMusic = nullptr;   // not owned: the resource manager owns the streams
     double mixBufferDuration = 0.0;
-    // True while the device is open (and so needs pausing and closing).
+    // True while the device is open (and so needs pausing and closing, and the audio subsystem quitting).
     bool bDeviceOpen = false;
     // Whether the device is paused now; follows every SDL_PauseAudio of this service.
     bool bPaused = true;
 
 private:
     void pause(bool paused);
+    // Logs why the device cannot be had (SDL's error after the named call) and goes on muted.
+    void muteForThisRun(const wchar_t* call);
 };

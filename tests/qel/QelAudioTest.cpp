@@ -1,6 +1,6 @@
 // The audio service over SDL's dummy driver: its keys and the device it asks for, the mixer made
 // in exactly that format, muting, pausing with the engine modes, sounds mixed into the callback's
-// buffer, the current music, the master volumes and the fatal device failures.
+// buffer, the current music, the master volumes, and running muted when no device can be had.
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -286,24 +286,75 @@ TEST_F(AudioFixture, KeepsTheCurrentMusic) {
     delete audio;
 }
 
-TEST(QelAudioDeath, DeviceFailuresAreFatal) {
-    GTEST_FLAG_SET(death_test_style, "fast");
-    BareEngine engine;
-    EXPECT_QEL_FATAL(
+// No device to be had (no such driver, or the one device taken already): the game goes on muted,
+// says why, touches nobody else's device and leaves bNoAudio=No, so the next start tries again.
+TEST(QelAudio, WithoutADeviceRunsMutedAndTriesAgainNextTime) {
+    struct Case { const char* what; const char* driver; bool deviceTaken; const char* reason; };
+    const Case cases[] = {
+        {"no such driver", "no-such-driver", false,
+         "QelAudio(): Sound is muted for this run: SDL_InitSubSystem(SDL_INIT_AUDIO) failed: "
+         "Audio target 'no-such-driver' not available\n"},
+        {"device taken", nullptr, true,
+         "QelAudio(): Sound is muted for this run: SDL_OpenAudio failed: Audio device is already opened\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BareEngine engine;
+        qeltest::TempDir dir;
+        theEngine->bEnableDelayedLoad = false;
+        theEngine->fileManager->bForceDisk = true;
+        qeltest::writeFileBytes(dir.file("beep.ogg"), audiotest::monoTone(11025));
         {
-            setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-            new QelAudio();
-        },
-        "Statement: SDL_InitSubSystem(SDL_INIT_AUDIO)==0");
-    // A device that is already open cannot be opened again.
-    EXPECT_QEL_FATAL(
-        {
-            SDL_InitSubSystem(SDL_INIT_AUDIO);
-            SDL_AudioSpec other = QelAudio::desiredSpec(22050, 0.1);
-            SDL_OpenAudio(&other, nullptr);
-            new QelAudio();
-        },
-        "Error: Assertion failed.\n Statement: SDL_OpenAudio(&desired,&obtained)==0");
+            qeltest::ScopedEnv driver{"SDL_AUDIODRIVER"};
+            if (c.driver) setenv("SDL_AUDIODRIVER", c.driver, 1);
+            if (c.deviceTaken) {
+                ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+                SDL_AudioSpec other = QelAudio::desiredSpec(22050, 0.1);
+                ASSERT_EQ(SDL_OpenAudio(&other, nullptr), 0);
+                SDL_PauseAudio(0);
+            }
+            const SDL_AudioStatus before = SDL_GetAudioStatus();
+            QelAudio* audio = new QelAudio();
+            EXPECT_TRUE(audio->bNoAudio);
+            EXPECT_FALSE(audio->bDeviceOpen);
+            EXPECT_EQ(audio->mixer, nullptr);
+            EXPECT_EQ(Mixer::getActive(), nullptr);
+            {
+                Sound beep(utf8ToWide(dir.file("beep.ogg")), 0, 2);
+                beep.play();
+                EXPECT_EQ(beep.source, nullptr);   // nothing is loaded while muted
+            }
+            audio->update();
+            audio->onQELmodeChange(MODE_OK, MODE_INACTIVE);
+            audio->setSoundMasterVolume(0.5f);
+            audio->clearChannels();
+            EXPECT_EQ(audio->getChannelCount(), 0);
+            delete audio;
+            // The other device plays on, opened and held as before.
+            EXPECT_EQ(SDL_GetAudioStatus(), before);
+            EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, c.deviceTaken);
+            if (c.deviceTaken) {
+                SDL_CloseAudio();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+            }
+        }
+        // With a device to be had, the same settings bring the sound back.
+        QelAudio* again = new QelAudio();
+        EXPECT_FALSE(again->bNoAudio);
+        EXPECT_TRUE(again->bDeviceOpen);
+        EXPECT_NE(again->mixer, nullptr);
+        delete again;
+
+        const std::string log = logOf(engine);
+        const size_t reason = log.find(c.reason);
+        ASSERT_NE(reason, std::string::npos) << log;
+        const size_t started = log.find("QelAudio(): Started.\n", reason);
+        EXPECT_LT(started, log.find("Obtained audio spec", reason)) << "muted, then started without a device";
+        const std::string cfg = qeltest::readFileBytes(engine.home().userFolder() + "KR7Vindledemo.cfg");
+        EXPECT_NE(cfg.find("bNoAudio=No\n"), std::string::npos) << cfg;
+        EXPECT_EQ(cfg.find("bNoAudio=Yes"), std::string::npos) << cfg;
+    }
 }
 
 }  // namespace
