@@ -71,6 +71,8 @@ QelGraphics::QelGraphics() {
 
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     restorePresentation(true);
+    startModeWidth = videoModeWidth;
+    startModeHeight = videoModeHeight;
 
     QEL_LOG(L"OpenGL GL_VENDOR: %s", glText(gl, GL_VENDOR).c_str());
     QEL_LOG(L"OpenGL GL_RENDERER: %s", glText(gl, GL_RENDERER).c_str());
@@ -92,8 +94,11 @@ QelGraphics::~QelGraphics() {
 void QelGraphics::readSettings() {
     MemoryIniFile* ini = theEngine ? theEngine->userConfig : nullptr;
     if (!ini) return;   // the defaults of the declarations stand
-    videoModeWidth = ini->getOrAddInt(kGraphicsSection, L"videoModeWidth", -1);
-    videoModeHeight = ini->getOrAddInt(kGraphicsSection, L"videoModeHeight", -1);
+    // -1, the default, is the desktop size; below the smallest mode a window shows nothing.
+    videoModeWidth = ini->getOrAddInt(kGraphicsSection, L"videoModeWidth", -1, kMinModeWidth, kMaxModeSize);
+    videoModeHeight = ini->getOrAddInt(kGraphicsSection, L"videoModeHeight", -1, kMinModeHeight, kMaxModeSize);
+    settingModeWidth = videoModeWidth;
+    settingModeHeight = videoModeHeight;
     bFullScreen = ini->getOrAddBool(kGraphicsSection, L"bFullScreen", true);
     bBilinearFilter = ini->getOrAddBool(kGraphicsSection, L"bBilinearFilter", true);
     bUseHardwareTL = ini->getOrAddBool(kGraphicsSection, L"bUseHardwareTL", true);
@@ -106,8 +111,11 @@ void QelGraphics::readSettings() {
 void QelGraphics::saveSettings() {
     MemoryIniFile* ini = theEngine ? theEngine->userConfig : nullptr;
     if (!ini) return;
-    ini->setInt(kGraphicsSection, L"videoModeWidth", videoModeWidth);
-    ini->setInt(kGraphicsSection, L"videoModeHeight", videoModeHeight);
+    // The mode chosen from the setting is written as the setting was read, so that the player's own
+    // text stays; a mode the game changed is written as it is.
+    const bool bModeAsRead = videoModeWidth == startModeWidth && videoModeHeight == startModeHeight;
+    ini->setInt(kGraphicsSection, L"videoModeWidth", bModeAsRead ? settingModeWidth : videoModeWidth);
+    ini->setInt(kGraphicsSection, L"videoModeHeight", bModeAsRead ? settingModeHeight : videoModeHeight);
     ini->setBool(kGraphicsSection, L"bFullScreen", bFullScreen);
     ini->setBool(kGraphicsSection, L"bBilinearFilter", bBilinearFilter);
     ini->setBool(kGraphicsSection, L"bUseVSync", bUseVSync);
