@@ -155,6 +155,11 @@ double MemoryIniFile::readSetting(const UString& section, const UString& key, bo
     const bool bNumber = parseWholeText(text, wholeNumber, value);
     if (bNumber && ((value >= lowest && value <= highest) || value == fallback)) return value;
 
+    // Every font's text cache reads the same key: one line tells it.
+    UString& used = usedInsteadOfText[usedKey(section, key)];
+    if (used == fallbackText) return fallback;
+    used = fallbackText;
+
     UString shown = text.substr(0, kLoggedTextLength);
     if (text.size() > kLoggedTextLength) shown += formatString(L"...\" (%d characters", static_cast<int32_t>(text.size()));
     else shown += L"\"";
@@ -162,7 +167,6 @@ double MemoryIniFile::readSetting(const UString& section, const UString& key, bo
                                       : formatString(L"%g to %g", lowest, highest);
     QEL_LOG(L"[%s] %s=\"%s is %s %s; using %s.", section.c_str(), key.c_str(), shown.c_str(),
             bNumber ? L"outside" : L"no number in", range.c_str(), fallbackText.c_str());
-    usedInsteadOfText[usedKey(section, key)] = fallbackText;
     return fallback;
 }
 
