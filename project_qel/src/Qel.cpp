@@ -132,7 +132,7 @@ void Qel::readStaticConfiguration() {
     readStaticKeys(staticConfig);
 
     fileManager->bForceDisk = false;
-    logger->log(L"HQ2X: %d", hq2x);
+    logger->log(L"HQ2X: %d", staticConfig.getInt(L"Graphics", L"hq2x"));   // as the file says it
     fileManager->bForceDisk = true;
 }
 
