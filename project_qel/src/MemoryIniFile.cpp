@@ -187,6 +187,10 @@ double MemoryIniFile::getOrAddDouble(const UString& section, const UString& key,
     return readSetting(section, key, false, fallback, lowest, highest, formatDouble(fallback));
 }
 
+bool MemoryIniFile::keepsUnusableText(const UString& section, const UString& key) const {
+    return usedInsteadOfText.count(usedKey(section, key)) != 0;
+}
+
 void MemoryIniFile::setString(const UString& section, const UString& key, const UString& value) {
     const auto used = usedInsteadOfText.find(usedKey(section, key));
     if (used != usedInsteadOfText.end()) {

@@ -50,6 +50,9 @@ public:
     // The same for files whose keys must all be there (a missing key is fatal).
     int32_t getInt(const UString& section, const UString& key, int32_t fallback, int32_t lowest, int32_t highest);
 
+    // True while the key holds a text that a range reading could not use (and read as the default).
+    bool keepsUnusableText(const UString& section, const UString& key) const;
+
     // Writing the value that a range reading used in place of the player's text keeps his text:
     // only a value the game itself changed replaces it.
     void setString(const UString& section, const UString& key, const UString& value);

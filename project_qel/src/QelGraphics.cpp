@@ -97,8 +97,6 @@ void QelGraphics::readSettings() {
     // -1, the default, is the desktop size; below the smallest mode a window shows nothing.
     videoModeWidth = ini->getOrAddInt(kGraphicsSection, L"videoModeWidth", -1, kMinModeWidth, kMaxModeSize);
     videoModeHeight = ini->getOrAddInt(kGraphicsSection, L"videoModeHeight", -1, kMinModeHeight, kMaxModeSize);
-    settingModeWidth = videoModeWidth;
-    settingModeHeight = videoModeHeight;
     bFullScreen = ini->getOrAddBool(kGraphicsSection, L"bFullScreen", true);
     bBilinearFilter = ini->getOrAddBool(kGraphicsSection, L"bBilinearFilter", true);
     bUseHardwareTL = ini->getOrAddBool(kGraphicsSection, L"bUseHardwareTL", true);
@@ -111,11 +109,13 @@ void QelGraphics::readSettings() {
 void QelGraphics::saveSettings() {
     MemoryIniFile* ini = theEngine ? theEngine->userConfig : nullptr;
     if (!ini) return;
-    // The mode chosen from the setting is written as the setting was read, so that the player's own
-    // text stays; a mode the game changed is written as it is.
-    const bool bModeAsRead = videoModeWidth == startModeWidth && videoModeHeight == startModeHeight;
-    ini->setInt(kGraphicsSection, L"videoModeWidth", bModeAsRead ? settingModeWidth : videoModeWidth);
-    ini->setInt(kGraphicsSection, L"videoModeHeight", bModeAsRead ? settingModeHeight : videoModeHeight);
+    // A text the game could not use stays while the mode is the one it gave (the desktop's);
+    // a mode the game changed is written as it is.
+    const bool bModeAsStarted = videoModeWidth == startModeWidth && videoModeHeight == startModeHeight;
+    if (!bModeAsStarted || !ini->keepsUnusableText(kGraphicsSection, L"videoModeWidth"))
+        ini->setInt(kGraphicsSection, L"videoModeWidth", videoModeWidth);
+    if (!bModeAsStarted || !ini->keepsUnusableText(kGraphicsSection, L"videoModeHeight"))
+        ini->setInt(kGraphicsSection, L"videoModeHeight", videoModeHeight);
     ini->setBool(kGraphicsSection, L"bFullScreen", bFullScreen);
     ini->setBool(kGraphicsSection, L"bBilinearFilter", bBilinearFilter);
     ini->setBool(kGraphicsSection, L"bUseVSync", bUseVSync);

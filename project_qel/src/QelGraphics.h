@@ -91,10 +91,8 @@ public:
     int32_t screenHeight = 480;
     int32_t videoModeWidth = -1;     // negative: the desktop size
     int32_t videoModeHeight = -1;
-    // The setting as read and the mode it gave at start: saveSettings writes the setting back
-    // unchanged while the mode is still that one.
-    int32_t settingModeWidth = -1;
-    int32_t settingModeHeight = -1;
+    // The mode the settings gave at start: while it stays, saveSettings leaves a setting's text
+    // that could not be used as the player wrote it.
     int32_t startModeWidth = -1;
     int32_t startModeHeight = -1;
     static constexpr int32_t kMinModeWidth = 320;    // the smallest mode a debug build offers

@@ -145,11 +145,23 @@ TEST(GraphicsDisplay, VideoModeSizesNoWindowCanHaveOpenTheDesktopSizedWindow) {
         EXPECT_EQ(h, desktopWindowHeight) << edge.substr(0, 24);
         const std::string logged = "readSetting(): [QelGraphics] videoModeWidth=\"" + edge.substr(0, 40);
         EXPECT_EQ(d.log().find(logged) != std::string::npos, edge != "-1") << edge.substr(0, 24);
+        // -1 is a size the game uses: the desktop's, which it writes back as such.
         g->saveSettings();
-        const UString text = utf8ToWide(edge);
-        EXPECT_EQ(theEngine->userConfig->getString(L"QelGraphics", L"videoModeWidth"), text) << edge.substr(0, 24);
-        EXPECT_EQ(theEngine->userConfig->getString(L"QelGraphics", L"videoModeHeight"), text) << edge.substr(0, 24);
+        const bool bUsable = edge == "-1";
+        EXPECT_EQ(theEngine->userConfig->getString(L"QelGraphics", L"videoModeWidth"),
+                  bUsable ? UString(L"1024") : utf8ToWide(edge))
+            << edge.substr(0, 24);
+        EXPECT_EQ(theEngine->userConfig->getString(L"QelGraphics", L"videoModeHeight"),
+                  bUsable ? UString(L"768") : utf8ToWide(edge))
+            << edge.substr(0, 24);
     }
+    // A mode the player then picks in the options replaces the text.
+    TestDisplay d("bFullScreen=No\nvideoModeWidth=text\nvideoModeHeight=text\n");
+    QelGraphics* g = d.open();
+    g->changePresentationParameters(640, 384, false, true, true, false);
+    g->saveSettings();
+    EXPECT_EQ(theEngine->userConfig->getString(L"QelGraphics", L"videoModeWidth"), L"640");
+    EXPECT_EQ(theEngine->userConfig->getString(L"QelGraphics", L"videoModeHeight"), L"384");
 }
 
 TEST(GraphicsDisplay, FirstStartWritesDefaultsAndLetterboxesTheDesktopMode) {
