@@ -24,6 +24,7 @@ const char* const kEdges[] = {"0", "-1", "99999999999999999999", "", "text", kLo
 struct Key {
     const char* section;
     const char* key;
+    bool wholeNumber;
     double lowest, highest, fallback;
     std::function<double()> read;
 };
@@ -59,15 +60,15 @@ std::function<double()> readEngineInt(int32_t Qel::*field) {
 }
 
 const Key kUserKeys[] = {
-    {"Qel", "debugLevel", 0, 0xFFFF, 0, readEngineInt(&Qel::debugLevel)},   // debugCode=60413 keeps it
-    {"Qel", "maxFrameDuration", 0.05, 1.0, 0.5, readEngine(&Qel::maxFrameDuration)},
-    {"Qel", "defaultLanguage", -2, 10, -2, readEngineInt(&Qel::defaultLanguage)},
-    {"QelAudio", "frequency", 11025, 48000, 22050, readAudio(&QelAudio::frequency)},
-    {"QelAudio", "mixBufferDuration", 0.01, 1.0, 0.1, readAudio(&QelAudio::mixBufferDuration)},
-    {"FontCache", "cacheTTLframes", 1, 100, 2, readFontCache},
-    {"QelInput", "joystickDeadZone", 0, 1, 0.2, readInput(&QelInput::joystickDeadZone)},
-    {"QelInput", "repeatRate", 0, 3600, 0.1, readInput(&QelInput::repeatRate)},
-    {"QelInput", "repeatDelay", 0, 3600, 0.25, readInput(&QelInput::repeatDelay)},
+    {"Qel", "debugLevel", true, 0, 0xFFFF, 0, readEngineInt(&Qel::debugLevel)},   // debugCode=60413 keeps it
+    {"Qel", "maxFrameDuration", false, 0.05, 1.0, 0.5, readEngine(&Qel::maxFrameDuration)},
+    {"Qel", "defaultLanguage", true, -2, 10, -2, readEngineInt(&Qel::defaultLanguage)},
+    {"QelAudio", "frequency", true, 11025, 48000, 22050, readAudio(&QelAudio::frequency)},
+    {"QelAudio", "mixBufferDuration", false, 0.01, 1.0, 0.1, readAudio(&QelAudio::mixBufferDuration)},
+    {"FontCache", "cacheTTLframes", true, 1, 100, 2, readFontCache},
+    {"QelInput", "joystickDeadZone", false, 0, 1, 0.2, readInput(&QelInput::joystickDeadZone)},
+    {"QelInput", "repeatRate", false, 0, 3600, 0.1, readInput(&QelInput::repeatRate)},
+    {"QelInput", "repeatDelay", false, 0, 3600, 0.25, readInput(&QelInput::repeatDelay)},
 };
 
 // What a reading should make of the edge text: the number when it is one the key can take,
@@ -111,14 +112,10 @@ TEST(SettingRanges, EveryUserKeyReadsItsEdgesIntoItsRangeAndKeepsThePlayersText)
             EXPECT_DOUBLE_EQ(used, expected) << name;
             const std::string log = logOf();
             EXPECT_EQ(log.find(logLineStart(k, text)) != std::string::npos, logged) << name;
+            const UString usedText = k.wholeNumber ? MemoryIniFile::formatInt(static_cast<int32_t>(k.fallback))
+                                                   : MemoryIniFile::formatDouble(k.fallback);
             if (logged) {
-                const std::string tail = "; using " + wideToUtf8(std::string(k.key) == "maxFrameDuration" ||
-                                                                         std::string(k.key) == "mixBufferDuration" ||
-                                                                         std::string(k.section) == "QelInput"
-                                                                     ? MemoryIniFile::formatDouble(k.fallback)
-                                                                     : MemoryIniFile::formatInt(
-                                                                           static_cast<int32_t>(k.fallback)));
-                EXPECT_NE(log.find(tail + ".\n"), std::string::npos) << name << " logs the value used";
+                EXPECT_NE(log.find("; using " + wideToUtf8(usedText) + ".\n"), std::string::npos) << name;
             }
             delete engine;   // saves the file, with the keys that the engine writes back
             const std::string saved = qeltest::readFileBytes(cfg);
