@@ -25,12 +25,9 @@ FontCache::FontCache(const UString& name_, int32_t lineHeight_, bool bClearWhite
     MemoryIniFile* config = theEngine->userConfig;
     if (config) {
         const wchar_t* section = getClass()->name.c_str();
-        cacheTTLframes = config->getOrAddInt(section, L"cacheTTLframes", 2);
-    }
-    // A strip filled this frame must not count as free while its own text is still being stored.
-    if (cacheTTLframes < 1) {
-        QEL_LOG(L"cacheTTLframes %d is below 1; using 1.", cacheTTLframes);
-        cacheTTLframes = 1;
+        // Below 1 a strip filled this frame would count as free while its own text is still being
+        // stored; far above, texts that change every frame would pile up strips.
+        cacheTTLframes = config->getOrAddInt(section, L"cacheTTLframes", 2, 1, kMaxCacheTTLframes);
     }
 }
 
@@ -55,7 +52,8 @@ FontCacheEntry* FontCache::takeFreeEntry() {
     for (BasicLink* link = entries.firstChild; link; link = link->next) {
         if (link->bMarkedForDeletion) continue;
         FontCacheEntry* e = static_cast<FontCacheEntry*>(link);
-        if (e->bPrimaryLine && e->lastUsedFrame + cacheTTLframes <= frame) {
+        // In 64 bits: a late frame plus a long time to live must not wrap round to "long ago".
+        if (e->bPrimaryLine && static_cast<int64_t>(e->lastUsedFrame) + cacheTTLframes <= frame) {
             e->release();
             return e;
         }

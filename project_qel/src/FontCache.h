@@ -37,6 +37,7 @@ public:
     int32_t lineHeight = 0;
     int32_t bClearWhite = 0;
     int32_t cacheTTLframes = 2;
+    static constexpr int32_t kMaxCacheTTLframes = 100;
     QelBase textures;   // children: the cache textures
     QelBase entries;    // children: the entries, in creation order
 

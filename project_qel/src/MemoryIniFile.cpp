@@ -3,7 +3,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <cwchar>
 
 #include "ErrorManager.h"
 #include "FileManager.h"
@@ -15,6 +17,50 @@
 namespace {
 
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+// A hand-edited value can be any length: the log shows its start and its size.
+constexpr size_t kLoggedTextLength = 40;
+
+UString usedKey(const UString& section, const UString& key) {
+    return section + L"\n" + key;
+}
+
+// The number the whole text spells, or false; an integer beyond 64 bits counts as a number out
+// of every range (infinite), so that it is reported as such.
+bool parseWholeText(const UString& text, bool wholeNumber, double& value) {
+    const wchar_t* begin = text.c_str();
+    while (*begin == L' ' || *begin == L'\t') ++begin;
+    if (wholeNumber) {
+        wchar_t* end = nullptr;
+        errno = 0;
+        const long long n = wcstoll(begin, &end, 10);
+        if (end == begin || *end != L'\0') return false;
+        value = errno == ERANGE ? (n < 0 ? -HUGE_VAL : HUGE_VAL) : static_cast<double>(n);
+        return true;
+    }
+    // Decimal only: parseDouble would also take "inf", "nan" and hexadecimal.
+    const wchar_t* c = begin;
+    auto digits = [&c] {
+        const wchar_t* start = c;
+        while (*c >= L'0' && *c <= L'9') ++c;
+        return c != start;
+    };
+    if (*c == L'+' || *c == L'-') ++c;
+    bool bMantissa = digits();
+    if (*c == L'.') {
+        ++c;
+        bMantissa = digits() || bMantissa;
+    }
+    if (!bMantissa) return false;
+    if (*c == L'e' || *c == L'E') {
+        ++c;
+        if (*c == L'+' || *c == L'-') ++c;
+        if (!digits()) return false;
+    }
+    if (*c != L'\0') return false;
+    value = parseDouble(begin);   // beyond the double range: infinite, outside every range
+    return true;
+}
 
 }  // namespace
 
@@ -102,7 +148,55 @@ bool MemoryIniFile::getOrAddBool(const UString& section, const UString& key, boo
     return getBool(section, key);
 }
 
+double MemoryIniFile::readSetting(const UString& section, const UString& key, bool wholeNumber, double fallback,
+                                  double lowest, double highest, const UString& fallbackText) {
+    const UString text = getString(section, key);
+    double value = 0.0;
+    const bool bNumber = parseWholeText(text, wholeNumber, value);
+    if (bNumber && ((value >= lowest && value <= highest) || value == fallback)) return value;
+
+    // Every font's text cache reads the same key: one line tells it.
+    UString& used = usedInsteadOfText[usedKey(section, key)];
+    if (used == fallbackText) return fallback;
+    used = fallbackText;
+
+    UString shown = text.substr(0, kLoggedTextLength);
+    if (text.size() > kLoggedTextLength) shown += formatString(L"...\" (%d characters", static_cast<int32_t>(text.size()));
+    else shown += L"\"";
+    const UString range = wholeNumber ? formatString(L"%d to %d", static_cast<int32_t>(lowest), static_cast<int32_t>(highest))
+                                      : formatString(L"%g to %g", lowest, highest);
+    QEL_LOG(L"[%s] %s=\"%s is %s %s; using %s.", section.c_str(), key.c_str(), shown.c_str(),
+            bNumber ? L"outside" : L"no number in", range.c_str(), fallbackText.c_str());
+    return fallback;
+}
+
+int32_t MemoryIniFile::getOrAddInt(const UString& section, const UString& key, int32_t fallback, int32_t lowest,
+                                   int32_t highest) {
+    if (!hasKey(section, key)) setInt(section, key, fallback);
+    return getInt(section, key, fallback, lowest, highest);
+}
+
+int32_t MemoryIniFile::getInt(const UString& section, const UString& key, int32_t fallback, int32_t lowest,
+                              int32_t highest) {
+    return static_cast<int32_t>(readSetting(section, key, true, fallback, lowest, highest, formatInt(fallback)));
+}
+
+double MemoryIniFile::getOrAddDouble(const UString& section, const UString& key, double fallback, double lowest,
+                                     double highest) {
+    if (!hasKey(section, key)) setDouble(section, key, fallback);
+    return readSetting(section, key, false, fallback, lowest, highest, formatDouble(fallback));
+}
+
+bool MemoryIniFile::keepsUnusableText(const UString& section, const UString& key) const {
+    return usedInsteadOfText.count(usedKey(section, key)) != 0;
+}
+
 void MemoryIniFile::setString(const UString& section, const UString& key, const UString& value) {
+    const auto used = usedInsteadOfText.find(usedKey(section, key));
+    if (used != usedInsteadOfText.end()) {
+        if (used->second == value) return;
+        usedInsteadOfText.erase(used);
+    }
     KeyTable& keys = findOrCreateSection(section);
     keys.erase(key);
     keys.emplace(key, value);

@@ -38,6 +38,23 @@ public:
     double getOrAddDouble(const UString& section, const UString& key, double fallback);
     bool getOrAddBool(const UString& section, const UString& key, bool fallback);
 
+    // Number settings with the range the game works in. A text that is no whole number (for the
+    // int form) or no finite number, and a number outside [lowest, highest], read as the default,
+    // which is always taken as it is (it may stand outside the range, as -1 for "the desktop
+    // size" does). Such a reading is logged with the key, the text and the value used; the file
+    // keeps the text (see setString).
+    int32_t getOrAddInt(const UString& section, const UString& key, int32_t fallback, int32_t lowest,
+                        int32_t highest);
+    double getOrAddDouble(const UString& section, const UString& key, double fallback, double lowest,
+                          double highest);
+    // The same for files whose keys must all be there (a missing key is fatal).
+    int32_t getInt(const UString& section, const UString& key, int32_t fallback, int32_t lowest, int32_t highest);
+
+    // True while the key holds a text that a range reading could not use (and read as the default).
+    bool keepsUnusableText(const UString& section, const UString& key) const;
+
+    // Writing the value that a range reading used in place of the player's text keeps his text:
+    // only a value the game itself changed replaces it.
     void setString(const UString& section, const UString& key, const UString& value);
     void setInt(const UString& section, const UString& key, int32_t value);
     void setDouble(const UString& section, const UString& key, double value);
@@ -64,7 +81,13 @@ private:
 
     void parse(const ByteBuffer& buffer);
     KeyTable& findOrCreateSection(const UString& section);
+    // The value used, or the default when the text is out of range or no number; logs that case.
+    double readSetting(const UString& section, const UString& key, bool wholeNumber, double fallback,
+                       double lowest, double highest, const UString& fallbackText);
 
     UString fileName;
     SectionTable sections{NameHash::kInitialBuckets};
+    // Section, a line feed and key of each setting read as the default instead of its text, with
+    // the text of that default.
+    std::unordered_map<UString, UString, NameHash> usedInsteadOfText;
 };

@@ -129,17 +129,20 @@ void Qel::readStaticConfiguration() {
     const UString path = getDataFolder() + kProductId + L".cfg.static";
     fileManager->verifyFile(path);
     MemoryIniFile staticConfig(path);
-    singleLanguage = staticConfig.getInt(L"Language", L"singleLanguage");
-    bHoliday = staticConfig.getBool(L"Edition", L"bHoliday");
-    ditherDepth = staticConfig.getInt(L"Graphics", L"ditherDepth");
-    hq2x = staticConfig.getInt(L"Graphics", L"hq2x");
-    languageMask = staticConfig.getString(L"Language", L"languageMask");
+    readStaticKeys(staticConfig);
 
     fileManager->bForceDisk = false;
-    logger->log(L"HQ2X: %d", hq2x);
-    // Any other factor would divide image sizes by zero or scale them wrongly later.
-    if (hq2x != 2) hq2x = 1;
+    logger->log(L"HQ2X: %d", staticConfig.getInt(L"Graphics", L"hq2x"));   // as the file says it
     fileManager->bForceDisk = true;
+}
+
+void Qel::readStaticKeys(MemoryIniFile& staticConfig) {
+    singleLanguage = staticConfig.getInt(L"Language", L"singleLanguage", -1, -1, NUMLANGUAGES - 1);
+    bHoliday = staticConfig.getBool(L"Edition", L"bHoliday");
+    ditherDepth = staticConfig.getInt(L"Graphics", L"ditherDepth", 0, 0, 32);
+    // Any other factor would divide image sizes by zero or scale them wrongly later.
+    hq2x = staticConfig.getInt(L"Graphics", L"hq2x", 1, 1, 2);
+    languageMask = staticConfig.getString(L"Language", L"languageMask");
 }
 
 void Qel::removeUnfinishedSaves() {
@@ -155,11 +158,13 @@ void Qel::readUserConfiguration() {
     fileManager->bForceDisk = false;
 
     userConfig->getOrAddString(kEngineSection, L"warning", L"Do NOT modify this file unless you are explicitly instructed to do so!");
-    debugLevel = userConfig->getOrAddInt(kEngineSection, L"debugLevel", 0);
-    bReleaseMode = userConfig->getOrAddInt(kEngineSection, L"debugCode", 1) != DEBUG_CODE;
+    debugLevel = userConfig->getOrAddInt(kEngineSection, L"debugLevel", 0, 0, 0xFFFF);
+    bReleaseMode = userConfig->getOrAddInt(kEngineSection, L"debugCode", 1, 0, 999999) != DEBUG_CODE;
     if (bReleaseMode) debugLevel = 0;
-    maxFrameDuration = userConfig->getOrAddDouble(kEngineSection, L"maxFrameDuration", 0.5);
-    defaultLanguage = userConfig->getOrAddInt(kEngineSection, L"defaultLanguage", -2);
+    // A context's clock steps at most this far a frame: 0 or less would stop every clock, and
+    // below the slowest frame rate's period the game would run slowed down.
+    maxFrameDuration = userConfig->getOrAddDouble(kEngineSection, L"maxFrameDuration", 0.5, 0.05, 1.0);
+    defaultLanguage = userConfig->getOrAddInt(kEngineSection, L"defaultLanguage", -2, -2, NUMLANGUAGES - 1);
     bTickWhilePaused = userConfig->getOrAddBool(kEngineSection, L"bTickWhilePaused", false);
     bEnableDelayedLoad = userConfig->getOrAddBool(kEngineSection, L"bEnableDelayedLoad", true);
 }

@@ -157,6 +157,9 @@ public:
     // False for the bare engine: SDL video was not started and is not shut down.
     bool bStartedSDL = false;
 
+    // The installation's keys, each read into the range the engine works in.
+    void readStaticKeys(MemoryIniFile& staticConfig);
+
 private:
     void startLog();
     // The mode check at the start of a frame; false when the frame ends there.

@@ -59,8 +59,9 @@ QelAudio::QelAudio() {
     QEL_LOG(L"Starting...");
     MemoryIniFile* config = theEngine->userConfig;
     bNoAudio = config->getOrAddBool(kAudioSection, L"bNoAudio", false);
-    frequency = config->getOrAddInt(kAudioSection, L"frequency", kDefaultFrequency);
-    mixBufferDuration = config->getOrAddDouble(kAudioSection, L"mixBufferDuration", 0.1);
+    // Rates and buffers that SDL and the mixer take everywhere; the low rate is the game's own lowest.
+    frequency = config->getOrAddInt(kAudioSection, L"frequency", kDefaultFrequency, 11025, 48000);
+    mixBufferDuration = config->getOrAddDouble(kAudioSection, L"mixBufferDuration", 0.1, 0.01, 1.0);
 
     if (bNoAudio) {
         QEL_LOG(L"Sound has been muted.");
@@ -73,7 +74,6 @@ QelAudio::QelAudio() {
     }
 
     SDL_AudioSpec desired = desiredSpec(frequency, mixBufferDuration);
-    if (frequency <= 0) QEL_LOG(L"frequency %d is no sample rate; using %d Hz.", frequency, kDefaultFrequency);
     if (bufferFrames(desired.freq, mixBufferDuration) == 0)
         QEL_LOG(L"mixBufferDuration %.8lf at %d Hz gives no whole 256 frames; using %d frames.", mixBufferDuration,
                 desired.freq, static_cast<int32_t>(kMinBufferFrames));

@@ -71,6 +71,8 @@ QelGraphics::QelGraphics() {
 
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     restorePresentation(true);
+    startModeWidth = videoModeWidth;
+    startModeHeight = videoModeHeight;
 
     QEL_LOG(L"OpenGL GL_VENDOR: %s", glText(gl, GL_VENDOR).c_str());
     QEL_LOG(L"OpenGL GL_RENDERER: %s", glText(gl, GL_RENDERER).c_str());
@@ -92,8 +94,9 @@ QelGraphics::~QelGraphics() {
 void QelGraphics::readSettings() {
     MemoryIniFile* ini = theEngine ? theEngine->userConfig : nullptr;
     if (!ini) return;   // the defaults of the declarations stand
-    videoModeWidth = ini->getOrAddInt(kGraphicsSection, L"videoModeWidth", -1);
-    videoModeHeight = ini->getOrAddInt(kGraphicsSection, L"videoModeHeight", -1);
+    // -1, the default, is the desktop size; below the smallest mode a window shows nothing.
+    videoModeWidth = ini->getOrAddInt(kGraphicsSection, L"videoModeWidth", -1, kMinModeWidth, kMaxModeSize);
+    videoModeHeight = ini->getOrAddInt(kGraphicsSection, L"videoModeHeight", -1, kMinModeHeight, kMaxModeSize);
     bFullScreen = ini->getOrAddBool(kGraphicsSection, L"bFullScreen", true);
     bBilinearFilter = ini->getOrAddBool(kGraphicsSection, L"bBilinearFilter", true);
     bUseHardwareTL = ini->getOrAddBool(kGraphicsSection, L"bUseHardwareTL", true);
@@ -106,8 +109,13 @@ void QelGraphics::readSettings() {
 void QelGraphics::saveSettings() {
     MemoryIniFile* ini = theEngine ? theEngine->userConfig : nullptr;
     if (!ini) return;
-    ini->setInt(kGraphicsSection, L"videoModeWidth", videoModeWidth);
-    ini->setInt(kGraphicsSection, L"videoModeHeight", videoModeHeight);
+    // A text the game could not use stays while the mode is the one it gave (the desktop's);
+    // a mode the game changed is written as it is.
+    const bool bModeAsStarted = videoModeWidth == startModeWidth && videoModeHeight == startModeHeight;
+    if (!bModeAsStarted || !ini->keepsUnusableText(kGraphicsSection, L"videoModeWidth"))
+        ini->setInt(kGraphicsSection, L"videoModeWidth", videoModeWidth);
+    if (!bModeAsStarted || !ini->keepsUnusableText(kGraphicsSection, L"videoModeHeight"))
+        ini->setInt(kGraphicsSection, L"videoModeHeight", videoModeHeight);
     ini->setBool(kGraphicsSection, L"bFullScreen", bFullScreen);
     ini->setBool(kGraphicsSection, L"bBilinearFilter", bBilinearFilter);
     ini->setBool(kGraphicsSection, L"bUseVSync", bUseVSync);

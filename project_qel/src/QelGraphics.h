@@ -91,6 +91,13 @@ public:
     int32_t screenHeight = 480;
     int32_t videoModeWidth = -1;     // negative: the desktop size
     int32_t videoModeHeight = -1;
+    // The mode the settings gave at start: while it stays, saveSettings leaves a setting's text
+    // that could not be used as the player wrote it.
+    int32_t startModeWidth = -1;
+    int32_t startModeHeight = -1;
+    static constexpr int32_t kMinModeWidth = 320;    // the smallest mode a debug build offers
+    static constexpr int32_t kMinModeHeight = 240;
+    static constexpr int32_t kMaxModeSize = 16384;
     int32_t viewportWidth = 0;
     int32_t viewportHeight = 0;
     float fovAspect = 0.6f;

@@ -86,18 +86,12 @@ QelInput::~QelInput() {
 void QelInput::readConfiguration() {
     MemoryIniFile* ini = theEngine ? theEngine->userConfig : nullptr;
     if (!ini) return;
-    // A hand-edited value that is not a number in range would stall the repeat or the sticks.
-    auto readDouble = [&](const wchar_t* key, double fallback, double lowest, double highest) {
-        const double value = ini->getOrAddDouble(kInputSection, key, fallback);
-        if (std::isfinite(value) && value >= lowest && value <= highest) return value;
-        QEL_LOG(L"Ignoring %s=%lf.", key, value);
-        return fallback;
-    };
     bTrackKeyboard = ini->getOrAddBool(kInputSection, L"bTrackKeyboard", true);
     bTrackJoystick = ini->getOrAddBool(kInputSection, L"bTrackJoystick", true);
-    joystickDeadZone = readDouble(L"joystickDeadZone", 0.2, 0.0, 1.0);
-    repeatRate = readDouble(L"repeatRate", 0.1, 0.0, 3600.0);
-    repeatDelay = readDouble(L"repeatDelay", 0.25, 0.0, 3600.0);
+    // A hand-edited value that is not a number in range would stall the repeat or the sticks.
+    joystickDeadZone = ini->getOrAddDouble(kInputSection, L"joystickDeadZone", 0.2, 0.0, 1.0);
+    repeatRate = ini->getOrAddDouble(kInputSection, L"repeatRate", 0.1, 0.0, 3600.0);
+    repeatDelay = ini->getOrAddDouble(kInputSection, L"repeatDelay", 0.25, 0.0, 3600.0);
 }
 
 void QelInput::findJoysticks() {

@@ -51,14 +51,23 @@ void run(const uint8_t* data, size_t size) {
     // The reads the engine makes of its user configuration, defaults written where keys are missing.
     const wchar_t* const section = L"Qel";
     ini->getOrAddString(section, L"warning", L"Do NOT modify this file");
-    ini->getOrAddInt(section, L"debugLevel", 0);
-    ini->getOrAddInt(section, L"debugCode", 1);
-    ini->getOrAddDouble(section, L"maxFrameDuration", 0.5);
-    ini->getOrAddInt(section, L"defaultLanguage", -2);
+    // Number settings read within their ranges, whatever the file holds.
+    const auto inRange = [](double value, double lowest, double highest, double fallback, const char* key) {
+        if ((value >= lowest && value <= highest) || value == fallback) return;
+        std::fprintf(stderr, "%s read as %g, outside %g to %g\n", key, value, lowest, highest);
+        std::abort();
+    };
+    inRange(ini->getOrAddInt(section, L"debugLevel", 0, 0, 0xFFFF), 0, 0xFFFF, 0, "debugLevel");
+    inRange(ini->getOrAddInt(section, L"debugCode", 1, 0, 999999), 0, 999999, 1, "debugCode");
+    inRange(ini->getOrAddDouble(section, L"maxFrameDuration", 0.5, 0.05, 1.0), 0.05, 1.0, 0.5, "maxFrameDuration");
+    inRange(ini->getOrAddInt(section, L"defaultLanguage", -2, -2, 10), -2, 10, -2, "defaultLanguage");
     ini->getOrAddBool(section, L"bTickWhilePaused", false);
     ini->getOrAddBool(L"QelAudio", L"bNoAudio", false);
-    ini->getOrAddInt(L"QelAudio", L"frequency", 22050);
-    ini->getOrAddDouble(L"QelAudio", L"mixBufferDuration", 0.1);
+    inRange(ini->getOrAddInt(L"QelAudio", L"frequency", 22050, 11025, 48000), 11025, 48000, 22050, "frequency");
+    inRange(ini->getOrAddDouble(L"QelAudio", L"mixBufferDuration", 0.1, 0.01, 1.0), 0.01, 1.0, 0.1,
+            "mixBufferDuration");
+    inRange(ini->getOrAddInt(L"QelGraphics", L"videoModeWidth", -1, 320, 16384), 320, 16384, -1, "videoModeWidth");
+    inRange(ini->getOrAddInt(L"FontCache", L"cacheTTLframes", 2, 1, 100), 1, 100, 2, "cacheTTLframes");
 
     const std::string saved = ini->toBytes();
     std::unique_ptr<MemoryIniFile> again(parse(saved));

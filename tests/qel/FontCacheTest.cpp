@@ -64,14 +64,14 @@ TEST_F(FontCacheTest, TooTallLinesAreFatal) {
     EXPECT_QEL_FATAL(cache.createCacheTexture(), "result!=NULL");
 }
 
-TEST_F(FontCacheTest, TimeToLiveComesFromTheConfigurationAndIsAtLeastOne) {
+TEST_F(FontCacheTest, TimeToLiveComesFromTheConfigurationWithinOneToAHundred) {
     {
         FontCache cache(L"c", 10, false);
         EXPECT_EQ(cache.cacheTTLframes, 2);
         EXPECT_EQ(theEngine->userConfig->getInt(L"FontCache", L"cacheTTLframes"), 2) << "the default is written";
     }
     struct Case { int32_t configured; int32_t used; };
-    for (const Case& c : {Case{5, 5}, Case{1, 1}, Case{0, 1}, Case{-3, 1}}) {
+    for (const Case& c : {Case{5, 5}, Case{1, 1}, Case{100, 100}, Case{0, 2}, Case{-3, 2}, Case{101, 2}}) {
         theEngine->userConfig->setInt(L"FontCache", L"cacheTTLframes", c.configured);
         FontCache cache(L"c", 10, false);
         EXPECT_EQ(cache.cacheTTLframes, c.used) << c.configured;
@@ -100,7 +100,7 @@ TEST_F(FontCacheTest, StripsAreReusedAfterTheirTimeToLive) {
     EXPECT_EQ(entryCount(cache), 0);
     EXPECT_EQ(cache.textures.getCount(), 0u);
     // A filled strip with a cacheTTLframes of 1 is not taken again in its own frame.
-    theEngine->userConfig->setInt(L"FontCache", L"cacheTTLframes", 0);
+    theEngine->userConfig->setInt(L"FontCache", L"cacheTTLframes", 1);
     FontCache quick(L"q", 10, false);
     theEngine->frameCount = 5;
     FontCacheEntry* a = quick.addFontQuadText(L"abcdefghijklmnopqrstuvwxyzabcdefghij", font);
@@ -108,6 +108,25 @@ TEST_F(FontCacheTest, StripsAreReusedAfterTheirTimeToLive) {
     for (FontCacheEntry* e = a; e; e = e->pNext) ++chain;
     EXPECT_EQ(chain, 2) << "a text wider than a strip goes on in a second one";
     EXPECT_NE(a->pNext, a);
+    font->destroy();
+}
+
+TEST_F(FontCacheTest, ALongTimeToLiveLateInTheRunNeverChainsAStripToItself) {
+    // The frame of the last use plus the time to live must not wrap round to a frame long past:
+    // the strip just filled would be taken again for the next piece of its own text.
+    FontQuad* font = makeFont(false);
+    FontCache& cache = *font->pFontCache;
+    cache.cacheTTLframes = INT32_MAX;
+    theEngine->frameCount = 1000;
+    FontCacheEntry* first = cache.addFontQuadText(L"abcdefghijklmnopqrstuvwxyzabcdefghij", font);
+    int32_t pieces = 0;
+    for (FontCacheEntry* e = first; e && pieces < 10; e = e->pNext) ++pieces;
+    EXPECT_EQ(pieces, 2) << "two strips, not a strip chained to itself";
+    EXPECT_NE(first->pNext, first);
+    theEngine->frameCount = INT32_MAX - 1;
+    FontCacheEntry* late = cache.addFontQuadText(L"late", font);
+    EXPECT_NE(late, first) << "the text of frame 1000 is still within its time to live";
+    EXPECT_NE(cache.findText(L"abcdefghijklmnopqrstuvwxyzabcdefghij"), nullptr);
     font->destroy();
 }
 

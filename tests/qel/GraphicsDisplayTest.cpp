@@ -124,6 +124,46 @@ bool countWindowPixelsNotOf(SDL_Window* window, uint32_t rgb, int& wrong, uint32
 
 }  // namespace
 
+// A size the player wrote that no window can have (0 used to open a window of 1 x 1 pixels)
+// reads as the desktop size, is logged, and stays in the file as he wrote it.
+TEST(GraphicsDisplay, VideoModeSizesNoWindowCanHaveOpenTheDesktopSizedWindow) {
+    REQUIRE_DISPLAY();
+    const std::string longNumber(70000, '9');
+    const std::string edges[] = {"-1", "0", "99999999999999999999", "", "text", longNumber, "100"};
+    int desktopWindowWidth = 0, desktopWindowHeight = 0;
+    for (const std::string& edge : edges) {
+        TestDisplay d("bFullScreen=No\nvideoModeWidth=" + edge + "\nvideoModeHeight=" + edge + "\n");
+        QelGraphics* g = d.open();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(g->windowHandle, &w, &h);
+        if (edge == "-1") {
+            desktopWindowWidth = w;
+            desktopWindowHeight = h;
+            EXPECT_GE(w, 800);
+        }
+        EXPECT_EQ(w, desktopWindowWidth) << edge.substr(0, 24);
+        EXPECT_EQ(h, desktopWindowHeight) << edge.substr(0, 24);
+        const std::string logged = "readSetting(): [QelGraphics] videoModeWidth=\"" + edge.substr(0, 40);
+        EXPECT_EQ(d.log().find(logged) != std::string::npos, edge != "-1") << edge.substr(0, 24);
+        // -1 is a size the game uses: the desktop's, which it writes back as such.
+        g->saveSettings();
+        const bool bUsable = edge == "-1";
+        EXPECT_EQ(theEngine->userConfig->getString(L"QelGraphics", L"videoModeWidth"),
+                  bUsable ? UString(L"1024") : utf8ToWide(edge))
+            << edge.substr(0, 24);
+        EXPECT_EQ(theEngine->userConfig->getString(L"QelGraphics", L"videoModeHeight"),
+                  bUsable ? UString(L"768") : utf8ToWide(edge))
+            << edge.substr(0, 24);
+    }
+    // A mode the player then picks in the options replaces the text.
+    TestDisplay d("bFullScreen=No\nvideoModeWidth=text\nvideoModeHeight=text\n");
+    QelGraphics* g = d.open();
+    g->changePresentationParameters(640, 384, false, true, true, false);
+    g->saveSettings();
+    EXPECT_EQ(theEngine->userConfig->getString(L"QelGraphics", L"videoModeWidth"), L"640");
+    EXPECT_EQ(theEngine->userConfig->getString(L"QelGraphics", L"videoModeHeight"), L"384");
+}
+
 TEST(GraphicsDisplay, FirstStartWritesDefaultsAndLetterboxesTheDesktopMode) {
     REQUIRE_DISPLAY();
     TestDisplay d;

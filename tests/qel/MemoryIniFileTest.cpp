@@ -157,6 +157,69 @@ TEST(MemoryIniFile, SettingsWriteMissingDefaultsAndKeepThePlayersValues) {
     EXPECT_EQ(ini.getString(L"S", L"count"), L"7");
 }
 
+// Number settings with a range: only a whole text that spells a number in the range counts; all
+// else reads as the default, and writing that default back keeps the player's text.
+TEST(MemoryIniFile, RangeSettingsTakeOnlyNumbersInTheirRange) {
+    struct Case {
+        UString text;
+        int32_t integer;   // range 1 to 100, default 2
+        double number;     // range 0.05 to 1.0, default 0.5
+    };
+    const Case cases[] = {
+        {L"7", 7, 0.5},
+        {L"0.25", 2, 0.25},
+        {L" 1", 1, 1.0},
+        {L"+100", 100, 0.5},
+        {L"1e-1", 2, 0.1},
+        {L"101", 2, 0.5},
+        {L"0", 2, 0.5},
+        {L"-1", 2, 0.5},
+        {L"99999999999999999999", 2, 0.5},
+        {L"-99999999999999999999", 2, 0.5},
+        {L"1e999", 2, 0.5},
+        {L"", 2, 0.5},
+        {L"text", 2, 0.5},
+        {L"12abc", 2, 0.5},
+        {L"nan", 2, 0.5},
+        {L"inf", 2, 0.5},
+        {L"0x10", 2, 0.5},
+        {L".", 2, 0.5},
+        {L"1,5", 2, 0.5},
+        {UString(70000, L'9'), 2, 0.5},
+        {UString(70000, L'x'), 2, 0.5},
+    };
+    for (const Case& c : cases) {
+        MemoryIniFile ini(ByteBuffer{});
+        ini.setString(L"S", L"i", c.text);
+        ini.setString(L"S", L"d", c.text);
+        const std::string name = wideToUtf8(c.text.substr(0, 24));
+        EXPECT_EQ(ini.getOrAddInt(L"S", L"i", 2, 1, 100), c.integer) << name;
+        EXPECT_DOUBLE_EQ(ini.getOrAddDouble(L"S", L"d", 0.5, 0.05, 1.0), c.number) << name;
+        // What the game writes back unchanged leaves the player's text as it was.
+        ini.setInt(L"S", L"i", c.integer);
+        ini.setDouble(L"S", L"d", c.number);
+        EXPECT_EQ(ini.getString(L"S", L"i"), c.integer == 2 && c.text != L"2" ? c.text : MemoryIniFile::formatInt(c.integer))
+            << name;
+        if (c.number == 0.5) {
+            EXPECT_EQ(ini.getString(L"S", L"d"), c.text) << name;
+        }
+    }
+    // A value the game changed replaces the text; from then on it is written as any other.
+    MemoryIniFile ini(bufferOf("[S]\nrate=text\n"));
+    EXPECT_EQ(ini.getOrAddInt(L"S", L"rate", 2, 1, 100), 2);
+    ini.setInt(L"S", L"rate", 5);
+    EXPECT_EQ(ini.getString(L"S", L"rate"), L"5");
+    ini.setInt(L"S", L"rate", 2);
+    EXPECT_EQ(ini.getString(L"S", L"rate"), L"2");
+    // The default is taken even outside the range: -1 stands for the desktop size.
+    MemoryIniFile sizes(bufferOf("[S]\nw=-1\nh=0\n"));
+    EXPECT_EQ(sizes.getOrAddInt(L"S", L"w", -1, 320, 16384), -1);
+    EXPECT_EQ(sizes.getOrAddInt(L"S", L"h", -1, 240, 16384), -1);
+    // A missing key is written with its default, as the plain readers do.
+    EXPECT_EQ(sizes.getOrAddInt(L"S", L"new", 7, 1, 100), 7);
+    EXPECT_EQ(sizes.getString(L"S", L"new"), L"7");
+}
+
 TEST(MemoryIniFile, WritesTypedValuesInTheirTextForms) {
     MemoryIniFile ini(ByteBuffer{});
     struct DoubleCase {

@@ -119,8 +119,8 @@ TEST(QelAudio, TheMixerGetsExactlyWhatWasAskedFor) {
     const Case cases[] = {
         {44100, 0.1, 44100, 4352, false},   // 4410
         {11025, 0.25, 11025, 2560, false},  // 2756
-        {48000, 0.001, 48000, 256, true},
-        {0, 0.1, 22050, 2048, false},
+        {11025, 0.01, 11025, 256, true},    // 110
+        {0, 0.1, 22050, 2048, false},       // no rate: the default one
     };
     for (const Case& c : cases) {
         BareEngine engine;
@@ -130,7 +130,7 @@ TEST(QelAudio, TheMixerGetsExactlyWhatWasAskedFor) {
         ASSERT_NE(audio->mixer, nullptr) << c.frequency;
         const SDL_AudioSpec& spec = audio->mixer->spec;
         EXPECT_EQ(spec.freq, c.rate);
-        EXPECT_EQ(audio->frequency, c.frequency);   // kept as configured
+        EXPECT_EQ(audio->frequency, c.rate);
         EXPECT_EQ(spec.format, AUDIO_S16LSB) << c.frequency;
         EXPECT_EQ(spec.channels, 2) << c.frequency;
         EXPECT_EQ(spec.samples, c.frames) << c.frequency;
@@ -140,7 +140,9 @@ TEST(QelAudio, TheMixerGetsExactlyWhatWasAskedFor) {
         const std::string log = logOf(engine);
         EXPECT_EQ(log.find("gives no whole 256 frames; using 256 frames.") != std::string::npos, c.minimumLogged)
             << c.frequency;
-        EXPECT_EQ(log.find("is no sample rate; using 22050 Hz.") != std::string::npos, c.frequency <= 0) << c.frequency;
+        EXPECT_EQ(log.find("frequency=\"0\" is outside 11025 to 48000; using 22050.") != std::string::npos,
+                  c.frequency == 0)
+            << c.frequency;
     }
 }
 
