@@ -37,18 +37,18 @@ public:
     void createMenus() override {}
 };
 
-// The classes the harness and its battle helpers register for tests (never in the game).
-constexpr uint32_t kHarnessClassIds[] = {0x7e5c0001, 0x7e5c0002, 0x7e5b0001, 0x7e5b0002,
-                                         0x7e5b0003, 0x7e5b0004, 0x7e5b0005, 0x7e5b0006};
+// The classes and calls that the harness and its battle helpers register for tests take ids in
+// 0x7e5b0000 to 0x7e5cffff, never the game's; a saved game lists the registry, so a test class left
+// in it would make the game refuse the save. The whole block goes, so a new helper class cannot.
+bool isHarnessClass(uint32_t id) { return (id >> 16) == 0x7e5bu || (id >> 16) == 0x7e5cu; }
 
-void unlinkHarnessClasses() {
-    RuntimeClassManager* registry = RuntimeClassManager::getInstance();
-    for (uint32_t id : kHarnessClassIds) {
-        RuntimeClass* entry = registry->findClass(id);
-        if (!entry) continue;
-        for (RuntimeClass* c = registry->getHead(); c; c = c->nextClass)
-            if (c->nextClass == entry) c->nextClass = entry->nextClass;
-    }
+// False when the registry starts with a test class, which this cannot unlink.
+bool unlinkHarnessClasses() {
+    RuntimeClass* head = RuntimeClassManager::getInstance()->getHead();
+    if (head && isHarnessClass(head->classId)) return false;
+    for (RuntimeClass* c = head; c; c = c->nextClass)
+        while (c->nextClass && isHarnessClass(c->nextClass->classId)) c->nextClass = c->nextClass->nextClass;
+    return true;
 }
 
 int fail(const char* why) {
@@ -82,14 +82,18 @@ int main(int argc, char** argv) {
         } else {
             PlainWaves plain;
             GameHarness game(1);
-            unlinkHarnessClasses();
             GameController* gc = game.controller(game.server());
-            THEROLE = game.server();
-            if (ships > 0) game.playerOf(0, game.server())->setLives(static_cast<int32_t>(ships));
-            gc->sendSetWave(target - 1);
-            THEROLE = nullptr;
-            if (!game.runUntil([&] { return gc->wave == target && gc->state == GameController::STATE_PREPAREWAVE; }, 120.0))
-                status = fail("the game never reached the wave");
+            if (!unlinkHarnessClasses()) {
+                status = fail("a test class heads the class registry");
+            } else {
+                THEROLE = game.server();
+                if (ships > 0) game.playerOf(0, game.server())->setLives(static_cast<int32_t>(ships));
+                gc->sendSetWave(target - 1);
+                THEROLE = nullptr;
+                if (!game.runUntil([&] { return gc->wave == target && gc->state == GameController::STATE_PREPAREWAVE; },
+                                   120.0))
+                    status = fail("the game never reached the wave");
+            }
         }
         if (status == 0 && !app.profileManager.getCurrentProfile().hasWaveSave) status = fail("no wave save was made");
         if (status == 0 && !app.profileManager.save()) status = fail("the profile could not be saved");
