@@ -35,6 +35,9 @@
 #include "ResourceManager.h"
 #include "ResourceManifest.h"
 #include "Skin.h"
+#include "SatelliteFluGun.h"
+#include "SatelliteMicrogun.h"
+#include "SatelliteRocket.h"
 #include "Sound.h"
 #include "Texture.h"
 #include "Weapon.h"
@@ -242,11 +245,10 @@ Bullet* newShot(int32_t kind) {
 void TestRig::local_fireShot(int32_t kind, PlayerInfo* owner, Vector where, float angle, float bend) {
     Bullet* shot = newShot(kind);
     THEROLE->registerObject(shot);
-    // The satellites' speeds: the microgun's 3000, the rocket's 100, the flu gun's 256.
     if (auto* b = dynamic_cast<BulletFast*>(shot)) {
         const float speed = kind <= SHOT_GATLINGB ? WeaponGatling::BULLETSPEED
                             : kind == SHOT_WINGMAN ? Wingman::kBulletSpeed
-                            : kind == SHOT_MICROGUN ? 3000.0f
+                            : kind == SHOT_MICROGUN ? SatelliteMicrogun::kBulletSpeed
                                                     : WeaponMachineGun::BULLETSPEED;
         b->launch(owner, where, 0.0f, angle, speed);
     } else if (auto* ion = dynamic_cast<BulletIon*>(shot)) {
@@ -258,9 +260,9 @@ void TestRig::local_fireShot(int32_t kind, PlayerInfo* owner, Vector where, floa
     } else if (auto* missile = dynamic_cast<BulletSwarm*>(shot)) {
         missile->launch(owner, where, 0.0f, angle, WeaponSwarm::MISSILESPEED);
     } else if (auto* rocket = dynamic_cast<BulletRocket*>(shot)) {
-        rocket->launch(owner, where, 0.0f, angle, 100.0f);
+        rocket->launch(owner, where, 0.0f, angle, SatelliteRocket::kRocketSpeed);
     } else if (auto* glop = dynamic_cast<BulletFluGlop*>(shot)) {
-        glop->launch(owner, where, 0.0f, angle, 256.0f);
+        glop->launch(owner, where, 0.0f, angle, SatelliteFluGun::kGlopSpeed);
     } else {
         static_cast<BulletFlamethrower*>(shot)->launch(owner, where, 0.0f, angle);
     }

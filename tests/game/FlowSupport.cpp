@@ -53,9 +53,6 @@ void launch(GameObject* item, const std::function<void()>& spawn) {
     QelBase::rpcAddChild(GameController::find()->layer(GameController::LAYER_DEBRIS), item);
 }
 
-std::string logOf() {
-    theEngine->logger->stream->flush();
-    return qeltest::readFileBytes(wideToUtf8(Logger::getLogPath()));
-}
+std::string logOf() { return qeltest::engineLog(); }
 
 }  // namespace flowtest

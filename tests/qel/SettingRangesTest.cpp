@@ -81,14 +81,12 @@ double expectedValue(const Key& k, const std::string& text, bool& logged) {
     return logged ? k.fallback : number;
 }
 
-std::string logLineStart(const Key& k, const std::string& text) {
-    return std::string("readSetting(): [") + k.section + "] " + k.key + "=\"" + text.substr(0, 40);
+// The start of the line that tells a key's text was not used (the text as far as it is shown).
+std::string logLineStart(const char* section, const char* key, const std::string& text) {
+    return std::string("readSetting(): [") + section + "] " + key + "=\"" + text.substr(0, 40);
 }
 
-std::string logOf() {
-    theEngine->logger->stream->flush();
-    return qeltest::readFileBytes(wideToUtf8(Logger::getLogPath()));
-}
+using qeltest::engineLog;
 
 }  // namespace
 
@@ -110,8 +108,8 @@ TEST(SettingRanges, EveryUserKeyReadsItsEdgesIntoItsRangeAndKeepsThePlayersText)
             const double expected = expectedValue(k, text, logged);
             const double used = k.read();
             EXPECT_DOUBLE_EQ(used, expected) << name;
-            const std::string log = logOf();
-            EXPECT_EQ(log.find(logLineStart(k, text)) != std::string::npos, logged) << name;
+            const std::string log = engineLog();
+            EXPECT_EQ(log.find(logLineStart(k.section, k.key, text)) != std::string::npos, logged) << name;
             const UString usedText = k.wholeNumber ? MemoryIniFile::formatInt(static_cast<int32_t>(k.fallback))
                                                    : MemoryIniFile::formatDouble(k.fallback);
             if (logged) {
@@ -147,7 +145,7 @@ TEST(SettingRanges, TheInstallationsKeysReadTheirEdgesIntoTheirRanges) {
             file += std::string("[Graphics]\nditherDepth=") + (std::string(k.key) == "ditherDepth" ? text : "0") + "\n";
             file += std::string("hq2x=") + (std::string(k.key) == "hq2x" ? text : "1") + "\n";
             MemoryIniFile ini(ByteBuffer(file.data(), static_cast<int32_t>(file.size())));
-            const size_t logBefore = logOf().size();
+            const size_t logBefore = engineLog().size();
             theEngine->readStaticKeys(ini);
             const int32_t used = theEngine->*k.field;
             const bool bZero = text == "0", bMinusOne = text == "-1";
@@ -155,10 +153,7 @@ TEST(SettingRanges, TheInstallationsKeysReadTheirEdgesIntoTheirRanges) {
             const bool ok = (bZero || bMinusOne) && ((number >= k.lowest && number <= k.highest) || number == k.fallback);
             EXPECT_EQ(used, ok ? number : k.fallback) << name;
             EXPECT_TRUE(used >= k.lowest && used <= k.highest) << name;
-            EXPECT_EQ(logOf().find(std::string("readSetting(): [") + k.section + "] " + k.key + "=\"" + text.substr(0, 40), logBefore) !=
-                          std::string::npos,
-                      !ok)
-                << name;
+            EXPECT_EQ(engineLog().find(logLineStart(k.section, k.key, text), logBefore) != std::string::npos, !ok) << name;
             EXPECT_NE(ini.toBytes().find(std::string("\n") + k.key + "=" + text + "\n"), std::string::npos) << name;
         }
     }

@@ -1,6 +1,7 @@
 // Temporary folders, file helpers and a broadcast request kept on loopback, for the test suites.
 #include "TestSupport.h"
 
+#include "Logger.h"
 #include "NetConnection.h"
 #include "NetHost.h"
 #include "Qel.h"
@@ -73,6 +74,11 @@ void askByBroadcast(NetHost& client, const NetAddress& server) {
     client.sendConnectRequest(NetAddress(0xFFFFFFFFu, server.getPort()));
     client.connection = own;
     if (own) own->sendRaw(&client.sendBuffer, server);
+}
+
+std::string engineLog() {
+    theEngine->logger->stream->flush();
+    return readFileBytes(wideToUtf8(Logger::getLogPath()));
 }
 
 bool pathExists(const std::string& path) {

@@ -80,6 +80,9 @@ private:
 // request reaches the server from the client's own socket, as the broadcast would.
 void askByBroadcast(NetHost& client, const NetAddress& server);
 
+// The running engine's log as written so far (its stream flushed first).
+std::string engineLog();
+
 // Whole-file helpers for fixtures.
 std::string readFileBytes(const std::string& path);
 void writeFileBytes(const std::string& path, const std::string& bytes);

@@ -50,7 +50,7 @@ void SatelliteFluGun::local_fire(Vector where, float depth, float angle) {
     SatelliteGun::local_fire(where, depth, angle);
     BulletFluGlop* glop = registerNew(new BulletFluGlop(), "local_fire", "SatelliteFluGun", __LINE__);
     const Vector at(where.x + 20.0f * std::cos(angle), where.y + 20.0f * std::sin(angle), 0.0f);
-    glop->launch(getPlayerOwner(), at, depth, angle, 256.0f);
+    glop->launch(getPlayerOwner(), at, depth, angle, kGlopSpeed);
     QelBase::rpcNetConstruct(glop);
     QelBase::rpcNetPostConstruct(glop);
     QelBase::rpcAddChild(Weapon::shotLayer(), glop);

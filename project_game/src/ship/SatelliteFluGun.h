@@ -13,6 +13,8 @@ class Texture;
 class SatelliteFluGun : public SatelliteGun {
     QEL_DECLARE_CLASS()
 public:
+    static constexpr float kGlopSpeed = 256.0f;
+
     SatelliteFluGun();
 
     void tick(double total, double dt) override;

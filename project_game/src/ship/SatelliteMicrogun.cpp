@@ -34,7 +34,6 @@ GAME_REGISTER_CALL(RpcMicrogunStart)
 GAME_REGISTER_CALL(RpcMicrogunStop)
 
 namespace {
-constexpr float kMicrogunSpeed = 3000.0f;
 constexpr float kMicrogunPi = 3.1415927f;
 
 Vector turned(Vector v, float angle) {
@@ -82,7 +81,7 @@ void SatelliteMicrogun::local_fire(Vector where, float depth, float angle) {
     const float lateral = barrelOffset(barrelCounter);
     BulletMicrogun* bullet = registerNew(new BulletMicrogun(), "local_fire", "SatelliteMicrogun", __LINE__);
     const Vector at = where + turned(Vector(10.0f, lateral, 0.0f), angle);
-    bullet->launch(getPlayerOwner(), Vector(at.x, at.y, 0.0f), depth, angle, kMicrogunSpeed);
+    bullet->launch(getPlayerOwner(), Vector(at.x, at.y, 0.0f), depth, angle, kBulletSpeed);
     QelBase::rpcNetConstruct(bullet);
     QelBase::rpcNetPostConstruct(bullet);
     QelBase::rpcAddChild(Weapon::shotLayer(), bullet);

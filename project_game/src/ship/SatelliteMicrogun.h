@@ -16,6 +16,7 @@ class SatelliteMicrogun : public SatelliteGun {
     QEL_DECLARE_CLASS()
 public:
     enum Spin : int32_t { SPIN_STILL, SPIN_UP, SPIN_FIRING, SPIN_DOWN };
+    static constexpr float kBulletSpeed = 3000.0f;
 
     SatelliteMicrogun();
 

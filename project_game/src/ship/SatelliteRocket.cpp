@@ -53,7 +53,7 @@ SatelliteRocket::SatelliteRocket() {
 void SatelliteRocket::local_fire(Vector where, float depth, float angle) {
     SatelliteGun::local_fire(where, depth, angle);
     BulletRocket* rocket = registerNew(new BulletRocket(), "local_fire", "SatelliteRocket", __LINE__);
-    rocket->launch(getPlayerOwner(), Vector(where.x, where.y, 0.0f), depth, angle, 100.0f);
+    rocket->launch(getPlayerOwner(), Vector(where.x, where.y, 0.0f), depth, angle, kRocketSpeed);
     QelBase::rpcNetConstruct(rocket);
     QelBase::rpcNetPostConstruct(rocket);
     QelBase::rpcAddChild(Weapon::shotLayer(), rocket);

@@ -12,6 +12,8 @@
 class SatelliteRocket : public SatelliteGun {
     QEL_DECLARE_CLASS()
 public:
+    static constexpr float kRocketSpeed = 100.0f;
+
     SatelliteRocket();
 
     void tick(double total, double dt) override;
