@@ -255,10 +255,11 @@ void NetHost::serviceInPacketSpecial(Packet* datagram) {
         return;
     }
     case ControlDatagram::REFUSED:
-        // A server asks nobody to connect: refusals sent to it are reported once an interval. A
-        // stranger's refusal to a client is only counted, and its text goes nowhere.
+        // A server asks nobody to connect, and any machine on the game's port may answer a
+        // broadcast request: those refusals are taken once per machine an interval, then counted.
+        // A stranger's refusal to a client is only counted, and its text goes nowhere.
         if (!heedsSender(RefusalLog::REFUSAL, L"a refusal", source)) return;
-        if (bServer && !writeRefusal(RefusalLog::REFUSAL, source)) return;
+        if ((bServer || askedByBroadcast()) && !writeRefusal(RefusalLog::REFUSAL, source)) return;
         // The reason is shown and logged as its sender wrote it, escaped.
         onConnectRefused(Logger::escapeForeign(c.reason));
         return;
@@ -419,8 +420,10 @@ bool NetHost::heedsSender(RefusalLog::Kind kind, const wchar_t* what, const NetA
 
 bool NetHost::isOwnServer(const NetAddress& from) const {
     if (from == askedServer) return true;
-    return askedServer.getIP() == 0xFFFFFFFFu && from.getPort() == askedServer.getPort();
+    return askedByBroadcast() && from.getPort() == askedServer.getPort();
 }
+
+bool NetHost::askedByBroadcast() const { return askedServer.getIP() == 0xFFFFFFFFu; }
 
 void NetHost::onConnect(Node*) {}
 void NetHost::onDisconnect(Node*) {}

@@ -120,6 +120,8 @@ private:
     // it joined: a stranger's accept, refusal, notify or data would otherwise steer it. A request
     // broadcast in the local network is answered from the server's own address, on the port asked.
     bool isOwnServer(const NetAddress& from) const;
+    // True while the last request went to every machine in the local network.
+    bool askedByBroadcast() const;
     // The address of the last connect request this host sent; on a client, once accepted, the
     // server's address.
     NetAddress askedServer;

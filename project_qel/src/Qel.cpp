@@ -94,7 +94,7 @@ Qel::Qel() {
     timeKeeper = new TimeKeeper();
     fileManager = new FileManager();
     fileManager->bForceDisk = true;
-    readStaticConfiguration();
+    readStaticConfiguration(getDataFolder() + kProductId + L".cfg.static");
     removeUnfinishedSaves();
     readUserConfiguration();
     resourceManager = new ResourceManager();
@@ -125,8 +125,7 @@ Qel::Qel(QelBare) {
     QEL_LOG(L"Started.");
 }
 
-void Qel::readStaticConfiguration() {
-    const UString path = getDataFolder() + kProductId + L".cfg.static";
+void Qel::readStaticConfiguration(const UString& path) {
     fileManager->verifyFile(path);
     MemoryIniFile staticConfig(path);
     readStaticKeys(staticConfig);
@@ -172,6 +171,7 @@ void Qel::readUserConfiguration() {
 void Qel::saveConfiguration() {
     if (!userConfig) return;
     if (graphics) graphics->saveSettings();
+    if (audio) audio->saveSettings();
     userConfig->setInt(kEngineSection, L"defaultLanguage", defaultLanguage);
     userConfig->save();
 }

@@ -157,15 +157,16 @@ public:
     // False for the bare engine: SDL video was not started and is not shut down.
     bool bStartedSDL = false;
 
-    // The installation's keys, each read into the range the engine works in.
-    void readStaticKeys(MemoryIniFile& staticConfig);
+    // The installation's file, read and never written: its keys, each read into the range the
+    // engine works in.
+    void readStaticConfiguration(const UString& path);
 
 private:
     void startLog();
     // The mode check at the start of a frame; false when the frame ends there.
     bool checkMode();
     void takeScreenshot();
-    void readStaticConfiguration();
+    void readStaticKeys(MemoryIniFile& staticConfig);
     void readUserConfiguration();
     // Removes the temporary files that saves of an earlier run left in the user folder when the
     // run was killed in the middle of them.

@@ -102,7 +102,6 @@ QelAudio::QelAudio() {
 }
 
 QelAudio::~QelAudio() {
-    theEngine->userConfig->setInt(kAudioSection, L"frequency", frequency);
     if (bDeviceOpen) {
         pause(true);
         // Closed here, not left to SDL_Quit: the callback must never run once the mixer is gone,
@@ -114,6 +113,11 @@ QelAudio::~QelAudio() {
     mixer = nullptr;
     if (bDeviceOpen) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     bDeviceOpen = false;
+}
+
+void QelAudio::saveSettings() {
+    MemoryIniFile* config = theEngine ? theEngine->userConfig : nullptr;
+    if (config) config->setInt(kAudioSection, L"frequency", frequency);
 }
 
 void QelAudio::muteForThisRun(const wchar_t* call) {

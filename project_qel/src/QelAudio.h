@@ -33,6 +33,9 @@ public:
     virtual void onQELmodeChange(int32_t oldMode, int32_t newMode);
     // Per ticking frame: destroys the channels that finished since the last frame.
     void update();
+    // Writes the rate the next start opens the device with into the user configuration; the
+    // engine calls it whenever it saves its configuration.
+    void saveSettings();
 
     // The device callback (audio thread; SDL holds the audio lock): userData is the QelAudio.
     static void audioCallback(void* userData, Uint8* stream, int length);

@@ -94,7 +94,7 @@ QelGraphics::~QelGraphics() {
 void QelGraphics::readSettings() {
     MemoryIniFile* ini = theEngine ? theEngine->userConfig : nullptr;
     if (!ini) return;   // the defaults of the declarations stand
-    // -1, the default, is the desktop size; below the smallest mode a window shows nothing.
+    // -1, the default, is the desktop size; below the smallest size a window shows too little.
     videoModeWidth = ini->getOrAddInt(kGraphicsSection, L"videoModeWidth", -1, kMinModeWidth, kMaxModeSize);
     videoModeHeight = ini->getOrAddInt(kGraphicsSection, L"videoModeHeight", -1, kMinModeHeight, kMaxModeSize);
     bFullScreen = ini->getOrAddBool(kGraphicsSection, L"bFullScreen", true);

@@ -95,7 +95,9 @@ public:
     // that could not be used as the player wrote it.
     int32_t startModeWidth = -1;
     int32_t startModeHeight = -1;
-    static constexpr int32_t kMinModeWidth = 320;    // the smallest mode a debug build offers
+    // The smallest sizes the settings take: a window keeps the screen's 5:3 shape from the width
+    // alone, so this width opens 400 x 240, and full screen the debug build's 320 x 240.
+    static constexpr int32_t kMinModeWidth = 400;
     static constexpr int32_t kMinModeHeight = 240;
     static constexpr int32_t kMaxModeSize = 16384;
     int32_t viewportWidth = 0;

@@ -1,6 +1,7 @@
 // The application object's formatters and small geometry and random helpers.
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "Global.h"
 #include "Logger.h"
@@ -86,27 +87,39 @@ TEST(GlobalSettings, TheMaximumFrameRatePacesTheFrames) {
     theApplication->configuration.maxFps = 100;
 }
 
-// Sound quality sets the mixing rate; the open device keeps its rate, the engine stores the new
-// one when it shuts down and the next start mixes at it.
+// Sound quality sets the mixing rate. The open device keeps its rate; the engine's shut-down writes
+// the new one into its configuration file and the next start asks the device for it.
 TEST(GlobalSettings, SoundQualityChoosesTheMixingRateOfTheNextStart) {
-    menutest::MenuFixture f(false);
     struct Case { int32_t quality; int32_t rate; };
     for (const Case& c : {Case{0, 11025}, Case{2, 44100}, Case{1, 22050}}) {
+        const std::string rate = std::to_string(c.rate);
+        qeltest::TempHome home;
+        new Qel(QelBare{});
         theEngine->audio = new QelAudio();
         ASSERT_NE(theEngine->audio->mixer, nullptr) << c.quality;
-        const int32_t openRate = theEngine->audio->mixer->spec.freq;
-        theApplication->configuration.soundQuality = c.quality;
-        theApplication->applySettings(-1, -1);
+        {
+            menutest::TestApplication app;
+            app.configuration.soundQuality = c.quality;
+            app.applySettings(-1, -1);
+        }
         EXPECT_EQ(theEngine->audio->frequency, c.rate) << c.quality;
-        EXPECT_EQ(theEngine->audio->mixer->spec.freq, openRate) << "the open device keeps its rate";
-        delete theEngine->audio;
-        theEngine->audio = nullptr;
-        EXPECT_EQ(theEngine->userConfig->getOrAddInt(L"QelAudio", L"frequency", 0), c.rate) << c.quality;
+        EXPECT_EQ(theEngine->audio->mixer->spec.freq, QelAudio::kDefaultFrequency) << "the open device keeps its rate";
+        delete theEngine;   // the player quits
+        const std::string cfg = qeltest::readFileBytes(home.userFolder() + "KR7Vindledemo.cfg");
+        EXPECT_NE(cfg.find("\nfrequency=" + rate + "\n"), std::string::npos) << "quality " << c.quality << ":\n" << cfg;
+
+        new Qel(QelBare{});   // the next start
         theEngine->audio = new QelAudio();
         ASSERT_NE(theEngine->audio->mixer, nullptr) << c.quality;
         EXPECT_EQ(theEngine->audio->mixer->spec.freq, c.rate) << "the next start, quality " << c.quality;
-        delete theEngine->audio;
-        theEngine->audio = nullptr;
+        const std::string log = qeltest::engineLog();
+        const size_t desired = log.rfind("QelAudio(): Desired audio spec:\n");
+        ASSERT_NE(desired, std::string::npos);
+        const size_t freq = log.find("dumpInfo(): \tfreq: ", desired);
+        ASSERT_NE(freq, std::string::npos);
+        EXPECT_EQ(log.substr(freq, log.find('\n', freq) - freq), "dumpInfo(): \tfreq: " + rate)
+            << "the rate asked of the device, quality " << c.quality;
+        delete theEngine;
     }
     EXPECT_EQ(Global::mixingRate(-1), 11025);
     EXPECT_EQ(Global::mixingRate(3), 44100);

@@ -292,7 +292,8 @@ TEST_F(HostilePeerTest, ARefusalFromAPeerArrivesEscaped) {
 }
 
 // A client heeds a refusal only from the server it asked: from anywhere else it is counted, its
-// text goes nowhere, and a flood of them writes a line and a count every interval.
+// text goes nowhere, and a flood of them writes a line and a count every interval. Asked by
+// broadcast, it heeds the first from each machine on the game's port an interval, and counts the rest.
 TEST_F(HostilePeerTest, AClientHeedsRefusalsOnlyFromItsServer) {
     struct Case {
         const char* name;
@@ -306,7 +307,7 @@ TEST_F(HostilePeerTest, AClientHeedsRefusalsOnlyFromItsServer) {
         {"its server", server, server, 2000},
         {"its server's machine, another port", server, NetAddress(0x7F000002u, 4001), 0},
         {"another machine", server, NetAddress(0x7F000009u, 4000), 0},
-        {"a server answering a broadcast request", broadcast, NetAddress(0xC0A80105u, 4000), 2000},
+        {"a machine answering a broadcast request: once an interval", broadcast, NetAddress(0xC0A80105u, 4000), 1},
         {"another port after a broadcast request", broadcast, NetAddress(0xC0A80105u, 4001), 0},
     };
     ControlDatagram refusal;
@@ -325,15 +326,62 @@ TEST_F(HostilePeerTest, AClientHeedsRefusalsOnlyFromItsServer) {
         for (int i = 0; i < 2000; ++i) arrive(client, bytes, c.from);
         client.tick();
         EXPECT_EQ(client.refusals.size(), c.heeded);
-        if (c.heeded > 0) continue;
+        if (c.heeded == 2000) continue;
         const std::string flooded = logText().substr(logBefore);
         EXPECT_EQ(flooded.find("Stranger"), std::string::npos);
         EXPECT_LT(flooded.size(), 300u) << flooded;
-        EXPECT_NE(flooded.find("Ignoring a refusal from " + wideToUtf8(c.from.toString())), std::string::npos);
+        EXPECT_EQ(flooded.find("Ignoring a refusal from " + wideToUtf8(c.from.toString())) != std::string::npos,
+                  c.heeded == 0);
         advance(RefusalLog::kInterval + 0.1);
         client.tick();
         const std::string ip = wideToUtf8(c.from.toString().substr(0, c.from.toString().rfind(L':')));
         EXPECT_NE(logText().find("Refused 1999 more refusals from " + ip + " in the last 10 s.", logBefore), std::string::npos);
+    }
+}
+
+// Over loopback, before it joins: a client that asked by broadcast takes a refusal from any machine
+// on the game's port, but as a server takes them: the first from each machine an interval, then a
+// count. The server's own refusal still arrives, and a server with room is joined as before.
+TEST_F(HostilePeerTest, ABroadcastClientTakesOneRefusalAMachineAnIntervalBeforeItJoins) {
+    struct Case {
+        const char* name;
+        bool serverFull;
+    };
+    const Case cases[] = {{"the server refuses too", true}, {"the server has room", false}};
+    const int kSent = 100;
+    ControlDatagram refusal;
+    refusal.type = ControlDatagram::REFUSED;
+    refusal.reason = L"Stranger's text";
+    const std::unique_ptr<Packet> datagram = controlDatagram(refusal);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHost server(true, L"Server", L"127.0.0.2:0");
+        if (c.serverFull) server.maxConnections = 0;
+        TestHost client(false, L"Ann", L"127.0.0.3:0");
+        const NetAddress serverAt = server.connection->address;
+        NetConnection stranger(NetAddress(0x7F000004u, serverAt.getPort()));
+        ASSERT_TRUE(stranger.isOpen());
+        const size_t logBefore = logText().size();
+        qeltest::askByBroadcast(client, serverAt);
+        for (int i = 0; i < kSent; ++i) stranger.sendRaw(datagram.get(), client.connection->address);
+        for (int i = 0; i < 3; ++i) {
+            server.tick();
+            client.tick();
+        }
+        std::vector<std::string> heard;
+        for (const UString& reason : client.refusals) heard.push_back(wideToUtf8(reason));
+        std::vector<std::string> expected{"Stranger's text"};
+        if (c.serverFull) expected.push_back(wideToUtf8(NetHost::ERRORSERVERISFULL));
+        EXPECT_EQ(heard, expected);
+        EXPECT_EQ(client.countConnections(), c.serverFull ? 0 : 1);
+        if (!c.serverFull) {
+            EXPECT_EQ(wideToUtf8(client.first()->address.toString()), wideToUtf8(serverAt.toString()));
+        }
+        advance(RefusalLog::kInterval + 0.1);
+        client.tick();
+        const std::string log = logText().substr(logBefore);
+        EXPECT_EQ(count(log, "Refused " + std::to_string(kSent - 1) + " more refusals from 127.0.0.4 in the last 10 s."), 1u)
+            << log;
     }
 }
 

@@ -16,7 +16,7 @@ start_menus edges
 log="$(log_of edges)"
 cfg="$work/edges/home/$user_dir/KR7Vindledemo.cfg"
 for line in 'readSetting(): [Qel] maxFrameDuration="0" is outside 0.05 to 1; using 0.50000000.' \
-    'readSetting(): [QelGraphics] videoModeWidth="text" is no number in 320 to 16384; using -1.' \
+    'readSetting(): [QelGraphics] videoModeWidth="text" is no number in 400 to 16384; using -1.' \
     'readSetting(): [QelAudio] frequency="-1" is outside 11025 to 48000; using 22050.' \
     'readSetting(): [FontCache] cacheTTLframes="99999999999999999999" is outside 1 to 100; using 2.'; do
     [ "$(log_count "$log" "$line")" = 1 ] || fail "the log does not hold once: $line"

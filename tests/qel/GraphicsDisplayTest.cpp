@@ -164,6 +164,36 @@ TEST(GraphicsDisplay, VideoModeSizesNoWindowCanHaveOpenTheDesktopSizedWindow) {
     EXPECT_EQ(theEngine->userConfig->getString(L"QelGraphics", L"videoModeHeight"), L"384");
 }
 
+// The smallest window the settings open is 320 x 240 or more: a width below the range's low end
+// reads as the desktop size, as any size out of range does.
+TEST(GraphicsDisplay, TheSmallestWindowTheSettingsOpenIsAtLeast320By240) {
+    REQUIRE_DISPLAY();
+    struct Case { const char* width; const char* height; int32_t windowW, windowH; };   // 0: the desktop-sized window
+    const Case cases[] = {
+        {"-1", "-1", 0, 0},
+        {"400", "240", 400, 240},
+        {"400", "239", 400, 240},   // a window's height follows its width
+        {"399", "240", 0, 0},
+        {"320", "240", 0, 0},
+    };
+    int desktopW = 0, desktopH = 0;
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.width) + " x " + c.height;
+        TestDisplay d(std::string("bFullScreen=No\nvideoModeWidth=") + c.width + "\nvideoModeHeight=" + c.height + "\n");
+        QelGraphics* g = d.open();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(g->windowHandle, &w, &h);
+        if (desktopW == 0) {
+            desktopW = w;
+            desktopH = h;
+        }
+        EXPECT_EQ(w, c.windowW ? c.windowW : desktopW) << name;
+        EXPECT_EQ(h, c.windowH ? c.windowH : desktopH) << name;
+        EXPECT_GE(w, 320) << name;
+        EXPECT_GE(h, 240) << name;
+    }
+}
+
 TEST(GraphicsDisplay, FirstStartWritesDefaultsAndLetterboxesTheDesktopMode) {
     REQUIRE_DISPLAY();
     TestDisplay d;

@@ -1,10 +1,14 @@
-// Every number key of the engine's settings and of the installation's configuration, at the values
-// a player's hand can leave there: each reads into the range the engine works in, a value it
-// cannot use is logged with its key, and the file keeps the player's text.
+// Every number key of the engine's settings and of the installation's configuration, at the ends
+// of its range, just beyond them and at the values a player's hand can leave there: each reads into
+// the range the engine works in, a value it cannot use is logged with its key, the user's file
+// keeps the player's text and the installation's file is never written.
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "DiskSwitchScope.h"
 #include "FontCache.h"
 #include "Logger.h"
 #include "MemoryIniFile.h"
@@ -71,14 +75,35 @@ const Key kUserKeys[] = {
     {"QelInput", "repeatDelay", false, 0, 3600, 0.25, readInput(&QelInput::repeatDelay)},
 };
 
-// What a reading should make of the edge text: the number when it is one the key can take,
-// otherwise the default; and whether that needs a log line.
-double expectedValue(const Key& k, const std::string& text, bool& logged) {
-    double number = 0;
-    bool bNumber = text == "0" || text == "-1";
-    if (bNumber) number = text == "0" ? 0 : -1;
-    logged = !(bNumber && ((number >= k.lowest && number <= k.highest) || number == k.fallback));
-    return logged ? k.fallback : number;
+// A text the file holds for a key: whether the engine takes its number as it is (otherwise the
+// default, with a log line).
+struct Row {
+    std::string text;
+    bool bTaken;
+    double number;
+};
+
+std::string numberText(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+// The far-out texts, then each end of the key's range and the number just beyond it (a whole step,
+// or a thousandth).
+std::vector<Row> rowsOf(const Key& k) {
+    const auto taken = [&k](double number) { return (number >= k.lowest && number <= k.highest) || number == k.fallback; };
+    std::vector<Row> rows;
+    for (const char* edge : kEdges) {
+        const std::string text = edge;
+        const bool bNumber = text == "0" || text == "-1";
+        const double number = text == "-1" ? -1.0 : 0.0;
+        rows.push_back({text, bNumber && taken(number), number});
+    }
+    const double step = k.wholeNumber ? 1.0 : 0.001;
+    for (double number : {k.lowest, k.lowest - step, k.highest, k.highest + step})
+        rows.push_back({numberText(number), taken(number), number});
+    return rows;
 }
 
 // The start of the line that tells a key's text was not used (the text as far as it is shown).
@@ -88,73 +113,71 @@ std::string logLineStart(const char* section, const char* key, const std::string
 
 using qeltest::engineLog;
 
+// What the log says of a key whose text was not used, and the value it names.
+void expectReading(const Key& k, const Row& row, double used, const std::string& log, const std::string& name) {
+    EXPECT_DOUBLE_EQ(used, row.bTaken ? row.number : k.fallback) << name;
+    EXPECT_EQ(log.find(logLineStart(k.section, k.key, row.text)) != std::string::npos, !row.bTaken) << name;
+    if (row.bTaken) return;
+    const UString usedText = k.wholeNumber ? MemoryIniFile::formatInt(static_cast<int32_t>(k.fallback))
+                                           : MemoryIniFile::formatDouble(k.fallback);
+    EXPECT_NE(log.find("; using " + wideToUtf8(usedText) + ".\n"), std::string::npos) << name;
+}
+
 }  // namespace
 
 TEST(SettingRanges, EveryUserKeyReadsItsEdgesIntoItsRangeAndKeepsThePlayersText) {
     for (const Key& k : kUserKeys) {
-        for (const char* edge : kEdges) {
-            const std::string text = edge;
-            const std::string name = std::string(k.key) + "=" + text.substr(0, 24);
+        for (const Row& row : rowsOf(k)) {
+            const std::string name = std::string(k.key) + "=" + row.text.substr(0, 24);
             qeltest::TempHome home;
             std::filesystem::create_directories(home.userFolder());
             const std::string cfg = home.userFolder() + "KR7Vindledemo.cfg";
             std::string file = "[Qel]\ndebugCode=60413\n";
-            file = std::string(k.section) == "Qel" ? file + k.key + "=" + text + "\n"
-                                                   : file + "[" + k.section + "]\n" + k.key + "=" + text + "\n";
+            file = std::string(k.section) == "Qel" ? file + k.key + "=" + row.text + "\n"
+                                                   : file + "[" + k.section + "]\n" + k.key + "=" + row.text + "\n";
             qeltest::writeFileBytes(cfg, file);
 
             Qel* engine = new Qel(QelBare{});
-            bool logged = false;
-            const double expected = expectedValue(k, text, logged);
             const double used = k.read();
-            EXPECT_DOUBLE_EQ(used, expected) << name;
-            const std::string log = engineLog();
-            EXPECT_EQ(log.find(logLineStart(k.section, k.key, text)) != std::string::npos, logged) << name;
-            const UString usedText = k.wholeNumber ? MemoryIniFile::formatInt(static_cast<int32_t>(k.fallback))
-                                                   : MemoryIniFile::formatDouble(k.fallback);
-            if (logged) {
-                EXPECT_NE(log.find("; using " + wideToUtf8(usedText) + ".\n"), std::string::npos) << name;
-            }
+            expectReading(k, row, used, engineLog(), name);
             delete engine;   // saves the file, with the keys that the engine writes back
             const std::string saved = qeltest::readFileBytes(cfg);
-            EXPECT_NE(saved.find(std::string("\n") + k.key + "=" + text + "\n"), std::string::npos)
+            EXPECT_NE(saved.find(std::string("\n") + k.key + "=" + row.text + "\n"), std::string::npos)
                 << name << " keeps its text";
         }
     }
 }
 
-TEST(SettingRanges, TheInstallationsKeysReadTheirEdgesIntoTheirRanges) {
-    struct StaticKey {
-        const char* section;
-        const char* key;
-        int32_t lowest, highest, fallback;
-        int32_t Qel::*field;
-    };
-    const StaticKey keys[] = {
-        {"Language", "singleLanguage", -1, 10, -1, &Qel::singleLanguage},
-        {"Graphics", "ditherDepth", 0, 32, 0, &Qel::ditherDepth},
-        {"Graphics", "hq2x", 1, 2, 1, &Qel::hq2x},
+// The installation's file is read from disk as the engine reads it at start; the engine never
+// writes it, whatever it holds.
+TEST(SettingRanges, TheInstallationsKeysReadTheirEdgesIntoTheirRangesAndTheFileStaysAsInstalled) {
+    const Key keys[] = {
+        {"Language", "singleLanguage", true, -1, 10, -1, readEngineInt(&Qel::singleLanguage)},
+        {"Graphics", "ditherDepth", true, 0, 32, 0, readEngineInt(&Qel::ditherDepth)},
+        {"Graphics", "hq2x", true, 1, 2, 1, readEngineInt(&Qel::hq2x)},
     };
     qeltest::BareEngine engine;
-    for (const StaticKey& k : keys) {
-        for (const char* edge : kEdges) {
-            const std::string text = edge;
-            const std::string name = std::string(k.key) + "=" + text.substr(0, 24);
-            std::string file = "[Edition]\nbHoliday=No\n[Language]\nlanguageMask=\n";
-            file += std::string("singleLanguage=") + (std::string(k.key) == "singleLanguage" ? text : "-1") + "\n";
-            file += std::string("[Graphics]\nditherDepth=") + (std::string(k.key) == "ditherDepth" ? text : "0") + "\n";
-            file += std::string("hq2x=") + (std::string(k.key) == "hq2x" ? text : "1") + "\n";
-            MemoryIniFile ini(ByteBuffer(file.data(), static_cast<int32_t>(file.size())));
+    qeltest::TempDir installation;
+    const std::string path = installation.file("KR7Vindledemo.cfg.static");
+    for (const Key& k : keys) {
+        for (const Row& row : rowsOf(k)) {
+            const std::string name = std::string(k.key) + "=" + row.text.substr(0, 24);
+            const auto value = [&](const char* key, const char* otherwise) {
+                return std::string(k.key) == key ? row.text : std::string(otherwise);
+            };
+            const std::string file = "[Edition]\nbHoliday=No\n[Language]\nlanguageMask=\nsingleLanguage=" +
+                                     value("singleLanguage", "-1") + "\n[Graphics]\nditherDepth=" + value("ditherDepth", "0") +
+                                     "\nhq2x=" + value("hq2x", "1") + "\n";
+            qeltest::writeFileBytes(path, file);
             const size_t logBefore = engineLog().size();
-            theEngine->readStaticKeys(ini);
-            const int32_t used = theEngine->*k.field;
-            const bool bZero = text == "0", bMinusOne = text == "-1";
-            const int32_t number = bMinusOne ? -1 : 0;
-            const bool ok = (bZero || bMinusOne) && ((number >= k.lowest && number <= k.highest) || number == k.fallback);
-            EXPECT_EQ(used, ok ? number : k.fallback) << name;
+            {
+                const DiskSwitchScope fromDisk(true);   // as at the engine's start, before any archive
+                theEngine->readStaticConfiguration(utf8ToWide(path));
+            }
+            const double used = k.read();
+            expectReading(k, row, used, engineLog().substr(logBefore), name);
             EXPECT_TRUE(used >= k.lowest && used <= k.highest) << name;
-            EXPECT_EQ(engineLog().find(logLineStart(k.section, k.key, text), logBefore) != std::string::npos, !ok) << name;
-            EXPECT_NE(ini.toBytes().find(std::string("\n") + k.key + "=" + text + "\n"), std::string::npos) << name;
+            EXPECT_EQ(qeltest::readFileBytes(path), file) << name << ": the installation's file was written";
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "ErrorManager.h"
 #include "Logger.h"
 #include "QelBase.h"
+#include "QelGraphics.h"
 #include "TestSupport.h"
 #include "VideoMode.h"
 #include "VideoModeChoice.h"
@@ -127,6 +128,21 @@ TEST(VideoModeChoice, LogsItsReasoning) {
                              "calcClosestMatchParameters(): bCloseEnough=0", "calcClosestMatchParameters(): Letterboxing.",
                              "calcClosestMatchParameters(): Viewport 1024x614 (0,77)-(1024,691)"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+// The smallest size the settings take opens a window of at least 320 x 240: a window keeps the
+// screen's 5:3 shape from the width alone, and full screen takes the largest listed mode within it.
+TEST(VideoModeChoice, TheSmallestSizeTheSettingsTakeGivesAtLeast320By240) {
+    VideoModeChoice::Display display;
+    display.modes = {{320, 240}, {480, 360}, {800, 600}, {1024, 768}};   // a debug build's modes and the display's
+    display.desktopWidth = 1024;
+    display.desktopHeight = 768;
+    for (bool fullScreen : {false, true}) {
+        const VideoModeChoice r = VideoModeChoice::calcClosestMatchParameters(
+            display, fullScreen, QelGraphics::kMinModeWidth, QelGraphics::kMinModeHeight);
+        EXPECT_GE(r.windowWidth, 320) << (fullScreen ? "full screen" : "windowed");
+        EXPECT_GE(r.windowHeight, 240) << (fullScreen ? "full screen" : "windowed");
+    }
 }
 
 // A display that lists no full-screen mode (a busy virtual display) gets the desktop size.
