@@ -32,7 +32,8 @@ wait_exit 30
 grep -qF "~Qel(): Done. Clean exit." "$game_log" || fail "the first run has no clean exit"
 [ "$(frequency_in_file)" = 44100 ] || fail "the settings file holds frequency=$(frequency_in_file), not 44100"
 
-# The next start opens the device at the rate picked.
+# The next start opens the device at the rate picked (its log replaces this one's).
+mv "$game_log" "$shots/sound-quality-first-start.log"
 start_game "$work/quality"
 wait_log "$game_log" "QelAudio(): Started." 60 || fail "the second start did not start its sound"
 cp "$game_log" "$shots/sound-quality-second-start.log"
