@@ -12,59 +12,8 @@ rm -f "$shots"/boss-arms-*.png
 write_saved_game arms 19
 home="$work/arms/home"
 
-# boss_shown <picture> <seconds> <awk condition>: the window looked at again and again (one process,
-# so a loaded machine loses no look to process starts) until its playfield (the HUD's panels left
-# out) passes the condition on "<white> <orange>" pixel counts, the boss's own colours, within the
-# seconds scaled by the patience; keeps the last look as the picture and prints its counts.
-boss_shown() {
-    "$py" - "$(dirname "$0")" "$win" "$shots/$1.png" "$(patient "$2")" "$3" <<'PY'
-import subprocess, sys, time
-sys.path.insert(0, sys.argv[1])
-from window_pixels import grab, write_png
-
-win, path, seconds, condition = int(sys.argv[2]), sys.argv[3], float(sys.argv[4]), sys.argv[5]
-
-
-def in_hud(x, y):
-    return (x < 235 and y < 40) or (x < 190 and y >= 445) or (360 <= x < 440 and y < 26)
-
-
-def counts(picture):
-    width, height, red, green, blue = picture
-    white = orange = 0
-    for y in range(min(height, 470)):
-        row = y * width
-        for x in range(width):
-            if in_hud(x, y):
-                continue
-            r, g, b = red[row + x], green[row + x], blue[row + x]
-            if r > 200 and g > 200 and b > 200:
-                white += 1
-            elif r > 200 and 50 < g < 140 and b < 100:
-                orange += 1
-    return "%d %d" % (white, orange)
-
-
-deadline = time.monotonic() + seconds
-passed, seen = False, "none"
-while True:
-    try:
-        picture = grab(win)
-    except (ValueError, OSError):
-        break  # the window is gone
-    seen = counts(picture)
-    passed = subprocess.run(["awk", "{ exit !(%s) }" % condition], input=seen, text=True).returncode == 0
-    if passed or time.monotonic() >= deadline:
-        write_png(path, *picture)
-        break
-    time.sleep(0.2)
-print(seen)
-sys.exit(0 if passed else 1)
-PY
-}
-
-# play_boss <index> <log line of the boss's creation> <awk condition on the boss's white and orange
-# pixels>
+# play_boss <index> <log line of the boss's creation> <awk condition on the playfield's white,
+# orange and yellow pixels (playfield_shot) that the boss's own colours pass>
 play_boss() {
     local index="$1" created="$2" shown="$3"
     if [ "$index" != 19 ]; then
@@ -81,11 +30,11 @@ play_boss() {
     # The chapter title, the wave's preparation and its three seconds; then the boss comes in and
     # flies onto the playfield: its picture once a good part of it shows there in its own colours.
     wait_log "$game_log" "$created" 60 || { xdotool keyup space; fail "wave $index did not bring its boss in"; }
-    local counts seen; counts="$(boss_shown "boss-arms-$index-boss" 30 "$shown")"; seen=$?
-    echo "wave $index picture (white, orange): $counts"
+    local counts seen; counts="$(playfield_shot "boss-arms-$index-boss" 30 "$shown")"; seen=$?
+    echo "wave $index picture (white, orange, yellow): $counts"
     xdotool keyup space
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended during wave $index"
-    [ "$seen" = 0 ] || fail "wave $index: the boss does not show on the screen ($counts white and orange pixels)"
+    [ "$seen" = 0 ] || fail "wave $index: the boss does not show on the screen ($counts white, orange, yellow pixels)"
     # Far more lit pixels than the starless boss playfield.
     counts="$(shot "boss-arms-$index-lit")"
     [ "$(echo "$counts" | awk '{print $2 + $3 + $4}')" -gt 6000 ] ||

@@ -220,14 +220,16 @@ start_solo_game() {
     wait_log_count "$game_log" "${top_line}ContextNetManager" $((started + 1)) 20 ||
         fail "the game did not start from the solo menu"
 }
-# quit_from_pause [prefix]: Escape opens the pause menu over the frozen game; Quit game (its middle
-# button) ends the game and the chooser is beneath. Leaves <prefix>paused and <prefix>chooser-again.
+# quit_from_pause [prefix [command...]]: Escape opens the pause menu over the frozen game (the
+# command, when given, runs on it); Quit game (its middle button) ends the game and the chooser is
+# beneath. Leaves <prefix>paused and <prefix>chooser-again.
 paused_line="activate(): The game is paused."
 quit_from_pause() {
     local paused; paused="$(log_count "$game_log" "$paused_line")"
     hold_key Escape
     wait_log_count "$game_log" "$paused_line" $((paused + 1)) 20 || fail "Escape did not pause the game"
     shot "${1:-}paused" > /dev/null
+    [ $# -gt 1 ] && "${@:2}"
     click_at 400 240
     wait_top "$game_log" ContextStartGame 20 || fail "Quit game did not bring the chooser back"
     shot "${1:-}chooser-again" > /dev/null
@@ -328,6 +330,12 @@ screenshot_into() {
     done
     return 1
 }
+
+# playfield_shot <name> <seconds> <awk condition>: the window looked at until the white, orange and
+# yellow pixels of its playfield (playfield_colours.py: $1, $2, $3) pass the condition, within the
+# seconds scaled by the patience; the last look is kept as <name>.png. Prints the counts; false when
+# they never passed or the window has gone.
+playfield_shot() { "$py" "$(dirname "$0")/playfield_colours.py" "$win" "$shots/$1.png" "$(patient "$2")" "$3"; }
 
 # wait_shot <name> <awk condition> <seconds>: the window's picture (see shot) taken again and again
 # until its counts pass the awk condition ($1 black, $2 white, $3 green, $4 other), within the
