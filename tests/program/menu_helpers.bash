@@ -125,6 +125,15 @@ start_menus_window() {
     win="$(wait_window)" || { cat "$work/$run/out.txt"; fail "$run: no game window"; }
     xdotool windowfocus --sync "$win" 2>/dev/null
 }
+# logo_shown <name>: true once the window shows the logo, its picture kept as <name>.png. The logo
+# stands whole for less than two seconds, less than a loaded machine may take to start a watcher:
+# call it as soon as the window is up, before the loader ends. Where allowed, the game and the
+# watcher come before other work on the machine, as a player's game in the foreground does (a
+# watcher starved of the processor may look only once while it stands).
+logo_shown() {
+    for task in /proc/"$game_pid"/task/*; do renice -n -5 -p "${task##*/}" > /dev/null 2>&1 || true; done
+    nice -n -5 "$py" "$(dirname "$0")/window_shot.py" --wait logo "$(patient 60)" "$win" "$shots/$1.png" > /dev/null 2>&1
+}
 # point_at <x> <y>: the pointer to that place of the game's 800 x 480 screen, wherever the screen
 # lies in the window (QEL_TEST_VIEW, see window_pixels.py).
 point_at() {
