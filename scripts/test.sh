@@ -7,7 +7,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 source "$root/scripts/phase.bash"
 total_start=$SECONDS
-trap 'cpu_seconds; echo "=== total: $(( SECONDS - total_start )) s wall, $cpu_now s CPU ==="' EXIT
+failed_list=""
+trap 'cpu_seconds; echo "=== total: $(( SECONDS - total_start )) s wall, $cpu_now s CPU ==="; rm -f "$failed_list"' EXIT
 
 phase install bash "$root/scripts/install.sh"
 jobs="$(nproc 2>/dev/null || echo 2)"
@@ -97,6 +98,7 @@ sanitized_unit_tests() {
   QEL_FAILED_LIST="$shard_failures" phase "sanitized unit tests" \
     bash "$root/scripts/gtest_shards.sh" "$root/build-asan" "$jobs" 900 12 || status=1
   sed 's/^/  sanitized unit tests: /' "$shard_failures" >> "$failed_list"
+  rm -f "$shard_failures"
   phase "sanitized replays" ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 600 \
     -LE "program|unit" || { note_failed "$root/build-asan" "sanitized replays"; status=1; }
   return "$status"

@@ -12,9 +12,10 @@ rm -f "$shots"/boss-arms-*.png
 write_saved_game arms 19
 home="$work/arms/home"
 
-# play_boss <index> <log line of the boss's creation>
+# play_boss <index> <log line of the boss's creation> <awk condition on the playfield's white,
+# orange and yellow pixels (playfield_shot) that the boss's own colours pass>
 play_boss() {
-    local index="$1" created="$2"
+    local index="$1" created="$2" shown="$3"
     if [ "$index" != 19 ]; then
         SDL_VIDEODRIVER=dummy timeout "$(patient 120)" "$bin/saved_game_writer" "$home" "$index" ||
             fail "the game saved at wave $index was not written"
@@ -24,15 +25,20 @@ play_boss() {
     wait_screen menu 10 "boss-arms-$index-menu" || fail "the main menu did not come up for wave $index"
     xdotool mousemove --window "$win" 600 120; sleep 0.3
     start_solo_game "boss-arms-$index-"
-    local continued="$SECONDS"
     xdotool mousemove --window "$win" 400 400
     xdotool keydown space
-    # The chapter title, the wave's preparation and its three seconds; then the boss comes in.
-    while [ $((SECONDS - continued)) -lt 14 ]; do sleep 0.2; done
-    kill -0 "$game_pid" 2>/dev/null || { xdotool keyup space; fail "the game ended during wave $index"; }
-    local counts; counts="$(shot "boss-arms-$index-boss")"
-    echo "wave $index picture: $counts"
+    # The chapter title, the wave's preparation and its three seconds; then the boss comes in and
+    # flies onto the playfield: its picture once a good part of it shows there in its own colours.
+    wait_log "$game_log" "$created" 60 || { xdotool keyup space; fail "wave $index did not bring its boss in"; }
+    local counts seen; counts="$(playfield_shot "boss-arms-$index-boss" 30 "$shown")"; seen=$?
+    echo "wave $index picture (white, orange, yellow): $counts"
     xdotool keyup space
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended during wave $index"
+    [ "$seen" = 0 ] || fail "wave $index: the boss does not show on the screen ($counts white, orange, yellow pixels)"
+    # Far more lit pixels than the starless boss playfield.
+    counts="$(shot "boss-arms-$index-lit")"
+    [ "$(echo "$counts" | awk '{print $2 + $3 + $4}')" -gt 6000 ] ||
+        fail "wave $index: the screen is nearly dark ($counts)"
     quit_from_pause "boss-arms-$index-"
     xdotool mousemove --window "$win" 600 120; sleep 0.3
     hold_key Escape
@@ -43,12 +49,11 @@ play_boss() {
     cp "$log" "$shots/boss-arms-$index.log" 2>/dev/null
     grep -qF "$created" "$log" || fail "the log does not tell that wave $index created its boss (boss-arms-$index.log)"
     grep -qF "stand-in: WaveBoss" "$log" && fail "a boss wave is still a stand-in: $(grep -F 'stand-in: WaveBoss' "$log" | head -1)"
-    # The boss fills a good part of the picture: far more lit pixels than the starless boss playfield.
-    local lit; lit="$(echo "$counts" | awk '{print $2 + $3 + $4}')"
-    [ "${lit:-0}" -gt 6000 ] || fail "wave $index: the boss does not show on the screen ($counts)"
 }
 
-play_boss 19 "The crab A comes in with 50000 hit points."
-play_boss 59 "The egg city comes in with 200000 hit points."
-play_boss 99 "The chef comes in with 200000 hit points."
+# The crab's orange shell, the egg city's pale dome, the chef's white hat and apron.
+play_boss 19 "The crab A comes in with 50000 hit points." '$2 > 8000'
+play_boss 59 "The egg city comes in with 200000 hit points." '$1 > 15000'
+play_boss 99 "The chef comes in with 200000 hit points." '$1 > 5000'
+
 echo "PASS: boss_arms_waves"

@@ -26,8 +26,8 @@ quit_from_main_menu
     fail "the settings file cannot be edited"
 "$py" "$(dirname "$0")/fake_web_service.py" "$work/web.port" "$work/web.log" 192.0.2.7:23015 600 &
 web_pid=$!
-trap 'kill "$web_pid" 2>/dev/null' EXIT
-for _ in $(seq 1 50); do [ -s "$work/web.port" ] && break; sleep 0.1; done
+trap 'kill "$web_pid" 2>/dev/null; kill_game; rm -rf "$work"' EXIT
+wait_file "$work/web.port" 5
 [ -s "$work/web.port" ] || fail "the loopback web service did not start"
 export http_proxy="http://127.0.0.1:$(cat "$work/web.port")"
 

@@ -128,10 +128,12 @@ start_game_test() {
 # require_built <program>: fails unless the build left <program> in $bin.
 require_built() { [ -x "$bin/$1" ] || fail "$bin/$1 not built"; }
 
-# make_work: a scratch folder $work for the runs; on exit the game is killed and the folder removed.
+# make_work: a scratch folder $work for the runs; on exit the game is killed and the folder removed,
+# also when the test is ended by a signal (its outer bound's), which skips the exit trap otherwise.
 make_work() {
     work="$(mktemp -d)"
     trap 'kill_game; rm -rf "$work"' EXIT
+    trap 'exit 143' TERM INT
 }
 
 # run_display_tests <seconds> <test program> [test arguments...]: the display tests of a test
@@ -260,6 +262,13 @@ wait_log_count() {
         sleep 0.1
     done
     [ "$(log_count "$file" "$text")" -ge "$count" ]
+}
+# wait_file <file> <seconds>: true once the file is there and not empty (a helper's port, an opened
+# address), within the seconds scaled by the patience.
+wait_file() {
+    local started="$SECONDS"
+    while [ ! -s "$1" ] && [ $((SECONDS - started)) -lt "$(patient "$2")" ]; do sleep 0.1; done
+    [ -s "$1" ]
 }
 # log_count <log file> <text>: how many lines of the log hold the text.
 log_count() { grep -cF -- "$2" "$1" 2>/dev/null || true; }

@@ -14,9 +14,10 @@ start_menus wave
 skip_to_menu wave
 profile="$work/wave/home/$user_dir/KR7Vindledemo.pro"
 start_solo_game first-wave-
-# The game is under way before its first wave comes (the chapter title shows first); the player's
-# files as they are now, to tell the save after the wave from the saves before it.
-sleep 4
+# The game is under way before its first wave comes (the chapter title shows first); once the wave
+# is created, the player's files as they are now, to tell the save after the wave from the saves
+# before it.
+wait_log "$game_log" "Wave 0 (WaveClassicFlag) created" 60 || fail "the game did not create its first wave"
 # The menus were clicked, so the pointer steers the ship until a key is pressed: it rests low in
 # the middle, where the ship is flown.
 xdotool mousemove --window "$win" 400 400

@@ -29,12 +29,32 @@ flat() {
     echo "$1: pixels off the fill: $counts"
     for c in $counts; do [ "$c" -eq 0 ] || fail "$1: the screen behind shows through $2 ($counts pixels off the fill)"; done
 }
-# in_play <prefix>: a solo game started from the main menu; a picture once it runs.
+# flat_once_in <picture> <what> <x0> <y0> <x1> <y1>...: the window's picture taken again while a
+# panel that has just been asked for is still coming in (bounded), then flat on the last one.
+flat_once_in() {
+    local started="$SECONDS"
+    while :; do
+        shot "$1" > /dev/null
+        [ -z "$(regions "$1" flat "${@:3}" | tr -d ' 0\n')" ] && break
+        kill -0 "$game_pid" 2>/dev/null && [ $((SECONDS - started)) -lt "$(patient 10)" ] || break
+        sleep 0.2
+    done
+    flat "$@"
+}
+# in_play <prefix> <yes|no>: a solo game started from the main menu; a picture once its first wave
+# runs (with the frame rate on, once the corner shows it: its first count comes after a while).
 in_play() {
     start_solo_game "$1"
     wait_log "$game_log" "Wave 0 (WaveClassicFlag) created" 20 || fail "the first wave did not begin"
-    sleep 1
-    shot "${1}play" > /dev/null
+    local started="$SECONDS" white
+    while :; do
+        shot "${1}play" > /dev/null
+        [ "$2" = yes ] || break
+        read -r white _ <<< "$(regions "${1}play" corner)"
+        [ "$white" -ge 15 ] && break
+        kill -0 "$game_pid" 2>/dev/null && [ $((SECONDS - started)) -lt "$(patient 10)" ] || break
+        sleep 0.2
+    done
 }
 
 # First run: the default settings, no frame rate.
@@ -43,19 +63,17 @@ skip_to_menu fps
 shot fps-menu > /dev/null
 hold_key Escape
 wait_top "$game_log" DialogScreen 20 || fail "Escape on the main menu did not ask whether to quit"
-sleep 0.5
-shot fps-quit-question > /dev/null
 # Between the question and its buttons, where the greeting stands beneath, and above the question.
-flat fps-quit-question "the quit question" 200 214 600 238 200 152 600 188
+flat_once_in fps-quit-question "the quit question" 200 214 600 238 200 152 600 188
 hold_key Escape
 wait_top "$game_log" GameContextMain 20 || fail "Escape on the question did not bring the main menu back"
 point_at 600 120; sleep 0.3
-in_play fps-off-
+in_play fps-off- no
 corner_shows fps-off-chooser no
 corner_shows fps-off-play no
-quit_from_pause fps-off-
-# Under the title, left of and under the buttons, around the mute toggle.
-flat fps-off-paused "the pause menu" 216 118 584 160 216 118 266 400 216 370 584 398 424 300 584 360
+# On the pause menu, once it has come in: under the title, left of and under the buttons, around
+# the mute toggle.
+quit_from_pause fps-off- flat_once_in fps-off-paused "the pause menu" 216 118 584 160 216 118 266 400 216 370 584 398 424 300 584 360
 point_at 600 120; sleep 0.3
 hold_key Escape
 wait_screen menu 10 fps-off-end || fail "the main menu did not come back after the game"
@@ -69,7 +87,7 @@ start_menus fps
 skip_titles
 wait_screen menu 10 fps-on-menu || fail "the main menu did not come up on the second run"
 point_at 600 120; sleep 0.3
-in_play fps-on-
+in_play fps-on- yes
 corner_shows fps-on-chooser yes
 corner_shows fps-on-play yes
 quit_from_pause fps-on-

@@ -16,7 +16,7 @@ printf '[Qel]\ndebugCode=60413\n[QelGraphics]\nbFullScreen=No\nvideoModeWidth=80
 start_game "$work/solo"
 win="$(wait_window)" || { cat "$work/solo/out.txt"; fail "no game window"; }
 xdotool windowfocus --sync "$win" 2>/dev/null
-wait_screen logo 20 || fail "the logo did not come up"
+logo_shown game-start-logo || fail "the logo did not come up"
 skip_to_menu solo
 profile="$work/solo/home/$user_dir/KR7Vindledemo.pro"
 start_solo_game
@@ -40,9 +40,26 @@ for try in 1 2 3; do
     crashed="$(log_count "$game_log" "$ship crashed.")"
     wait_log_count "$game_log" "$ship flying." $((crashed + 1)) 20 ||
         fail "the ship did not come back: $(grep -F "$ship" "$game_log" | tail -1)"
-    xdotool keydown Left; sleep 1.2; xdotool keyup Left
+    # Each key held (a second or two, as a finger) until the ship has got there: Left until it
+    # stops short of the left edge, Right until it is well to the right (bounded: a busy machine
+    # runs fewer frames a second).
+    xdotool keydown Left; sleep 1.2
+    left_x="$(ship_x)"
+    for _ in $(seq 1 "$(patient 10)"); do
+        sleep 0.3
+        x="$(ship_x)"
+        [ "$x" -ge 0 ] && [ "$left_x" -ge 0 ] && [ $((left_x - x)) -le 3 ] && break
+        left_x="$x"
+    done
+    xdotool keyup Left
     left_x="$(ship_x)"; shot ship-left > /dev/null
-    xdotool keydown Right; sleep 2.4; xdotool keyup Right
+    xdotool keydown Right; sleep 1.2
+    for _ in $(seq 1 "$(patient 20)"); do
+        right_x="$(ship_x)"
+        [ "$left_x" -ge 0 ] && [ "$right_x" -gt $((left_x + 200)) ] && break
+        sleep 0.3
+    done
+    xdotool keyup Right
     right_x="$(ship_x)"; shot ship-right > /dev/null
     flew=yes
     [ "$(log_count "$game_log" "$ship crashed.")" = "$crashed" ] || flew="no, it crashed"

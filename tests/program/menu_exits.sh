@@ -41,6 +41,6 @@ skip_to_menu web
 click_at 705 440
 wait_exit 20
 [ "$exit_status" = 0 ] || fail "web link: exit status $exit_status"
-for _ in $(seq 1 50); do [ -s "$work/opened.txt" ] && break; sleep 0.1; done
+wait_file "$work/opened.txt" 5
 grep -qF "/?src=KR7Vindledemov4.22" "$work/opened.txt" 2>/dev/null || fail "web link: the opener got '$(cat "$work/opened.txt" 2>/dev/null)'"
 echo "PASS: menu exits"

@@ -125,6 +125,15 @@ start_menus_window() {
     win="$(wait_window)" || { cat "$work/$run/out.txt"; fail "$run: no game window"; }
     xdotool windowfocus --sync "$win" 2>/dev/null
 }
+# logo_shown <name>: true once the window shows the logo, its picture kept as <name>.png. The logo
+# stands whole for less than two seconds, less than a loaded machine may take to start a watcher:
+# call it as soon as the window is up, before the loader ends. Where allowed, the game and the
+# watcher come before other work on the machine, as a player's game in the foreground does (a
+# watcher starved of the processor may look only once while it stands).
+logo_shown() {
+    for task in /proc/"$game_pid"/task/*; do renice -n -5 -p "${task##*/}" > /dev/null 2>&1 || true; done
+    nice -n -5 "$py" "$(dirname "$0")/window_shot.py" --wait logo "$(patient 60)" "$win" "$shots/$1.png" > /dev/null 2>&1
+}
 # point_at <x> <y>: the pointer to that place of the game's 800 x 480 screen, wherever the screen
 # lies in the window (QEL_TEST_VIEW, see window_pixels.py).
 point_at() {
@@ -220,14 +229,16 @@ start_solo_game() {
     wait_log_count "$game_log" "${top_line}ContextNetManager" $((started + 1)) 20 ||
         fail "the game did not start from the solo menu"
 }
-# quit_from_pause [prefix]: Escape opens the pause menu over the frozen game; Quit game (its middle
-# button) ends the game and the chooser is beneath. Leaves <prefix>paused and <prefix>chooser-again.
+# quit_from_pause [prefix [command...]]: Escape opens the pause menu over the frozen game (the
+# command, when given, runs on it); Quit game (its middle button) ends the game and the chooser is
+# beneath. Leaves <prefix>paused and <prefix>chooser-again.
 paused_line="activate(): The game is paused."
 quit_from_pause() {
     local paused; paused="$(log_count "$game_log" "$paused_line")"
     hold_key Escape
     wait_log_count "$game_log" "$paused_line" $((paused + 1)) 20 || fail "Escape did not pause the game"
     shot "${1:-}paused" > /dev/null
+    [ $# -gt 1 ] && "${@:2}"
     click_at 400 240
     wait_top "$game_log" ContextStartGame 20 || fail "Quit game did not bring the chooser back"
     shot "${1:-}chooser-again" > /dev/null
@@ -328,6 +339,12 @@ screenshot_into() {
     done
     return 1
 }
+
+# playfield_shot <name> <seconds> <awk condition>: the window looked at until the white, orange and
+# yellow pixels of its playfield (playfield_colours.py: $1, $2, $3) pass the condition, within the
+# seconds scaled by the patience; the last look is kept as <name>.png. Prints the counts; false when
+# they never passed or the window has gone.
+playfield_shot() { "$py" "$(dirname "$0")/playfield_colours.py" "$win" "$shots/$1.png" "$(patient "$2")" "$3"; }
 
 # wait_shot <name> <awk condition> <seconds>: the window's picture (see shot) taken again and again
 # until its counts pass the awk condition ($1 black, $2 white, $3 green, $4 other), within the

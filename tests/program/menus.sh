@@ -10,14 +10,8 @@ source "$(dirname "$0")/common.bash"
 start_game_test "$@"
 
 # Loader, logo, opening titles, main menu; the mouse and then the keyboard reach every button.
-# The logo stands whole for less than two seconds, less than a loaded machine may take to start a
-# watcher: its watcher starts with the window, before the loader ends, and keeps the logo's picture.
-# Where allowed, the game and the watcher come before other work on the machine, as a player's game
-# in the foreground does (a watcher starved of the processor may look only once while it stands).
 start_menus_window main
-for task in /proc/"$game_pid"/task/*; do renice -n -5 -p "${task##*/}" > /dev/null 2>&1 || true; done
-nice -n -5 "$py" "$(dirname "$0")/window_shot.py" --wait logo "$(patient 60)" "$win" "$shots/logo.png" > /dev/null 2>&1 ||
-    fail "main: the logo did not come up"
+logo_shown logo || fail "main: the logo did not come up"
 wait_log "$game_log" "$loaded_line" 60 || fail "main: the loader did not finish"
 wait_screen other 5 titles || fail "the logo is still shown after its time"
 # The titles roll over the starfield; 6 seconds in, the game's title and the copyright line come,

@@ -19,7 +19,7 @@ first_starts ann bob
 # The master server, and what the network wizard would have stored.
 "$py" "$here/fake_master_server.py" "$work/master-port" "$(patient 200)" > "$work/master.txt" 2>&1 &
 master_pid=$!
-for _ in $(seq 1 50); do [ -s "$work/master-port" ] && break; sleep 0.1; done
+wait_file "$work/master-port" 5
 port="$(cat "$work/master-port")"
 [ -n "$port" ] || fail "the master server did not start"
 for run in a b; do

@@ -20,7 +20,7 @@ settings() { "$py" "$(dirname "$0")/settings_record.py" "$work/opts/home/$user_d
 "$py" "$(dirname "$0")/fake_web_service.py" "$work/web.port" "$work/web.log" 192.0.2.7:23015 "$(patient 600)" &
 web_pid=$!
 trap 'kill "$web_pid" 2>/dev/null; kill_game; rm -rf "$work"' EXIT
-for _ in $(seq 1 50); do [ -s "$work/web.port" ] && break; sleep 0.1; done
+wait_file "$work/web.port" 5
 [ -s "$work/web.port" ] || fail "the loopback web service did not start"
 export http_proxy="http://127.0.0.1:$(cat "$work/web.port")"
 # Opened addresses go to a file.
@@ -185,7 +185,14 @@ start_solo_game
 wait_log "$game_log" "State 4 at" 30 || fail "the solo game did not reach its chapter title"
 ship_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 300 800 455 pale | awk '{print $1}'; }
 before="$(ship_x)"
-xdotool keydown j; sleep 1; xdotool keyup j
+# J held like a finger until the ship has gone left (bounded: a busy machine runs fewer frames).
+xdotool keydown j
+for _ in $(seq 1 "$(patient 20)"); do
+    sleep 0.15
+    after="$(ship_x)"
+    awk -v a="$after" -v b="$before" 'BEGIN { exit !(a < b - 20) }' && break
+done
+xdotool keyup j
 after="$(ship_x)"
 shot solo-steered > /dev/null
 "$py" -c "import sys; sys.exit(0 if float('$after') < float('$before') - 20 else 1)" \
@@ -208,7 +215,7 @@ options; click_at 400 440; on_top ContextHelp "the help"
 click_at 400 240
 wait_exit 20
 [ "$exit_status" = 0 ] || fail "on-line help: exit status $exit_status"
-for _ in $(seq 1 50); do [ -s "$work/opened.txt" ] && break; sleep 0.1; done
+wait_file "$work/opened.txt" 5
 grep -qF "/kr7/onlinehelp.php" "$work/opened.txt" 2>/dev/null || fail "on-line help: the opener got '$(cat "$work/opened.txt" 2>/dev/null)'"
 log="$(log_of opts)"
 grep -qF "loadStuff(): Multilanguage mode (-1)." "$log" || fail "the language button did not restart into the flags"

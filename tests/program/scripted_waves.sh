@@ -21,7 +21,7 @@ play_saved() {
     local profile="$work/$run/home/$user_dir/KR7Vindledemo.pro"
     start_solo_game "scripted-wave-$index-"
     # The chapter title and the wave's preparation come first.
-    sleep 4
+    wait_log "$game_log" "Wave $index ($class) created" 60 || fail "the continued game did not create wave $index"
     xdotool mousemove --window "$win" 400 400
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before wave $index"
     local saved_before; saved_before="$(stat -c %y "$profile" 2>/dev/null)"

@@ -63,9 +63,23 @@ fires() {
         [ "$hot" -gt $((cool + 20)) ] && return 0
         shot "$3-try$try" > /dev/null
         echo "try $try: heat gauge $cool, then $hot pixels (picture $3-try$try)"
-        sleep 3
+        # The next try once a ship is in and the gauge has cooled.
+        settle > /dev/null
+        cooled
     done
     return 1
+}
+# cooled: waits until the heat gauge is empty or stops falling (three looks alike), bounded.
+cooled() {
+    local was now same=0
+    was="$(heat)"
+    for _ in $(seq 1 "$(patient 30)"); do
+        [ "$was" -le 5 ] && return
+        sleep 0.3
+        now="$(heat)"
+        if [ "$now" = "$was" ]; then same=$((same + 1)); [ "$same" -ge 3 ] && return; else same=0; fi
+        was="$now"
+    done
 }
 # settle: the ship's x once it is on the screen and has stopped moving (two looks in a row within 3
 # pixels); -1 when it never is.
@@ -160,7 +174,7 @@ shot steering-pad-left > /dev/null
 
 # The pad's first button fires: the weapon heats up.
 fires "pad button 0 1" "pad button 0 0" steering-pad-fire || fail "the pad's button did not fire"
-sleep 2
+cooled
 
 # The mouse: a click hands the steering to the pointer, and the ship follows it.
 xdotool mousemove --window "$win" 200 380; sleep 0.2; hold_button
@@ -171,7 +185,7 @@ mouse_right="$(settle)"
 shot steering-mouse-right > /dev/null
 [ "$mouse_left" -gt 160 ] && [ "$mouse_left" -lt 240 ] || fail "the ship did not fly to the pointer at x 200 (it is at $mouse_left)"
 [ "$mouse_right" -gt 560 ] && [ "$mouse_right" -lt 640 ] || fail "the ship did not follow the pointer to x 600 (it is at $mouse_right)"
-sleep 2
+cooled
 fires "xdotool mousedown 1" "xdotool mouseup 1" steering-mouse-fire || fail "the left button did not fire"
 
 xdotool mousemove --window "$win" 400 380

@@ -37,7 +37,7 @@ while yellow="$(chick_yellow)"; [ "${yellow:-0}" -lt 4500 ]; do
 done
 shot super-weapon-before > /dev/null
 hold_key Return
-sleep 0.5
+wait_log "$log" "launches a super missile" 20 || fail "Return launched no missile"
 shot super-weapon-flight > /dev/null
 # The missile reaches the centre about a second after the launch; its ring lasts 0.8 s: a row of
 # pictures over that time.

@@ -33,6 +33,8 @@ window_id_of() { if [ "$1" = a ]; then echo "$win_a"; else echo "$win_b"; fi; }
 pid_of() { if [ "$1" = a ]; then echo "$pid_a"; else echo "$pid_b"; fi; }
 
 shot_of() { DISPLAY="$2" "$py" "$here/window_shot.py" "$3" "$shots/$1.png" > /dev/null; }
+# menu_shot_of <name> <display> <window>: the picture once the window shows the main menu (bounded).
+menu_shot_of() { DISPLAY="$2" "$py" "$here/window_shot.py" --wait menu "$(patient 10)" "$3" "$shots/$1.png" > /dev/null; }
 key_on() { DISPLAY="$1" hold_key "$2"; }
 click_on() {
     DISPLAY="$1" xdotool mousemove --window "$2" "$3" "$4"; sleep 0.2
@@ -140,8 +142,8 @@ first_starts() {
     done
     start_copy a; start_copy b
     both_to_menu "$1" "$2"
-    sleep 1
-    shot_of "$test_name-a-first" "$display_a" "$win_a"; shot_of "$test_name-b-first" "$display_b" "$win_b"
+    # Their pictures once each main menu shows (it fades in after it comes on top).
+    menu_shot_of "$test_name-a-first" "$display_a" "$win_a"; menu_shot_of "$test_name-b-first" "$display_b" "$win_b"
     quit_from_menu a; quit_from_menu b
     local status
     for run in a b; do

@@ -15,11 +15,57 @@
 
 namespace qeltest {
 
-static std::string makeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qeltest.XXXXXX").string();
+namespace {
+
+std::string makeFolderIn(const std::filesystem::path& parent) {
+    std::string pattern = (parent / "qeltest.XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     return pattern;
 }
+
+// Every temporary folder of a test program lies in one folder, made as the program starts and
+// removed as it ends. A death test's child (the test run anew, or forked) ends without running its
+// destructors, so what it made stays there; the child finds the folder in its environment and never
+// removes it, as only the process that made it does.
+class TempRoot {
+public:
+    TempRoot() {
+        const char* inherited = getenv(kVariable);
+        std::error_code ec;
+        if (inherited && *inherited && std::filesystem::is_directory(inherited, ec)) {
+            root = inherited;
+            return;
+        }
+        root = makeFolderIn(std::filesystem::temp_directory_path());
+        owner = getpid();
+        setenv(kVariable, root.c_str(), 1);
+    }
+    ~TempRoot() {
+        if (owner != getpid()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    TempRoot(const TempRoot&) = delete;
+    TempRoot& operator=(const TempRoot&) = delete;
+    const std::string& path() const { return root; }
+
+private:
+    static constexpr const char* kVariable = "QEL_TEST_TEMP_ROOT";
+    std::string root;
+    pid_t owner = 0;
+};
+
+const TempRoot& tempRoot() {
+    static const TempRoot root;
+    return root;
+}
+
+// Made before main, so that no forked death-test child is the first to make it.
+const TempRoot& madeAtStart = tempRoot();
+
+}  // namespace
+
+static std::string makeTempFolder() { return makeFolderIn(tempRoot().path()); }
 
 TempHome::TempHome() : root(makeTempFolder()) {
     const char* h = getenv("HOME");
