@@ -14,6 +14,7 @@
 #include "FontGlyphMaker.h"
 #include "JpegEncoder.h"
 #include "StandinSound.h"
+#include "Stopwatch.h"
 #include "SvgPicture.h"
 #include "TgaEncoder.h"
 
@@ -50,17 +51,20 @@ bool runTool(const std::vector<std::string>& args, std::string& error) {
 
 }  // namespace
 
-Canvas DataGenerator::draw(const ResourceRow& row) {
+Canvas DataGenerator::draw(const ResourceRow& row, int32_t scale) {
     const uint32_t first = row.colours[0];
     const uint32_t second = row.colours.size() > 1 ? row.colours[1] : 0u;
-    const int32_t w = row.width, h = row.height, small = std::min(w, h);
+    // Sizes that count pixels (cells, stripes, borders) are taken at the table's size, then scaled,
+    // so that the twin is the same picture at twice the pixels.
+    const int32_t s = scale, w = row.width * s, h = row.height * s, small = std::min(w, h);
+    const int32_t small1 = std::min(row.width, row.height);
     const uint32_t white = Canvas::rgba(255, 255, 255, 255);
     Canvas canvas(w, h, second);
     if (row.pattern == "solid") canvas.fillRect(0, 0, w, h, first);
-    if (row.pattern == "checker") canvas.checker(std::max(1, small / 8), first, second);
+    if (row.pattern == "checker") canvas.checker(std::max(1, small1 / 8) * s, first, second);
     if (row.pattern == "gradient") canvas.gradient(first, second, false);
     if (row.pattern == "vgradient") canvas.gradient(first, second, true);
-    if (row.pattern == "stripes") canvas.stripes(std::max(2, small / 8), first, second);
+    if (row.pattern == "stripes") canvas.stripes(std::max(2, small1 / 8) * s, first, second);
     if (row.pattern == "disc") canvas.ring(w / 2.0, h / 2.0, small / 2.0, 0.0, first);
     if (row.pattern == "ring") canvas.ring(w / 2.0, h / 2.0, small / 2.0, small * 0.3, first);
     if (row.pattern == "glow") {
@@ -80,19 +84,20 @@ Canvas DataGenerator::draw(const ResourceRow& row) {
         // the skin's origin is), smaller from frame to frame like a press.
         const int32_t columns = row.bHasFrames ? row.columns : 1, rows = row.bHasFrames ? row.rows : 1;
         const int32_t fw = w / columns, fh = h / rows, count = columns * rows;
+        const int32_t fw1 = row.width / columns, fh1 = row.height / rows;
         for (int32_t i = 0; i < count; ++i) {
             const int32_t x = (i % columns) * fw, y = (i / columns) * fh;
             if (row.pattern == "panel") {
                 const size_t pair = std::min(static_cast<size_t>(i) * 2, row.colours.size() - 2);
                 canvas.fillRect(x, y, fw, fh, row.colours[pair + 1]);
-                canvas.frameRect(x, y, fw, fh, 1, row.colours[pair]);
-                canvas.fillRect(x, y, 3, fh, row.colours[pair]);
-                canvas.fillRect(x, y + fh - 3, fw, 3, row.colours[pair]);
+                canvas.frameRect(x, y, fw, fh, s, row.colours[pair]);
+                canvas.fillRect(x, y, 3 * s, fh, row.colours[pair]);
+                canvas.fillRect(x, y + fh - 3 * s, fw, 3 * s, row.colours[pair]);
                 continue;
             }
-            const int32_t size = std::max(2, std::min(fw, fh) / 2 - i * std::min(fw, fh) / (8 * count));
+            const int32_t size = s * std::max(2, std::min(fw1, fh1) / 2 - i * std::min(fw1, fh1) / (8 * count));
             for (int32_t d = 0; d < size; ++d)
-                canvas.fillRect(x + fw / 2, y + fh / 2 + d, std::max(1, (size - d) * 2 / 3), 1, first);
+                canvas.fillRect(x + fw / 2, y + fh / 2 + d, std::max(s, (size - d) * 2 / 3), 1, first);
         }
         return canvas;
     }
@@ -103,25 +108,27 @@ Canvas DataGenerator::draw(const ResourceRow& row) {
             for (int32_t c = 0; c < columns; ++c) {
                 const int32_t x = c * (row.bHasFrames ? cw : w), y = r * (row.bHasFrames ? ch : h);
                 const int32_t fw = row.bHasFrames ? cw : w, fh = row.bHasFrames ? ch : h;
-                canvas.frameRect(x, y, fw, fh, 1, first);
+                canvas.frameRect(x, y, fw, fh, s, first);
                 const std::string number = std::to_string(r * columns + c);
-                canvas.label(x, y, fw, fh, row.label.empty() ? number : row.label + " " + number, white);
+                canvas.label(x, y, fw, fh, row.label.empty() ? number : row.label + " " + number, white, s);
             }
         return canvas;
     }
-    canvas.label(0, 0, w, h, row.label, white);
+    canvas.label(0, 0, w, h, row.label, white, s);
     return canvas;
 }
 
-SkinDescription DataGenerator::describe(const ResourceRow& row) {
+SkinDescription DataGenerator::describe(const ResourceRow& row, int32_t scale) {
+    // The twin's record counts its own pixels: the engine divides them by the art scale again.
+    const int32_t s = scale;
     SkinDescription description;
-    description.width = row.width;
-    description.height = row.height;
+    description.width = row.width * s;
+    description.height = row.height * s;
     description.bHasAlpha = DataFiles::endsWith(row.name, ".tga");
     if (!row.bHasFrames) {
         SkinFrame whole;
-        whole.width = row.width;
-        whole.height = row.height;
+        whole.width = description.width;
+        whole.height = description.height;
         description.frames.push_back(whole);
         return description;
     }
@@ -129,44 +136,65 @@ SkinDescription DataGenerator::describe(const ResourceRow& row) {
     for (int32_t r = 0; r < row.rows; ++r)
         for (int32_t c = 0; c < row.columns; ++c) {
             SkinFrame frame;
-            frame.left = c * cw;
-            frame.top = r * ch;
-            frame.width = cw;
-            frame.height = ch;
+            frame.left = c * cw * s;
+            frame.top = r * ch * s;
+            frame.width = cw * s;
+            frame.height = ch * s;
             const size_t index = description.frames.size();
-            frame.originAdjustX = row.frameAdjusts.empty() ? row.originAdjustX : row.frameAdjusts[index].first;
-            frame.originAdjustY = row.frameAdjusts.empty() ? row.originAdjustY : row.frameAdjusts[index].second;
+            frame.originAdjustX = s * (row.frameAdjusts.empty() ? row.originAdjustX : row.frameAdjusts[index].first);
+            frame.originAdjustY = s * (row.frameAdjusts.empty() ? row.originAdjustY : row.frameAdjusts[index].second);
             description.frames.push_back(frame);
         }
     return description;
 }
 
-bool DataGenerator::stage(const ResourceRow& row, const std::string& folder, std::string& error) {
-    return row.isImage() ? stageImage(row, folder, error) : stageSound(row, folder, error);
+bool DataGenerator::stage(const ResourceRow& row, const std::string& stageFolder, std::string& error) {
+    const fs::path normal = fs::path(stageFolder) / row.archive / row.name;
+    const fs::path twin = fs::path(stageFolder) / (row.archive + kTwinSuffix) / row.name;
+    if (row.isImage()) {
+        {
+            const Stopwatch watch(seconds[0]);
+            if (!stageImage(row, normal, 1, error)) return false;
+        }
+        const Stopwatch watch(seconds[1]);
+        return stageImage(row, twin, kTwinScale, error);
+    }
+    // Sounds are the same whatever the art's scale: the twin gets the very file.
+    {
+        const Stopwatch watch(seconds[0]);
+        if (!stageSound(row, normal, error)) return false;
+    }
+    std::error_code code;
+    fs::create_directories(twin.parent_path(), code);
+    fs::create_hard_link(normal, twin, code);
+    if (code) fs::copy_file(normal, twin, fs::copy_options::overwrite_existing, code);
+    if (code) error = "cannot write '" + twin.string() + "'";
+    return !code;
 }
 
-bool DataGenerator::stageSound(const ResourceRow& row, const std::string& folder, std::string& error) {
+bool DataGenerator::stageSound(const ResourceRow& row, const fs::path& path, std::string& error) {
     const std::string file = row.kind == "music" ? standin::encodeMusic(row.name, row.bLoop)
                                                  : standin::encodeSound(row.name, row.bLoop);
     if (file.empty()) {
         error = row.name + ": the encoder refused it";
         return false;
     }
-    return DataFiles::writeFile(fs::path(folder) / row.name, file.data(), file.size(), error);
+    return DataFiles::writeFile(path, file.data(), file.size(), error);
 }
 
-bool DataGenerator::picture(const ResourceRow& row, Canvas& out, std::string& error) const {
+bool DataGenerator::picture(const ResourceRow& row, Canvas& out, std::string& error, int32_t scale) const {
     if (row.pattern != "svg") {
-        out = draw(row);
+        out = draw(row, scale);
         return true;
     }
-    return SvgPicture::render((fs::path(artFolder) / row.label).string(), row.width, row.height, out, error);
+    return SvgPicture::render((fs::path(artFolder) / row.label).string(), row.width * scale, row.height * scale, out,
+                              error);
 }
 
-bool DataGenerator::stageImage(const ResourceRow& row, const std::string& folder, std::string& error) {
+bool DataGenerator::stageImage(const ResourceRow& row, const fs::path& path, int32_t scale, std::string& error) {
     Canvas canvas(1, 1, 0u);
-    if (!picture(row, canvas, error)) return false;
-    if (!contactSheetPath.empty()) sheet.add(row.name, canvas);
+    if (!picture(row, canvas, error, scale)) return false;
+    if (!contactSheetPath.empty() && scale == 1) sheet.add(row.name, canvas);
     std::string image;
     if (DataFiles::endsWith(row.name, ".tga")) {
         image = TgaEncoder::encode(canvas.pixels(), canvas.width(), canvas.height());
@@ -182,7 +210,7 @@ bool DataGenerator::stageImage(const ResourceRow& row, const std::string& folder
         if (error.empty()) error = row.name + ": cannot encode";
         return false;
     }
-    return DataFiles::writeImage(fs::path(folder) / row.name, image, describe(row), row.bHasFrames, error);
+    return DataFiles::writeImage(path, image, describe(row, scale), row.bHasFrames, error);
 }
 
 bool DataGenerator::run(const ResourceTable& table, const std::string& stageFolder, const std::string& outFolder,
@@ -191,11 +219,12 @@ bool DataGenerator::run(const ResourceTable& table, const std::string& stageFold
     fs::remove_all(stageFolder, code);
     std::set<std::string> archives;
     for (const ResourceRow& row : table.rows) {
-        if (!stage(row, (fs::path(stageFolder) / row.archive).string(), error)) {
+        if (!stage(row, stageFolder, error)) {
             error = "line " + std::to_string(row.line) + ": " + error;
             return false;
         }
         archives.insert(row.archive);
+        archives.insert(row.archive + kTwinSuffix);
         ++(row.isImage() ? imageCount : soundCount);
     }
     if (fonts && !fonts->rows.empty()) {
@@ -206,22 +235,28 @@ bool DataGenerator::run(const ResourceTable& table, const std::string& stageFold
                 FontRow one = row;
                 one.codePages = {page};
                 const std::string archive = row.archive + "." + page;
-                if (!maker.stage(one, (fs::path(stageFolder) / archive).string(), error)) {
+                if (!maker.stage(one, (fs::path(stageFolder) / archive).string(),
+                                 (fs::path(stageFolder) / (archive + kTwinSuffix)).string(), error)) {
                     error = "font line " + std::to_string(row.line) + ": " + error;
                     return false;
                 }
                 archives.insert(archive);
+                archives.insert(archive + kTwinSuffix);
             }
         }
         fontTextureCount = maker.textureCount;
+        seconds[0] += maker.seconds[0];
+        seconds[1] += maker.seconds[1];
     }
     if (!contactSheetPath.empty() && !ContactSheet::writePng(contactSheetPath, sheet.compose(), error)) return false;
     fs::create_directories(outFolder, code);
     for (const std::string& archive : archives) {
+        const bool twin = DataFiles::endsWith(archive, kTwinSuffix);
+        const Stopwatch watch(seconds[twin ? 1 : 0]);
         if (!runTool({wadTool, "pack", (fs::path(stageFolder) / archive).string(), (fs::path(outFolder) / archive).string()},
                      error))
             return false;
-        ++archiveCount;
+        ++(twin ? twinCount : archiveCount);
     }
     return true;
 }

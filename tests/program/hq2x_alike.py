@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+# hq2x_alike.py <picture A> <picture B> <pixels> <region>...: whether two pictures of the same screen
+# (PNG, or JPEG through the data generator's --png) show the same shapes at the same places. A region
+# is "name:x0,y0,x1,y1:kind" with kind white (every channel above 200: text, titles), green (the
+# menu frames' and labels' green), warm (orange and yellow: the logo, highlighted words; not the
+# blue-white of stars and snowflakes) or lit (any channel above 90: art on a dark sky). For each region prints
+# "<name> <count A> <count B> <box A> <box B> <centre A> <centre B>", where the box holds the middle
+# 96 % of the pixels of that kind along each axis (a star or two at its edge does not move it) and the
+# centre is their mean; ends with status 1 when, in some region, one picture has such pixels and the
+# other hardly any, or a box edge or the centre lies more than <pixels> apart.
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_pixels import read_png
+
+
+def load(path, converter):
+    if path.endswith(".png"):
+        return read_png(path)
+    with tempfile.TemporaryDirectory() as folder:
+        png = os.path.join(folder, "picture.png")
+        subprocess.run([converter, "--png", path, png], check=True)
+        return read_png(png)
+
+
+KINDS = {
+    "white": lambda r, g, b: r > 200 and g > 200 and b > 200,
+    "green": lambda r, g, b: g > 150 and r < 160 and b < 100,
+    "warm": lambda r, g, b: r > 150 and b < 100,
+    "lit": lambda r, g, b: max(r, g, b) > 90,
+}
+
+
+def measure(picture, x0, y0, x1, y1, kind):
+    width, height, red, green, blue = picture
+    test = KINDS[kind]
+    xs, ys = [], []
+    for y in range(max(0, y0), min(height, y1)):
+        row = y * width
+        for x in range(max(0, x0), min(width, x1)):
+            i = row + x
+            if test(red[i], green[i], blue[i]):
+                xs.append(x)
+                ys.append(y)
+    if not xs:
+        return 0, None, None
+    xs.sort()
+    ys.sort()
+    cut = len(xs) * 2 // 100
+    box = (xs[cut], ys[cut], xs[-1 - cut], ys[-1 - cut])
+    centre = (sum(xs) / len(xs), sum(ys) / len(ys))
+    return len(xs), box, centre
+
+
+def main():
+    converter = os.environ.get("QEL_PNG_CONVERTER", "qeldatagen")
+    a, b = load(sys.argv[1], converter), load(sys.argv[2], converter)
+    limit = float(sys.argv[3])
+    bad = []
+    for region in sys.argv[4:]:
+        name, rect, kind = region.split(":")
+        x0, y0, x1, y1 = (int(v) for v in rect.split(","))
+        na, box_a, centre_a = measure(a, x0, y0, x1, y1, kind)
+        nb, box_b, centre_b = measure(b, x0, y0, x1, y1, kind)
+        fmt = lambda t: "-" if t is None else ",".join("%.0f" % v for v in t)
+        print("%s %d %d %s %s %s %s" % (name, na, nb, fmt(box_a), fmt(box_b), fmt(centre_a), fmt(centre_b)))
+        if min(na, nb) * 4 < max(na, nb) or min(na, nb) < 8:
+            bad.append("%s: %d against %d %s pixels" % (name, na, nb, kind))
+            continue
+        if max(abs(p - q) for p, q in zip(box_a, box_b)) > limit:
+            bad.append("%s: box %s against %s" % (name, fmt(box_a), fmt(box_b)))
+        if max(abs(p - q) for p, q in zip(centre_a, centre_b)) > limit:
+            bad.append("%s: centre %s against %s" % (name, fmt(centre_a), fmt(centre_b)))
+    for line in bad:
+        print("unlike: " + line)
+    sys.exit(1 if bad else 0)
+
+
+if __name__ == "__main__":
+    main()
