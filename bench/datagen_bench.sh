@@ -18,7 +18,7 @@ for n in $(seq 1 "$runs"); do
     "$bin/qeldatagen" "$data/resources.tsv" "$work/stage" "$work/out" "$bin/qelwad" "$data/fonts.tsv" \
         > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; exit 1; }
     end=$(date +%s.%N)
-    split="$(grep -F "for the normal art" "$work/out.txt" | sed 's/^qeldatagen: //')"
+    split="$(grep -F "drawing the normal art" "$work/out.txt" | sed 's/^qeldatagen: //')"
     printf 'run %d: %.1f s wall clock (%s)\n' "$n" "$(echo "$end - $start" | bc)" "$split"
 done
 normal=$(find "$work/out" -name 'KR7Vindledemo.dat*' ! -name '*.hq2x' -printf '%s\n' | awk '{s += $1} END {print s}')

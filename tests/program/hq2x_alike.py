@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-# hq2x_alike.py <picture A> <picture B> <pixels> <region>...: whether two pictures of the same screen
-# (PNG, or JPEG through the data generator's --png) show the same shapes at the same places. A region
+# hq2x_alike.py <pictures A> <pictures B> <pixels> <region>...: whether two pictures of the same
+# screen (PNG, or JPEG through the data generator's --png) show the same shapes at the same places.
+# Either may be several pictures of the screen, comma-separated, taken moments apart: their
+# per-pixel median stands for the screen, without what moves across it (snowflakes, stars). A region
 # is "name:x0,y0,x1,y1:kind" with kind white (every channel above 200: text, titles), green (the
 # menu frames' and labels' green), warm (orange and yellow: the logo, highlighted words; not the
 # blue-white of stars and snowflakes) or lit (any channel above 90: art on a dark sky). For each region prints
 # "<name> <count A> <count B> <box A> <box B> <centre A> <centre B>", where the box holds the middle
 # 96 % of the pixels of that kind along each axis (a star or two at its edge does not move it) and the
 # centre is their mean; ends with status 1 when, in some region, one picture has such pixels and the
-# other hardly any, or a box edge or the centre lies more than <pixels> apart.
+# other hardly any, or a box edge or the centre lies more than <pixels> apart. A region where both
+# hold only specks (under half a percent of it) has nothing to place and passes.
 import os
 import subprocess
 import sys
@@ -34,6 +37,18 @@ KINDS = {
 }
 
 
+def median(pictures):
+    if len(pictures) == 1:
+        return pictures[0]
+    width, height = pictures[0][0], pictures[0][1]
+    middle = len(pictures) // 2
+    channels = []
+    for c in (2, 3, 4):
+        values = [p[c] for p in pictures]
+        channels.append(bytes(sorted(column)[middle] for column in zip(*values)))
+    return (width, height, *channels)
+
+
 def measure(picture, x0, y0, x1, y1, kind):
     width, height, red, green, blue = picture
     test = KINDS[kind]
@@ -57,7 +72,7 @@ def measure(picture, x0, y0, x1, y1, kind):
 
 def main():
     converter = os.environ.get("QEL_PNG_CONVERTER", "qeldatagen")
-    a, b = load(sys.argv[1], converter), load(sys.argv[2], converter)
+    a, b = (median([load(path, converter) for path in arg.split(",")]) for arg in sys.argv[1:3])
     limit = float(sys.argv[3])
     bad = []
     for region in sys.argv[4:]:
@@ -67,6 +82,9 @@ def main():
         nb, box_b, centre_b = measure(b, x0, y0, x1, y1, kind)
         fmt = lambda t: "-" if t is None else ",".join("%.0f" % v for v in t)
         print("%s %d %d %s %s %s %s" % (name, na, nb, fmt(box_a), fmt(box_b), fmt(centre_a), fmt(centre_b)))
+        # Specks in both (a few stars, a frame gone dark): nothing there to place.
+        if max(na, nb) * 200 < (x1 - x0) * (y1 - y0):
+            continue
         if min(na, nb) * 4 < max(na, nb) or min(na, nb) < 8:
             bad.append("%s: %d against %d %s pixels" % (name, na, nb, kind))
             continue

@@ -29,11 +29,23 @@ install_at() {
     printf "${3:-}$window_config" > "$work/$1/home/$user_dir/KR7Vindledemo.cfg"
 }
 
-# alike <name> <region>...: the two settings' pictures of the screen <name> (hq1-<name>.png and
-# hq2-<name>.png) show the same shapes at the same places (hq2x_alike.py).
+# shots_of <name>: the screen's picture <name> and four more, one after the other, for the median
+# that leaves out what moves across the screen.
+shots_of() {
+    shot "$1" > /dev/null
+    for k in 1 2 3 4; do shot "$1-$k" > /dev/null; done
+}
+# pictures_of <name>: the comma-separated pictures of the screen there are.
+pictures_of() {
+    echo -n "$shots/$1.png"
+    for k in 1 2 3 4; do [ -f "$shots/$1-$k.png" ] && echo -n ",$shots/$1-$k.png"; done
+}
+
+# alike <name> <region>...: the two settings' pictures of the screen <name> (hq1-<name> and
+# hq2-<name>) show the same shapes at the same places (hq2x_alike.py).
 alike() {
     local name="$1"; shift
-    "$py" "$(dirname "$0")/hq2x_alike.py" "$shots/hq1-$name.png" "$shots/hq2-$name.png" "$near" "$@" \
+    "$py" "$(dirname "$0")/hq2x_alike.py" "$(pictures_of "hq1-$name")" "$(pictures_of "hq2-$name")" "$near" "$@" \
         > "$shots/$name-alike.txt" || { cat "$shots/$name-alike.txt"; fail "$name: the settings' pictures differ"; }
 }
 
@@ -47,12 +59,14 @@ play_at() {
     wait_log "$game_log" "$loaded_line" 60 || fail "$run: the loader did not finish"
     grep -qP "\tHQ2X: $1$" "$game_log" || fail "$run: the log does not name the factor $1: $(grep HQ2X "$game_log")"
     skip_to_menu "$run"
-    wait_screen menu 10 "$run-menu" || fail "$run: the main menu did not come up"
+    wait_screen menu 10 || fail "$run: the main menu did not come up"
+    shots_of "$run-menu"
     start_solo_game "$run-"
+    # The chooser and the solo menu stand still: start_solo_game's one picture of each is enough.
     wait_log "$game_log" "Wave 0 (WaveClassicFlag) created" 40 || fail "$run: wave 0 did not come"
     wait_log "$game_log" "Ship of 'ann' is flying." 30 || fail "$run: the ship did not fly in"
     xdotool mousemove --window "$win" 400 400
-    shot "$run-wave0" > /dev/null
+    shots_of "$run-wave0"
     leave_game "$run-"
     cp "$game_log" "$shots/$run.log"
     bad="$(grep -E "Could not find resource|ERROR|WARNING" "$game_log" | head -3)"
@@ -62,15 +76,15 @@ play_at() {
 play_at 1
 play_at 2
 
-# The main menu: its buttons' green frames and labels, the greeting above them and the logo (the
-# snowflakes of the season, white and blue and falling anywhere, count in none of these).
+# The main menu: its buttons' green frames and labels, the greeting above them and the orange logo
+# (the median of its pictures leaves out the season's snowflakes falling across it).
 alike menu "buttons:250,260,550,470:green" "quit:10,410,180,470:green" "site:620,410,790,470:green" \
     "greeting:250,195,550,255:green" "logo:300,80,500,140:warm"
-# The chooser: the game types with their check boxes, the buttons, the white title.
+# The chooser: the game types with their check boxes, the buttons, the white title; the solo menu.
 alike chooser "rows:40,80,520,345:green" "buttons:0,405,800,470:green" "title:200,30,600,90:white"
 alike solo-menu "frames:0,60,800,480:green" "title:200,30,600,90:white"
-# Wave 0: the HUD's panels and their texts at the bottom corners and the top.
-alike wave0 "hud-left:0,400,200,480:lit" "hud-right:600,400,800,480:lit" "hud-top:0,0,800,40:lit"
+# Wave 0: the HUD's panels at the top left and the bottom left, and the pilot's speech bubble.
+alike wave0 "hud-top:0,0,235,40:lit" "hud-bottom:0,445,190,480:lit" "bubble:405,345,560,385:green"
 
 # The opening story, outside release mode (one second of story a frame): the pictures of each key
 # moment at both settings.

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "DataFiles.h"
 #include "FontGlyphMaker.h"
@@ -22,18 +24,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool runTool(const std::vector<std::string>& args, std::string& error) {
+// Starts the tool as a child process; its id, or -1 when it cannot start.
+pid_t startTool(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const pid_t child = fork();
-    if (child < 0) {
-        error = "cannot start '" + args[0] + "'";
-        return false;
-    }
     if (child == 0) {
         execv(argv[0], argv.data());
         _exit(127);
+    }
+    return child;
+}
+
+// Waits for the child; false with the reason in error when it failed.
+bool waitTool(pid_t child, const std::vector<std::string>& args, std::string& error) {
+    if (child < 0) {
+        error = "cannot start '" + args[0] + "'";
+        return false;
     }
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
@@ -148,27 +156,27 @@ SkinDescription DataGenerator::describe(const ResourceRow& row, int32_t scale) {
     return description;
 }
 
-bool DataGenerator::stage(const ResourceRow& row, const std::string& stageFolder, std::string& error) {
+bool DataGenerator::stage(const ResourceRow& row, const std::string& stageFolder, Staged& out) const {
     const fs::path normal = fs::path(stageFolder) / row.archive / row.name;
     const fs::path twin = fs::path(stageFolder) / (row.archive + kTwinSuffix) / row.name;
     if (row.isImage()) {
         {
-            const Stopwatch watch(seconds[0]);
-            if (!stageImage(row, normal, 1, error)) return false;
+            const Stopwatch watch(out.seconds[0]);
+            if (!stageImage(row, normal, 1, out)) return false;
         }
-        const Stopwatch watch(seconds[1]);
-        return stageImage(row, twin, kTwinScale, error);
+        const Stopwatch watch(out.seconds[1]);
+        return stageImage(row, twin, kTwinScale, out);
     }
     // Sounds are the same whatever the art's scale: the twin gets the very file.
     {
-        const Stopwatch watch(seconds[0]);
-        if (!stageSound(row, normal, error)) return false;
+        const Stopwatch watch(out.seconds[0]);
+        if (!stageSound(row, normal, out.error)) return false;
     }
     std::error_code code;
     fs::create_directories(twin.parent_path(), code);
     fs::create_hard_link(normal, twin, code);
     if (code) fs::copy_file(normal, twin, fs::copy_options::overwrite_existing, code);
-    if (code) error = "cannot write '" + twin.string() + "'";
+    if (code) out.error = "cannot write '" + twin.string() + "'";
     return !code;
 }
 
@@ -191,10 +199,11 @@ bool DataGenerator::picture(const ResourceRow& row, Canvas& out, std::string& er
                               error);
 }
 
-bool DataGenerator::stageImage(const ResourceRow& row, const fs::path& path, int32_t scale, std::string& error) {
+bool DataGenerator::stageImage(const ResourceRow& row, const fs::path& path, int32_t scale, Staged& out) const {
+    std::string& error = out.error;
     Canvas canvas(1, 1, 0u);
     if (!picture(row, canvas, error, scale)) return false;
-    if (!contactSheetPath.empty() && scale == 1) sheet.add(row.name, canvas);
+    if (!contactSheetPath.empty() && scale == 1) out.thumbnail = ContactSheet::thumbnail(canvas);
     std::string image;
     if (DataFiles::endsWith(row.name, ".tga")) {
         image = TgaEncoder::encode(canvas.pixels(), canvas.width(), canvas.height());
@@ -213,22 +222,18 @@ bool DataGenerator::stageImage(const ResourceRow& row, const fs::path& path, int
     return DataFiles::writeImage(path, image, describe(row, scale), row.bHasFrames, error);
 }
 
-bool DataGenerator::run(const ResourceTable& table, const std::string& stageFolder, const std::string& outFolder,
-                        const std::string& wadTool, std::string& error) {
-    std::error_code code;
-    fs::remove_all(stageFolder, code);
-    std::set<std::string> archives;
-    for (const ResourceRow& row : table.rows) {
-        if (!stage(row, stageFolder, error)) {
-            error = "line " + std::to_string(row.line) + ": " + error;
-            return false;
-        }
-        archives.insert(row.archive);
-        archives.insert(row.archive + kTwinSuffix);
-        ++(row.isImage() ? imageCount : soundCount);
-    }
-    if (fonts && !fonts->rows.empty()) {
-        FontGlyphMaker maker(faceFolder);
+bool DataGenerator::stageAll(const ResourceTable& table, const std::string& stageFolder, std::string& error) {
+    std::vector<Staged> staged(table.rows.size());
+    std::atomic<size_t> next{0};
+    auto worker = [&]() {
+        for (size_t i = next++; i < table.rows.size(); i = next++) stage(table.rows[i], stageFolder, staged[i]);
+    };
+    // FreeType's library stays on one thread: the fonts are rendered beside the rows.
+    std::string fontError;
+    FontGlyphMaker maker(faceFolder);
+    std::set<std::string> fontArchives;
+    auto fontWorker = [&]() {
+        if (!fonts) return;
         for (const FontRow& row : fonts->rows) {
             // One glyph archive per code page: <archive>.<page>.
             for (const std::string& page : row.codePages) {
@@ -236,27 +241,71 @@ bool DataGenerator::run(const ResourceTable& table, const std::string& stageFold
                 one.codePages = {page};
                 const std::string archive = row.archive + "." + page;
                 if (!maker.stage(one, (fs::path(stageFolder) / archive).string(),
-                                 (fs::path(stageFolder) / (archive + kTwinSuffix)).string(), error)) {
-                    error = "font line " + std::to_string(row.line) + ": " + error;
-                    return false;
+                                 (fs::path(stageFolder) / (archive + kTwinSuffix)).string(), fontError)) {
+                    fontError = "font line " + std::to_string(row.line) + ": " + fontError;
+                    return;
                 }
-                archives.insert(archive);
-                archives.insert(archive + kTwinSuffix);
+                fontArchives.insert(archive);
             }
         }
-        fontTextureCount = maker.textureCount;
-        seconds[0] += maker.seconds[0];
-        seconds[1] += maker.seconds[1];
+    };
+    const unsigned threads = std::max(1u, std::min(kThreads, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    pool.emplace_back(fontWorker);
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (std::thread& t : pool) t.join();
+
+    for (size_t i = 0; i < staged.size(); ++i) {
+        const ResourceRow& row = table.rows[i];
+        if (!staged[i].error.empty()) {
+            error = "line " + std::to_string(row.line) + ": " + staged[i].error;
+            return false;
+        }
+        archives.insert(row.archive);
+        ++(row.isImage() ? imageCount : soundCount);
+        seconds[0] += staged[i].seconds[0];
+        seconds[1] += staged[i].seconds[1];
+        if (!contactSheetPath.empty() && row.isImage()) sheet.addThumbnail(row.name, staged[i].thumbnail);
     }
+    if (!fontError.empty()) {
+        error = fontError;
+        return false;
+    }
+    archives.insert(fontArchives.begin(), fontArchives.end());
+    fontTextureCount = maker.textureCount;
+    seconds[0] += maker.seconds[0];
+    seconds[1] += maker.seconds[1];
+    return true;
+}
+
+bool DataGenerator::run(const ResourceTable& table, const std::string& stageFolder, const std::string& outFolder,
+                        const std::string& wadTool, std::string& error) {
+    std::error_code code;
+    fs::remove_all(stageFolder, code);
+    archives.clear();
+    if (!stageAll(table, stageFolder, error)) return false;
     if (!contactSheetPath.empty() && !ContactSheet::writePng(contactSheetPath, sheet.compose(), error)) return false;
     fs::create_directories(outFolder, code);
-    for (const std::string& archive : archives) {
-        const bool twin = DataFiles::endsWith(archive, kTwinSuffix);
-        const Stopwatch watch(seconds[twin ? 1 : 0]);
-        if (!runTool({wadTool, "pack", (fs::path(stageFolder) / archive).string(), (fs::path(outFolder) / archive).string()},
-                     error))
-            return false;
-        ++(twin ? twinCount : archiveCount);
+    // The archives are packed side by side: the twins are the largest, and each packing is one
+    // process of its own.
+    const Stopwatch watch(packSeconds);
+    std::vector<std::pair<pid_t, std::vector<std::string>>> packers;
+    std::set<std::string> all = archives;
+    for (const std::string& archive : archives) all.insert(archive + kTwinSuffix);
+    for (const std::string& archive : all) {
+        std::vector<std::string> args = {wadTool, "pack", (fs::path(stageFolder) / archive).string(),
+                                         (fs::path(outFolder) / archive).string()};
+        packers.emplace_back(startTool(args), args);
+        ++(DataFiles::endsWith(archive, kTwinSuffix) ? twinCount : archiveCount);
     }
-    return true;
+    bool packed = true;
+    for (const auto& [child, args] : packers) {
+        std::string reason;
+        if (!waitTool(child, args, reason) && packed) {
+            error = reason;
+            packed = false;
+        }
+    }
+    return packed;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "Canvas.h"
@@ -20,6 +21,7 @@ public:
     static constexpr int kJpegQuality = 90;
     static constexpr const char* kTwinSuffix = ".hq2x";
     static constexpr int32_t kTwinScale = 2;
+    static constexpr unsigned kThreads = 4;   // drawing threads at most, the fonts' among them
 
     // The staging folder is emptied first. False with a message in error on the first failure.
     bool run(const ResourceTable& table, const std::string& stageFolder, const std::string& outFolder,
@@ -47,13 +49,26 @@ public:
     int soundCount = 0;   // sounds and music
     int archiveCount = 0;
     int twinCount = 0;        // the double-resolution twins, besides archiveCount
-    // Time spent drawing, encoding and packing the normal archives' files, and the twins' own.
+    // Time spent drawing and encoding the normal archives' files, and the twins' own; then the
+    // packing of all archives, side by side.
     double seconds[2] = {0.0, 0.0};
+    double packSeconds = 0.0;
 
 private:
+    // What one row's staging left: its error, its picture's thumbnail for the contact sheet, and the
+    // time its normal and twin files took. Rows are staged side by side, each into its own.
+    struct Staged {
+        std::string error;
+        Canvas thumbnail{1, 1, 0u};
+        double seconds[2] = {0.0, 0.0};
+    };
     ContactSheet sheet;
+    std::set<std::string> archives;   // the normal archives staged; each has its twin
     // The row's file in its archive's staging folder and in its twin's.
-    bool stage(const ResourceRow& row, const std::string& stageFolder, std::string& error);
-    bool stageImage(const ResourceRow& row, const std::filesystem::path& path, int32_t scale, std::string& error);
-    bool stageSound(const ResourceRow& row, const std::filesystem::path& path, std::string& error);
+    bool stage(const ResourceRow& row, const std::string& stageFolder, Staged& out) const;
+    bool stageImage(const ResourceRow& row, const std::filesystem::path& path, int32_t scale, Staged& out) const;
+    static bool stageSound(const ResourceRow& row, const std::filesystem::path& path, std::string& error);
+    // Every row of the table on a few threads, and the fonts on one more; false with the first
+    // failure (in table order) in error.
+    bool stageAll(const ResourceTable& table, const std::string& stageFolder, std::string& error);
 };

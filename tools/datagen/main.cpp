@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     std::printf("qeldatagen: %d images and %d sounds in %d archives and %d double-resolution twins\n",
                 generator.imageCount, generator.soundCount, generator.archiveCount, generator.twinCount);
     if (generator.fonts) std::printf("qeldatagen: %d font glyph textures\n", generator.fontTextureCount);
-    std::printf("qeldatagen: %.1f s for the normal art, %.1f s more for the double-resolution twins\n",
-                generator.seconds[0], generator.seconds[1]);
+    std::printf("qeldatagen: %.1f s drawing the normal art, %.1f s drawing its double-resolution twins, %.1f s packing\n",
+                generator.seconds[0], generator.seconds[1], generator.packSeconds);
     return 0;
 }
