@@ -4,14 +4,15 @@
 # Either may be several pictures of the screen, comma-separated, taken moments apart: their
 # per-pixel median stands for the screen, without what moves across it (snowflakes, stars). A region
 # is "name:x0,y0,x1,y1:kind" with kind white (every channel above 200: text, titles), green (the
-# menu frames' and labels' green), warm (orange and yellow: the logo, highlighted words; not the
-# blue-white of stars and snowflakes) or lit (any channel above 90: art on a dark sky). For each region prints
+# menu frames' and labels' green), lit (any channel above 90: art on a dark sky) or solid (lit
+# pixels whose eight neighbours are lit too: shapes, without the stars' specks). For each region prints
 # "<name> <count A> <count B> <box A> <box B> <centre A> <centre B>", where the box holds the middle
 # 96 % of the pixels of that kind along each axis (a star or two at its edge does not move it) and the
 # centre is their mean; ends with status 1 when, in some region, one picture has such pixels and the
 # other hardly any, or a box edge or the centre lies more than <pixels> apart. A region where both
 # hold only specks (under half a percent of it) has nothing to place and passes.
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -29,14 +30,6 @@ def load(path, converter):
         return read_png(png)
 
 
-KINDS = {
-    "white": lambda r, g, b: r > 200 and g > 200 and b > 200,
-    "green": lambda r, g, b: g > 150 and r < 160 and b < 100,
-    "warm": lambda r, g, b: r > 150 and b < 100,
-    "lit": lambda r, g, b: max(r, g, b) > 90,
-}
-
-
 def median(pictures):
     if len(pictures) == 1:
         return pictures[0]
@@ -49,17 +42,35 @@ def median(pictures):
     return (width, height, *channels)
 
 
-def measure(picture, x0, y0, x1, y1, kind):
+def bits(channel, test):
+    """Per pixel 1 where the channel passes the test, else 0, as one big integer (a byte a pixel)."""
+    return int.from_bytes(channel.translate(bytes(1 if test(v) else 0 for v in range(256))), "big")
+
+
+def mask(picture, kind):
     width, height, red, green, blue = picture
-    test = KINDS[kind]
+    if kind == "white":
+        m = bits(red, lambda v: v > 200) & bits(green, lambda v: v > 200) & bits(blue, lambda v: v > 200)
+    elif kind == "green":
+        m = bits(green, lambda v: v > 150) & bits(red, lambda v: v < 160) & bits(blue, lambda v: v < 100)
+    else:
+        m = bits(red, lambda v: v > 90) | bits(green, lambda v: v > 90) | bits(blue, lambda v: v > 90)
+        if kind == "solid":
+            # Only pixels whose eight neighbours are lit too: shapes, not the specks of stars.
+            row = 8 * width
+            for shift in (8, row, row - 8, row + 8):
+                m &= (m << shift) & (m >> shift)
+    return m.to_bytes(width * height, "big")
+
+
+def measure(picture, pixels, x0, y0, x1, y1):
+    width, height = picture[0], picture[1]
     xs, ys = [], []
     for y in range(max(0, y0), min(height, y1)):
-        row = y * width
-        for x in range(max(0, x0), min(width, x1)):
-            i = row + x
-            if test(red[i], green[i], blue[i]):
-                xs.append(x)
-                ys.append(y)
+        start = y * width
+        for hit in re.finditer(b"\x01", pixels[start + max(0, x0):start + min(width, x1)]):
+            xs.append(max(0, x0) + hit.start())
+            ys.append(y)
     if not xs:
         return 0, None, None
     xs.sort()
@@ -75,11 +86,14 @@ def main():
     a, b = (median([load(path, converter) for path in arg.split(",")]) for arg in sys.argv[1:3])
     limit = float(sys.argv[3])
     bad = []
+    masks = {}
     for region in sys.argv[4:]:
         name, rect, kind = region.split(":")
         x0, y0, x1, y1 = (int(v) for v in rect.split(","))
-        na, box_a, centre_a = measure(a, x0, y0, x1, y1, kind)
-        nb, box_b, centre_b = measure(b, x0, y0, x1, y1, kind)
+        if kind not in masks:
+            masks[kind] = (mask(a, kind), mask(b, kind))
+        na, box_a, centre_a = measure(a, masks[kind][0], x0, y0, x1, y1)
+        nb, box_b, centre_b = measure(b, masks[kind][1], x0, y0, x1, y1)
         fmt = lambda t: "-" if t is None else ",".join("%.0f" % v for v in t)
         print("%s %d %d %s %s %s %s" % (name, na, nb, fmt(box_a), fmt(box_b), fmt(centre_a), fmt(centre_b)))
         # Specks in both (a few stars, a frame gone dark): nothing there to place.

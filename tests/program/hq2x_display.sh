@@ -76,10 +76,10 @@ play_at() {
 play_at 1
 play_at 2
 
-# The main menu: its buttons' green frames and labels, the greeting above them and the orange logo
-# (the median of its pictures leaves out the season's snowflakes falling across it).
+# The main menu: its buttons' green frames and labels and the greeting above them (the median of its
+# pictures leaves out the season's snowflakes falling across it; the logo's glint comes and goes).
 alike menu "buttons:250,260,550,470:green" "quit:10,410,180,470:green" "site:620,410,790,470:green" \
-    "greeting:250,195,550,255:green" "logo:300,80,500,140:warm"
+    "greeting:250,195,550,255:green"
 # The chooser: the game types with their check boxes, the buttons, the white title; the solo menu.
 alike chooser "rows:40,80,520,345:green" "buttons:0,405,800,470:green" "title:200,30,600,90:white"
 alike solo-menu "frames:0,60,800,480:green" "title:200,30,600,90:white"
@@ -101,7 +101,7 @@ mapfile -t pictures < <(cd "$shots/story1" && ls)
 for picture in "${pictures[@]}"; do
     [ -f "$shots/story2/$picture" ] || fail "the story at hq2x=2 has no picture $picture"
     "$py" "$(dirname "$0")/hq2x_alike.py" "$shots/story1/$picture" "$shots/story2/$picture" "$near" \
-        "scene:0,0,800,480:lit" "captions:0,0,800,480:white" > "$shots/story-${picture%.*}-alike.txt" ||
+        "scene:0,0,800,480:solid" "captions:0,0,800,480:white" > "$shots/story-${picture%.*}-alike.txt" ||
         { cat "$shots/story-${picture%.*}-alike.txt"; fail "the story's picture $picture differs"; }
 done
 
