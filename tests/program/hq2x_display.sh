@@ -98,10 +98,13 @@ for factor in 1 2; do
 done
 mapfile -t pictures < <(cd "$shots/story1" && ls)
 [ "${#pictures[@]}" -ge 10 ] || fail "only ${#pictures[@]} pictures of the opening story"
+# Random debris and flashes differ from run to run, so the story's pictures are compared by their
+# words: nearly every pixel of the captions (at the bottom) and of the speech bubbles' green lies
+# within two pixels of the other setting's.
 for picture in "${pictures[@]}"; do
     [ -f "$shots/story2/$picture" ] || fail "the story at hq2x=2 has no picture $picture"
-    "$py" "$(dirname "$0")/hq2x_alike.py" "$shots/story1/$picture" "$shots/story2/$picture" "$near" \
-        "scene:0,0,800,480:solid" "captions:0,0,800,480:white" > "$shots/story-${picture%.*}-alike.txt" ||
+    "$py" "$(dirname "$0")/hq2x_alike.py" --overlap "$shots/story1/$picture" "$shots/story2/$picture" 2 \
+        "captions:0,380,800,480:white" "bubbles:0,0,800,480:green" > "$shots/story-${picture%.*}-alike.txt" ||
         { cat "$shots/story-${picture%.*}-alike.txt"; fail "the story's picture $picture differs"; }
 done
 
