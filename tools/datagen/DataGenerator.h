@@ -3,7 +3,8 @@
 // each stand-in sound and music track as Ogg Vorbis, and the quad fonts' glyph textures, into a
 // staging folder per archive; then packs each staging folder with the archive tool. Every archive
 // has a double-resolution twin (its name with ".hq2x" appended): the same entries, each picture
-// drawn from the same source at twice the width and height.
+// drawn from the same source at twice the width and height. Rows are drawn on a few threads, the
+// fonts on one of their own, and the archives packed side by side.
 #pragma once
 
 #include <filesystem>
