@@ -80,6 +80,7 @@ struct Options {
     bool gunGiven = false, levelGiven = false;
     bool busiest = false;   // the busiest new gun only
     double seconds = -1.0;   // measured seconds; negative: the mode's default
+    int32_t hq2x = 1;   // the art scale: 2 loads the double-resolution twins of the archives
 };
 
 struct Figures {
@@ -169,6 +170,11 @@ double drawClient(GameHarness& game, QelGraphics* g, int64_t& drawn) {
 }
 
 bool runWave(int32_t index, const Options& options, double measured, QelGraphics* g, Figures& out) {
+    // The art scale is set before the game loads the archive's art (an engine of our own when no
+    // window brought one).
+    std::unique_ptr<qeltest::BareEngine> engine;
+    if (!theEngine) engine = std::make_unique<qeltest::BareEngine>();
+    theEngine->hq2x = options.hq2x;
     // Four players play a network game: a solo game has one player.
     GameHarness game(kPlayers, GameHarness::UDP, NetRole::GAME_LAN);
     if (!game.everyoneIn()) {
@@ -483,10 +489,11 @@ int runRange(const Options& options) {
             return 1;
         }
     }
+    theEngine->hq2x = options.hq2x;
     std::printf("waves %d-%d, %d players, gun %d (%s) level %d, %.1f s measured per wave after %.1f s with every ship "
-                "flying; %s\n",
+                "flying; %s; art scale %d\n",
                 options.first, options.last, kPlayers, options.gun, kGunNames[options.gun], options.level, measured,
-                kWarmUp, g ? "the first client drawn in an 800 x 480 window" : "headless (nothing drawn)");
+                kWarmUp, g ? "the first client drawn in an 800 x 480 window" : "headless (nothing drawn)", options.hq2x);
     std::printf("server: CPU per frame; client: one client's simulation CPU%s per frame; objects: the most at once, "
                 "all the server holds and the first client's scene with its effects; peak: the process's resident "
                 "peak during the wave; after: resident once its game is gone\n",
@@ -544,8 +551,8 @@ int32_t announceBusiest(int32_t level) {
 
 void usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [wave index 0..119, default %d | --formation | --rolling-ball] [--gun N | --busiest] [--level L] [--seconds S]\n"
-                 "       %s --all | --waves A-B | --waves A  [--gun N | --busiest] [--level L] [--seconds S]\n"
+                 "usage: %s [wave index 0..119, default %d | --formation | --rolling-ball] [--gun N | --busiest] [--level L] [--seconds S] [--hq2x 2]\n"
+                 "       %s --all | --waves A-B | --waves A  [--gun N | --busiest] [--level L] [--seconds S] [--hq2x 2]\n"
                  "  one wave: headless for %.0f s, then drawn for %.0f s when DISPLAY is set (S sets both);\n"
                  "    without --gun and --level the busiest new gun at level %d follows the machine gun\n"
                  "  --all, --waves: a table with a row per wave, %.0f s per wave unless S is given,\n"
@@ -553,6 +560,7 @@ void usage(const char* program) {
                  "  --formation: the busiest formation wave, index %d; --rolling-ball: index %d\n"
                  "  --busiest: only the new gun whose objects the server registers most often per second\n"
                  "    (each of the eight tried briefly), at level %d unless L is given\n"
+                 "  --hq2x 2: the double-resolution art (the archives' .hq2x twins), as the static file's hq2x=2\n"
                  "  --gun N: 0..%d, default %d:",
                  program, kBusiestClassic, program, kHeadless, kDrawn, kBusiestLevel, kPerWave, kBusiestFormation, kRollingBall,
                  kBusiestLevel, kGunCount - 1, kMachineGun);
@@ -609,6 +617,9 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.first = o.last = kRollingBall;
         } else if (a == "--busiest") {
             o.busiest = true;
+        } else if (a == "--hq2x") {
+            ++i;
+            if (!parseInt(value, 1, 2, o.hq2x)) return false;
         } else if (a == "--seconds") {
             ++i;
             char* end = nullptr;
@@ -628,7 +639,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
 // One wave with the options' gun: headless, then drawn when there is a display.
 bool runOneWave(const Options& options) {
     const int32_t index = options.first;
-    std::printf("wave %d, %d players, %s level %d\n", index, kPlayers, kGunNames[options.gun], options.level);
+    std::printf("wave %d, %d players, %s level %d, art scale %d\n", index, kPlayers, kGunNames[options.gun], options.level,
+                options.hq2x);
     Figures headless;
     if (!runWave(index, options, options.seconds > 0.0 ? options.seconds : kHeadless, nullptr, headless)) return false;
     print("headless", headless, false);

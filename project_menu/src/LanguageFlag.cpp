@@ -17,11 +17,9 @@ LanguageFlag::LanguageFlag(int32_t language, int32_t skinIndex) : languageIndex(
     Texture* tex = static_cast<Texture*>(theEngine->resourceManager->find(L"languageFlags", true));
     if (!(skinIndex >= 0 && static_cast<size_t>(skinIndex) < tex->skins.size()))
         ErrorManager::assertFailed(L"skinIndex>=0 && skinIndex<tex->skins.size()", "LanguageFlag", __FILE__, 14);
+    // The flag sheet of the double-resolution art has twice the pixels, which its skins already
+    // count as the same world size: the flag keeps scale 1 with either art.
     pSkin = tex->skins[static_cast<size_t>(skinIndex)];
-    updateVisuals();
-    const float art = static_cast<float>(theEngine->hq2x);
-    scale.x = art;
-    scale.y = art;
     updateVisuals();
 }
 

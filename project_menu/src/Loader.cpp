@@ -282,7 +282,8 @@ void Loader::loadFont(Global* app, int32_t n) {
     const FontSettings& s = kFonts[n];
     FontQuad* font = new FontQuad();
     font->spaceWidth = s.spaceWidth;
-    font->defaultSpacing = (s.slot == &Global::fontMedium && theEngine->hq2x == 2) ? 1 : s.defaultSpacing;
+    // The same spacing with either art: the double-resolution glyphs are exactly twice the pixels.
+    font->defaultSpacing = s.defaultSpacing;
     font->fontUppercaseLineRaw = s.upperLine;
     font->fontLowercaseLineRaw = s.lowerLine;
     font->bCacheClearWhite = s.clearWhite;

@@ -131,7 +131,8 @@ void Qel::readStaticConfiguration(const UString& path) {
     readStaticKeys(staticConfig);
 
     fileManager->bForceDisk = false;
-    logger->log(L"HQ2X: %d", staticConfig.getInt(L"Graphics", L"hq2x"));   // as the file says it
+    // The factor in use: a value out of range has been logged above with the 1 taken for it.
+    logger->log(L"HQ2X: %d", hq2x);
     fileManager->bForceDisk = true;
 }
 

@@ -250,3 +250,33 @@ TEST_F(LoaderTest, FontsWithoutAnyGlyphsAreFatal) {
     EXPECT_NE(theEngine->resourceManager->find(L"fontX1", false), nullptr);
     EXPECT_EQ(theEngine->resourceManager->find(L"fontXExtra1", false), nullptr);
 }
+
+TEST(LoaderArtScale, FontsMeasureTheSameWithEitherArt) {
+    // The double-resolution glyph pages hold every glyph at twice the pixels: each font's line and
+    // every text measure the same in world units with either art, so no screen's text moves.
+    const UString texts[] = {L"Start game", L"Hello, ann!", L"SCORE 0123456789", L"\u00c9t\u00e9 \u00e0 Z\u00fcrich, wow?"};
+    std::vector<std::string> measures[2];
+    for (int32_t scale : {1, 2}) {
+        qeltest::BareEngine engine;
+        theEngine->hq2x = scale;
+        theEngine->fileManager->useWad(archivePath());
+        menutest::TestApplication app;
+        app.resourceHolder = new QelBase();
+        Loader::loadFonts(&app);
+        for (FontQuad* font : {app.fontTiny, app.fontSmall, app.fontSmallOutline, app.fontMedium, app.fontLarge}) {
+            ASSERT_NE(font, nullptr);
+            const std::string name = wideToUtf8(font->name);
+            measures[scale - 1].push_back(name + " line " + std::to_string(font->fontHeightRaw) + " baseline " +
+                                          std::to_string(font->fontBaselineRaw));
+            for (const UString& text : texts) {
+                float width = 0.0f, height = 0.0f;
+                font->measureText(text, false, nullptr, width, height);
+                char line[160];
+                std::snprintf(line, sizeof line, "%s '%s': %.1f x %.1f", name.c_str(), wideToUtf8(text).c_str(), width, height);
+                measures[scale - 1].push_back(line);
+            }
+        }
+    }
+    ASSERT_EQ(measures[0].size(), measures[1].size());
+    for (size_t i = 0; i < measures[0].size(); ++i) EXPECT_EQ(measures[1][i], measures[0][i]) << "at hq2x=2";
+}

@@ -97,7 +97,7 @@ TEST(LanguageChoice, IsoCodesPickTheirFlags) {
     EXPECT_QEL_FATAL(ContextLanguageSelect::isoCode2skinIndex(L"de "), "Could not find flag for ISO code 'de '");
 }
 
-TEST(LanguageChoice, AFlagNeedsItsSkinAndTakesTheArtScale) {
+TEST(LanguageChoice, AFlagNeedsItsSkinAndKeepsItsSizeWithEitherArt) {
     menutest::MenuFixture fixture(false);
     theEngine->fileManager->useWad(Global::getDataFilePath() + L".language.v2");
     Loader::textureRes(L"languageFlags", new Texture(L"gfx/system/languageflags.tga", 0));
@@ -107,10 +107,12 @@ TEST(LanguageChoice, AFlagNeedsItsSkinAndTakesTheArtScale) {
     EXPECT_FLOAT_EQ(last.scale.x, 1.0f);
     EXPECT_QEL_FATAL(LanguageFlag(0, 15), "skinIndex>=0 && skinIndex<tex->skins.size()");
     EXPECT_QEL_FATAL(LanguageFlag(0, -1), "skinIndex>=0 && skinIndex<tex->skins.size()");
+    // The double-resolution sheet's skins count the same world size from twice the pixels: drawn
+    // at scale 2 as well, its flags would be twice as large.
     theEngine->hq2x = 2;
-    LanguageFlag doubled(2, 2);
-    EXPECT_FLOAT_EQ(doubled.scale.x, 2.0f);
-    EXPECT_FLOAT_EQ(doubled.scale.y, 2.0f);
+    LanguageFlag twin(2, 2);
+    EXPECT_FLOAT_EQ(twin.scale.x, 1.0f);
+    EXPECT_FLOAT_EQ(twin.scale.y, 1.0f);
 }
 
 TEST(Starfield, TilesStartOnTheShiftedGridAndOffsetsWrap) {

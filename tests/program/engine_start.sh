@@ -46,14 +46,18 @@ for line in "[Qel]" "warning=Do NOT modify this file unless you are explicitly i
 done
 [ ! -e "$work/ok/home/$user_dir/crash.KR7Vindledemo.log" ] || fail "clean run left a crash log"
 
-# A scale factor other than 1 or 2 is logged as read and then taken as 1; the window's close ends it.
+# A scale factor other than 1 or 2 is logged as read, then taken as 1, and the factor line names the
+# 1 in use; the window's close ends it.
 install_game "$bin" "$work/hq0" "$(good_static 0)"
 start_game "$work/hq0"
 win="$(wait_window)" || fail "no game window for hq2x=0"
 close_window "$win"
 wait_exit 20; status="$exit_status"
 [ "$status" = 0 ] || fail "hq2x=0 run exited with $status"
-grep -q "HQ2X: 0" "$work/hq0/home/$user_dir/KR7Vindledemo.log" || fail "hq2x value not logged"
+hq0_log="$work/hq0/home/$user_dir/KR7Vindledemo.log"
+grep -qF '[Graphics] hq2x="0" is outside 1 to 2; using 1.' "$hq0_log" || fail "the file's hq2x text not logged"
+grep -qP "\tHQ2X: 1$" "$hq0_log" || fail "the hq2x factor in use not logged"
+! grep -q "HQ2X: 0" "$hq0_log" || fail "the factor line names the file's 0, not the 1 in use"
 
 # No static configuration: the file manager's fatal verification error.
 install_game "$bin" "$work/missing" none

@@ -28,11 +28,9 @@ using tooltest::ToolRun;
 using tooltest::binFolder;
 using tooltest::readEntry;
 
-namespace {
+using tooltest::endsWith;
 
-bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
+namespace {
 
 // The generator packs with the archive tool built beside it.
 ToolRun runGenerator(const std::string& table, const std::string& stage, const std::string& out) {

@@ -32,6 +32,10 @@ inline std::string shellQuote(const std::string& text) {
     return out + "'";
 }
 
+inline bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 struct ToolRun {
     int status = -1;      // exit status, -1 when the tool did not exit normally
     std::string output;   // standard output and error together

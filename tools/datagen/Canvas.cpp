@@ -89,14 +89,17 @@ void Canvas::text(int32_t x, int32_t y, int32_t scale, const std::string& text, 
     }
 }
 
-void Canvas::label(int32_t x, int32_t y, int32_t width, int32_t height, const std::string& words, uint32_t colour) {
+void Canvas::label(int32_t x, int32_t y, int32_t width, int32_t height, const std::string& words, uint32_t colour,
+                   int32_t pixel) {
     if (words.empty()) return;
+    width /= pixel;
+    height /= pixel;
     int32_t scale = 1;
     while (PixelFont::textWidth(words, scale + 1) + 2 <= width * 3 / 4 &&
            PixelFont::kGlyphHeight * (scale + 1) + 2 <= height / 2)
         ++scale;
-    const int32_t left = x + (width - PixelFont::textWidth(words, scale)) / 2;
-    const int32_t top = y + (height - PixelFont::kGlyphHeight * scale) / 2;
-    text(left + 1, top + 1, scale, words, rgba(0, 0, 0, 255));
-    text(left, top, scale, words, colour);
+    const int32_t left = x + (width - PixelFont::textWidth(words, scale)) / 2 * pixel;
+    const int32_t top = y + (height - PixelFont::kGlyphHeight * scale) / 2 * pixel;
+    text(left + pixel, top + pixel, scale * pixel, words, rgba(0, 0, 0, 255));
+    text(left, top, scale * pixel, words, colour);
 }

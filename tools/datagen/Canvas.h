@@ -30,8 +30,11 @@ public:
     void glow(double centreX, double centreY, double radius, uint32_t colour);
     // Text of the pixel font, its top-left corner at x, y, each font pixel scale x scale.
     void text(int32_t x, int32_t y, int32_t scale, const std::string& text, uint32_t colour);
-    // Centred in the rectangle, as large as fits (at least scale 1), with a dark shadow.
-    void label(int32_t x, int32_t y, int32_t width, int32_t height, const std::string& text, uint32_t colour);
+    // Centred in the rectangle, as large as fits (at least scale 1), with a dark shadow. With a
+    // pixel size of 2 the rectangle counts twice the pixels and the label is laid out as in half of
+    // it, each of its pixels drawn 2 x 2: the double-resolution twin of the same picture.
+    void label(int32_t x, int32_t y, int32_t width, int32_t height, const std::string& text, uint32_t colour,
+               int32_t pixel = 1);
 
     static uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
     static uint32_t mix(uint32_t a, uint32_t b, double t);

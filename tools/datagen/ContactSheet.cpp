@@ -26,7 +26,7 @@ void chunk(std::string& out, const char* type, const std::string& data) {
 
 }  // namespace
 
-void ContactSheet::add(const std::string& name, const Canvas& picture) {
+Canvas ContactSheet::thumbnail(const Canvas& picture) {
     const int32_t inner = kCell - 8;
     const double k = std::min(1.0 * inner / picture.width(), 1.0 * inner / picture.height());
     const int32_t w = std::max(1, static_cast<int32_t>(picture.width() * std::min(k, 4.0)));
@@ -36,8 +36,10 @@ void ContactSheet::add(const std::string& name, const Canvas& picture) {
         for (int32_t x = 0; x < w; ++x)
             thumb.set(x, y, picture.at(std::min(picture.width() - 1, x * picture.width() / w),
                                        std::min(picture.height() - 1, y * picture.height() / h)));
-    entries.push_back({name, thumb});
+    return thumb;
 }
+
+void ContactSheet::addThumbnail(const std::string& name, const Canvas& thumb) { entries.push_back({name, thumb}); }
 
 Canvas ContactSheet::compose() const {
     const int32_t rows = static_cast<int32_t>((entries.size() + kColumns - 1) / kColumns);

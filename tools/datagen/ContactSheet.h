@@ -14,7 +14,10 @@ public:
     static constexpr int32_t kLabel = 14;
     static constexpr int32_t kColumns = 10;
 
-    void add(const std::string& name, const Canvas& picture);
+    void add(const std::string& name, const Canvas& picture) { addThumbnail(name, thumbnail(picture)); }
+    // The picture scaled into a cell; made anywhere, laid on the sheet in the order of addThumbnail.
+    static Canvas thumbnail(const Canvas& picture);
+    void addThumbnail(const std::string& name, const Canvas& thumbnail);
     Canvas compose() const;
     size_t size() const { return entries.size(); }
 

@@ -13,6 +13,7 @@
 #include "LittleEndian.h"
 #include "PixelFont.h"
 #include "SkinDescription.h"
+#include "Stopwatch.h"
 #include "TgaEncoder.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +97,28 @@ void drawHelpBadge(Cell& cell, FT_Face face, int32_t pixelSize, int32_t lineHeig
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
 }
 
+// The cell kept at the given width: cut on the right, or widened with clear columns.
+void fitWidth(Cell& cell, int32_t width, int32_t lineHeight) {
+    std::vector<uint8_t> ink(static_cast<size_t>(width) * lineHeight, 0);
+    for (int32_t y = 0; y < lineHeight; ++y)
+        for (int32_t x = 0; x < std::min(width, cell.width); ++x)
+            ink[static_cast<size_t>(y) * width + x] = cell.ink[static_cast<size_t>(y) * cell.width + x];
+    cell.width = width;
+    cell.ink = ink;
+}
+
+// Each pixel of the cell (lineHeight rows) as s x s pixels; the outline is made again afterwards.
+Cell scaledUp(const Cell& from, int32_t s, int32_t lineHeight) {
+    Cell cell = from;
+    cell.width = from.width * s;
+    cell.ink.assign(static_cast<size_t>(cell.width) * lineHeight * s, 0);
+    for (int32_t y = 0; y < lineHeight * s; ++y)
+        for (int32_t x = 0; x < cell.width; ++x)
+            cell.ink[static_cast<size_t>(y) * cell.width + x] = from.ink[static_cast<size_t>(y / s) * from.width + x / s];
+    cell.outline.clear();
+    return cell;
+}
+
 // Debian's small CJK faces: Japanese from the IPA Gothic face, Korean from Baekmuk Gulim.
 const char* const kFallbackFaces[] = {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
                                       "/usr/share/fonts/truetype/baekmuk/gulim.ttf"};
@@ -163,35 +186,52 @@ bool FontGlyphMaker::isTightAccent(uint32_t c) {
     }
 }
 
-bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder, std::string& error) {
+bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder, const std::string& twinFolder,
+                           std::string& error) {
     if (!library) {
         error = "FreeType did not start";
         return false;
     }
+    // The faces at the row's size and at twice that size, for the twin's glyphs.
+    struct Faces {
+        FT_Face face = nullptr;
+        std::vector<FT_Face> fallbacks;
+    };
+    Faces faces[2];
+    auto closeFaces = [&]() {
+        for (Faces& f : faces) {
+            for (FT_Face extra : f.fallbacks) FT_Done_Face(extra);
+            if (f.face) FT_Done_Face(f.face);
+        }
+    };
     const std::string facePath = (fs::path(folder) / row.face).string();
-    FT_Face face = nullptr;
-    if (FT_New_Face(static_cast<FT_Library>(library), facePath.c_str(), 0, &face) != 0) {
-        error = "cannot open the face '" + facePath + "'";
-        return false;
+    for (int32_t k = 0; k < 2; ++k) {
+        const FT_UInt size = static_cast<FT_UInt>(row.pixelSize * (k + 1));
+        if (FT_New_Face(static_cast<FT_Library>(library), facePath.c_str(), 0, &faces[k].face) != 0) {
+            faces[k].face = nullptr;
+            closeFaces();
+            error = "cannot open the face '" + facePath + "'";
+            return false;
+        }
+        FT_Set_Pixel_Sizes(faces[k].face, 0, size);
+        for (const char* fallback : kFallbackFaces) {
+            FT_Face extra = nullptr;
+            if (FT_New_Face(static_cast<FT_Library>(library), fallback, 0, &extra) != 0) continue;
+            FT_Set_Pixel_Sizes(extra, 0, size);
+            faces[k].fallbacks.push_back(extra);
+        }
     }
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(row.pixelSize));
-    std::vector<FT_Face> fallbacks;
-    for (const char* fallback : kFallbackFaces) {
-        FT_Face extra = nullptr;
-        if (FT_New_Face(static_cast<FT_Library>(library), fallback, 0, &extra) != 0) continue;
-        FT_Set_Pixel_Sizes(extra, 0, static_cast<FT_UInt>(row.pixelSize));
-        fallbacks.push_back(extra);
-    }
+    const FT_Face face = faces[0].face;
     const int32_t pad = row.style == "outline" ? 1 : 0;
     // The glyph of a code-page position rendered into its face's slot, or null when no face has it.
-    auto load = [&](uint32_t codePoint, int32_t position) -> FT_GlyphSlot {
+    auto load = [&](const Faces& set, uint32_t codePoint, int32_t position) -> FT_GlyphSlot {
         const uint32_t drawn = drawnCodePoint(codePoint, position);
-        FT_Face from = face;
-        FT_UInt index = drawn < 0x20 || (drawn >= 0x7F && drawn < 0xA0) ? 0 : FT_Get_Char_Index(face, drawn);
+        FT_Face from = set.face;
+        FT_UInt index = drawn < 0x20 || (drawn >= 0x7F && drawn < 0xA0) ? 0 : FT_Get_Char_Index(set.face, drawn);
         // Letters the face lacks (Korean, Japanese) come from the first fallback face that has them.
-        for (size_t k = 0; index == 0 && drawn >= 0x1100 && k < fallbacks.size(); ++k) {
-            index = FT_Get_Char_Index(fallbacks[k], drawn);
-            if (index != 0) from = fallbacks[k];
+        for (size_t k = 0; index == 0 && drawn >= 0x1100 && k < set.fallbacks.size(); ++k) {
+            index = FT_Get_Char_Index(set.fallbacks[k], drawn);
+            if (index != 0) from = set.fallbacks[k];
         }
         if (index == 0 || FT_Load_Glyph(from, index, FT_LOAD_DEFAULT) != 0 ||
             FT_Render_Glyph(from->glyph, FT_RENDER_MODE_NORMAL) != 0)
@@ -207,7 +247,7 @@ bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder,
     for (const std::string& page : row.codePages) {
         const std::vector<uint32_t> table = codePointTable(page);
         for (size_t p = static_cast<size_t>(std::max(row.firstPosition, 0)); p < table.size(); ++p) {
-            const FT_GlyphSlot g = load(table[p], static_cast<int32_t>(p));
+            const FT_GlyphSlot g = load(faces[0], table[p], static_cast<int32_t>(p));
             if (!g || g->bitmap.rows == 0) continue;
             inkTop = std::max(inkTop, g->bitmap_top);
             inkBottom = std::max(inkBottom, static_cast<int32_t>(g->bitmap.rows) - g->bitmap_top);
@@ -217,48 +257,60 @@ bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder,
     const int32_t descent = std::max(static_cast<int32_t>((-face->size->metrics.descender + 63) >> 6), inkBottom + 1);
     const int32_t lineHeight = baseline + descent + pad;
 
-    auto render = [&](uint32_t codePoint, int32_t position, bool placeholder) {
+    // A glyph's cell at scale 1, or, given the cell at scale 1 as its layout, the twin's cell: the
+    // glyph rendered at twice the size into exactly twice the layout's cell, so that the font's
+    // measures (glyph sizes over the art scale) are the same with either art.
+    auto render = [&](uint32_t codePoint, int32_t position, bool placeholder, const Cell* layout) {
+        const int32_t s = layout ? 2 : 1, lh = lineHeight * s, base = baseline * s, pd = pad * s;
+        const Stopwatch watch(seconds[s - 1]);
         Cell cell;
         const bool help = isHelpIcon(codePoint, position);
-        const FT_GlyphSlot loaded = help ? nullptr : load(codePoint, position);
+        const FT_GlyphSlot loaded = help ? nullptr : load(faces[s - 1], codePoint, position);
         if (help) {
-            drawHelpBadge(cell, face, row.pixelSize, lineHeight, baseline, capTop, pad);
-            cell.frameHeight = lineHeight;
+            drawHelpBadge(cell, faces[s - 1].face, row.pixelSize * s, lh, base, capTop * s, pd);
+            cell.frameHeight = lh;
+            if (layout) fitWidth(cell, layout->width * s, lh);
         } else if (!loaded) {
-            if (placeholder) drawPlaceholder(cell, lineHeight, codePoint, pad);
+            // The placeholder's box and label are pixel art: the twin's is the same, scaled up.
+            if (layout) cell = scaledUp(*layout, s, lineHeight);
+            else if (placeholder) drawPlaceholder(cell, lineHeight, codePoint, pad);
             else cell.ink.assign(static_cast<size_t>(lineHeight), 0);   // one blank column
-            cell.frameHeight = lineHeight;
+            cell.frameHeight = lh;
         } else {
             const FT_GlyphSlot g = loaded;
             const int32_t advance = static_cast<int32_t>((g->advance.x + 32) >> 6);
-            cell.width = std::max<int32_t>(1, advance) + 2 * pad;
-            cell.ink.assign(static_cast<size_t>(cell.width) * lineHeight, 0);
+            cell.width = layout ? layout->width * s : std::max<int32_t>(1, advance) + 2 * pd;
+            cell.ink.assign(static_cast<size_t>(cell.width) * lh, 0);
             const FT_Bitmap& b = g->bitmap;
             for (uint32_t y = 0; y < b.rows; ++y)
                 for (uint32_t x = 0; x < b.width; ++x) {
-                    const int32_t cx = pad + g->bitmap_left + static_cast<int32_t>(x);
-                    const int32_t cy = baseline - g->bitmap_top + static_cast<int32_t>(y);
-                    if (cx < 0 || cx >= cell.width || cy < 0 || cy >= lineHeight) continue;
+                    const int32_t cx = pd + g->bitmap_left + static_cast<int32_t>(x);
+                    const int32_t cy = base - g->bitmap_top + static_cast<int32_t>(y);
+                    if (cx < 0 || cx >= cell.width || cy < 0 || cy >= lh) continue;
                     uint8_t& p = cell.ink[static_cast<size_t>(cy) * cell.width + cx];
                     p = std::max(p, b.buffer[static_cast<size_t>(y) * static_cast<size_t>(b.pitch) + x]);
                 }
-            cell.frameHeight = lineHeight;
+            cell.frameHeight = lh;
         }
-        if (pad) {
+        if (pd) {
+            // The outline is one unit wide: s pixels.
             cell.outline.assign(cell.ink.size(), 0);
-            for (int32_t y = 0; y < lineHeight; ++y)
+            for (int32_t y = 0; y < lh; ++y)
                 for (int32_t x = 0; x < cell.width; ++x) {
                     uint8_t m = 0;
-                    for (int32_t dy = -1; dy <= 1; ++dy)
-                        for (int32_t dx = -1; dx <= 1; ++dx) {
+                    for (int32_t dy = -pd; dy <= pd; ++dy)
+                        for (int32_t dx = -pd; dx <= pd; ++dx) {
                             const int32_t sx = x + dx, sy = y + dy;
-                            if (sx >= 0 && sx < cell.width && sy >= 0 && sy < lineHeight)
+                            if (sx >= 0 && sx < cell.width && sy >= 0 && sy < lh)
                                 m = std::max(m, cell.ink[static_cast<size_t>(sy) * cell.width + sx]);
                         }
                     cell.outline[static_cast<size_t>(y) * cell.width + x] = m;
                 }
         }
-        if (isTightAccent(codePoint)) {
+        if (layout) {
+            cell.frameTop = layout->frameTop * s;
+            cell.frameHeight = layout->frameHeight * s;
+        } else if (isTightAccent(codePoint)) {
             const std::vector<uint8_t>& any = pad ? cell.outline : cell.ink;
             int32_t first = -1, last = -1;
             for (int32_t y = 0; y < lineHeight; ++y)
@@ -275,11 +327,45 @@ bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder,
         return cell;
     };
 
-    // Packs the cells row by row into textures and writes them as prefix-1.tga, prefix-2.tga, ...
-    auto writeSeries = [&](const std::vector<Cell>& cells, const std::string& prefix) {
+    // Writes one glyph texture of cells [from, to) at their placements, at scale s.
+    auto writeTexture = [&](const std::vector<Cell>& cells, size_t from, size_t to,
+                            const std::vector<std::pair<int32_t, int32_t>>& at, int32_t usedWidth, int32_t usedHeight,
+                            int32_t s, const fs::path& file) {
+        const Stopwatch watch(seconds[s - 1]);
+        SkinDescription description;
+        const int32_t w = usedWidth * s, h = usedHeight * s, lh = lineHeight * s;
+        std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, 0x00FFFFFFu);
+        for (size_t i = from; i < to; ++i) {
+            const Cell& c = cells[i];
+            const int32_t ox = at[i - from].first * s, oy = at[i - from].second * s;
+            SkinFrame frame;
+            frame.left = ox;
+            frame.top = oy + c.frameTop;
+            frame.width = c.width;
+            frame.height = c.frameHeight;
+            description.frames.push_back(frame);
+            for (int32_t cy = 0; cy < lh; ++cy)
+                for (int32_t cx = 0; cx < c.width; ++cx) {
+                    const size_t src = static_cast<size_t>(cy) * c.width + cx;
+                    const uint32_t a = c.ink[src];
+                    const uint32_t outA = pad ? std::max<uint32_t>(a, c.outline[src]) : a;
+                    // White ink over a black outline; a plain glyph is white with its coverage.
+                    const uint32_t grey = outA ? a * 255 / outA : 255;
+                    pixels[static_cast<size_t>(oy + cy) * w + ox + cx] = grey | grey << 8 | grey << 16 | outA << 24;
+                }
+        }
+        description.width = w;
+        description.height = h;
+        description.bHasAlpha = true;
+        const std::string tga = TgaEncoder::encode(pixels.data(), w, h);
+        return DataFiles::writeImage(file, tga, description, true, error);
+    };
+
+    // Packs the cells row by row into textures and writes them as prefix-1.tga, prefix-2.tga, ...,
+    // and the twin's cells at the same places, twice as far apart, into the twin's textures.
+    auto writeSeries = [&](const std::vector<Cell>& cells, const std::vector<Cell>& twins, const std::string& prefix) {
         size_t next = 0;
         for (int n = 1; next < cells.size(); ++n) {
-            SkinDescription description;
             std::vector<std::pair<int32_t, int32_t>> at;   // cell placements
             int32_t x = 0, y = 0, usedWidth = 1, usedHeight = 1;
             size_t k = next;
@@ -291,12 +377,6 @@ bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder,
                 }
                 if (y + lineHeight > kMaxTextureSize) break;
                 at.emplace_back(x, y);
-                SkinFrame frame;
-                frame.left = x;
-                frame.top = y + c.frameTop;
-                frame.width = c.width;
-                frame.height = c.frameHeight;
-                description.frames.push_back(frame);
                 usedWidth = std::max(usedWidth, x + c.width);
                 usedHeight = std::max(usedHeight, y + lineHeight);
                 x += c.width + 1;   // a blank column between glyphs keeps filtering from mixing them
@@ -305,28 +385,11 @@ bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder,
                 error = row.base + ": a glyph does not fit a texture";
                 return false;
             }
-            const int32_t w = usedWidth, h = usedHeight;
-            std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, 0x00FFFFFFu);
-            for (size_t i = next; i < k; ++i) {
-                const Cell& c = cells[i];
-                const auto [ox, oy] = at[i - next];
-                for (int32_t cy = 0; cy < lineHeight; ++cy)
-                    for (int32_t cx = 0; cx < c.width; ++cx) {
-                        const size_t src = static_cast<size_t>(cy) * c.width + cx;
-                        const uint32_t a = c.ink[src];
-                        const uint32_t outA = pad ? std::max<uint32_t>(a, c.outline[src]) : a;
-                        // White ink over a black outline; a plain glyph is white with its coverage.
-                        const uint32_t grey = outA ? a * 255 / outA : 255;
-                        pixels[static_cast<size_t>(oy + cy) * w + ox + cx] = grey | grey << 8 | grey << 16 | outA << 24;
-                    }
-            }
-            description.width = w;
-            description.height = h;
-            description.bHasAlpha = true;
-            const fs::path base = fs::path(archiveFolder) / (prefix + std::to_string(n) + ".tga");
-            const std::string tga = TgaEncoder::encode(pixels.data(), w, h);
-            if (!DataFiles::writeImage(base, tga, description, true, error)) return false;
-            ++textureCount;
+            const std::string file = prefix + std::to_string(n) + ".tga";
+            if (!writeTexture(cells, next, k, at, usedWidth, usedHeight, 1, fs::path(archiveFolder) / file) ||
+                !writeTexture(twins, next, k, at, usedWidth, usedHeight, 2, fs::path(twinFolder) / file))
+                return false;
+            textureCount += 2;
             next = k;
         }
         return true;
@@ -335,22 +398,29 @@ bool FontGlyphMaker::stage(const FontRow& row, const std::string& archiveFolder,
     bool ok = true;
     for (const std::string& page : row.codePages) {
         const std::vector<uint32_t> table = codePointTable(page);
-        std::vector<Cell> main, extra;
-        for (int32_t p = row.firstPosition; p < 256; ++p)
-            main.push_back(render(table[static_cast<size_t>(p)], p, false));
-        for (size_t p = 256; p < table.size(); ++p) extra.push_back(render(table[p], static_cast<int32_t>(p), true));
+        std::vector<Cell> main, extra, mainTwins, extraTwins;
+        for (int32_t p = row.firstPosition; p < 256; ++p) {
+            main.push_back(render(table[static_cast<size_t>(p)], p, false, nullptr));
+            mainTwins.push_back(render(table[static_cast<size_t>(p)], p, false, &main.back()));
+        }
+        for (size_t p = 256; p < table.size(); ++p) {
+            extra.push_back(render(table[p], static_cast<int32_t>(p), true, nullptr));
+            extraTwins.push_back(render(table[p], static_cast<int32_t>(p), true, &extra.back()));
+        }
         const std::string dir = "gfx/font/" + page + "/";
-        ok = writeSeries(main, dir + row.base + "-") && writeSeries(extra, dir + "extra-" + row.base + "-");
+        ok = writeSeries(main, mainTwins, dir + row.base + "-") &&
+             writeSeries(extra, extraTwins, dir + "extra-" + row.base + "-");
         if (ok && table.size() > 256) {
             std::vector<int32_t> lut = {0, static_cast<int32_t>(table.size())};
             for (uint32_t c : table) lut.push_back(static_cast<int32_t>(c));
             std::vector<uint8_t> bytes(4 * lut.size());
             for (size_t i = 0; i < lut.size(); ++i) writeLittleEndian32(&bytes[4 * i], lut[i]);
-            ok = DataFiles::writeFile(fs::path(archiveFolder) / (dir + page + ".codepointLUT.bin"), bytes.data(), bytes.size(), error);
+            const fs::path name = dir + page + ".codepointLUT.bin";
+            ok = DataFiles::writeFile(fs::path(archiveFolder) / name, bytes.data(), bytes.size(), error) &&
+                 DataFiles::writeFile(fs::path(twinFolder) / name, bytes.data(), bytes.size(), error);
         }
         if (!ok) break;
     }
-    for (FT_Face extra : fallbacks) FT_Done_Face(extra);
-    FT_Done_Face(face);
+    closeFaces();
     return ok;
 }

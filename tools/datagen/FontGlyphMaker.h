@@ -21,8 +21,10 @@ public:
     FontGlyphMaker(const FontGlyphMaker&) = delete;
     FontGlyphMaker& operator=(const FontGlyphMaker&) = delete;
 
-    // Writes every code page of the row into the archive's staging folder.
-    bool stage(const FontRow& row, const std::string& archiveFolder, std::string& error);
+    // Writes every code page of the row into the archive's staging folder, and the same glyphs at
+    // twice the pixel size into the twin archive's: each twin texture and frame exactly twice the
+    // size of its counterpart.
+    bool stage(const FontRow& row, const std::string& archiveFolder, const std::string& twinFolder, std::string& error);
 
     // The code point of each position of a page: 256 positions, then the page's extra glyphs.
     static std::vector<uint32_t> codePointTable(const std::string& page);
@@ -35,7 +37,8 @@ public:
     // Accents drawn over letters get frames cut to their ink, so the font can place them.
     static bool isTightAccent(uint32_t codePoint);
 
-    int textureCount = 0;
+    int textureCount = 0;   // twins included
+    double seconds[2] = {0.0, 0.0};   // rendering and writing at scale 1, and the twins'
 
 private:
     void* library = nullptr;   // FT_Library

@@ -1,6 +1,6 @@
 // qeldatagen: the project's stand-in data pipeline. Reads the resource table, draws every image
 // itself with its skin description, makes every sound and music track from tones, and packs the
-// archives beside the executable:
+// archives beside the executable, each with its double-resolution twin (".hq2x"):
 //   qeldatagen <resources.tsv> <staging folder> <output folder> <qelwad> [fonts.tsv]
 // The font faces are read from QEL_FONT_FACES, or else from the system's DejaVu folder.
 #include <cstdio>
@@ -74,8 +74,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qeldatagen: %s\n", error.c_str());
         return 1;
     }
-    std::printf("qeldatagen: %d images and %d sounds in %d archives\n", generator.imageCount, generator.soundCount,
-                generator.archiveCount);
+    std::printf("qeldatagen: %d images and %d sounds in %d archives and %d double-resolution twins\n",
+                generator.imageCount, generator.soundCount, generator.archiveCount, generator.twinCount);
     if (generator.fonts) std::printf("qeldatagen: %d font glyph textures\n", generator.fontTextureCount);
+    std::printf("qeldatagen: %.1f s drawing the normal art, %.1f s drawing its double-resolution twins, %.1f s packing\n",
+                generator.seconds[0], generator.seconds[1], generator.packSeconds);
     return 0;
 }
