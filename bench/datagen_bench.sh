@@ -19,9 +19,8 @@ for n in $(seq 1 "$runs"); do
         > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; exit 1; }
     end=$(date +%s.%N)
     split="$(grep -F "drawing the normal art" "$work/out.txt" | sed 's/^qeldatagen: //')"
-    printf 'run %d: %.1f s wall clock (%s)\n' "$n" "$(echo "$end - $start" | bc)" "$split"
+    printf 'run %d: %s s wall clock (%s)\n' "$n" "$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", b - a }')" "$split"
 done
 normal=$(find "$work/out" -name 'KR7Vindledemo.dat*' ! -name '*.hq2x' -printf '%s\n' | awk '{s += $1} END {print s}')
 twins=$(find "$work/out" -name '*.hq2x' -printf '%s\n' | awk '{s += $1} END {print s}')
-printf 'archives: %.1f MB normal, %.1f MB double-resolution twins\n' "$(echo "$normal / 1048576" | bc -l)" \
-    "$(echo "$twins / 1048576" | bc -l)"
+awk -v n="$normal" -v t="$twins" 'BEGIN { printf "archives: %.1f MB normal, %.1f MB double-resolution twins\n", n / 1048576, t / 1048576 }'
