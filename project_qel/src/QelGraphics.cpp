@@ -62,7 +62,7 @@ QelGraphics::QelGraphics() {
         addSortedVideoMode(mode.w, mode.h);
     }
     if (theEngine && !theEngine->bReleaseMode) {
-        addSortedVideoMode(320, 240);
+        addSortedVideoMode(kMinModeWidth, kMinModeHeight);   // the smallest window the settings take
         addSortedVideoMode(480, 360);
     }
     QEL_LOG(L"Sorted adapter modes:");
@@ -194,6 +194,12 @@ void QelGraphics::changePresentationParameters(int32_t width, int32_t height, bo
 }
 
 void QelGraphics::addSortedVideoMode(int32_t width, int32_t height) {
+    // A mode the settings would not take back at the next start is not offered: picked, it
+    // would be lost at the next start.
+    if (width < kMinModeWidth || height < kMinModeHeight) {
+        QEL_LOG(L"Rejecting mode %dx%d (smaller than the settings take)", width, height);
+        return;
+    }
     VideoMode::addSorted(videoModes, width, height, desktopWidth, desktopHeight);
 }
 

@@ -96,7 +96,7 @@ public:
     int32_t startModeWidth = -1;
     int32_t startModeHeight = -1;
     // The smallest sizes the settings take: a window keeps the screen's 5:3 shape from the width
-    // alone, so this width opens 400 x 240, and full screen the debug build's 320 x 240.
+    // alone, so this width opens 400 x 240; no smaller full-screen mode is offered.
     static constexpr int32_t kMinModeWidth = 400;
     static constexpr int32_t kMinModeHeight = 240;
     static constexpr int32_t kMaxModeSize = 16384;

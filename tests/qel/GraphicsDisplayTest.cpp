@@ -194,6 +194,33 @@ TEST(GraphicsDisplay, TheSmallestWindowTheSettingsOpenIsAtLeast320By240) {
     }
 }
 
+// Every full-screen mode the video options offer, a developer's extra small ones included, is a
+// size the settings take back: the smallest, picked and saved, is the mode of the next start.
+TEST(GraphicsDisplay, TheSmallestModeOfferedIsTheModeOfTheNextStart) {
+    REQUIRE_DISPLAY();
+    VideoMode::Size smallest{0, 0};
+    {
+        TestDisplay d("bFullScreen=No\n");
+        theEngine->bReleaseMode = false;   // a developer's start lists its extra small modes too
+        QelGraphics* g = d.open();
+        const std::vector<VideoMode::Size> sizes = VideoMode::sizesOf(g->videoModes);
+        ASSERT_FALSE(sizes.empty());
+        smallest = sizes.front();
+    }
+    const std::string mode = "videoModeWidth=" + std::to_string(smallest.width) +
+                             "\nvideoModeHeight=" + std::to_string(smallest.height) + "\n";
+    for (int start = 0; start < 2; ++start) {   // picked, then read back as the next start's setting
+        TestDisplay d("bFullScreen=Yes\n" + mode);
+        theEngine->bReleaseMode = false;
+        QelGraphics* g = d.open();
+        EXPECT_EQ(g->videoModeWidth, smallest.width) << "start " << start;
+        EXPECT_EQ(g->videoModeHeight, smallest.height) << "start " << start;
+        g->saveSettings();
+        EXPECT_EQ(theEngine->userConfig->getString(L"QelGraphics", L"videoModeWidth"), utf8ToWide(std::to_string(smallest.width)));
+        EXPECT_EQ(d.log().find("is outside"), std::string::npos) << d.log();
+    }
+}
+
 TEST(GraphicsDisplay, FirstStartWritesDefaultsAndLetterboxesTheDesktopMode) {
     REQUIRE_DISPLAY();
     TestDisplay d;

@@ -134,7 +134,7 @@ TEST(VideoModeChoice, LogsItsReasoning) {
 // screen's 5:3 shape from the width alone, and full screen takes the largest listed mode within it.
 TEST(VideoModeChoice, TheSmallestSizeTheSettingsTakeGivesAtLeast320By240) {
     VideoModeChoice::Display display;
-    display.modes = {{320, 240}, {480, 360}, {800, 600}, {1024, 768}};   // a debug build's modes and the display's
+    display.modes = {{400, 240}, {480, 360}, {800, 600}, {1024, 768}};   // a debug build's modes and the display's
     display.desktopWidth = 1024;
     display.desktopHeight = 768;
     for (bool fullScreen : {false, true}) {
