@@ -83,8 +83,9 @@ alike menu "buttons:250,260,550,470:green" "quit:10,410,180,470:green" "site:620
 # The chooser: the game types with their check boxes, the buttons, the white title; the solo menu.
 alike chooser "rows:40,80,520,345:green" "buttons:0,405,800,470:green" "title:200,30,600,90:white"
 alike solo-menu "frames:0,60,800,480:green" "title:200,30,600,90:white"
-# Wave 0: the HUD's panels at the top left and the bottom left, and the pilot's speech bubble.
-alike wave0 "hud-top:0,0,235,40:lit" "hud-bottom:0,445,190,480:lit" "bubble:405,345,560,385:green"
+# Wave 0: the HUD's panels at the top left and the bottom left. The pilot's first words go as the
+# ship comes to rest, at a moment no picture can be sure to meet; the story's bubbles are compared below.
+alike wave0 "hud-top:0,0,235,40:lit" "hud-bottom:0,445,190,480:lit"
 
 # The opening story, outside release mode (one second of story a frame): the pictures of each key
 # moment at both settings.
