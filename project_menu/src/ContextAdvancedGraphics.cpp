@@ -66,9 +66,8 @@ void ContextAdvancedGraphics::tickContents(double total, double dt) {
     if (theApplication) letterboxToggle->bDisabled = theApplication->configuration.bFullscreen ? 0 : 1;
 }
 
-void ContextAdvancedGraphics::deactivate(bool bClosing) {
-    MenuScreen::deactivate(bClosing);
-    if (!bClosing || !theApplication) return;
+void ContextAdvancedGraphics::applyChoices() {
+    if (!theApplication) return;
     const std::vector<const VideoMode*> modes = liveModes();
     if (chosenMode >= 0 && static_cast<size_t>(chosenMode) < modes.size())
         theApplication->applySettings(modes[static_cast<size_t>(chosenMode)]->width,

@@ -37,7 +37,6 @@ void ContextJoystick::tickContents(double total, double dt) {
     if (player2Button->takeClicked()) stack->push(new ContextJoystickPlayer2());
 }
 
-void ContextJoystick::deactivate(bool bClosing) {
-    MenuScreen::deactivate(bClosing);
-    if (bClosing && theApplication) theApplication->applySettings(-1, -1);
+void ContextJoystick::applyChoices() {
+    if (theApplication) theApplication->applySettings(-1, -1);
 }

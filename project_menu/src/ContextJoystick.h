@@ -12,7 +12,7 @@ public:
     ~ContextJoystick() override;
 
     void tickContents(double total, double dt) override;
-    void deactivate(bool bClosing) override;
+    void applyChoices() override;
 
     // "Joystick / Gamepad" in the current language.
     static UString title();

@@ -40,9 +40,8 @@ int32_t ContextJoystickPlayer::separatedSlot(int32_t mine, int32_t other) {
     return mine == other ? (mine + 1) % QelInput::MAX_JOYSTICKS : other;
 }
 
-void ContextJoystickPlayer::deactivate(bool bClosing) {
-    MenuScreen::deactivate(bClosing);
-    if (!bClosing || !theApplication) return;
+void ContextJoystickPlayer::applyChoices() {
+    if (!theApplication) return;
     int32_t* slots = theApplication->configuration.joystickIndex;
     slots[1 - player] = separatedSlot(slots[player], slots[1 - player]);
 }

@@ -13,7 +13,7 @@ public:
     explicit ContextJoystickPlayer(int32_t player);
     ~ContextJoystickPlayer() override;
 
-    void deactivate(bool bClosing) override;
+    void applyChoices() override;
     // The other player's slot after this player chose: moved on by one when they collide.
     static int32_t separatedSlot(int32_t mine, int32_t other);
 

@@ -12,6 +12,7 @@
 #include "KeyCodes.h"
 #include "Language.h"
 #include "Logger.h"
+#include "MenuScreen.h"
 #include "MousePointer.h"
 #include "Qel.h"
 #include "QelGraphics.h"
@@ -69,9 +70,11 @@ ContextManager::~ContextManager() {
     mousePointer = nullptr;
     hyperspaceRing = nullptr;
     // Screens still on the stack (at shut-down or a restart) run their destructors, top first.
+    // Quitting leaves a page as Back would: what it holds is applied before the settings are saved.
     activeScreen = topScreen = nullptr;
     while (Context* top = getTop()) {
         remove(top);
+        if (MenuScreen* page = dynamic_cast<MenuScreen*>(top)) page->applyChoices();
         top->destroy();
     }
 }

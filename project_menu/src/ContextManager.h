@@ -4,7 +4,7 @@
 // it); Escape closes the top or asks first, fire keys and presses close screens that want it.
 // Over the top screen it draws the shared mouse pointer, the hyperspace ring and, when the player
 // asked for it, the frame rate. The stack owns every screen still on it when it is destroyed and
-// deletes them then.
+// deletes them then, each page first applying its choices as if the player had left it.
 #pragma once
 
 #include "Context.h"

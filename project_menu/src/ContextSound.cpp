@@ -1,4 +1,4 @@
-// ContextSound: the items, and the settings applied once more on leaving.
+// ContextSound: the items, and the settings applied once more on leaving (or quitting from it).
 #include "ContextSound.h"
 
 #include "Global.h"
@@ -29,7 +29,6 @@ ContextSound::ContextSound() {
 
 ContextSound::~ContextSound() = default;
 
-void ContextSound::deactivate(bool bClosing) {
-    MenuScreen::deactivate(bClosing);
-    if (bClosing && theApplication) theApplication->applySettings(-1, -1);
+void ContextSound::applyChoices() {
+    if (theApplication) theApplication->applySettings(-1, -1);
 }

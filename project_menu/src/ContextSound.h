@@ -8,5 +8,5 @@ public:
     ContextSound();
     ~ContextSound() override;
 
-    void deactivate(bool bClosing) override;
+    void applyChoices() override;
 };

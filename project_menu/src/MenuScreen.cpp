@@ -220,6 +220,9 @@ void MenuScreen::activate(bool bFirst) {
 void MenuScreen::deactivate(bool bClosing) {
     Context::deactivate(bClosing);
     pointerHome = worldToScreen(mousePosition);
+    if (bClosing) applyChoices();
 }
+
+void MenuScreen::applyChoices() {}
 
 void MenuScreen::renderContents() { Context::renderContents(); }

@@ -42,7 +42,11 @@ public:
     ~MenuScreen() override;
 
     void activate(bool bFirst) override;
+    // Closing (not being covered) runs applyChoices.
     void deactivate(bool bClosing) override;
+    // What a page applies when the player leaves it: on closing, and at shut-down while it is still
+    // on the stack, so a choice is kept whichever way the game is quit. Nothing by default.
+    virtual void applyChoices();
     void tickContents(double total, double dt) override;
     void renderContents() override;
 

@@ -1,17 +1,23 @@
 // The options and control screens on a live stack: a bound code leaves every other action that
 // held it (both players and the chat key), Escape and code 1 keep the binding, any code 2..455
-// binds; joystick slots never collide on leaving; the language row only without a fixed language;
-// letterboxing only in full screen.
+// binds; joystick slots never collide on leaving; pages left by Back or by quitting keep their
+// choices alike; the language row only without a fixed language; letterboxing only in full screen.
+#include <functional>
+#include <string>
+
 #include "ContextAdvancedGraphics.h"
+#include "ContextJoystick.h"
 #include "ContextJoystickPlayer1.h"
 #include "ContextJoystickPlayer2.h"
 #include "ContextKeyboardPlayer1.h"
 #include "ContextOptions.h"
+#include "ContextSound.h"
 #include "KeyCodes.h"
 #include "MenuItemButton.h"
 #include "MenuItemKeyBinding.h"
 #include "MenuItemToggle.h"
 #include "MenuTestSupport.h"
+#include "QelAudio.h"
 
 namespace {
 
@@ -76,6 +82,65 @@ TEST_F(ControlScreensTest, JoystickSlotsNeverCollideOnLeaving) {
         frames(2);
         EXPECT_EQ(app.configuration.joystickIndex[0], k.expect1) << k.slot1 << "/" << k.slot2;
         EXPECT_EQ(app.configuration.joystickIndex[1], k.expect2) << k.slot1 << "/" << k.slot2;
+    }
+}
+
+// A page that applies its choices only when left keeps them whichever way the player goes: Back,
+// or quitting while it is open (the stack is destroyed with it, then the settings are saved).
+TEST_F(ControlScreensTest, PagesKeepTheirChoicesWhenTheGameIsQuitFromThem) {
+    theEngine->audio = new QelAudio();
+    ASSERT_NE(theEngine->audio->mixer, nullptr);
+    GameConfiguration& c = app.configuration;
+    const std::string cfgPath = engine.home().userFolder() + "KR7Vindledemo.cfg";
+    struct Case {
+        const char* page;
+        std::function<void()> open;    // pushes the page (over those a player passes) and picks
+        std::function<std::string()> kept;   // what reached the engine and its file, as text
+        std::string expect;
+    };
+    const auto frequencyKept = [&] {
+        const std::string cfg = qeltest::readFileBytes(cfgPath);
+        const bool inFile = cfg.find("\nfrequency=" + std::to_string(theEngine->audio->frequency) + "\n") != std::string::npos;
+        return std::to_string(theEngine->audio->frequency) + (inFile ? " in the file" : " not in the file");
+    };
+    const auto slots = [&] { return std::to_string(c.joystickIndex[0]) + "/" + std::to_string(c.joystickIndex[1]); };
+    const Case cases[] = {
+        {"sound quality Very high", [&] { stack->push(new ContextSound()); frames(2); c.soundQuality = 2; },
+         frequencyKept, "44100 in the file"},
+        {"sound quality Low", [&] { stack->push(new ContextSound()); frames(2); c.soundQuality = 0; },
+         frequencyKept, "11025 in the file"},
+        {"player 1 takes player 2's stick", [&] {
+             stack->push(new ContextJoystick());
+             stack->push(new ContextJoystickPlayer1());
+             frames(2);
+             c.joystickIndex[0] = 2;
+         }, slots, "2/3"},
+        {"player 2 takes player 1's stick", [&] {
+             stack->push(new ContextJoystickPlayer2());
+             frames(2);
+             c.joystickIndex[1] = 1;
+         }, slots, "2/1"},
+    };
+    for (const bool quit : {false, true}) {
+        for (const Case& k : cases) {
+            c.soundQuality = 1;
+            c.joystickIndex[0] = 1;
+            c.joystickIndex[1] = 2;
+            theEngine->audio->frequency = QelAudio::kDefaultFrequency;
+            const std::string way = quit ? "quit from the page" : "Back";
+            k.open();
+            if (quit) {
+                delete stack;   // the application's shut-down: the stack goes first, then the saving
+                app.contextManager = stack = new ContextManager();
+            } else {
+                while (Context* top = stack->getTop()) {
+                    top->bDone = 1;
+                    frames(2);
+                }
+            }
+            app.saveUserData();
+            EXPECT_EQ(k.kept(), k.expect) << k.page << ", " << way;
+        }
     }
 }
 
