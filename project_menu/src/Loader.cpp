@@ -41,6 +41,8 @@ const FontSettings kFonts[Loader::kFontCount] = {
     {&Global::fontSmall, L"fontSmall", L"fontSmallTex", L"font-small", 3, 1, 2, 4, true, true, true},
     {&Global::fontSmallOutline, L"fontSmallOutline", L"fontSmallOutlineTex", L"font-small-outline", 3, -1, 3, 5, false,
      true, true},
+    // The medium font keeps its spacing with the double-resolution art too: those glyphs are exact
+    // doubles of these, so the same spacing keeps every text's width.
     {&Global::fontMedium, L"fontMedium", L"fontMediumTex", L"font-medium", 6, 0, 3, 5, true, true, false},
     {&Global::fontLarge, L"fontLarge", L"fontLargeTex", L"font-large", 16, 1, 5, 11, false, false, false},
 };
@@ -282,7 +284,6 @@ void Loader::loadFont(Global* app, int32_t n) {
     const FontSettings& s = kFonts[n];
     FontQuad* font = new FontQuad();
     font->spaceWidth = s.spaceWidth;
-    // The same spacing with either art: the double-resolution glyphs are exactly twice the pixels.
     font->defaultSpacing = s.defaultSpacing;
     font->fontUppercaseLineRaw = s.upperLine;
     font->fontLowercaseLineRaw = s.lowerLine;

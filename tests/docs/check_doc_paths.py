@@ -5,12 +5,18 @@ the tree that does not exist.
   check_doc_paths.py <repository root> [markdown files...]   (default: README.md and docs/*.md)
 
 A word inside backticks is a path of the tree when
-  - it holds a "/" and its first part is an entry at the top of the repository: the path must
-    exist; a placeholder part (<name>, *) matches any name, so at least one path must match;
+  - its first part, before a "/", is an entry at the top of the repository (`docs/tests.md`,
+    `tools/datagen`): the path must exist; a placeholder part (<name>, *) matches any name, so at
+    least one path must match;
+  - or it reads as a path of the tree with a first folder the tree lacks (`projekt_game/src/A.cpp`):
+    parts made of a file name's letters, at least two, and it ends in "/", has three parts or more,
+    or its last part has an extension. `on/off`, `TGA/JPEG` and a lone folder name (`waves/`, a
+    runtime folder such as `override.hq2x/`) are not paths;
   - or it is a plain file name whose extension some file of the tree has (`he.tsv`): a file of
     that name must be somewhere in the tree.
-Build outputs are not paths of the tree: a first part "build" or "build-..." (the build folders),
-a placeholder first part (<build>/...), $HOME/... and the user folder's files are left alone.
+Build outputs are not paths of the tree: a first part "build" or "build-..." (the build folders)
+or a placeholder first part (<build>/...) is left alone, and so is the rest of a span from a word
+that starts at $HOME or ~ (the user folder's path holds spaces).
 """
 import glob
 import os
@@ -22,6 +28,8 @@ PLACEHOLDER = re.compile(r"<[^<>/]*>")
 FILE_NAME = re.compile(r"^[A-Za-z0-9_+-][A-Za-z0-9_.+-]*\.([A-Za-z0-9]+)$")
 FENCE = re.compile(r"^\s*```")
 INLINE = re.compile(r"`([^`\n]+)`")
+PATH_PART = re.compile(r"^[A-Za-z0-9_.+*-]+$")
+OUTSIDE_TREE = ("$", "~")
 LINK = re.compile(r"\]\(([^()\s]+)\)")
 
 
@@ -51,6 +59,8 @@ def words_in_backticks(text):
             continue
         for span in INLINE.findall(line):
             for word in span.split():
+                if word.startswith(OUTSIDE_TREE):
+                    break
                 yield number, word.strip("\"'(),;")
 
 
@@ -60,6 +70,15 @@ def links(text):
             if "://" in target or target.startswith(("#", "mailto:")):
                 continue
             yield number, target.split("#", 1)[0]
+
+
+def looks_like_path(word):
+    """A word of parts a file name is made of, at least two, that names a folder, a nested entry or a
+    file: `a/b/`, `a/b/c`, `a/b.cpp`. Not `on/off` or `TGA/JPEG`."""
+    parts = PLACEHOLDER.sub("x", word).rstrip("/").split("/")
+    if len(parts) < 2 or not all(PATH_PART.match(p) for p in parts):
+        return False
+    return word.endswith("/") or len(parts) >= 3 or "." in parts[-1].lstrip(".")
 
 
 def path_exists(root, word):
@@ -83,8 +102,14 @@ def check(root, markdown_files):
                 word = word[2:]
             if "/" in word:
                 first = word.split("/", 1)[0]
+                if BUILD_FOLDER.match(first) or PLACEHOLDER.fullmatch(first):
+                    continue   # build outputs: build/..., <build>/...
                 if first not in tops:
-                    continue   # build outputs, $HOME/..., <build>/..., runtime folders
+                    if looks_like_path(word):
+                        problems.append("%s:%d: `%s` names no path of the tree: there is no %s/ at its top"
+                                        % (rel, number, word, first))
+                        checked += 1
+                    continue
                 checked += 1
                 if not path_exists(root, word):
                     problems.append("%s:%d: `%s` names no path of the tree" % (rel, number, word))

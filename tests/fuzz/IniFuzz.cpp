@@ -12,6 +12,7 @@
 #include "FuzzSupport.h"
 #include "MemoryIniFile.h"
 #include "Qel.h"
+#include "QelGraphics.h"
 #include "SkinDescription.h"
 
 namespace {
@@ -66,7 +67,12 @@ void run(const uint8_t* data, size_t size) {
     inRange(ini->getOrAddInt(L"QelAudio", L"frequency", 22050, 11025, 48000), 11025, 48000, 22050, "frequency");
     inRange(ini->getOrAddDouble(L"QelAudio", L"mixBufferDuration", 0.1, 0.01, 1.0), 0.01, 1.0, 0.1,
             "mixBufferDuration");
-    inRange(ini->getOrAddInt(L"QelGraphics", L"videoModeWidth", -1, 320, 16384), 320, 16384, -1, "videoModeWidth");
+    // The window's size within the range the graphics take.
+    const int32_t largest = QelGraphics::kMaxModeSize;
+    inRange(ini->getOrAddInt(L"QelGraphics", L"videoModeWidth", -1, QelGraphics::kMinModeWidth, largest),
+            QelGraphics::kMinModeWidth, largest, -1, "videoModeWidth");
+    inRange(ini->getOrAddInt(L"QelGraphics", L"videoModeHeight", -1, QelGraphics::kMinModeHeight, largest),
+            QelGraphics::kMinModeHeight, largest, -1, "videoModeHeight");
     inRange(ini->getOrAddInt(L"FontCache", L"cacheTTLframes", 2, 1, 100), 1, 100, 2, "cacheTTLframes");
 
     const std::string saved = ini->toBytes();

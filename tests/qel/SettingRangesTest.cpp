@@ -14,6 +14,7 @@
 #include "MemoryIniFile.h"
 #include "Qel.h"
 #include "QelAudio.h"
+#include "QelGraphics.h"
 #include "QelInput.h"
 #include "TestSupport.h"
 
@@ -63,8 +64,24 @@ std::function<double()> readEngineInt(int32_t Qel::*field) {
     return [field] { return theEngine->*field; };
 }
 
+// The graphics read the window's size as they open the window, which a headless test has none of:
+// the same read of the engine's settings, with the smallest and largest sizes the graphics take.
+std::function<double()> readWindow(const wchar_t* key, int32_t lowest) {
+    return [key, lowest] {
+        return theEngine->userConfig->getOrAddInt(L"QelGraphics", key, -1, lowest, QelGraphics::kMaxModeSize);
+    };
+}
+
+// The engine keeps only whether the code is the developer's: the number it went on with is the
+// file's, or the default where its log says the file's text was not used.
+double readDebugCode() {
+    if (qeltest::engineLog().find("readSetting(): [Qel] debugCode=") != std::string::npos) return 1;
+    return std::stod(wideToUtf8(theEngine->userConfig->getString(L"Qel", L"debugCode")));
+}
+
 const Key kUserKeys[] = {
     {"Qel", "debugLevel", true, 0, 0xFFFF, 0, readEngineInt(&Qel::debugLevel)},   // debugCode=60413 keeps it
+    {"Qel", "debugCode", true, 0, 999999, 1, readDebugCode},
     {"Qel", "maxFrameDuration", false, 0.05, 1.0, 0.5, readEngine(&Qel::maxFrameDuration)},
     {"Qel", "defaultLanguage", true, -2, 10, -2, readEngineInt(&Qel::defaultLanguage)},
     {"QelAudio", "frequency", true, 11025, 48000, 22050, readAudio(&QelAudio::frequency)},
@@ -73,6 +90,9 @@ const Key kUserKeys[] = {
     {"QelInput", "joystickDeadZone", false, 0, 1, 0.2, readInput(&QelInput::joystickDeadZone)},
     {"QelInput", "repeatRate", false, 0, 3600, 0.1, readInput(&QelInput::repeatRate)},
     {"QelInput", "repeatDelay", false, 0, 3600, 0.25, readInput(&QelInput::repeatDelay)},
+    // -1, the default, is the desktop's size; below 400 x 240 a window shows too little.
+    {"QelGraphics", "videoModeWidth", true, 400, 16384, -1, readWindow(L"videoModeWidth", QelGraphics::kMinModeWidth)},
+    {"QelGraphics", "videoModeHeight", true, 240, 16384, -1, readWindow(L"videoModeHeight", QelGraphics::kMinModeHeight)},
 };
 
 // A text the file holds for a key: whether the engine takes its number as it is (otherwise the
@@ -132,7 +152,7 @@ TEST(SettingRanges, EveryUserKeyReadsItsEdgesIntoItsRangeAndKeepsThePlayersText)
             qeltest::TempHome home;
             std::filesystem::create_directories(home.userFolder());
             const std::string cfg = home.userFolder() + "KR7Vindledemo.cfg";
-            std::string file = "[Qel]\ndebugCode=60413\n";
+            std::string file = std::string(k.key) == "debugCode" ? "[Qel]\n" : "[Qel]\ndebugCode=60413\n";
             file = std::string(k.section) == "Qel" ? file + k.key + "=" + row.text + "\n"
                                                    : file + "[" + k.section + "]\n" + k.key + "=" + row.text + "\n";
             qeltest::writeFileBytes(cfg, file);
