@@ -1,7 +1,8 @@
 // The double-resolution twins of the data archives: the build writes one beside every archive (main,
 // language, each code page), holding the same entries, each picture twice the width and height of
 // its counterpart with every frame doubled, the sounds and tables unchanged. A small table shows
-// that a twin is drawn at twice the size, not merely scaled.
+// that a twin is drawn at twice the size, not merely scaled; the built drawings and glyph pages
+// show that their twins are drawn again from the sources, not the normal pictures pixel-doubled.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -50,6 +51,25 @@ std::map<std::string, Entry> entriesOf(const fs::path& archive, int32_t scale, s
         }
     }
     return entries;
+}
+
+// One picture's pixels as an engine with that art scale reads it from the archive (or its twin).
+struct Picture {
+    int32_t width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+Picture pictureOf(const std::string& archive, const std::string& name, int32_t scale) {
+    qeltest::BareEngine engine;
+    theEngine->hq2x = scale;
+    theEngine->fileManager->useWad(utf8ToWide(archive));
+    MemoryImageFile image(utf8ToWide(name), 0);
+    Picture p;
+    p.width = image.width;
+    p.height = image.height;
+    if (image.pImageData)
+        p.pixels.assign(image.pImageData, image.pImageData + static_cast<size_t>(image.width) * image.height);
+    return p;
 }
 
 SkinFrame doubled(const SkinFrame& f) {
@@ -123,20 +143,8 @@ TEST(GeneratedTwins, DrawTheSamePictureAtTwiceTheSize) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, testing::HasSubstr("in 1 archives and 1 double-resolution twins"));
     for (const char* name : {"gfx/a.tga", "gfx/p.tga", "gfx/c.tga"}) {
-        struct Picture { int32_t width = 0, height = 0; std::vector<uint32_t> pixels; };
-        Picture at[2];
-        for (int32_t scale : {1, 2}) {
-            qeltest::BareEngine engine;
-            theEngine->hq2x = scale;
-            theEngine->fileManager->useWad(utf8ToWide(dir.file("out/one.dat")));
-            MemoryImageFile image(utf8ToWide(name), 0);
-            Picture& p = at[scale - 1];
-            p.width = image.width;
-            p.height = image.height;
-            p.pixels.assign(image.pImageData, image.pImageData + static_cast<size_t>(image.width) * image.height);
-        }
-        const Picture& normal = at[0];
-        const Picture& twin = at[1];
+        const Picture normal = pictureOf(dir.file("out/one.dat"), name, 1);
+        const Picture twin = pictureOf(dir.file("out/one.dat"), name, 2);
         ASSERT_EQ(twin.width, 2 * normal.width) << name;
         ASSERT_EQ(twin.height, 2 * normal.height) << name;
         int differ = 0;
@@ -145,5 +153,52 @@ TEST(GeneratedTwins, DrawTheSamePictureAtTwiceTheSize) {
                 differ += twin.pixels[static_cast<size_t>(y) * twin.width + x] !=
                           normal.pixels[static_cast<size_t>(y / 2) * normal.width + x / 2];
         EXPECT_EQ(differ, 0) << name;
+    }
+}
+
+TEST(GeneratedTwins, DrawingsAndGlyphPagesAreDrawnAgainNotPixelDoubled) {
+    // A twin drawn again from its drawing or its face has more detail than its counterpart: along the
+    // edges many of its 2 x 2 blocks hold more than one colour, where a copy with each pixel doubled
+    // holds none. Measured against the edges of the normal picture (pixels unlike their right or
+    // lower neighbour), the built drawings and pages give 0.5 to 0.7 mixed blocks per edge pixel;
+    // half that leaves room for other drawings and faces. Only lossless pictures: a JPEG's noise
+    // would mix the blocks of a doubled copy as well. Pixel art doubled on purpose (the pixel font's
+    // labels, the boxes of missing glyphs, the help icon) has no row: on a page it is a few glyphs.
+    struct Row {
+        const char* archive;
+        const char* picture;
+    };
+    const Row rows[] = {
+        {"KR7Vindledemo.dat", "vindle-edition/gfx/spaceship.tga"},
+        {"KR7Vindledemo.dat", "vindle-edition/gfx/logo4.tga"},
+        {"KR7Vindledemo.dat", "gfx/medals.tga"},
+        {"KR7Vindledemo.dat.language.v2", "gfx/system/languageflags.tga"},
+        {"KR7Vindledemo.dat.1252", "gfx/font/1252/font-large-1.tga"},
+        {"KR7Vindledemo.dat.1252", "gfx/font/1252/font-small-outline-1.tga"},
+        {"KR7Vindledemo.dat.1251", "gfx/font/1251/font-tiny-1.tga"},
+        {"KR7Vindledemo.dat.Japanese", "gfx/font/Japanese/font-medium-1.tga"},
+    };
+    constexpr double kLeastMixedPerEdge = 0.25;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.archive) + ": " + row.picture);
+        const std::string archive = (tooltest::binFolder() / row.archive).string();
+        const Picture normal = pictureOf(archive, row.picture, 1);
+        const Picture twin = pictureOf(archive, row.picture, 2);
+        ASSERT_GT(normal.width, 0) << "built by the qeldata target";
+        ASSERT_EQ(twin.width, 2 * normal.width);
+        ASSERT_EQ(twin.height, 2 * normal.height);
+        auto at = [](const Picture& p, int32_t x, int32_t y) { return p.pixels[static_cast<size_t>(y) * p.width + x]; };
+        int edges = 0, mixed = 0;
+        for (int32_t y = 0; y < normal.height; ++y)
+            for (int32_t x = 0; x < normal.width; ++x) {
+                const uint32_t p = at(normal, x, y);
+                edges += (x + 1 < normal.width && at(normal, x + 1, y) != p) ||
+                         (y + 1 < normal.height && at(normal, x, y + 1) != p);
+                const uint32_t q = at(twin, 2 * x, 2 * y);
+                mixed += at(twin, 2 * x + 1, 2 * y) != q || at(twin, 2 * x, 2 * y + 1) != q ||
+                         at(twin, 2 * x + 1, 2 * y + 1) != q;
+            }
+        ASSERT_GE(edges, 500) << "a picture with little to draw says nothing";
+        EXPECT_GE(mixed, kLeastMixedPerEdge * edges) << mixed << " mixed 2 x 2 blocks for " << edges << " edge pixels";
     }
 }
