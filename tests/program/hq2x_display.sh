@@ -108,29 +108,32 @@ mapfile -t pictures < <(cd "$shots/story1" && ls)
 # not change which two are compared. Both stories take as many pictures of each scene.
 # scene_of <picture>: its name without the story time.
 scene_of() { echo "${1%-*}"; }
-declare -A partner=() taken1=() taken2=()
+declare -A partner=() count1=() count2=() taken=()
 while read -r picture; do
     scene="$(scene_of "$picture")"
-    k="${taken2[$scene]:-0}"
+    k="${count2[$scene]:-0}"
     partner["$scene#$k"]="$picture"
-    taken2[$scene]=$((k + 1))
+    count2[$scene]=$((k + 1))
 done < <(cd "$shots/story2" && ls)
+for picture in "${pictures[@]}"; do
+    scene="$(scene_of "$picture")"
+    count1[$scene]=$((${count1[$scene]:-0} + 1))
+done
+for scene in "${!count1[@]}" "${!count2[@]}"; do
+    [ "${count1[$scene]:-0}" = "${count2[$scene]:-0}" ] ||
+        fail "the story at hq2x=2 has ${count2[$scene]:-0} pictures of $scene, at hq2x=1 ${count1[$scene]:-0}"
+done
 # Random debris and flashes differ from run to run, so the story's pictures are compared by their
 # words: nearly every pixel of the captions (at the bottom) and of the speech bubbles' green lies
 # within two pixels of the other setting's.
 for picture in "${pictures[@]}"; do
     scene="$(scene_of "$picture")"
-    k="${taken1[$scene]:-0}"
-    taken1[$scene]=$((k + 1))
-    other="${partner[$scene#$k]:-}"
-    [ -n "$other" ] || fail "the story at hq2x=2 has no picture $((k + 1)) of $scene (at hq2x=1: $picture)"
+    k="${taken[$scene]:-0}"
+    taken[$scene]=$((k + 1))
+    other="${partner[$scene#$k]}"
     "$py" "$(dirname "$0")/hq2x_alike.py" --overlap "$shots/story1/$picture" "$shots/story2/$other" 2 \
         "captions:0,380,800,480:white" "bubbles:0,0,800,480:green" > "$shots/story-${picture%.*}-alike.txt" ||
         { cat "$shots/story-${picture%.*}-alike.txt"; fail "the story's picture $picture differs from $other at hq2x=2"; }
-done
-for scene in "${!taken1[@]}" "${!taken2[@]}"; do
-    [ "${taken1[$scene]:-0}" = "${taken2[$scene]:-0}" ] ||
-        fail "$scene: ${taken1[$scene]:-0} pictures at hq2x=1, ${taken2[$scene]:-0} at hq2x=2"
 done
 
 # A damaged installation: the main archive's twin, or a code page's, missing at hq2x=2 stops the
