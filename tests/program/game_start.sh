@@ -1,41 +1,48 @@
 #!/usr/bin/env bash
-# Starting a game as a player would, on a private Xvfb screen: main menu -> start -> alone -> new
-# mission; the game runs with its HUD; Escape opens the pause menu; Quit game ends it and the
-# chooser comes back; Escape returns to the main menu, which saves the player's files. The game's
-# network log goes with it; what a crash would have left is played back from the chooser's playback
-# row (not release mode) to its end.
+# Starting a game as a player would, on a private Xvfb screen: main menu -> start -> alone -> the
+# solo menu's mission (a game saved at a wave that cannot reach the ship); the game runs with its
+# HUD, the ship flies with the arrow keys and fires; Escape opens the pause menu; Quit game ends it
+# and the chooser comes back; Escape returns to the main menu, which saves the player's files. The
+# game's network log goes with it; what a crash would have left is played back from the chooser's
+# playback row (not release mode) to its end.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
 
-# Outside release mode, so the chooser offers the playback of the recorded game.
-install_game "$bin" "$work/solo" default
-mkdir -p "$work/solo/home/$user_dir"
-printf '[Qel]\ndebugCode=60413\n[QelGraphics]\nbFullScreen=No\nvideoModeWidth=800\nvideoModeHeight=480\n' \
-    > "$work/solo/home/$user_dir/KR7Vindledemo.cfg"
-start_game "$work/solo"
-win="$(wait_window)" || { cat "$work/solo/out.txt"; fail "no game window"; }
-xdotool windowfocus --sync "$win" 2>/dev/null
-logo_shown game-start-logo || fail "the logo did not come up"
-skip_to_menu solo
+# The ship is flown and fires in a wave that cannot reach it, so that a slow machine (a sanitized
+# game among other runs) does not lose it to the enemies while the keys are tried: the player's
+# first start names them, and the game's own saving leaves their solo game saved at wave index 8,
+# where the safebox glides to the middle of the playfield and waits there to be shot open, far
+# above the ship; nothing else comes until it is. The next start goes from the main menu to the
+# chooser, alone, and the solo menu's NEXT into that game. Outside release mode, so the chooser
+# offers the playback of the recorded game.
+menu_config='[Qel]\ndebugCode=60413\n'
+write_saved_game solo 8
 profile="$work/solo/home/$user_dir/KR7Vindledemo.pro"
+touch "$work/before-the-game"
+start_menus_window solo
+logo_shown game-start-logo || fail "the logo did not come up"
+skip_titles
+wait_screen menu 10 || fail "the main menu did not come up"
+point_at 600 120; sleep 0.3
 start_solo_game
-# The log tells each state of the player's ship: the game is under way once it has flown in (before
-# the first wave comes, while its shield is up).
+wait_log "$game_log" "Wave 8 (WaveSafeboxIntroduction) created" 40 || fail "the game did not go on at the safebox's wave"
+# The log tells each state of the player's ship: the game is under way once it has flown in (while
+# its shield is up).
 ship="Ship of 'ann' is"
 wait_log "$game_log" "$ship flying." 30 || fail "the ship did not fly in: $(grep -F "$ship" "$game_log")"
 # The menus were clicked, so the pointer steers the ship until a key is pressed: it rests low in
-# the middle, where the ship comes in and is flown, under the flock that comes through the middle.
+# the middle, where the ship comes in and is flown, well below the safebox.
 xdotool mousemove --window "$win" 400 400
 game_shot="$(shot game)"
 [ "$(echo "$game_shot" | awk '{print $2 + $3 + $4}')" -gt 500 ] || fail "the game screen is blank: $game_shot"
 still_running_after 1 || fail "the game ended by itself"
 # The ship flies with the arrow keys: the white shape of the ship in the playfield's low band
-# (clear of the HUD panels, and below the titles, whose white letters would pull the mean to the
-# middle; the first wave's yellow chicks do not count) moves left, then right.
+# (clear of the HUD panels, and below the titles and the safebox, whose white would pull the mean to
+# the middle) moves left, then right.
 ship_x() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 300 800 455 pale | awk '{print $1}'; }
-# The first wave's enemies can bring the ship down: a try in which it crashed does not count (an
-# explosion's glare is no ship), and the next waits for the ship to fly again; up to three tries.
+# Should the ship crash all the same, that try does not count (an explosion's glare is no ship), and
+# the next waits for the ship to fly again; up to three tries.
 for try in 1 2 3; do
     crashed="$(log_count "$game_log" "$ship crashed.")"
     wait_log_count "$game_log" "$ship flying." $((crashed + 1)) 20 ||
@@ -97,7 +104,7 @@ xdotool mousemove --window "$win" 600 120; sleep 0.3
 back_to ContextStartGame
 back_to GameContextMain
 wait_screen menu 10 after-playback || fail "Escape twice did not bring the main menu back after the playback"
-[ -f "$profile" ] || fail "no profile file after the game"
+[ "$profile" -nt "$work/before-the-game" ] || fail "the profile was not saved after the game"
 
 quit_from_main_menu
 cp "$game_log" "$shots/game-start.log" 2>/dev/null

@@ -87,26 +87,53 @@ alike solo-menu "frames:0,60,800,480:green" "title:200,30,600,90:white"
 # ship comes to rest, at a moment no picture can be sure to meet; the story's bubbles are compared below.
 alike wave0 "hud-top:0,0,235,40:lit" "hud-bottom:0,445,190,480:lit"
 
-# The opening story, outside release mode (one second of story a frame): the pictures of each key
-# moment at both settings.
+# The opening story, outside release mode, at a fixed step a frame: the pictures of each key moment
+# at both settings. The step is just short of a second, so that no frame lands on a moment of the
+# script (its times are round): the scene's clock is a sum of scaled frame times, and at a step of
+# exactly a second a sum a hair short of a whole second put a step, and the pictures after it, a
+# frame later on one run than on the other, as a busy machine's frame times fell.
+story_step=997
 for factor in 1 2; do
     run="story$factor"
     install_at "$run" "$factor" '[Qel]\ndebugCode=60413\n'
     mkdir -p "$shots/story$factor"
-    QEL_PLAY_CUTSCENES=1 start_game "$work/$run" -playCutscenes=1 -cutsceneStep=1000 -cutsceneShots="$shots/story$factor"
+    QEL_PLAY_CUTSCENES=1 start_game "$work/$run" -playCutscenes=1 -cutsceneStep="$story_step" -cutsceneShots="$shots/story$factor"
     wait_exit 240
     [ "$exit_status" = 0 ] || { tail -20 "$work/$run/out.txt"; fail "$run: the story ended with status $exit_status"; }
 done
 mapfile -t pictures < <(cd "$shots/story1" && ls)
 [ "${#pictures[@]}" -ge 10 ] || fail "only ${#pictures[@]} pictures of the opening story"
+# The pictures are paired by their place in their scene (stackNN-sceneK-<scene>[-end], then the k-th
+# by story time), not by the story time in their names: a time that still fell a frame apart would
+# not change which two are compared. Both stories take as many pictures of each scene.
+# scene_of <picture>: its name without the story time.
+scene_of() { echo "${1%-*}"; }
+declare -A partner=() count1=() count2=() taken=()
+while read -r picture; do
+    scene="$(scene_of "$picture")"
+    k="${count2[$scene]:-0}"
+    partner["$scene#$k"]="$picture"
+    count2[$scene]=$((k + 1))
+done < <(cd "$shots/story2" && ls)
+for picture in "${pictures[@]}"; do
+    scene="$(scene_of "$picture")"
+    count1[$scene]=$((${count1[$scene]:-0} + 1))
+done
+for scene in "${!count1[@]}" "${!count2[@]}"; do
+    [ "${count1[$scene]:-0}" = "${count2[$scene]:-0}" ] ||
+        fail "the story at hq2x=2 has ${count2[$scene]:-0} pictures of $scene, at hq2x=1 ${count1[$scene]:-0}"
+done
 # Random debris and flashes differ from run to run, so the story's pictures are compared by their
 # words: nearly every pixel of the captions (at the bottom) and of the speech bubbles' green lies
 # within two pixels of the other setting's.
 for picture in "${pictures[@]}"; do
-    [ -f "$shots/story2/$picture" ] || fail "the story at hq2x=2 has no picture $picture"
-    "$py" "$(dirname "$0")/hq2x_alike.py" --overlap "$shots/story1/$picture" "$shots/story2/$picture" 2 \
+    scene="$(scene_of "$picture")"
+    k="${taken[$scene]:-0}"
+    taken[$scene]=$((k + 1))
+    other="${partner[$scene#$k]}"
+    "$py" "$(dirname "$0")/hq2x_alike.py" --overlap "$shots/story1/$picture" "$shots/story2/$other" 2 \
         "captions:0,380,800,480:white" "bubbles:0,0,800,480:green" > "$shots/story-${picture%.*}-alike.txt" ||
-        { cat "$shots/story-${picture%.*}-alike.txt"; fail "the story's picture $picture differs"; }
+        { cat "$shots/story-${picture%.*}-alike.txt"; fail "the story's picture $picture differs from $other at hq2x=2"; }
 done
 
 # A damaged installation: the main archive's twin, or a code page's, missing at hq2x=2 stops the

@@ -8,10 +8,16 @@
 # mid-flight leaves the ship where it was; plugged in again it steers again. Then a click puts the
 # mouse in charge: the ship flies to the pointer, and the left button fires. Pictures of each step,
 # the HUD of the solo game among them, and the log go to the test output.
+# The ship is steered in a wave that cannot reach it, so that a slow machine (a sanitized game among
+# other runs) does not lose it to the enemies, nor the game, while the steps are tried: the player's
+# first start names them, and the game's own saving leaves their solo game saved at wave index 8,
+# where the safebox glides to the middle of the playfield and waits there to be shot open, above the
+# ship's low band; nothing else comes until it is. The next start, with the pad, continues it.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
 
+write_saved_game steer 8
 pad_script="$work/pad.txt"
 : > "$pad_script"
 export QEL_VIRTUAL_PAD="$pad_script"
@@ -46,8 +52,8 @@ PY
 export TESTS="$(cd "$(dirname "$0")" && pwd)"
 # fires <press command> <release command> <picture>: true when holding the button heats the weapon.
 # The button stays held until the gauge shows it (a busy machine runs fewer frames a second, so the
-# heat takes longer). A ship brought down by the wave flies in again and cannot fire meanwhile: up to
-# three tries.
+# heat takes longer). A press the game did not take, or a ship lost all the same (it flies in again
+# and cannot fire meanwhile): up to three tries.
 fires() {
     local cool hot
     for try in 1 2 3; do
@@ -96,9 +102,8 @@ settle() {
     [ "$n" -ge 60 ] && echo "$b" || echo -1
 }
 
-start_menus steer
-skip_to_menu steer
-start_solo_game steering-
+continue_saved_game steer steering-
+wait_log "$game_log" "Wave 8 (WaveSafeboxIntroduction) created" 40 || fail "the game did not go on at the safebox's wave"
 # The menus were clicked with the mouse, so the pointer steers at first: the ship comes in under it.
 xdotool mousemove --window "$win" 400 380
 start_x="$(settle)"
@@ -106,12 +111,10 @@ start_x="$(settle)"
 shot steering-hud > /dev/null
 echo "the ship came in at x $start_x"
 
-# Pulled out mid-flight, the pad leaves the ship where it is: no drift. This comes first, while the
-# ship that has just come in is shielded and the wave's flock is not yet in: a ship standing still
-# under the flock is soon shot down. The ship is looked at from the moment the game tells the pad
-# gone; a ship the wave brings down all the same (no ship on the screen at one of the looks) says
-# nothing of drift, so the pad goes in again, the next ship comes in, and the step is tried again:
-# up to three tries.
+# Pulled out mid-flight, the pad leaves the ship where it is: no drift. The ship is looked at from
+# the moment the game tells the pad gone; a ship lost all the same (no ship on the screen at one of
+# the looks) says nothing of drift, so the pad goes in again, the next ship comes in, and the step
+# is tried again: up to three tries.
 # unplugged_still: true when the ship stayed put after the pull; false when it was lost meanwhile.
 unplugged_still() {
     local removed n
@@ -176,9 +179,16 @@ shot steering-pad-left > /dev/null
 fires "pad button 0 1" "pad button 0 0" steering-pad-fire || fail "the pad's button did not fire"
 cooled
 
-# The mouse: a click hands the steering to the pointer, and the ship follows it.
-xdotool mousemove --window "$win" 200 380; sleep 0.2; hold_button
-mouse_left="$(settle)"
+# The mouse: a click hands the steering to the pointer, and the ship follows it. A click the game did
+# not take leaves the ship where the pad left it: clicked again, as keys are pressed again, up to
+# three times.
+xdotool mousemove --window "$win" 200 380; sleep 0.2
+for try in 1 2 3; do
+    hold_button
+    mouse_left="$(settle)"
+    [ "$mouse_left" -gt 160 ] && [ "$mouse_left" -lt 240 ] && break
+    echo "try $try: after the click the ship is at x $mouse_left, not under the pointer at x 200"
+done
 shot steering-mouse-left > /dev/null
 xdotool mousemove --window "$win" 600 380
 mouse_right="$(settle)"
