@@ -66,8 +66,11 @@ void ContextAdvancedGraphics::tickContents(double total, double dt) {
     if (theApplication) letterboxToggle->bDisabled = theApplication->configuration.bFullscreen ? 0 : 1;
 }
 
-void ContextAdvancedGraphics::applyChoices() {
-    if (!theApplication) return;
+// Applied on leaving only, never at shut-down: a new video mode is no use to a game that is
+// closing, and the window must open at next start as it stood.
+void ContextAdvancedGraphics::deactivate(bool bClosing) {
+    MenuScreen::deactivate(bClosing);
+    if (!bClosing || !theApplication) return;
     const std::vector<const VideoMode*> modes = liveModes();
     if (chosenMode >= 0 && static_cast<size_t>(chosenMode) < modes.size())
         theApplication->applySettings(modes[static_cast<size_t>(chosenMode)]->width,

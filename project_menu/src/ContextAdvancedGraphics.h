@@ -16,7 +16,7 @@ public:
     ~ContextAdvancedGraphics() override;
 
     void tickContents(double total, double dt) override;
-    void applyChoices() override;
+    void deactivate(bool bClosing) override;
 
     std::vector<UString> modeTexts;   // the live modes of the device's list, in order
     int32_t chosenMode = 0;

@@ -17,8 +17,9 @@ LanguageFlag::LanguageFlag(int32_t language, int32_t skinIndex) : languageIndex(
     Texture* tex = static_cast<Texture*>(theEngine->resourceManager->find(L"languageFlags", true));
     if (!(skinIndex >= 0 && static_cast<size_t>(skinIndex) < tex->skins.size()))
         ErrorManager::assertFailed(L"skinIndex>=0 && skinIndex<tex->skins.size()", "LanguageFlag", __FILE__, 14);
-    // The flag sheet of the double-resolution art has twice the pixels, which its skins already
-    // count as the same world size: the flag keeps scale 1 with either art.
+    // The double-resolution flag sheet is an exact double of the normal one, and its skins already
+    // count its pixels as the same world size: scaled by the art's factor the flag would be drawn
+    // twice as large, so it keeps scale 1 with either art.
     pSkin = tex->skins[static_cast<size_t>(skinIndex)];
     updateVisuals();
 }

@@ -4,7 +4,8 @@
 # Either may be several pictures of the screen, comma-separated, taken moments apart: their
 # per-pixel median stands for the screen, without what moves across it (snowflakes, stars). A region
 # is "name:x0,y0,x1,y1:kind" with kind white (every channel above 200, beside another such pixel:
-# text and titles, not single stars), green (the
+# text and titles, not single stars), letters (white but for large white shapes: captions over a
+# flock), green (the
 # menu frames' and labels' green), lit (any channel above 90: art on a dark sky) or solid (lit
 # pixels whose eight neighbours are lit too: shapes, without the stars' specks). For each region prints
 # "<name> <count A> <count B> <box A> <box B> <centre A> <centre B>", where the box holds the middle
@@ -57,6 +58,24 @@ def mask(picture, kind):
         m = bits(red, lambda v: v > 200) & bits(green, lambda v: v > 200) & bits(blue, lambda v: v > 200)
         # A white pixel alone is a star: letters have white neighbours.
         m &= (m << 8) | (m >> 8) | (m << row) | (m >> row)
+    elif kind == "letters":
+        # White text without the white of large shapes: every white pixel within three of the
+        # middle of a white 7 x 7 block belongs to a body (a chicken flying through the captions'
+        # band), while a letter's stroke is narrower than that.
+        m = bits(red, lambda v: v > 200) & bits(green, lambda v: v > 200) & bits(blue, lambda v: v > 200)
+        m &= (m << 8) | (m >> 8) | (m << row) | (m >> row)
+        body = m
+        for step in (8, row):
+            eroded = body
+            for k in range(1, 4):
+                eroded &= (body << (k * step)) & (body >> (k * step))
+            body = eroded
+        for step in (8, row):
+            grown = body
+            for k in range(1, 4):
+                grown |= (body << (k * step)) | (body >> (k * step))
+            body = grown
+        m &= ~body
     elif kind == "green":
         m = bits(green, lambda v: v > 150) & bits(red, lambda v: v < 160) & bits(blue, lambda v: v < 100)
     else:

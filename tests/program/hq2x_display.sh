@@ -123,16 +123,17 @@ for scene in "${!count1[@]}" "${!count2[@]}"; do
     [ "${count1[$scene]:-0}" = "${count2[$scene]:-0}" ] ||
         fail "the story at hq2x=2 has ${count2[$scene]:-0} pictures of $scene, at hq2x=1 ${count1[$scene]:-0}"
 done
-# Random debris and flashes differ from run to run, so the story's pictures are compared by their
-# words: nearly every pixel of the captions (at the bottom) and of the speech bubbles' green lies
-# within two pixels of the other setting's.
+# Random debris, flashes and flocks differ from run to run, so the story's pictures are compared by
+# their words: nearly every pixel of the captions' letters (at the bottom; a chicken flying through
+# their band is no letter) and of the speech bubbles' green lies within two pixels of the other
+# setting's.
 for picture in "${pictures[@]}"; do
     scene="$(scene_of "$picture")"
     k="${taken[$scene]:-0}"
     taken[$scene]=$((k + 1))
     other="${partner[$scene#$k]}"
     "$py" "$(dirname "$0")/hq2x_alike.py" --overlap "$shots/story1/$picture" "$shots/story2/$other" 2 \
-        "captions:0,380,800,480:white" "bubbles:0,0,800,480:green" > "$shots/story-${picture%.*}-alike.txt" ||
+        "captions:0,380,800,480:letters" "bubbles:0,0,800,480:green" > "$shots/story-${picture%.*}-alike.txt" ||
         { cat "$shots/story-${picture%.*}-alike.txt"; fail "the story's picture $picture differs from $other at hq2x=2"; }
 done
 
