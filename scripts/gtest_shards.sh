@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs every GoogleTest suite of a build in shards of a few dozen tests per process, on every
-# processor at once: the sanitized build's unit tests, where starting a sanitized process for each
-# test would cost more than most of the tests themselves. The tests of a shard share one process, so
-# this also shows that they do not depend on running alone (the plain build runs each alone).
+# processor at once: starting a process for each test would cost more than most of the tests
+# themselves (a sanitized process takes about a second to start, and each process loads again what
+# the tests before it loaded). The tests of a shard share one process, so this also shows that they
+# do not depend on running alone; GoogleTest deals the tests round the shards, so another size of
+# shard gives each test other neighbours.
 # A shard that fails (a failed test, a sanitizer report, a crash, its time running out) has its output
 # shown; the names of the failed tests end the output and, when QEL_FAILED_LIST names a file, are
 # added to it.

@@ -95,11 +95,12 @@ ensure_xvfb() {
     # The software renderer starts a drawing thread per processor in every game; several games
     # and test programs at once would otherwise fight over the processors with dozens of threads.
     export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
-    # The games draw 50 frames a second rather than the settings' 100: they play the same at a
-    # player's pace, and several at once leave the processors to the rest of the run. The rate is
-    # set as a player sets it, in the settings file, before every start (start_game); a test that
-    # looks at the settings' own pacing or a first start's files clears QEL_TEST_MAX_FPS.
-    export QEL_TEST_MAX_FPS="${QEL_TEST_MAX_FPS-50}"
+    # The games draw 30 frames a second rather than the settings' 100, as on a slow machine: they
+    # play the same at a player's pace, and several at once leave the processors to the rest of the
+    # run (a game's drawing is most of what it costs). The rate is set as a player sets it, in the
+    # settings file, before every start (start_game); a test that looks at the settings' own pacing
+    # or a first start's files clears QEL_TEST_MAX_FPS.
+    export QEL_TEST_MAX_FPS="${QEL_TEST_MAX_FPS-30}"
     # A sanitized build checks the game's own memory, not the desktop libraries it loads.
     export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0"
     unset SDL_VIDEODRIVER
