@@ -11,8 +11,18 @@ failed_list=""
 lanes=""
 games_pid=""
 fuzz_pid=""
+tree() { # <pid>: the process and every process it started, the parents first
+  local child
+  echo "$1"
+  for child in $(pgrep -P "$1"); do tree "$child"; done
+}
+kill_tree() { # <pid>: stops the process and everything it started, at once (no parent starts another)
+  kill -STOP $(tree "$1") 2>/dev/null
+  kill -TERM $(tree "$1") 2>/dev/null
+  kill -CONT $(tree "$1") 2>/dev/null || true
+}
 finish() {
-  for pid in $games_pid $fuzz_pid; do { pkill -TERM -P "$pid"; kill "$pid"; } 2>/dev/null; done
+  for pid in $games_pid $fuzz_pid; do kill_tree "$pid"; done
   cpu_seconds
   echo "=== total: $(( SECONDS - total_start )) s wall, $cpu_now s CPU ==="
   rm -rf "$failed_list" "$lanes"
@@ -137,9 +147,9 @@ unit_tests() {
   return "$status"
 }
 unit_tests plain "$root/build" 600 40 || failed=1
-niceness=10 suite "plain other tests" --test-dir "$root/build" -j "$jobs" --timeout 300 -LE "program|gtest" || failed=1
+niceness=10 suite "plain other tests" --test-dir "$root/build" -j "$jobs" --timeout 300 -LE "program|unit" || failed=1
 unit_tests sanitized "$root/build-asan" 900 24 || failed=1
-niceness=10 suite "sanitized replays" --test-dir "$root/build-asan" -j "$jobs" --timeout 600 -LE "program|unit" || failed=1
+niceness=10 suite "sanitized replays" --test-dir "$root/build-asan" -j "$jobs" --timeout 600 -LE "program|unit|check" || failed=1
 
 wait "$fuzz_pid" || { echo "  fuzzing: see its log above" >> "$failed_list"; failed=1; }
 fuzz_pid=""
