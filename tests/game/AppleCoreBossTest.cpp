@@ -37,11 +37,12 @@
 #include "WaveBossAppleCore.h"
 #include "WavesSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace applecoretest {
+
 using gametest::GameHarness;
 using poultrytest::AsRole;
 using poultrytest::PoultryWorld;
-
-namespace applecoretest {
 
 constexpr float kPi = 3.14159265358979323846f;
 
@@ -72,10 +73,6 @@ BossAppleCore* coreAt(PoultryWorld& w, float x, float y) {
     w.place(core, x, y, nullptr);
     return core;
 }
-
-}  // namespace applecoretest
-
-using namespace applecoretest;
 
 TEST(AppleCoreBoss, BlocksPerRingFollowTheScreenWidthAndTheirKindsRepeatAroundEachRing) {
     struct Width {
@@ -295,3 +292,5 @@ TEST(AppleCoreBoss, ClassesAndTheirCallsAreRegisteredUnderTheirIds) {
         EXPECT_EQ(BossAppleCore::frameAt(0.9999999f, count), count - 1) << "never past the last";
     }
 }
+
+}  // namespace applecoretest

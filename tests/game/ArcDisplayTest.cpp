@@ -25,6 +25,9 @@
 #include "Texture.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace arcdisplaytest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -123,3 +126,5 @@ TEST(ArcDisplay, ArcAndBoltsDraw) {
     const Area red = lookAt(*frame, cx + columns[3], cy + 100, 50, 50);
     EXPECT_GT(red.red, red.blue + 20) << red.red << ", " << red.green << ", " << red.blue;
 }
+
+}  // namespace arcdisplaytest

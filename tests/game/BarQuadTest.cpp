@@ -9,6 +9,9 @@
 #include "Texture.h"
 #include "VertexBuffer.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace barquadtest {
+
 namespace {
 
 struct BarFixture {
@@ -81,3 +84,5 @@ TEST(BarQuad, ScrollsEitherWayAndANewLayoutStartsFromNoScroll) {
         EXPECT_FLOAT_EQ(vertex(bar, 3).u, u3) << speed;
     }
 }
+
+}  // namespace barquadtest

@@ -16,6 +16,9 @@
 #include "Wave.h"
 #include "WavesSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace barriertest {
+
 using namespace gametest;
 
 namespace {
@@ -186,3 +189,5 @@ TEST(Barrier, BlockAngleFollowsTheNavigatorAcrossItsHeading) {
         EXPECT_FLOAT_EQ(b.blockAngle(c.navigatorAngle), c.angle) << c.arc << " " << c.offset;
     }
 }
+
+}  // namespace barriertest

@@ -17,6 +17,9 @@
 #include "RuntimeClassManager.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace battlebullettest {
+
 using namespace gametest;
 using namespace battletest;
 
@@ -330,3 +333,5 @@ TEST_F(BattleBullets, ArrivalRingsSpendAnEnemyShotAndTheSameShotCrashesTheShipAf
         }
     }
 }
+
+}  // namespace battlebullettest

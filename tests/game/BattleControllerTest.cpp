@@ -13,6 +13,9 @@
 #include "RuntimeClassManager.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace battlecontrollertest {
+
 using namespace gametest;
 
 namespace {
@@ -163,3 +166,5 @@ TEST(BattleController, MessagesReachTheClientsAndPlayerMessagesOnlyTheirPlayer) 
     // Messages are for the clients: the server's HUD shows none.
     EXPECT_EQ(s->hud->messages[1], L"");
 }
+
+}  // namespace battlecontrollertest

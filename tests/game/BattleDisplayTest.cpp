@@ -23,6 +23,9 @@
 #include "Texture.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace battledisplaytest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -135,3 +138,5 @@ TEST(BattleDisplay, AFiringShipWithItsShotsFlashesAndExhaust) {
         }
     }
 }
+
+}  // namespace battledisplaytest

@@ -14,6 +14,9 @@
 #include "ShipAttachmentRings.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace battleeffectstest {
+
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
@@ -176,3 +179,5 @@ TEST(BattleShields, OrbitAngleWrapsIntoOneTurn) {
     for (const Case& c : cases)
         EXPECT_NEAR(AddonPanShield::advanceAngle(c.angle, c.speed, c.dt), c.result, 1e-5f) << c.angle << " " << c.speed;
 }
+
+}  // namespace battleeffectstest

@@ -14,6 +14,9 @@
 #include "SoundLoop.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace battlesoundtest {
+
 using namespace gametest;
 
 namespace {
@@ -130,3 +133,5 @@ TEST_F(BattleSound, ALoopLetGoAtOnceEndsAtOnce) {
     mixFor(0.05);
     EXPECT_TRUE(live().empty());
 }
+
+}  // namespace battlesoundtest

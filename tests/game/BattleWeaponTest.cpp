@@ -16,6 +16,9 @@
 #include "WeaponIon.h"
 #include "WeaponMachineGun.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace battleweapontest {
+
 using namespace gametest;
 using namespace battletest;
 
@@ -248,3 +251,5 @@ TEST_F(BattleGunsDeathTest, UnknownWeaponType) {
     EXPECT_QEL_FATAL(Weapon::createByType(10), "Unknown weapon type.");
     EXPECT_QEL_FATAL(Weapon::createByType(-1), "Unknown weapon type.");
 }
+
+}  // namespace battleweapontest

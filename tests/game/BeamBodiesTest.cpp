@@ -13,6 +13,9 @@
 #include "OutletContinuous.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace beambodiestest {
+
 namespace {
 
 // A straight path along +x from the origin, 512 long, and a source frame 128 x 16.
@@ -98,3 +101,5 @@ TEST(BeamBodies, TheirArithmetic) {
     EXPECT_FLOAT_EQ(OutletContinuous::pitchFor(0.5f), 1.0f);
     EXPECT_NEAR(OutletContinuous::pitchFor(1.1f), 1.18f, 1e-6f);
 }
+
+}  // namespace beambodiestest

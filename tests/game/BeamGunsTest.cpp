@@ -20,6 +20,9 @@
 #include "TestSupport.h"
 #include "Weapon.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace beamgunstest {
+
 using namespace gametest;
 using namespace battletest;
 
@@ -556,3 +559,5 @@ TEST_F(BeamGuns, AReplicaWithNumbersNoSetUpHoldsFallsBackToAHarmlessBeam) {
         EXPECT_NEAR(received.power, c.wantPower, 1e-3f) << c.power;
     }
 }
+
+}  // namespace beamgunstest

@@ -10,6 +10,9 @@
 #include "Packet.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace bezierpathtest {
+
 namespace {
 
 constexpr float kBezierPathPi = 3.14159265f;
@@ -236,3 +239,5 @@ TEST_F(BezierPathTest, ReceivedPathReplacesWhatWasHeld) {
         EXPECT_NEAR(a.y, b.y, 0.2f);
     }
 }
+
+}  // namespace bezierpathtest

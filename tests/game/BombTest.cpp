@@ -20,6 +20,9 @@
 #include "ShipSupport.h"
 #include "Shockwave.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace bombtest {
+
 using namespace gametest;
 using namespace obstacletest;
 
@@ -164,3 +167,5 @@ TEST(BombCrash, AShipTouchingABombCrashesAndTheBlastIsItsPlayers) {
     EXPECT_EQ(onServer.begin()->second.owner, game.playerOf(0, game.server()));
     EXPECT_EQ(onServer.begin()->second.maxRadius, 250.0f);
 }
+
+}  // namespace bombtest

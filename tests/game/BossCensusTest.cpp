@@ -35,9 +35,10 @@
 #include "WavesSupport.h"
 #include "Weapon.h"
 
-using namespace gametest;
-
+// Everything below stays private to this file: the tests compile in batches with other files.
 namespace bosscensustest {
+
+using namespace gametest;
 
 // The live enemies of the server that the predicate names, by id.
 std::map<int32_t, Enemy*> liveOf(GameHarness& game, const std::function<bool(QelBase*)>& is) {
@@ -173,10 +174,6 @@ Fight fight(GameHarness& game, Kind boss, Kind opening, Player how, double share
     return f;
 }
 
-}  // namespace bosscensustest
-
-using namespace bosscensustest;
-
 TEST(BossCensus, EveryBossLosesHitPointsToAShipsGunAndTheClientsMeterFollows) {
     struct Case {
         int32_t index;
@@ -231,3 +228,5 @@ TEST(BossCensus, TheAppleCoreWaveEndsByFireAloneWithinAMinuteOfAStrongGun) {
         EXPECT_GE(game.playerOf(0, game.server())->score, BossAppleCore::POINTS) << what;
     }
 }
+
+}  // namespace bosscensustest

@@ -11,17 +11,17 @@
 #include "Wave.h"
 #include "WavesSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace bosswavestest {
+
 using namespace gametest;
 
-namespace bosswavestest {
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kPi = 3.1415927f;
 // The bubble of a wave whose script (not its opening) decides what the ship says.
 constexpr int32_t kScripted = -1;
-}  // namespace bosswavestest
 
 TEST(BossWaves, EachPreparesThePlayfieldAndOpensWithItsBubble) {
-    using namespace bosswavestest;
     struct Case {
         int32_t index;
         const wchar_t* className;
@@ -89,3 +89,5 @@ TEST(BossWaves, EachPreparesThePlayfieldAndOpensWithItsBubble) {
         EXPECT_FLOAT_EQ(game.controller(game.client())->playfieldScale, c.scale) << c.index;
     }
 }
+
+}  // namespace bosswavestest

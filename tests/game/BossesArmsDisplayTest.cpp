@@ -35,10 +35,11 @@
 #include "ShipSupport.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace bossesarmsdisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
-
-namespace bossesarmsdisplaytest {
 
 const fs::path kArmsBinFolder = fs::read_symlink("/proc/self/exe").parent_path();
 
@@ -75,10 +76,6 @@ void killNow(GameHarness& game, Enemy* boss) {
     THEROLE = nullptr;
     game.runFor(2.5);   // the explosion fades
 }
-
-}  // namespace bossesarmsdisplaytest
-
-using namespace bossesarmsdisplaytest;
 
 TEST(BossesArmsDisplay, CrabEggCityAndChef) {
     REQUIRE_DISPLAY_FROM("tests/program/bosses_arms_display.sh");
@@ -175,3 +172,5 @@ TEST(BossesArmsDisplay, CrabEggCityAndChef) {
     EXPECT_EQ(obstacletest::allOf<BulletLaunchFood>(game->client()).size(), 10u);
     keep("chef-throwing");
 }
+
+}  // namespace bossesarmsdisplaytest

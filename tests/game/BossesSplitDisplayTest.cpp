@@ -33,10 +33,11 @@
 #include "WaveBossInvader.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace bossessplitdisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
-
-namespace bossessplitdisplaytest {
 
 const fs::path kSplitBinFolder = fs::read_symlink("/proc/self/exe").parent_path();
 
@@ -90,10 +91,6 @@ void clearEnemies(GameHarness& game) {
     THEROLE = nullptr;
     game.runFor(6.0);
 }
-
-}  // namespace bossessplitdisplaytest
-
-using namespace bossessplitdisplaytest;
 
 TEST(BossesSplitDisplay, InfiniChickAndArcsBossChicksTheChunkInvaderAndTheAppleCore) {
     REQUIRE_DISPLAY_FROM("tests/program/bosses_split_display.sh");
@@ -197,3 +194,5 @@ TEST(BossesSplitDisplay, InfiniChickAndArcsBossChicksTheChunkInvaderAndTheAppleC
         << "the core is not drawn";
     EXPECT_GT(obstacletest::allOf<Barrier>(game->client()).size(), 10u);
 }
+
+}  // namespace bossessplitdisplaytest

@@ -15,6 +15,9 @@
 #include "Texture.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace careerscreensdisplaytest {
+
 namespace fs = std::filesystem;
 
 TEST(CareerScreensDisplay, MedalPicturesShow) {
@@ -32,3 +35,5 @@ TEST(CareerScreensDisplay, MedalPicturesShow) {
         gametest::keepPicture(*frame, bin / ".." / "test-output" / ("career-medal-" + std::to_string(count) + ".jpg"));
     }
 }
+
+}  // namespace careerscreensdisplaytest

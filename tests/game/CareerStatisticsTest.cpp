@@ -12,6 +12,9 @@
 #include "ScreensTestSupport.h"
 #include "TextLabel.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace careerstatisticstest {
+
 namespace {
 
 constexpr int32_t kGerman = 2;
@@ -151,3 +154,5 @@ TEST_F(CareerStatisticsTest, TwelveRowsFromTheProfileReadOnceWhenBuilt) {
     mirrored->bDone = 1;
     step();
 }
+
+}  // namespace careerstatisticstest

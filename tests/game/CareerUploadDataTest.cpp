@@ -12,6 +12,9 @@
 #include "GameConfiguration.h"
 #include "ProfileData.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace careeruploaddatatest {
+
 namespace {
 
 int32_t at32(const std::array<uint8_t, CareerUploadData::kSize>& b, size_t offset) {
@@ -143,3 +146,5 @@ TEST(CareerUploadData, AnyByteFromSixteenOnOrTheCheckValueChangesTheSignature) {
     }
     EXPECT_NE(CareerUploadData::signatureOf(b, f.profile->productCrc + 1), base);
 }
+
+}  // namespace careeruploaddatatest

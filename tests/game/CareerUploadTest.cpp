@@ -17,6 +17,9 @@
 #include "ScreensTestSupport.h"
 #include "WebServiceTestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace careeruploadtest {
+
 namespace {
 
 class CareerUploadTest : public ::testing::Test, public screenstest::ScreensFixture {
@@ -113,3 +116,5 @@ TEST(CareerUploadReply, OddRepliesBecomeLines) {
         EXPECT_EQ(UploadScreen::replyLines(reply), c.lines) << c.what;
     }
 }
+
+}  // namespace careeruploadtest

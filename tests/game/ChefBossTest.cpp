@@ -28,10 +28,11 @@
 #include "TextUtils.h"
 #include "WavesSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace cheftest {
+
 using poultrytest::AsRole;
 using poultrytest::PoultryWorld;
-
-namespace cheftest {
 
 BossChefA* makeChef(PoultryWorld& w) {
     BossChefA* chef = w.make<BossChefA>();
@@ -57,10 +58,6 @@ void seed(gametest::GameHarness& game, uint32_t value) {
     THEROLE = nullptr;
     game.run(1);
 }
-
-}  // namespace cheftest
-
-using namespace cheftest;
 
 TEST(ChefBoss, HitPointsPointsAndDamagePerShotByKindDifficultyAndPlayers) {
     struct Case {
@@ -371,3 +368,5 @@ TEST(ChefWave, TheWaveBringsTheChefHoldsOpenWhileItLivesEndsWithItsDeathAndPeers
     ASSERT_TRUE(game.runUntil([&] { return gc->state != GameController::STATE_PLAYING; }, 3.0));
     EXPECT_EQ(player->score - before, 25000) << "the chef's points and no kill bonus";
 }
+
+}  // namespace cheftest

@@ -39,10 +39,11 @@
 #include "TestSupport.h"
 #include "TextUtils.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace chickbroodtest {
+
 using poultrytest::AsRole;
 using poultrytest::PoultryWorld;
-
-namespace chickbroodtest {
 
 constexpr float kPi = 3.14159265358979323846f;
 
@@ -121,10 +122,6 @@ int32_t itemsOn(PoultryWorld& w, NetRole* peer) {
         if (dynamic_cast<Collectible*>(static_cast<QelBase*>(l))) ++items;
     return items;
 }
-
-}  // namespace chickbroodtest
-
-using namespace chickbroodtest;
 
 TEST(ChickBroodBoss, HitPointsPointsAndDamagePerShotByKindDifficultyAndPlayers) {
     enum Boss { PAIR, BROOD_INFINI, BOSS_CHICK, BROOD_SUPER };
@@ -495,3 +492,5 @@ TEST(ChickBroodBoss, ClassesAndTheirCallsAreRegisteredUnderTheirIds) {
         EXPECT_EQ(entry->parent, c.parent) << std::hex << c.id;
     }
 }
+
+}  // namespace chickbroodtest

@@ -30,10 +30,11 @@
 #include "ShipSupport.h"
 #include "WavesSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace chickbroodwavetest {
+
 using gametest::GameHarness;
 using gametest::killByShip;
-
-namespace chickbroodwavetest {
 
 void seedTheFight(GameHarness& game) { gametest::seedTheFight(game, 7); }
 
@@ -55,10 +56,6 @@ int32_t broodSize(NetRole* peer) {
     for (const auto& entry : broodOn(peer)) n += entry.second;
     return n;
 }
-
-}  // namespace chickbroodwavetest
-
-using namespace chickbroodwavetest;
 
 TEST(ChickBroodWave, ThePairComesInOnBothSidesTheFenceWaitsFiveSecondsThenPulsesAndGoesWithTheFirstBoss) {
     gametest::WaveArt art;
@@ -253,3 +250,5 @@ TEST(ChickBroodWave, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientS
         for (BossChickA* chick : chicks) EXPECT_EQ(chick->rig.bodyOverlay.color, BossChickA::tintFor(chick->colourIndex));
     }
 }
+
+}  // namespace chickbroodwavetest

@@ -36,6 +36,9 @@
 #include "WavesSupport.h"
 #include "ZoravarMetal.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace classicwavestest {
+
 using namespace gametest;
 
 namespace {
@@ -612,3 +615,5 @@ TEST(ClassicWaves, AWaveWhoseLastMemberIsEndedByItsGroupOrLeavesTheScreenStillEn
         EXPECT_NE(game.controller(game.client())->state, GameController::STATE_PLAYING) << c.what;
     }
 }
+
+}  // namespace classicwavestest

@@ -16,6 +16,9 @@
 #include "ContextBlender.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace collectibletest {
+
 using namespace gametest;
 using namespace flowtest;
 
@@ -240,3 +243,5 @@ TEST(Collectible, FloatingCoinEndsAfterItsLifeOrWhenLeavingOutwards) {
         theEngine->currentContext = nullptr;
     }
 }
+
+}  // namespace collectibletest

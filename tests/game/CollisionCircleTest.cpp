@@ -9,6 +9,9 @@
 #include "Qel.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace collisioncircletest {
+
 namespace {
 
 constexpr float kCollisionCirclePi = 3.14159265358979323846f;
@@ -188,3 +191,5 @@ TEST_F(CircleTest, DeletingAnObjectsChildrenKeepsItsCircleList) {
     EXPECT_EQ(owner->collisionCircles.firstChild, c);
     owner.reset();   // and the object still goes cleanly, its list with it
 }
+
+}  // namespace collisioncircletest

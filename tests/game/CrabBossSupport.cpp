@@ -15,10 +15,10 @@
 #include "TestSupport.h"
 #include "TextUtils.h"
 
+namespace crabtest {
+
 using poultrytest::AsRole;
 using poultrytest::PoultryWorld;
-
-namespace crabtest {
 
 const char* kindName(Kind kind) { return kind == CRAB_A ? "crab A" : kind == CRAB_B ? "crab B" : "crab C"; }
 

@@ -40,6 +40,9 @@
 #include "Skin.h"
 #include "TextUtils.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace crabbosstest {
+
 using namespace crabtest;
 using poultrytest::AsRole;
 using poultrytest::PoultryWorld;
@@ -551,3 +554,5 @@ TEST(CrabBoss, ClassesAndTheirCallsAreRegisteredUnderTheirIds) {
         {0xd531178e, rpc}, {0x123b32e3, rpc}, {0xdf11a629, rpc}, {0xb8261550, rpc}, {0x8f57345f, rpc},
     });
 }
+
+}  // namespace crabbosstest

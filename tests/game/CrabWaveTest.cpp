@@ -22,9 +22,10 @@
 #include "QelNetwork.h"
 #include "WavesSupport.h"
 
-using gametest::GameHarness;
-
+// Everything below stays private to this file: the tests compile in batches with other files.
 namespace crabwavetest {
+
+using gametest::GameHarness;
 
 // The crab of the wave as a peer holds it (null when it has none).
 BossCrab* crabOf(NetRole* peer) {
@@ -51,10 +52,6 @@ const CrabWave kCrabWaves[] = {
     {49, BossCrabB::staticClass(), 175000, 100000, 4},
     {89, BossCrabC::staticClass(), 200000, 400000, 6},
 };
-
-}  // namespace crabwavetest
-
-using namespace crabwavetest;
 
 TEST(CrabWave, EachWaveBringsItsCrabHoldsOpenWhileItLivesAndEndsWithItsDeathWithoutKillBonus) {
     gametest::WaveArt art;
@@ -124,3 +121,5 @@ TEST(CrabWave, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientSeesThe
         EXPECT_LT(crabOf(game.server())->hitPoints, c.hitPoints) << c.index << ": the player's fire hit the crab";
     }
 }
+
+}  // namespace crabwavetest

@@ -9,6 +9,9 @@
 #include "QelNetwork.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace crashtest {
+
 using namespace gametest;
 
 namespace {
@@ -108,3 +111,5 @@ TEST(Crash, OffTheServerItIsFatal) {
         },
         "THEROLE->isServer()");
 }
+
+}  // namespace crashtest

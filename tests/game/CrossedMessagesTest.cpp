@@ -15,6 +15,9 @@
 #include "TestSupport.h"
 #include "Wave.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace crossedmessagestest {
+
 using namespace gametest;
 
 namespace {
@@ -147,3 +150,5 @@ TEST(CrossedMessages, CallsWithArgumentsOutOfRangeAreRefusedNotFatal) {
         EXPECT_EQ(ann->droppedPeers, c.accepted ? 0 : 1) << c.what;
     }
 }
+
+}  // namespace crossedmessagestest

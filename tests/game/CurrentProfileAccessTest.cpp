@@ -12,6 +12,9 @@
 #include "SavePacket.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace currentprofileaccesstest {
+
 using namespace gametest;
 
 namespace {
@@ -103,3 +106,5 @@ TEST(CurrentProfileAccess, SoloGameSavedAndRestoredThroughTheProfilesFiles) {
     EXPECT_TRUE(game.controller(game.client())->bResumed);
     EXPECT_EQ(game.playerOf(0, game.client())->score, 777);
 }
+
+}  // namespace currentprofileaccesstest

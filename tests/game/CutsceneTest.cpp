@@ -48,6 +48,9 @@
 #include "Touch.h"
 #include "VertexBuffer.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace cutscenetest {
+
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
@@ -758,3 +761,5 @@ TEST(Cutscene, TheShipsRemarkShowsInItsOwnBubbleAndStaysForTheNext) {
 }
 
 }  // namespace
+
+}  // namespace cutscenetest

@@ -11,6 +11,9 @@
 #include "QelNetwork.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace damagestagetest {
+
 using namespace gametest;
 
 namespace {
@@ -166,3 +169,5 @@ TEST(DamageStage, AClassWithoutStagesIsFatalOnItsFirstDamagingHit) {
         },
         "classprop_numDamageStages>0");
 }
+
+}  // namespace damagestagetest

@@ -29,6 +29,9 @@
 #include "ResourceManager.h"
 #include "Sound.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace droidtest {
+
 using namespace gametest;
 using namespace motiontest;
 
@@ -205,3 +208,5 @@ TEST(Droid, DummyFollowsItsNavigatorAndHoldsNoWaveOpen) {
         EXPECT_EQ(g.game.controller(g.game.server())->essentialCount, 0) << "mode " << c.mode;
     }
 }
+
+}  // namespace droidtest

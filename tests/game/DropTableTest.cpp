@@ -19,6 +19,9 @@
 #include "TestSupport.h"
 #include "Wave.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace droptabletest {
+
 using namespace gametest;
 
 namespace {
@@ -319,3 +322,5 @@ TEST(DropTable, AGlowingKeyCarrierAlwaysDropsOneKey) {
         EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "") << c.what;
     }
 }
+
+}  // namespace droptabletest

@@ -12,6 +12,9 @@
 #include "EffectSafeZone.h"
 #include "PlayerInfo.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace effectcolourstest {
+
 using namespace colourtest;
 
 TEST(EffectColours, FixedTintsReadAsTheirNamedColours) {
@@ -35,3 +38,5 @@ TEST(EffectColours, FixedTintsReadAsTheirNamedColours) {
     };
     for (const Case& c : cases) EXPECT_EQ(asDrawn(c.colour), c.named) << c.what;
 }
+
+}  // namespace effectcolourstest

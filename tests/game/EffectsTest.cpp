@@ -21,6 +21,9 @@
 #include "TestSupport.h"
 #include "Texture.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace effectstest {
+
 using namespace gametest;
 using namespace flowtest;
 
@@ -193,3 +196,5 @@ TEST(Effects, KeyGlowShinesFifteenSecondsFadesAndIsRemovedOnEveryPeer) {
     game.run(2);
     EXPECT_EQ(game.client()->objectMap.count(id), 0u);
 }
+
+}  // namespace effectstest

@@ -20,6 +20,9 @@
 #include "WavesSupport.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace eggcannondisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
 
@@ -124,3 +127,5 @@ TEST(EggCannonDisplay, TheCannonFiringItsArcs) {
     EXPECT_GT(died.warm, sky.warm + 20000) << "the explosion is red, orange and yellow";
     EXPECT_LT(died.cold, sky.cold + 2000) << "no blue in the explosion";
 }
+
+}  // namespace eggcannondisplaytest

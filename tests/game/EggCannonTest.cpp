@@ -41,12 +41,13 @@
 #include "WavesSupport.h"
 #include "ZoravarUncounted.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace eggcannontest {
+
 using namespace gametest;
 using obstacletest::allOf;
 using obstacletest::strike;
 using poultrytest::AsRole;
-
-namespace eggcannontest {
 
 constexpr int32_t kFightIndex = 119;
 
@@ -95,10 +96,6 @@ std::string cannonDifference(BossEggCannonB* a, BossEggCannonB* b) {
     }
     return "";
 }
-
-}  // namespace eggcannontest
-
-using namespace eggcannontest;
 
 TEST(EggCannonFight, TheCycleWidensWithTheDamageStage) {
     struct Case {
@@ -574,3 +571,5 @@ TEST(EggCannonAttacks, TheChargedShotLaunchesAGiantEggThatCrossesAndGoesWithTheC
         EXPECT_TRUE(allOf<BossMotherZez4ChipB>(peer).empty());
     }
 }
+
+}  // namespace eggcannontest

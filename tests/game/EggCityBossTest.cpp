@@ -28,10 +28,11 @@
 #include "TextUtils.h"
 #include "WavesSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace eggcitytest {
+
 using poultrytest::AsRole;
 using poultrytest::PoultryWorld;
-
-namespace eggcitytest {
 
 constexpr float kEggCityTestPi = 3.14159265358979323846f;
 
@@ -45,10 +46,6 @@ BossEggCity* makeCity(PoultryWorld& w) {
     w.game().run(2);
     return city;
 }
-
-}  // namespace eggcitytest
-
-using namespace eggcitytest;
 
 TEST(EggCityBoss, HitPointsPointsAndDamagePerShotByKindDifficultyAndPlayers) {
     struct Case {
@@ -264,3 +261,5 @@ TEST(EggCityWave, TheWaveBringsTheCityHoldsOpenWhileItLivesEndsWithItsDeathAndPe
     ASSERT_TRUE(game.runUntil([&] { return gc->state != GameController::STATE_PLAYING; }, 3.0));
     EXPECT_EQ(player->score - before, 150000) << "the city's points and no kill bonus";
 }
+
+}  // namespace eggcitytest

@@ -7,6 +7,9 @@
 #include "ElectricityArcSkin.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace electricityarcskintest {
+
 namespace {
 
 constexpr float kElectricityArcSkinPi = 3.14159265f;
@@ -129,3 +132,5 @@ TEST_F(ArcSkin, MoreThan32KnotsIsFatal) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_QEL_FATAL({ ElectricityArcSkin arc(ElectricityArcSkin::MODE_WAVE, 33); }, "numKnots<=MAXKNOTS");
 }
+
+}  // namespace electricityarcskintest

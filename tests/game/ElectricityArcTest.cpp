@@ -15,8 +15,9 @@
 #include "InterpolatedValue.h"
 #include "PoultrySupport.h"
 
-namespace fencetest {
-
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace electricityarctest {
+using namespace fencetest;
 using poultrytest::PoultryWorld;
 
 namespace {
@@ -187,4 +188,4 @@ TEST(ElectricityArc, EndsWithItsLifeOrAtOnceWhenItsFirerGoes) {
     }
 }
 
-}  // namespace fencetest
+}  // namespace electricityarctest

@@ -18,6 +18,9 @@
 #include "Skin.h"
 #include "Texture.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace enemybolttest {
+
 using namespace gametest;
 using namespace motiontest;
 
@@ -165,3 +168,5 @@ TEST(EnemyBolt, FramesRunFourCyclesASecondOnTheClient) {
     EXPECT_EQ(seen.size(), frames);
     EXPECT_EQ(static_cast<QelBase*>(first->pSkin), theEngine->resourceManager->find(L"debugGroup:0", false));   // the server never animates
 }
+
+}  // namespace enemybolttest

@@ -8,6 +8,9 @@
 #include "QelNetwork.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace enemygrouptest {
+
 using namespace gametest;
 
 TEST(EnemyGroup, InOrderBonusOnlyWhenMembersDieInOrder) {
@@ -136,3 +139,5 @@ TEST(EnemyGroup, FollowsItsNavigatorAndTurnsWithItUnlessItsModeSaysNo) {
         }
     }
 }
+
+}  // namespace enemygrouptest

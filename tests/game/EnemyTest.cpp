@@ -12,6 +12,9 @@
 #include "QelNetwork.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace enemytest {
+
 using namespace gametest;
 
 namespace {
@@ -280,3 +283,5 @@ TEST(Enemy, DirectionTowardsAShipIsAUnitVectorOrZero) {
         EXPECT_EQ(d.z, 0.0f);
     }
 }
+
+}  // namespace enemytest

@@ -18,6 +18,9 @@
 #include "QelNetwork.h"
 #include "ShipSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace feathertest {
+
 using namespace gametest;
 using namespace obstacletest;
 
@@ -164,3 +167,5 @@ TEST(FeatherDamage, ABombsBlastKillsItForTheBombersPlayer) {
     for (NetRole* peer : peers(game)) EXPECT_EQ(peer->findObject(id), nullptr);
     EXPECT_GE(player->score, before + worth);
 }
+
+}  // namespace feathertest

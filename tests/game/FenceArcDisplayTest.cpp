@@ -26,9 +26,12 @@
 #include "ShipSupport.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace fencearcdisplaytest {
+using namespace fencetest;
+
 namespace fs = std::filesystem;
 
-namespace fencetest {
 namespace {
 
 const fs::path kFenceDisplayBinFolder = fs::read_symlink("/proc/self/exe").parent_path();
@@ -190,4 +193,4 @@ TEST_F(FenceArcDisplay, FencesOnAndWarningFootballInFlightStraightAndSweepingArc
     }
 }
 
-}  // namespace fencetest
+}  // namespace fencearcdisplaytest

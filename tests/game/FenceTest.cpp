@@ -17,8 +17,9 @@
 #include "PlayerObject.h"
 #include "PoultrySupport.h"
 
-namespace fencetest {
-
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace fencetestfile {
+using namespace fencetest;
 using poultrytest::AsRole;
 using poultrytest::PoultryWorld;
 
@@ -223,4 +224,4 @@ TEST(Fence, DiesWithEitherEndpointScoringNothing) {
     }
 }
 
-}  // namespace fencetest
+}  // namespace fencetestfile

@@ -14,6 +14,9 @@
 #include "WaveClassicFlag.h"
 #include "WavesSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace firstwavetest {
+
 using namespace gametest;
 
 namespace {
@@ -121,3 +124,5 @@ TEST(FirstWave, ColumnsAndRowsOfTheFlag) {
     EXPECT_EQ(WaveClassicFlag::rowY(0), 160.0f);
     EXPECT_EQ(WaveClassicFlag::rowY(2), 60.0f);
 }
+
+}  // namespace firstwavetest

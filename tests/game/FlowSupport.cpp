@@ -11,9 +11,9 @@
 #include "Qel.h"
 #include "TestSupport.h"
 
-using namespace gametest;
-
 namespace flowtest {
+
+using namespace gametest;
 
 CollisionCircle* giveCollector(GameHarness& game, int32_t clientIndex) {
     CollisionCircle* circle = nullptr;

@@ -24,8 +24,9 @@
 #include "SmokeBurst.h"
 #include "WavesSupport.h"
 
-namespace fencetest {
-
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace footballtest {
+using namespace fencetest;
 using poultrytest::AsRole;
 using poultrytest::PoultryWorld;
 
@@ -276,4 +277,4 @@ TEST(Football, AKickWithNoTeammateLeftIsSkippedOnAClientAndFatalOnTheServer) {
         "p!=NULL");
 }
 
-}  // namespace fencetest
+}  // namespace footballtest

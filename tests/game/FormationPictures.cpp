@@ -12,9 +12,9 @@
 #include "QelNetwork.h"
 
 namespace fs = std::filesystem;
-using namespace gametest;
-
 namespace formationpictures {
+
+using namespace gametest;
 
 fs::path outputFolder() {
     const fs::path out = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "test-output";

@@ -6,9 +6,9 @@
 #include "FlowSupport.h"
 #include "Wave.h"
 
-using namespace gametest;
-
 namespace formationplay {
+
+using namespace gametest;
 
 std::string peersDiffer(GameHarness& game) {
     for (int32_t i = 0; i < game.clientCount(); ++i) {

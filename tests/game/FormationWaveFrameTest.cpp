@@ -18,6 +18,9 @@
 #include "WaveToDo2.h"
 #include "WavesSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace formationwaveframetest {
+
 using namespace gametest;
 
 namespace {
@@ -162,3 +165,5 @@ TEST(FormationWaveFrame, PreparationsSetThePlayfieldAndShowTheirZoneOnClientsOnl
         EXPECT_EQ(shown[0]->position.y, c.zoneY) << c.index;
     }
 }
+
+}  // namespace formationwaveframetest

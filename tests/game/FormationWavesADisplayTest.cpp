@@ -19,6 +19,9 @@
 #include "WavesSupport.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace formationwavesadisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
 using namespace formationtest;
@@ -84,3 +87,5 @@ TEST(FormationWavesADisplay, EachWaveMidFlightWithItsFormationIn) {
         game.reset();
     }
 }
+
+}  // namespace formationwavesadisplaytest

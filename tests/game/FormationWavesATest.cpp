@@ -42,10 +42,11 @@
 #include "WaveZoravarsNChicks.h"
 #include "WavesSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace formationatest {
+
 using namespace gametest;
 using namespace formationtest;
-
-namespace formationatest {
 
 // The sample grid is in no place of the game's sequence: the tests play it at index 2.
 constexpr int32_t kGridAt = 2;
@@ -100,10 +101,6 @@ std::string logSince(size_t mark) {
     const std::string all = flowtest::logOf();
     return mark < all.size() ? all.substr(mark) : std::string();
 }
-
-}  // namespace formationatest
-
-using namespace formationatest;
 
 TEST(FormationWavesA, EachWaveCreatesItsMembersByClassOnBothPeers) {
     struct Count {
@@ -835,7 +832,6 @@ TEST(FormationWavesA, EachWaveRegistersTheCallsOfItsOwnPreparationAndCreation) {
 
 // ---- a peer's variant ----
 
-namespace formationatest {
 // Writes the base's set-variant call into the server's outgoing data as a peer's bytes would
 // carry it, whatever the value.
 void writeRawVariant(GameServer* server, Wave* target, int32_t variant) {
@@ -849,7 +845,6 @@ void writeRawVariant(GameServer* server, Wave* target, int32_t variant) {
     out.doPointer2(&t);
     out.doVarint(&variant);
 }
-}  // namespace formationatest
 
 TEST(FormationWavesA, AWaveVariantOutsideZeroToSevenFromAPeerIsRefusedAndTheWaveKeepsItsOwn) {
     struct Case {
@@ -875,3 +870,5 @@ TEST(FormationWavesA, AWaveVariantOutsideZeroToSevenFromAPeerIsRefusedAndTheWave
         EXPECT_EQ(log.find("Refusing wave variant " + std::to_string(c.sent)) != std::string::npos, c.refused) << c.sent;
     }
 }
+
+}  // namespace formationatest

@@ -22,6 +22,9 @@
 #include "WavesSupport.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace formationwavesbdisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
 
@@ -110,3 +113,5 @@ TEST(FormationWavesBDisplay, EachWaveMidFlightWithItsFormationIn) {
         }
     }
 }
+
+}  // namespace formationwavesbdisplaytest

@@ -46,10 +46,11 @@
 #include "WavesSupport.h"
 #include "ZoravarMetal.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace formationb {
+
 using namespace gametest;
 using namespace crossingtest;
-
-namespace formationb {
 
 // The bubble chain has no index of its own: the tests play it at an index of the first planet.
 constexpr int32_t kChainAt = 2;
@@ -138,10 +139,6 @@ Placements enemyPlaces(NetRole* peer) {
 }
 
 float bubbleRadius(const BubbleShield* b) { return b->baseScale * (b->pSkin ? b->pSkin->width : 0.0f) * 0.5f; }
-
-}  // namespace formationb
-
-using namespace formationb;
 
 TEST(FormationWavesB, EachWaveCreatesItsMembersByClassOnBothPeers) {
     struct Count {
@@ -843,3 +840,5 @@ TEST(EnemyCrossingWave, TwoClientsOverUdpHoldTheServersObjectsEachSecondUntilItE
     EXPECT_NE(gc->state, GameController::STATE_PLAYING);
     EXPECT_GT(compared, 10);
 }
+
+}  // namespace formationb

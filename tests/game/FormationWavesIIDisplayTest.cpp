@@ -20,6 +20,9 @@
 #include "Qel.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace formationwavesiidisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
 
@@ -71,3 +74,5 @@ TEST(FormationWavesIIDisplay, EachWaveMidFlightWithItsFormationIn) {
         keepPicture(*frame, out / name);
     }
 }
+
+}  // namespace formationwavesiidisplaytest

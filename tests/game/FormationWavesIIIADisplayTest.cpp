@@ -17,6 +17,9 @@
 #include "Qel.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace formationwavesiiiadisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
 using namespace formationtest;
@@ -52,3 +55,5 @@ TEST(FormationWavesIIIADisplay, EachWaveMidFlightWithItsFormationIn) {
         keepPicture(*frame, out / name);
     }
 }
+
+}  // namespace formationwavesiiiadisplaytest

@@ -51,10 +51,11 @@
 #include "WavesSupport.h"
 #include "ZoravarMetal.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace formationiiia {
+
 using namespace gametest;
 using namespace formationtest;
-
-namespace formationiiia {
 
 constexpr float kPi = 3.14159265f;
 
@@ -124,10 +125,6 @@ Vector shaftSlot(NetRole* peer, const Machine& m, size_t shaft, int32_t k) {
     PathWalker* path = static_cast<PathWalker*>(peer->findObject(m.shafts[shaft]->objectUID));
     return pace->local2world(path->evaluate(static_cast<float>(k) / 12.0f, nullptr));
 }
-
-}  // namespace formationiiia
-
-using namespace formationiiia;
 
 TEST(FormationWavesIIIA, EachWaveAndVariantCreatesItsMembersByClassOnBothPeers) {
     // (a jump leaves a fixed point behind as its owner's previous motion: the square fractal's 66
@@ -792,3 +789,5 @@ TEST(FormationWavesIIIA, ASoloGameAtEachIndexReachesItsClassThroughTheController
                           {102, L"WaveOverlappingSquares", 0}};
     for (const Case& c : cases) expectSoloGameReaches(c.index, c.cls, c.variant);
 }
+
+}  // namespace formationiiia

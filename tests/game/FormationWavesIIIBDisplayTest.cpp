@@ -14,6 +14,9 @@
 #include "WaveToDo2.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace formationwavesiiibdisplaytest {
+
 namespace fs = std::filesystem;
 using formationpictures::MidFlight;
 
@@ -35,3 +38,5 @@ TEST(FormationWavesIIIBDisplay, EachWaveMidFlightWithItsFormationIn) {
                                {32, 2.5, 3, &WaveToDo2::staticClass, "wave-todo2.jpg"}};
     for (const MidFlight& s : shots) formationpictures::keepMidFlight(*display, s, out);
 }
+
+}  // namespace formationwavesiiibdisplaytest

@@ -58,6 +58,9 @@
 #include "WavesSupport.h"
 #include "ZoravarMetal.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace formationwavesiiibtest {
+
 using namespace gametest;
 using namespace formationplay;
 
@@ -932,3 +935,5 @@ TEST(FormationWavesIIIB, ASoloGameAtEachIndexReachesItsClassThroughTheController
                           {117, L"WaveThreeRingCircus", 0}};
     for (const Case& c : cases) expectSoloGameReaches(c.index, c.cls, c.variant);
 }
+
+}  // namespace formationwavesiiibtest

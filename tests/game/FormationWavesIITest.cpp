@@ -53,9 +53,10 @@
 #include "WavesSupport.h"
 #include "ZoravarMetal.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace formationwavesiitest {
+using namespace formationtest;
 using namespace gametest;
-
-namespace formationtest {
 
 // Where each shot of the class leaves from, once per shot, frame by frame.
 class ShotLog {
@@ -72,10 +73,6 @@ public:
 private:
     RuntimeClass* kind;
 };
-
-}  // namespace formationtest
-
-using namespace formationtest;
 
 TEST(FormationWavesII, EachWaveAndVariantCreatesItsMembersByClassOnBothPeers) {
     const MembersCase cases[] = {
@@ -563,7 +560,6 @@ TEST(FormationWavesII, MorphPaysTheKillBonusOnlyWhenTheBlocksAreShotToo) {
     }
 }
 
-namespace formationtest {
 // Where one enemy was, frame by frame, on the server.
 struct Track {
     std::vector<std::pair<double, Vector>> at;
@@ -578,7 +574,6 @@ struct Track {
         return best;
     }
 };
-}  // namespace formationtest
 
 // Each line sweeps left to right, bottom to top, right to left and top to bottom, with a second's
 // pause beyond the edge after each sweep: key points at the middle of each arc and in the pauses.
@@ -760,3 +755,5 @@ TEST(FormationWavesII, ASoloGameAtEachIndexReachesItsClassThroughTheControllersS
                           {8, L"WaveSafeboxIntroduction", 0}};
     for (const Case& c : cases) expectSoloGameReaches(c.index, c.cls, c.variant);
 }
+
+}  // namespace formationwavesiitest

@@ -13,6 +13,9 @@
 #include "RuntimeClassManager.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace gamecallwiretest {
+
 using namespace gametest;
 
 namespace {
@@ -152,3 +155,5 @@ TEST(GameCallWire, EverySenderRunsWhatItsReceiversRead) {
     EXPECT_GT(compared, 200);     // the game's calls are in the registry, not only the engine's
     EXPECT_GT(withHalves, 40);
 }
+
+}  // namespace gamecallwiretest

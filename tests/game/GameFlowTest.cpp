@@ -19,6 +19,9 @@
 #include "TestSupport.h"
 #include "Wave.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace gameflowtest {
+
 using namespace gametest;
 using namespace flowtest;
 
@@ -310,3 +313,5 @@ TEST(GameFlow, TwoWavesLeaveTheSameObjectsOfEveryClassOnServerAndClient) {
     EXPECT_GE(checks, 8);
     EXPECT_EQ(mostPowerUps, 3);   // the boss wave's power-ups (they fall out of sight later)
 }
+
+}  // namespace gameflowtest

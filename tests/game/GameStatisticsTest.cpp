@@ -14,6 +14,9 @@
 
 #include <cmath>
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace gamestatisticstest {
+
 using namespace gametest;
 
 namespace {
@@ -363,3 +366,5 @@ TEST(GameStatistics, AProgressRecordThatDoesNotHoldChangesNothing) {
         THEROLE = nullptr;
     }
 }
+
+}  // namespace gamestatisticstest

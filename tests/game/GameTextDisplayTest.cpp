@@ -19,6 +19,9 @@
 #include "Texture.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace gametextdisplaytest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -109,3 +112,5 @@ TEST(GameTextDisplay, TheBubbleShadowShowsOnlyWithDetailOn) {
     EXPECT_EQ(shaded[0], 0) << "low detail draws no shadow";
     EXPECT_GT(shaded[1], 2 * (right - left - 38)) << "high detail shades the rows under the body";
 }
+
+}  // namespace gametextdisplaytest

@@ -27,6 +27,9 @@
 #include "Weapon.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace gunsdisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
 using namespace battletest;
@@ -251,3 +254,5 @@ TEST_F(GunsDisplay, EachGunAtLevelsZeroTenAndTwentyFiringAtItsTargets) {
         EXPECT_GT(drawn[2], drawn[0]) << gun.name;
     }
 }
+
+}  // namespace gunsdisplaytest

@@ -28,6 +28,9 @@
 #include "TestSupport.h"
 #include "Texture.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace hudtest {
+
 using gametest::GameHarness;
 
 namespace {
@@ -347,3 +350,5 @@ TEST(HudPanels, ThePopupPlateCarriesItsTexts) {
     };
     for (const Spot& s : spots) EXPECT_EQ(alphaAt(s.x, s.y) > 0x40, s.plate) << s.what;
 }
+
+}  // namespace hudtest

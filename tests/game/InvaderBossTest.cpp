@@ -38,11 +38,12 @@
 #include "WaveBossInvader.h"
 #include "WavesSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace invaderbosstest {
+
 using gametest::GameHarness;
 using poultrytest::AsRole;
 using poultrytest::PoultryWorld;
-
-namespace invaderbosstest {
 
 // The chunks the peer holds, column by column and top to bottom as the wave made them.
 std::vector<BossInvaderChunk*> chunksOf(NetRole* peer) { return obstacletest::allOf<BossInvaderChunk>(peer); }
@@ -73,10 +74,6 @@ std::string logText() {
 }
 
 int32_t countOn(NetRole* peer, RuntimeClass* kind) { return PoultryWorld::countOf(peer, kind); }
-
-}  // namespace invaderbosstest
-
-using namespace invaderbosstest;
 
 TEST(InvaderBoss, TheWaveBuildsEightyFiveChunksColumnByColumnWithTheirKindsAndTheChunksBeneath) {
     gametest::WaveArt art;
@@ -360,3 +357,5 @@ TEST(InvaderBoss, PeersHoldTheSameEverySecondWithAPlayerFiringAndALateClientSees
     }
     EXPECT_GT(exposed, 0);
 }
+
+}  // namespace invaderbosstest

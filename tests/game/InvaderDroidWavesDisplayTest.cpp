@@ -18,6 +18,9 @@
 #include "QelNetwork.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace invaderdroidwavesdisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
 
@@ -61,3 +64,5 @@ TEST(InvaderDroidWavesDisplay, TheInvaderBlockAndTheDroidRingAndRows) {
         keepPicture(*frame, out / name);
     }
 }
+
+}  // namespace invaderdroidwavesdisplaytest

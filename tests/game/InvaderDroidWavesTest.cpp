@@ -43,9 +43,10 @@
 #include "WaveInvaders.h"
 #include "WavesSupport.h"
 
-using namespace gametest;
-
+// Everything below stays private to this file: the tests compile in batches with other files.
 namespace invaderdroidtest {
+
+using namespace gametest;
 
 // Out of the way of the dives, lanes, raids and routes: the bottom left corner; for the rings,
 // whose first route runs along the bottom, the safe middle they surround.
@@ -187,10 +188,6 @@ struct Count {
     int32_t least;
     int32_t most;
 };
-
-}  // namespace invaderdroidtest
-
-using namespace invaderdroidtest;
 
 TEST(InvaderDroidWaves, EachWaveCreatesItsObjectsByClassOnBothPeers) {
     struct Case {
@@ -586,3 +583,5 @@ TEST(InvaderDroidWaves, PeersHoldTheSameObjectsThroughEachWaveWhileAPlayerFires)
         }
     }
 }
+
+}  // namespace invaderdroidtest

@@ -72,6 +72,9 @@
 #include "Texture.h"
 #include "WebServiceTestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace keywalktest {
+
 namespace {
 
 constexpr int32_t kHebrew = 6;
@@ -616,3 +619,5 @@ TEST_F(KeyWalkTest, TheKeysWorkThePauseMenu) {
 }
 
 }  // namespace
+
+}  // namespace keywalktest

@@ -9,6 +9,9 @@
 #include "QelInput.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace mainlooptest {
+
 namespace {
 
 Qel* createBareEngine() { return new Qel(QelBare{}); }
@@ -160,3 +163,5 @@ TEST_F(MainLoopTest, QuitFlagEndsTheLoopAndWinsOverARestart) {
 }
 
 }  // namespace
+
+}  // namespace mainlooptest

@@ -10,6 +10,9 @@
 #include "Packet.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace masterservermessagetest {
+
 namespace {
 
 std::vector<uint8_t> bytesOf(Packet& p) { return std::vector<uint8_t>(p.data(), p.data() + p.getLength()); }
@@ -201,3 +204,5 @@ TEST_F(MasterServerMessageBytes, RepliesCarryTheirValues) {
     EXPECT_EQ(back.peer, out.peer);
     EXPECT_FLOAT_EQ(back.location.y, 1.0f);
 }
+
+}  // namespace masterservermessagetest

@@ -22,6 +22,9 @@
 #include "TextBlock.h"
 #include "Texture.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace medalscreenstest {
+
 namespace {
 
 constexpr int32_t kHebrew = 6;
@@ -278,3 +281,5 @@ TEST_F(MedalScreensTest, ADragIsClampedAndAFlickGlidesOnAfterReopening) {
     step();
     close(again);
 }
+
+}  // namespace medalscreenstest

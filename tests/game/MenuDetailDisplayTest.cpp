@@ -16,6 +16,9 @@
 #include "Texture.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace menudetaildisplaytest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -63,3 +66,5 @@ TEST(MenuDetailDisplay, TheDetailSettingTurnsTheShadowsOn) {
     }
     if (language) theEngine->language = nullptr;
 }
+
+}  // namespace menudetaildisplaytest

@@ -22,6 +22,9 @@
 #include "WavesSupport.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace motherhendisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
 
@@ -86,3 +89,5 @@ TEST(MotherHenDisplay, TheEggWholeAndChipped) {
     EXPECT_LT(chipped, whole * 3 / 4) << "the broken pieces gone from the shell";
     game.reset();
 }
+
+}  // namespace motherhendisplaytest

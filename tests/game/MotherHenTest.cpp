@@ -37,11 +37,12 @@
 #include "WaveBossMotherZez4.h"
 #include "WavesSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace motherhentest {
+
 using namespace gametest;
 using obstacletest::allOf;
 using obstacletest::strike;
-
-namespace motherhentest {
 
 constexpr int32_t kMotherHenWave = 29;
 
@@ -80,10 +81,6 @@ void killYolk(GameHarness& game) {
     BossMotherZez4Yolk* yolk = allOf<BossMotherZez4Yolk>(game.server()).at(0);
     while (yolk->hitPoints > 0) strike(game, yolk, nullptr, 100000, 0, yolk->position);
 }
-
-}  // namespace motherhentest
-
-using namespace motherhentest;
 
 TEST(MotherHenWave, TheCannonPassesUnharmedThenTheEggComesAndTheTitlesAndZoomChange) {
     GameHarness game(1);
@@ -542,3 +539,5 @@ TEST(MotherHenRegistry, APeersOutOfRangeValuesAreRefusedNotRead) {
         EXPECT_EQ(received.state, refused ? 0 : state);
     }
 }
+
+}  // namespace motherhentest

@@ -18,6 +18,9 @@
 #include "PathWalker.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace motiontimingtest {
+
 namespace {
 
 constexpr double kMotionTimingStep = gametest::GameHarness::kStep;
@@ -342,3 +345,5 @@ TEST_F(MotionTiming, PathFollowRunsBetweenParametersAndEnds) {
         f.local_setPath(nullptr, 1, 0.0f, 0.0f, 0.0f);
     }
 }
+
+}  // namespace motiontimingtest

@@ -20,6 +20,9 @@
 #include "Packet.h"
 #include "QelNetwork.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace navigatortest {
+
 using namespace gametest;
 using namespace motiontest;
 
@@ -374,3 +377,5 @@ TEST(Navigator, AnchoredMotionMovesWithItsAnchorAndStaysWhenItGoes) {
         EXPECT_NEAR(n->pos.y, 20.0f, 1e-2);
     }
 }
+
+}  // namespace navigatortest

@@ -20,6 +20,9 @@
 #include "TestSupport.h"
 #include "TextIds.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace netmanagertest {
+
 using screenstest::FakeMasterServer;
 
 namespace {
@@ -395,3 +398,5 @@ TEST_F(NetManagerTest, TheClientsConsoleStandsWhereLinesEndAndShowsInNetworkGame
     }
     theEngine->language->setLanguage(english);
 }
+
+}  // namespace netmanagertest

@@ -20,11 +20,14 @@
 #include "QelNetwork.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace networkgametest {
+
 using namespace gametest;
 
 namespace {
 
-std::vector<NetRole*> peers(const GameHarness& game) {
+std::vector<NetRole*> everyPeer(const GameHarness& game) {
     std::vector<NetRole*> out{game.server()};
     for (int32_t i = 0; i < game.clientCount(); ++i) out.push_back(game.client(i));
     return out;
@@ -77,7 +80,7 @@ TEST(NetworkGame, SecondAndThirdPlayerJoinOverUdpAndLeave) {
     EXPECT_EQ(root->countPlayers(), 3);
     // Numbers are the lowest free ones, each with its own colour.
     for (int32_t i = 0; i < 3; ++i) {
-        for (NetRole* peer : peers(game)) {
+        for (NetRole* peer : everyPeer(game)) {
             PlayerInfo* pi = game.playerOf(i, peer);
             ASSERT_NE(pi, nullptr) << "player " << i;
             EXPECT_EQ(pi->playerID, i);
@@ -86,7 +89,7 @@ TEST(NetworkGame, SecondAndThirdPlayerJoinOverUdpAndLeave) {
     }
     // Each join reseeded the shared generator alike on every peer.
     EXPECT_NE(std::memcmp(before.words, game.server()->netRandom.words, sizeof(before.words)), 0);
-    for (NetRole* peer : peers(game)) EXPECT_TRUE(sameGenerator(game.server(), peer));
+    for (NetRole* peer : everyPeer(game)) EXPECT_TRUE(sameGenerator(game.server(), peer));
     // The joins were announced on the clients.
     EXPECT_EQ(game.client(0)->messageHistory.size() >= 3, true);
 
@@ -96,7 +99,7 @@ TEST(NetworkGame, SecondAndThirdPlayerJoinOverUdpAndLeave) {
     game.runFor(0.5);
     EXPECT_EQ(root->findPlayerInfo(bob), nullptr);
     EXPECT_EQ(censusDifferenceOnceSettled(game), "");
-    for (NetRole* peer : peers(game)) EXPECT_EQ(game.root(peer)->countPlayers(), 2);
+    for (NetRole* peer : everyPeer(game)) EXPECT_EQ(game.root(peer)->countPlayers(), 2);
 }
 
 TEST(NetworkGame, ChatReachesEveryPeerCleanedAndCut) {
@@ -137,7 +140,7 @@ TEST(NetworkGame, PlayerNamesAreCleanedOnEveryPeer) {
     game.addClient(L"B|o\x1e" L"b\n");
     ASSERT_TRUE(game.runUntil([&] { return game.everyoneIn(); }));
     game.run(5);
-    for (NetRole* peer : peers(game)) EXPECT_EQ(game.playerOf(0, peer)->name, L"Bob");
+    for (NetRole* peer : everyPeer(game)) EXPECT_EQ(game.playerOf(0, peer)->name, L"Bob");
 }
 
 TEST(NetworkGame, ExtraLivesAtTheScoreThresholds) {
@@ -161,7 +164,7 @@ TEST(NetworkGame, ExtraLivesAtTheScoreThresholds) {
         GameHarness game(1, GameHarness::EMULATED, NetRole::GAME_LAN, &profile);
         asServer(game, [&] { game.playerOf(0, game.server())->addScore(c.gain); });
         game.runFor(0.25);
-        for (NetRole* peer : peers(game)) {
+        for (NetRole* peer : everyPeer(game)) {
             PlayerInfo* pi = game.playerOf(0, peer);
             EXPECT_EQ(pi->lives, c.lives) << "gain " << c.gain;
             EXPECT_EQ(pi->score, c.score) << "gain " << c.gain;
@@ -362,3 +365,5 @@ TEST(NetworkGame, AStrangersRefusalsNeverReachAClientsMessages) {
         }, 1.0));
     }
 }
+
+}  // namespace networkgametest

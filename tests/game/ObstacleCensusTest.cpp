@@ -30,6 +30,9 @@
 #include "SupernovaChunk.h"
 #include "WavesSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace obstaclecensustest {
+
 using namespace gametest;
 using namespace obstacletest;
 
@@ -221,3 +224,5 @@ TEST(ObstacleCensus, EveryKindInPlayTogetherForThirtySecondsLeavesServerAndClien
         EXPECT_GT(seen[kind], 0) << wideToUtf8(kind->name);
     EXPECT_GT(conesSeen, 0);
 }
+
+}  // namespace obstaclecensustest

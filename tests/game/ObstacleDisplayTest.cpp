@@ -30,6 +30,9 @@
 #include "Texture.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace obstacledisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
 using namespace obstacletest;
@@ -239,3 +242,5 @@ TEST_F(ObstacleDisplay, SafeboxStagesRockSizesBombFeatherAndABlast) {
         EXPECT_GE(obstacleLitAround(*frame, at, 110) - obstacleLitAround(*frame, at, 20), 4000) << "no ring around the blast";
     }
 }
+
+}  // namespace obstacledisplaytest

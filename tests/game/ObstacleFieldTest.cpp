@@ -15,8 +15,9 @@
 #include "Packet.h"
 #include "PoultrySupport.h"
 
-namespace fencetest {
-
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace obstaclefieldtest {
+using namespace fencetest;
 using poultrytest::AsRole;
 using poultrytest::PoultryWorld;
 
@@ -123,4 +124,4 @@ TEST(ObstacleField, NumbersAPeerMayNotSendAreRefusedWhenReadAndNeverSent) {
     }
 }
 
-}  // namespace fencetest
+}  // namespace obstaclefieldtest

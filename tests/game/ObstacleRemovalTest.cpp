@@ -10,6 +10,9 @@
 #include "ObstacleSupport.h"
 #include "QelNetwork.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace obstacleremovaltest {
+
 using namespace gametest;
 using namespace obstacletest;
 
@@ -52,3 +55,5 @@ TEST(ObstacleRemoval, OutOfSightBeyondAnEdgeOnlyWhileMovingAway) {
                 EXPECT_EQ(peer->findObject(ids[i]) == nullptr, cases[i].removed) << kind << " " << cases[i].what;
     }
 }
+
+}  // namespace obstacleremovaltest

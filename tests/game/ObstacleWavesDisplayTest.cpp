@@ -19,6 +19,9 @@
 #include "WavesSupport.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace obstaclewavesdisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
 
@@ -115,3 +118,5 @@ TEST(ObstacleWavesDisplay, FenceGridFeatherCloudAndSafeboxMidFlight) {
         }
     }
 }
+
+}  // namespace obstaclewavesdisplaytest

@@ -49,9 +49,10 @@
 #include "WavesSupport.h"
 #include "ZoravarMetal.h"
 
-using namespace gametest;
-
+// Everything below stays private to this file: the tests compile in batches with other files.
 namespace obstaclewavestest {
+
+using namespace gametest;
 
 constexpr double kFrame = GameHarness::kStep;
 
@@ -165,10 +166,6 @@ int32_t countedCreated(GameHarness& game) {
                                 serverOf<Chick>(game).size() + serverOf<EggshellCoin>(game).size() +
                                 serverOf<Feather>(game).size() + serverOf<Bomb>(game).size());
 }
-
-}  // namespace obstaclewavestest
-
-using namespace obstaclewavestest;
 
 TEST(ObstacleWaves, EachWaveCreatesItsObjectsByClassOnBothPeers) {
     struct Count {
@@ -643,3 +640,5 @@ TEST(SafeboxWave, AVariantBeyondTheTableBuildsABoundedNumberOfBoxes) {
         EXPECT_EQ(firstDifference(census(game.server()), census(game.client())), "") << c.variant;
     }
 }
+
+}  // namespace obstaclewavestest

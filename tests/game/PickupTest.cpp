@@ -15,6 +15,9 @@
 #include "ProfileData.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace pickuptest {
+
 using namespace gametest;
 using namespace flowtest;
 
@@ -237,3 +240,5 @@ TEST(Pickup, AnUnknownTypeMadeOnTheServerIsFatal) {
     EXPECT_QEL_FATAL(as(game.server(), [&] { launch(food, [&] { food->spawnAt(11, Vector(), 0.0f); }); }),
                      "Unknown type.");
 }
+
+}  // namespace pickuptest

@@ -22,9 +22,10 @@
 #include "ShipAttachment.h"
 #include "WavesSupport.h"
 
-using namespace gametest;
-
+// Everything below stays private to this file: the tests compile in batches with other files.
 namespace placescensus {
+
+using namespace gametest;
 
 // Both peers compute every place from the same numbers in the same order: what is left may only
 // be the last bits of a float.
@@ -112,8 +113,6 @@ void expectPlanetInPlace(int32_t planet) {
     }
 }
 
-}  // namespace placescensus
-
 // Timers sum the frame deltas and compare with a bound; a peer that starts one a frame later
 // reaches the bound on another frame if the deltas are not exact. Whatever wall time the engine's
 // start left on its frame clock (it varies with the machine's load), every frame of a game is one
@@ -146,3 +145,6 @@ PLACES_CENSUS_PLANET(8)
 PLACES_CENSUS_PLANET(9)
 PLACES_CENSUS_PLANET(10)
 PLACES_CENSUS_PLANET(11)
+#undef PLACES_CENSUS_PLANET
+
+}  // namespace placescensus

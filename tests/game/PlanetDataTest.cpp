@@ -3,6 +3,9 @@
 #include "Qel.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace planetdatatest {
+
 TEST(PlanetData, PlanetTable) {
     struct Row {
         int32_t planet;
@@ -65,3 +68,5 @@ TEST(PlanetData, TipsAndWhichOfThemRollTheGenerator) {
     EXPECT_EQ(UString(data.getTipId(10, false)), L"");
     EXPECT_EQ(UString(data.getTipId(-1, false)), L"");
 }
+
+}  // namespace planetdatatest

@@ -20,9 +20,10 @@
 #include "TestSupport.h"
 #include "Touch.h"
 
-using namespace gametest;
-
+// Everything below stays private to this file: the tests compile in batches with other files.
 namespace playercontrols {
+
+using namespace gametest;
 
 constexpr double kStep = GameHarness::kStep;
 
@@ -70,10 +71,6 @@ void addTouch(QelInput* input, float x, float y, bool down) {
     t->pressed = true;
     input->touches.addTail(t);
 }
-
-}  // namespace playercontrols
-
-using namespace playercontrols;
 
 // Holding a key accelerates the target by half the key rate 2048 x (1 + speed) up to 512 units per
 // second; released, it stops within 2 v / a. The server receives the target the client moved.
@@ -476,3 +473,5 @@ TEST(PlayerControls, DelayedDisplayPositionFollowsTheTargetOnePingBehind) {
     EXPECT_EQ(p->displayPosition, Vector(7.0f, 8.0f, 0.0f));
     EXPECT_EQ(p->displayDelta, Vector());
 }
+
+}  // namespace playercontrols

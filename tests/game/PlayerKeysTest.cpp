@@ -11,6 +11,9 @@
 #include "ScopedInput.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace playerkeystest {
+
 using namespace gametest;
 
 TEST(PlayerKeys, TheDefaultBindingsFireAndSteerTheFirstPlayer) {
@@ -94,3 +97,5 @@ TEST(PlayerKeys, WithTouchSteeringTheMainKeyAlsoFiresTheSatellites) {
         EXPECT_FALSE(onServer->bAltFireHeld) << "mode " << c.mode << " key " << c.key;
     }
 }
+
+}  // namespace playerkeystest

@@ -13,6 +13,9 @@
 #include "QelNetwork.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace playerrecordtest {
+
 using namespace gametest;
 
 namespace {
@@ -174,3 +177,5 @@ TEST(PlayerRecord, TwoPlayersPressingEscapeTogetherOpenOnePauseOverlay) {
     for (int32_t i = 0; i < 2; ++i) EXPECT_EQ(game.root(game.client(i))->contextOverlay.get(), nullptr);
     EXPECT_EQ(firstDifference(census(game.server()), census(game.client(0))), "");
 }
+
+}  // namespace playerrecordtest

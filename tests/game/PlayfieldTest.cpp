@@ -14,6 +14,9 @@
 #include "TestSupport.h"
 #include "Wave.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace playfieldtest {
+
 using namespace gametest;
 
 namespace {
@@ -190,3 +193,5 @@ TEST(Playfield, GameEndsWhenEveryPlayerIsOutWhilePlaying) {
         EXPECT_TRUE(game.playerOf(0, game.client())->bOut);
     }
 }
+
+}  // namespace playfieldtest

@@ -14,6 +14,9 @@
 #include "PoultrySupport.h"
 #include "Skin.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace poultrybubbletest {
+
 using namespace poultrytest;
 
 namespace {
@@ -182,3 +185,5 @@ TEST(FoodBubbleLife, NoShotBurstsItAndItsGroupEndsItWithItsFoodAboard) {
     for (NetRole* peer : w.peers()) EXPECT_EQ(PoultryWorld::countOf(peer, FoodBubble::staticClass()), 0);
     EXPECT_EQ(w.censusDifference(), "");
 }
+
+}  // namespace poultrybubbletest

@@ -41,6 +41,9 @@
 #include "WindowedEngine.h"
 #include "ZoravarMetal.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace poultrydisplaytest {
+
 namespace {
 
 #define REQUIRE_DISPLAY() REQUIRE_DISPLAY_FROM("tests/program/poultry.sh")
@@ -262,3 +265,7 @@ TEST(PoultryDisplay, EveryEnemyAndShotInItsFrames) {
                                        frame->height, 4, false, 90, error))
         << wideToUtf8(error);
 }
+
+#undef REQUIRE_DISPLAY
+
+}  // namespace poultrydisplaytest

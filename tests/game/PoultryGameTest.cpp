@@ -36,6 +36,9 @@
 #include "ZoravarMetal.h"
 #include "ZoravarUncounted.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace poultrygametest {
+
 using namespace poultrytest;
 
 namespace {
@@ -689,3 +692,5 @@ TEST(PoultryCensus, BothPeersHoldTheSameEnemiesThroughAMinuteOfABusyGroup) {
         EXPECT_NEAR(copy->position.y, e->position.y, 0.01f) << wideToUtf8(e->getClass()->name);
     }
 }
+
+}  // namespace poultrygametest

@@ -26,6 +26,9 @@
 #include "ChickUncounted.h"
 #include "ZoravarUncounted.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace poultryrulestest {
+
 namespace {
 constexpr float kPoultryRulesPi = 3.14159265358979323846f;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -297,3 +300,5 @@ TEST(SplitTable, CopiesLeaveByHalfOrQuarterTurns) {
     for (const Case& c : cases)
         EXPECT_NEAR(GroupMultiplicity::splitAngle(c.i, c.count), c.degrees * kPoultryRulesPi / 180.0f, 1e-5f) << c.i << "/" << c.count;
 }
+
+}  // namespace poultryrulestest

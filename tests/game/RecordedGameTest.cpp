@@ -8,6 +8,9 @@
 #include "TestSupport.h"
 #include "WavesSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace recordedgametest {
+
 using namespace gametest;
 
 namespace {
@@ -86,3 +89,5 @@ TEST(RecordedGame, ARecordingOfRealEnemiesUnderFirePlaysBackToTheSamePlaces) {
     EXPECT_EQ(firstDifference(recorded, played), "");
     EXPECT_EQ(farthestApart(atRecording, atPlayback, 0.01f), "");
 }
+
+}  // namespace recordedgametest

@@ -289,6 +289,9 @@
 #include "RuntimeClassManager.h"
 #include "TextUtils.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace registeredidstest {
+
 namespace {
 
 UString numberedName(uint32_t id) { return formatString(L"_%08x", id); }
@@ -1095,3 +1098,5 @@ TEST(RegisteredIds, NumberedNamesSpellTheirIdsAndNoIdIsTakenTwice) {
         EXPECT_TRUE(names.insert(c->name).second) << "name taken twice: " << wideToUtf8(c->name);
     }
 }
+
+}  // namespace registeredidstest

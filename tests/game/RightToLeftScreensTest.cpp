@@ -29,6 +29,7 @@
 #include "TextIds.h"
 #include "TextLabel.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
 namespace rtlscreens {
 
 constexpr int32_t kHebrew = 6;

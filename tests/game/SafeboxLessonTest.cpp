@@ -27,9 +27,10 @@
 #include "WaveSafeboxIntroduction.h"
 #include "WavesSupport.h"
 
-using namespace gametest;
-
+// Everything below stays private to this file: the tests compile in batches with other files.
 namespace safeboxlesson {
+
+using namespace gametest;
 
 using Lesson = WaveSafeboxIntroduction;
 constexpr int32_t kLessonIndex = 8;
@@ -76,10 +77,6 @@ void shootAllOf(GameHarness& game, const std::vector<Devirov*>& chickens) {
     for (Devirov* c : chickens)
         if (!c->isDead() && !c->bMarkedForDeletion) formationtest::shootDown(game, c);
 }
-
-}  // namespace safeboxlesson
-
-using namespace safeboxlesson;
 
 // The whole lesson with one player: the safebox glides in from beyond the left edge and stays in
 // the middle for as long as it is not shot; shot, it lets out a satellite and the wave waits for
@@ -261,3 +258,5 @@ TEST(SafeboxLesson, AStepOutsideTheLessonFromAPeerIsRefusedAsBadData) {
         EXPECT_EQ(log.find("Refusing safebox lesson state") != std::string::npos, !c.taken) << c.state;
     }
 }
+
+}  // namespace safeboxlesson

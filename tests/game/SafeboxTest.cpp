@@ -14,6 +14,9 @@
 #include "Satellite.h"
 #include "Texture.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace safeboxtest {
+
 using namespace gametest;
 using namespace obstacletest;
 
@@ -150,3 +153,5 @@ TEST(SafeboxDamage, ResistsOneKindAndIsWeakToAnother) {
         EXPECT_EQ(copy->hitPoints, box->hitPoints) << std::hex << c.bits;
     }
 }
+
+}  // namespace safeboxtest

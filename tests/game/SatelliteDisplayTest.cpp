@@ -31,6 +31,9 @@
 #include "WindowedEngine.h"
 #include "Wingman.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace satellitedisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
 
@@ -357,3 +360,5 @@ TEST_F(SatelliteDisplay, SatellitesFreeAndFiringSuperWeaponBlastAndMineAndTheWin
         EXPECT_GE(satLitAround(*frame, by, 20.0f), 600) << "no ship";
     }
 }
+
+}  // namespace satellitedisplaytest

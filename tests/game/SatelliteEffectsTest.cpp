@@ -14,6 +14,9 @@
 #include "TestSupport.h"
 #include "Texture.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace satelliteeffectstest {
+
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
@@ -145,3 +148,5 @@ TEST(SatelliteEffects, FlameSmokeTurnsRedThenGreyAndRoundsOff) {
 }
 
 }  // namespace
+
+}  // namespace satelliteeffectstest

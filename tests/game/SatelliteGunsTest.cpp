@@ -27,6 +27,9 @@
 #include "SavePacket.h"
 #include "ShipSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace satellitegunstest {
+
 using namespace gametest;
 
 namespace {
@@ -355,3 +358,5 @@ TEST(SatelliteGuns, TheRocketRackShowsTheRocketsLeftAndSlidesTheNextOneForward) 
         EXPECT_NEAR(rack->rockets[2].position.y, steps[i].frontY, 0.01f) << i;
     }
 }
+
+}  // namespace satellitegunstest

@@ -21,6 +21,9 @@
 #include "QelNetwork.h"
 #include "Shockwave.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace satelliteshotstest {
+
 using namespace blasttest;
 using battletest::find;
 using battletest::TestTarget;
@@ -215,3 +218,5 @@ TEST(SatelliteShotFrames, GlopPulsesForthAndBack) {
 }
 
 }  // namespace
+
+}  // namespace satelliteshotstest

@@ -26,6 +26,9 @@
 #include "SatelliteMicrogun.h"
 #include "ShipSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace satellitetest {
+
 using namespace gametest;
 
 namespace {
@@ -405,3 +408,5 @@ TEST(Satellites, CallsThatAreNotNumbersLeaveTheSatelliteWhereItWas) {
         EXPECT_TRUE(std::isfinite(copy->recoilOffset.value)) << c.what;
     }
 }
+
+}  // namespace satellitetest

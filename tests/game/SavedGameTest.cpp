@@ -17,6 +17,9 @@
 #include "QelNetwork.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace savedgametest {
+
 using namespace gametest;
 
 namespace {
@@ -172,3 +175,5 @@ TEST(SavedGame, TheCommandLinesTestMissilesReachAContinuedGame) {
         EXPECT_EQ(hud->shownMissiles, 42) << c.what;
     }
 }
+
+}  // namespace savedgametest

@@ -24,6 +24,9 @@
 #include "Texture.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace shipdisplaytest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -170,3 +173,5 @@ TEST(ShipDisplay, BanksAndPlayerColoursCanBeToldApart) {
             EXPECT_TRUE(t.holds(l)) << t.what << " bank " << col << ": mean " << l.red << ", " << l.green << ", " << l.blue;
         }
 }
+
+}  // namespace shipdisplaytest

@@ -15,6 +15,9 @@
 #include "ProfileAccess.h"
 #include "ShipSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace shipdocktest {
+
 using namespace gametest;
 
 namespace {
@@ -180,3 +183,5 @@ TEST(ShipDocks, ShipsOutOfFlightShowNoDockAndACrashReleasesEverySatellite) {
     EXPECT_EQ(near->dock.get(), nullptr);
     EXPECT_EQ(firstDifference(census(s.game.server()), census(s.game.client())), "");
 }
+
+}  // namespace shipdocktest

@@ -11,6 +11,9 @@
 #include "ShipSupport.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace shipenergytest {
+
 using namespace gametest;
 
 namespace {
@@ -136,3 +139,5 @@ TEST(ShipEnergy, ACrashCostsHalfTheLevelUpToTenAndFiveAbove) {
         }
     }
 }
+
+}  // namespace shipenergytest

@@ -14,6 +14,9 @@
 #include "ProfileAccess.h"
 #include "ShipSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace shiplifetest {
+
 using namespace gametest;
 
 namespace {
@@ -193,3 +196,5 @@ TEST(ShipLife, AZombieSeesItsTipAloneAndReturnsWhenItsPlayerFiresDuringPlay) {
     game.runFor(0.2);   // a network game sends every 0.05 s
     for (NetRole* peer : peers(game)) EXPECT_EQ(shipOf(game, 0, peer)->state, PlayerObject::STATE_ZOMBIE);
 }
+
+}  // namespace shiplifetest

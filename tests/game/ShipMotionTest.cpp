@@ -13,6 +13,9 @@
 #include "ProfileAccess.h"
 #include "ShipSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace shipmotiontest {
+
 using namespace gametest;
 
 TEST(ShipMotion, TheQuadrantOfTravelAndTheSidewaysMovementThatBanks) {
@@ -190,3 +193,5 @@ TEST(ShipMotion, AJoiningPlayerSeesAShipWhereItIs) {
         game.frame();
     }
 }
+
+}  // namespace shipmotiontest

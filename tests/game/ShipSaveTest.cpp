@@ -11,6 +11,9 @@
 #include "SavePacket.h"
 #include "ShipSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace shipsavetest {
+
 using namespace gametest;
 
 TEST(ShipSave, TheRestoredWeaponLevelFollowsTheKindOfSave) {
@@ -79,3 +82,5 @@ TEST(ShipSave, ADamagedWeaponRecordInstallsNothing) {
         }
     }
 }
+
+}  // namespace shipsavetest

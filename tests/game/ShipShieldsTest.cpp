@@ -12,6 +12,9 @@
 #include "ShipSupport.h"
 #include "SpinShield.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace shipshieldstest {
+
 using namespace gametest;
 
 namespace {
@@ -67,3 +70,5 @@ TEST(ShipShields, EveryPeerHoldsTheSameAngleAcrossTheServersCorrections) {
         EXPECT_EQ(corrections, 3) << c.what;
     }
 }
+
+}  // namespace shipshieldstest

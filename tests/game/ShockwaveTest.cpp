@@ -11,6 +11,9 @@
 #include "QelNetwork.h"
 #include "Shockwave.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace shockwavetest {
+
 using namespace blasttest;
 using battletest::find;
 using battletest::TestTarget;
@@ -129,3 +132,5 @@ TEST_F(Shockwaves, TheOwnersCounterGrowsByWhatTheTargetTookAndClientsKeepTheProg
 }
 
 }  // namespace
+
+}  // namespace shockwavetest

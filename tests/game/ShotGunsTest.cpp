@@ -30,6 +30,9 @@
 #include "WeaponNeutron.h"
 #include "WeaponSwarm.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace shotgunstest {
+
 using namespace gametest;
 using namespace battletest;
 
@@ -676,3 +679,5 @@ TEST_F(ShotGuns, AReplicatedSwarmPathOfFewerThanTwoPointsIsRefused) {
     theEngine->logger->stream->flush();
     EXPECT_NE(qeltest::readFileBytes(wideToUtf8(Logger::getLogPath())).find("fewer than two points"), std::string::npos);
 }
+
+}  // namespace shotgunstest

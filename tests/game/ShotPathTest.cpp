@@ -16,6 +16,9 @@
 #include "QelNetwork.h"
 #include "TestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace shotpathtest {
+
 using namespace gametest;
 using namespace battletest;
 
@@ -269,3 +272,5 @@ TEST(ShotPath, EveryKindOfPlayerShotHitsAThinTargetBetweenTwoOfItsFrames) {
         EXPECT_EQ(firstDifference(census(g.game.server()), census(g.game.client())), "") << rate;
     }
 }
+
+}  // namespace shotpathtest

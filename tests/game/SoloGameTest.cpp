@@ -11,6 +11,9 @@
 #include "TestSupport.h"
 #include "WavesSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace sologametest {
+
 using namespace gametest;
 
 namespace {
@@ -113,3 +116,5 @@ TEST(SoloGame, OnlyTheGamesOwnScreensAreReceivedFromAPeer) {
         delete o;
     }
 }
+
+}  // namespace sologametest

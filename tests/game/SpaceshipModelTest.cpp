@@ -12,6 +12,9 @@
 #include "ShipSupport.h"
 #include "SpaceshipModel.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace spaceshipmodeltest {
+
 using namespace gametest;
 
 TEST(SpaceshipModel, TheBankPicksTheBodyFrame) {
@@ -73,3 +76,5 @@ TEST(SpaceshipModel, TheFlameOfTheAlternativeShipIsTwiceAsLong) {
     model.updateExhaust(1.0f);
     EXPECT_FLOAT_EQ(model.exhaust->flameLength, 96.0f);
 }
+
+}  // namespace spaceshipmodeltest

@@ -12,6 +12,9 @@
 #include "MenuItemValueButton.h"
 #include "ScreensTestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace startgamescreenstest {
+
 namespace {
 
 class StartGameScreensTest : public ::testing::Test, public screenstest::ScreensFixture {
@@ -209,3 +212,5 @@ TEST_F(StartGameScreensTest, NextOnTheSoloMenuKeepsOrAbandonsTheSavedGame) {
         }
     }
 }
+
+}  // namespace startgamescreenstest

@@ -17,6 +17,9 @@
 #include "WavesSupport.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace steeringbarrierwavesdisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
 
@@ -80,3 +83,5 @@ TEST(SteeringBarrierWavesDisplay, EachWaveWithItsEnemiesIn) {
         }
     }
 }
+
+}  // namespace steeringbarrierwavesdisplaytest

@@ -46,9 +46,10 @@
 #include "WavesSupport.h"
 #include "ZoravarMetal.h"
 
-using namespace gametest;
-
+// Everything below stays private to this file: the tests compile in batches with other files.
 namespace steerbarrier {
+
+using namespace gametest;
 
 constexpr double kFrame = GameHarness::kStep;
 
@@ -169,10 +170,6 @@ struct TravelCall {
     float angle;   // wrapped into [0, 2pi)
     float rate;    // 1 / seconds of the turn
 };
-
-}  // namespace steerbarrier
-
-using namespace steerbarrier;
 
 TEST(SteeringBarrierWaves, EachWaveCreatesItsObjectsByClassOnBothPeers) {
     struct Count {
@@ -588,3 +585,5 @@ TEST(BarrierWaves, BlocksHaveTheHitPointsOfTheirKindPlanetAndWave) {
         }
     }
 }
+
+}  // namespace steerbarrier

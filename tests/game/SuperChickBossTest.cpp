@@ -31,10 +31,11 @@
 #include "TestSupport.h"
 #include "TextUtils.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace superchicktest {
+
 using poultrytest::AsRole;
 using poultrytest::PoultryWorld;
-
-namespace superchicktest {
 
 // The boss made as the boss wave makes it, then held at a point in the given state (its entry
 // flight dropped), on every peer.
@@ -74,10 +75,6 @@ std::set<int32_t> seenWhile(PoultryWorld& w, NetRole* peer, double seconds) {
     }
     return seen;
 }
-
-}  // namespace superchicktest
-
-using namespace superchicktest;
 
 TEST(SuperChickBoss, HitPointsAndDamagePerShotByKindDifficultyAndPlayers) {
     struct Case {
@@ -324,3 +321,5 @@ TEST(SuperChickBoss, ClassesAndTheirCallsAreRegisteredUnderTheirIds) {
         EXPECT_EQ(entry->parent, c.parent) << std::hex << c.id;
     }
 }
+
+}  // namespace superchicktest

@@ -22,10 +22,11 @@
 #include "ShipSupport.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace superchickdisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
-
-namespace superchickdisplaytest {
 
 const fs::path kSuperChickBinFolder = fs::read_symlink("/proc/self/exe").parent_path();
 
@@ -55,10 +56,6 @@ int32_t superChickChanged(const GrabbedFrame& a, const GrabbedFrame& b, float le
         }
     return n;
 }
-
-}  // namespace superchickdisplaytest
-
-using namespace superchickdisplaytest;
 
 TEST(SuperChickDisplay, RestingFlinchingAndBeaming) {
     REQUIRE_DISPLAY_FROM("tests/program/superchick_display.sh");
@@ -121,3 +118,5 @@ TEST(SuperChickDisplay, RestingFlinchingAndBeaming) {
     const Vector r = shown->position;
     EXPECT_GE(superChickLit(*beaming, r.x - 30, -200, r.x + 30, r.y - 140), 2000) << "the beam is not drawn";
 }
+
+}  // namespace superchickdisplaytest

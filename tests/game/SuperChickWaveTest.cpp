@@ -25,9 +25,10 @@
 #include "WaveBossSuperChickA.h"
 #include "WavesSupport.h"
 
-using gametest::GameHarness;
-
+// Everything below stays private to this file: the tests compile in batches with other files.
 namespace superchickwavetest {
+
+using gametest::GameHarness;
 
 WaveBossSuperChickA* waveOf(GameHarness& game, NetRole* peer) {
     return dynamic_cast<WaveBossSuperChickA*>(game.controller(peer)->currentWave.get());
@@ -40,9 +41,6 @@ bool waveOverOnServer(GameHarness& game) {
     return over;
 }
 
-}  // namespace superchickwavetest
-
-using namespace superchickwavetest;
 using gametest::killByShip;
 using S = WaveBossSuperChickA;
 
@@ -205,3 +203,5 @@ TEST(SuperChickWave, ASoloGameEndingPlanetOneKillsTheBossSavesThePlanetAndTravel
     ASSERT_NE(gc->currentWave.get(), nullptr);
     EXPECT_EQ(game.controller(game.client())->wave, 10);
 }
+
+}  // namespace superchickwavetest

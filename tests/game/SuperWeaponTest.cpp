@@ -14,6 +14,9 @@
 #include "SuperMissile.h"
 #include "SuperWeaponDefault.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace superweapontest {
+
 using namespace blasttest;
 using namespace gametest;
 using battletest::find;
@@ -213,3 +216,5 @@ TEST_F(SuperWeapons, WithMineBombsTheMineStaysAndGoesOffAfterOneSecond) {
 }
 
 }  // namespace
+
+}  // namespace superweapontest

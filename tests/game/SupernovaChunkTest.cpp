@@ -24,12 +24,14 @@
 #include "TestSupport.h"
 #include "Texture.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace supernovachunktest {
+
 using namespace gametest;
 using namespace obstacletest;
 
 namespace {
 constexpr float kRockTestPi = 3.14159265358979323846f;
-
 
 std::string rockLogOf() {
     theEngine->logger->stream->flush();
@@ -193,3 +195,5 @@ TEST(RockWire, AConstructCallWithASizeOutOfRangeIsRefused) {
     EXPECT_EQ(copy->chunkType, int32_t{SupernovaChunk::LARGE});
     EXPECT_NE(rockLogOf().find("command refused"), std::string::npos);
 }
+
+}  // namespace supernovachunktest

@@ -15,6 +15,9 @@
 #include "PoultrySupport.h"
 #include "TaperMeshQuad.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace taperbeamtest {
+
 using namespace poultrytest;
 using motiontest::BoltTarget;
 using motiontest::spawnTarget;
@@ -267,3 +270,5 @@ TEST(TaperBeam, LaunchNumbersOutOfRangeAreRefusedNotTakenAsNaN) {
         EXPECT_FALSE(std::isnan(static_cast<float>(mine->fade)));
     }
 }
+
+}  // namespace taperbeamtest

@@ -30,6 +30,9 @@
 #include "ThrowSupport.h"
 #include "WindowedEngine.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace throwdisplaytest {
+
 namespace fs = std::filesystem;
 using namespace gametest;
 
@@ -220,3 +223,5 @@ TEST_F(ThrowDisplay, ThrownThingsWarningsAndDroidDebris) {
         EXPECT_EQ(pieces, 6);
     }
 }
+
+}  // namespace throwdisplaytest

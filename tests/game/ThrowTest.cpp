@@ -31,6 +31,9 @@
 #include "TestSupport.h"
 #include "ThrowSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace throwtestfile {
+
 using namespace gametest;
 using namespace motiontest;
 using namespace throwtest;
@@ -414,3 +417,5 @@ TEST(Thrown, BothPeersHoldTheSameObjectsThroughHalfAMinuteOfThrows) {
     EXPECT_GT(damaged, 10);
     EXPECT_EQ(g.client()->droppedPeers, 0);
 }
+
+}  // namespace throwtestfile

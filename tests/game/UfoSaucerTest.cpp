@@ -30,6 +30,9 @@
 #include "UfoSaucerWreck.h"
 #include "UfoSaucerZoravar.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace ufosaucertest {
+
 using namespace poultrytest;
 
 namespace {
@@ -475,3 +478,5 @@ TEST(SaucerWreck, ShotDownOnScreenGivesItsDeathEffectsOnClientsOnly) {
     EXPECT_GT(countIn<QelBase>(w.controller(w.client())->layer(GameController::LAYER_EFFECTSTOP)), clientTop);
     EXPECT_EQ(w.censusDifference(), "");
 }
+
+}  // namespace ufosaucertest

@@ -12,6 +12,9 @@
 #include "MenuUnlockItem.h"
 #include "ScreensTestSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace unlockablestest {
+
 namespace {
 
 constexpr int32_t kHebrew = 6;
@@ -139,3 +142,5 @@ TEST_F(UnlockablesTest, PagesStopAtTheEndsInEitherReadingOrder) {
         step();
     }
 }
+
+}  // namespace unlockablestest

@@ -22,6 +22,9 @@
 #include "VertexBuffer.h"
 #include "ThrowSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace warningtest {
+
 using namespace throwtest;
 
 TEST(Warning, ConeOpensFromItsPointAlongItsRotation) {
@@ -162,3 +165,5 @@ TEST(Warning, BeamGunDebugConeSpansItsLockOnWidth) {
             << "the corners lie on either side of the aim";
     }
 }
+
+}  // namespace warningtest

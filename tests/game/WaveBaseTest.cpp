@@ -18,6 +18,9 @@
 #include "Wave.h"
 #include "WavesSupport.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace wavebasetest {
+
 using namespace gametest;
 
 namespace {
@@ -230,3 +233,5 @@ TEST(WaveBase, CreatingTheAbstractWaveIsFatal) {
     }
     ErrorManager::setFatalHandler(nullptr);
 }
+
+}  // namespace wavebasetest

@@ -14,6 +14,9 @@
 #include "Wave.h"
 #include "WaveTable.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace wavetabletest {
+
 using namespace gametest;
 
 namespace {
@@ -155,3 +158,5 @@ TEST(WaveTable, CreatingAWaveOutsideTheGameIsFatal) {
             "Unknown wave.");
     }
 }
+
+}  // namespace wavetabletest

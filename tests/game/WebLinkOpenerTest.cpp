@@ -10,6 +10,9 @@
 #include "TestSupport.h"
 #include "WebLinkOpener.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace weblinkopenertest {
+
 namespace {
 
 // Puts a stand-in opener that writes its arguments, one a line, into a file first on the PATH.
@@ -98,3 +101,5 @@ TEST(WebLinkOpener, ExitOpensThePendingLinkAfterShutdown) {
 }
 
 }  // namespace
+
+}  // namespace weblinkopenertest

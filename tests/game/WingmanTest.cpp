@@ -22,6 +22,9 @@
 #include "WavesSupport.h"
 #include "Wingman.h"
 
+// Everything below stays private to this file: the tests compile in batches with other files.
+namespace wingmantest {
+
 using namespace gametest;
 
 namespace {
@@ -358,3 +361,5 @@ TEST(Wingman, ARecordingPlaysItBackAsRecordedWhateverThePlayingMachinesSetting) 
         EXPECT_EQ(firstDifference(recorded, census(viewer)), "") << "recorded " << k.recorded << " playing " << k.playing;
     }
 }
+
+}  // namespace wingmantest
