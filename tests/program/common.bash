@@ -84,11 +84,12 @@ start_watchdog() {
 # Re-runs the calling script under its own Xvfb server unless it already runs under one.
 ensure_xvfb() {
     if [ -z "${QEL_TEST_XVFB:-}" ]; then
-        QEL_TEST_XVFB=1 exec timeout "$(patient 300)" bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.bash" bash "$0" "$@"
+        QEL_TEST_XVFB=1 exec timeout "$(patient "${QEL_TEST_SECONDS:-300}")" bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.bash" bash "$0" "$@"
     fi
     export SDL_AUDIODRIVER=dummy QEL_HEADLESS=1
-    # The outer bound (above) less a margin for the report.
-    start_watchdog "$(( $(patient 300) - 20 ))"
+    # The outer bound (above; a test that plays longer on an idle machine names its own in
+    # QEL_TEST_SECONDS) less a margin for the report.
+    start_watchdog "$(( $(patient "${QEL_TEST_SECONDS:-300}") - 20 ))"
     # Games open each chapter with its story; the tests of the rest of the game go without it
     # (the cutscene tests set QEL_PLAY_CUTSCENES).
     if [ -z "${QEL_PLAY_CUTSCENES:-}" ]; then export QEL_SKIP_CUTSCENES=1; else unset QEL_SKIP_CUTSCENES; fi

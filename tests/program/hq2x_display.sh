@@ -8,6 +8,8 @@
 # button frames, texts, the HUD's panels, the story's pictures. A game at hq2x=2 whose installation
 # lacks a twin archive stops at start with the file manager's error naming it.
 set -uo pipefail
+# Two games, two stories and every picture of each compared: about five minutes on an idle machine.
+QEL_TEST_SECONDS=600
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
 require_built qeldatagen
