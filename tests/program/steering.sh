@@ -15,7 +15,7 @@
 # ship's low band; nothing else comes until it is. The next start, with the pad, continues it.
 set -uo pipefail
 # At 50 frames a second, not the other tests' 30: at 30 the sanitized game's ship was seen drifting
-# on for a second after the pad was pulled out (2 runs in 7), which this test has yet to explain.
+# on for a second after the pad was pulled out (3 runs in 8); the cause is not found yet.
 export QEL_TEST_MAX_FPS="${QEL_TEST_MAX_FPS-50}"
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
