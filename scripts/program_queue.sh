@@ -9,9 +9,9 @@
 #
 # A plan line: <build name> <mark> <build folder> <test name>, in the order the tests start. What the
 # test needs is ready when <marks folder>/<mark>-done exists, and will not come when <mark>-failed
-# does. Each
-# test's output goes to <marks folder>/queue/; a failed test's output is shown at the end and its
-# name added to the file QEL_FAILED_LIST names, if any. Exits 1 when a test failed or did not run.
+# does. Each test's output goes to <marks folder>/queue/; a failed test's output is shown at the end
+# and its name added to the file QEL_FAILED_LIST names, if any. Exits 1 when a test failed or did not
+# run.
 set -euo pipefail
 slots="$1"
 marks="$2"
