@@ -14,9 +14,6 @@
 # where the safebox glides to the middle of the playfield and waits there to be shot open, above the
 # ship's low band; nothing else comes until it is. The next start, with the pad, continues it.
 set -uo pipefail
-# At 50 frames a second, not the other tests' 30: at 30 the sanitized game's ship was seen drifting
-# on for a second after the pad was pulled out (3 runs in 8); the cause is not found yet.
-export QEL_TEST_MAX_FPS="${QEL_TEST_MAX_FPS-50}"
 source "$(dirname "$0")/common.bash"
 start_game_test "$@"
 
@@ -35,7 +32,9 @@ pad_read() {
     wait_log_count "$(log_of steer)" "Virtual pad: $*" $((before + 1)) 20 || fail "the game did not read the pad's \"$*\""
 }
 # The mean x of the ship (white) low on the playfield, where the test keeps it, and its pixel count.
-ship() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 300 800 455 pale | awk '{print $1, $2}'; }
+# The band ends above the wave's white help line at the bottom, which goes after five seconds of
+# play and would move the mean by tens of pixels while the ship stands still.
+ship() { "$py" "$(dirname "$0")/window_centroid.py" "$win" 0 300 800 435 pale | awk '{print $1, $2}'; }
 # The orange of the heat gauge in the score panel's window (top left corner).
 heat() {
     "$py" - "$win" <<'PY'
